@@ -1,0 +1,36 @@
+#include "foundation/exception.h"
+
+#include "foundation/ustring.h"
+
+namespace zrk {
+
+Exception::Exception(std::u16string kind, std::u16string_view description, std::source_location where)
+    : kind_(std::move(kind)), position_{where.file_name(), static_cast<unsigned>(where.line())} {
+  if (!description.empty()) extras_.emplace_back(extraName::errorDescription, description);
+  refreshWhat();
+}
+
+Exception& Exception::with(std::u16string_view name, std::u16string_view value) & {
+  extras_.emplace_back(name, value);
+  refreshWhat();
+  return *this;
+}
+
+Exception&& Exception::with(std::u16string_view name, std::u16string_view value) && {
+  return std::move(with(name, value));
+}
+
+std::optional<std::u16string_view> Exception::extra(std::u16string_view name) const {
+  for (const auto& [key, value] : extras_)
+    if (key == name) return value;
+  return std::nullopt;
+}
+
+const char* Exception::what() const noexcept { return what_.c_str(); }
+
+void Exception::refreshWhat() {
+  what_ = toUtf8Lossy(kind_);
+  if (auto description = extra(extraName::errorDescription)) what_ += ": " + toUtf8Lossy(*description);
+}
+
+}  // namespace zrk

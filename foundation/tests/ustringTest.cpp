@@ -1,0 +1,50 @@
+#include "foundation/ustring.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/exception.h"
+
+namespace zrk {
+namespace {
+
+TEST(Utf, RoundTripsEveryPlane) {
+  const std::u16string text = u"a\u00e9\u20ac\U0001F600z";
+  const std::string utf8 = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";
+  EXPECT_EQ(toUtf8(text), utf8);
+  EXPECT_EQ(fromUtf8(utf8), text);
+}
+
+TEST(Utf, UnpairedSurrogateIsReportedWithItsPosition) {
+  const std::u16string lone = {u'a', u'b', char16_t(0xD800), u'c'};
+  EXPECT_FALSE(tryToUtf8(lone));
+  try {
+    toUtf8(lone);
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.kind(), u"zrk::encoding::malformedSequence");
+    EXPECT_EQ(e.extra(u"Position"), u"2");
+  }
+  const std::u16string reversed = {char16_t(0xDC00), char16_t(0xD800)};
+  EXPECT_FALSE(tryToUtf8(reversed));
+  EXPECT_EQ(toUtf8Lossy(lone), "ab\xEF\xBF\xBD" "c");
+}
+
+TEST(Utf, MalformedUtf8IsRejected) {
+  const char* bad[] = {
+      "\x80",              // lone continuation
+      "\xC0\xAF",          // overlong '/'
+      "\xE0\x80\x80",      // overlong NUL
+      "\xED\xA0\x80",      // encoded surrogate
+      "\xF4\x90\x80\x80",  // above U+10FFFF
+      "\xE2\x82",          // cut short
+      "\xFF",
+  };
+  for (const char* b : bad) {
+    EXPECT_FALSE(tryFromUtf8(b)) << b;
+    EXPECT_THROW(fromUtf8(b), Exception);
+  }
+  EXPECT_EQ(fromUtf8Lossy("x\xE2\x82"), u"x\uFFFD");
+}
+
+}  // namespace
+}  // namespace zrk
