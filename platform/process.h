@@ -1,0 +1,48 @@
+// The running process: its identity, its modules, and the services Windows
+// offers a program about itself (debugger output, message boxes, dynamic
+// libraries).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zrk::platform {
+
+uint32_t currentProcessId();
+uint32_t currentThreadId();
+
+// The executable's full name, in the text (backslash) form.
+std::u16string executableFileName();
+// The full name of the module (executable or shared library) that holds
+// address; fails when no module holds it.
+std::optional<std::u16string> moduleFileName(const void* address);
+
+// In place of OutputDebugString: written to standard error when
+// $ZRK_DEBUG_OUTPUT is set, dropped otherwise.
+void debugOutput(std::u16string_view text);
+
+// In place of a message box: title and text on standard error, one block.
+void showMessageBox(std::u16string_view title, std::u16string_view text);
+
+// A loaded shared library; unloaded when the object goes.
+class DynamicLibrary {
+ public:
+  // Fails (nullptr) when the library cannot be loaded; lastError() tells why.
+  static std::unique_ptr<DynamicLibrary> load(std::u16string_view fileName);
+  static std::u16string lastError();
+  ~DynamicLibrary();
+  DynamicLibrary(const DynamicLibrary&) = delete;
+  DynamicLibrary& operator=(const DynamicLibrary&) = delete;
+
+  // Fails (nullptr) when the library exports no such name.
+  void* symbol(std::string_view name) const;
+
+ private:
+  explicit DynamicLibrary(void* handle) : handle_(handle) {}
+  void* handle_;
+};
+
+}  // namespace zrk::platform

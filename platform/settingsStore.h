@@ -1,0 +1,60 @@
+// A per-user store of named, typed values under keys, in place of the
+// Windows registry.
+//
+// Keys are backslash paths ("Software\Tolvern Systems\Zarnik6\settings") and,
+// like value names, compare without regard to case. Values are strings,
+// multi-strings or 32-bit numbers (the registry's REG_SZ, REG_MULTI_SZ and
+// REG_DWORD). The store is one UTF-8 text file; every write rewrites it under
+// a cross-process lock through a temporary file and a rename, so a reader
+// never sees half a file. Reads take the file as it is at that moment.
+//
+// The per-user file is $ZRK_SETTINGS_FILE when set (tests point it at a
+// scratch file), else $XDG_CONFIG_HOME/zarnik/settings, else
+// $HOME/.config/zarnik/settings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zrk::platform {
+
+using SettingValue = std::variant<std::u16string, std::vector<std::u16string>, uint32_t>;
+
+class SettingsStore {
+ public:
+  explicit SettingsStore(std::string filePath);
+
+  // The current user's store.
+  static SettingsStore user();
+  static std::string userFilePath();
+
+  const std::string& filePath() const { return filePath_; }
+
+  // Fail (nullopt) when the key, the name or a value of that type is absent.
+  std::optional<SettingValue> read(std::u16string_view key, std::u16string_view name) const;
+  std::optional<std::u16string> readString(std::u16string_view key, std::u16string_view name) const;
+  std::optional<std::vector<std::u16string>> readMultiString(std::u16string_view key, std::u16string_view name) const;
+  std::optional<uint32_t> readDword(std::u16string_view key, std::u16string_view name) const;
+
+  // The value and sub-key names directly under key, in stored order.
+  std::vector<std::u16string> valueNames(std::u16string_view key) const;
+  std::vector<std::u16string> subKeys(std::u16string_view key) const;
+
+  // Writes raise zrk::Exception "zrk::settings::writeFailed" (with
+  // "Filename" and "ErrorDescription") when the file cannot be written; the
+  // old file then stays as it was.
+  void write(std::u16string_view key, std::u16string_view name, const SettingValue& value);
+  // Succeeds when something was removed.
+  bool remove(std::u16string_view key, std::u16string_view name);
+  // Removes the key with its values and all its sub-keys.
+  bool removeKey(std::u16string_view key);
+
+ private:
+  std::string filePath_;
+};
+
+}  // namespace zrk::platform
