@@ -97,6 +97,7 @@ struct InstructionDecoder {
   void scanPrefixes();
   void appendDisplacement(int64_t value, int size);
   void appendAbsoluteAddress(int64_t displacement, int size);
+  void appendNamedAddress(uint64_t address, int digits, std::u16string_view open, std::u16string_view close);
   int64_t readDisplacement(int size);
 };
 

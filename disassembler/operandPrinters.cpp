@@ -75,6 +75,21 @@ int64_t InstructionDecoder::readDisplacement(int size) {
   }
 }
 
+// The digits of an address; with a name, the name first and the digits
+// between `open` and `close`.
+void InstructionDecoder::appendNamedAddress(uint64_t address, int digits, std::u16string_view open,
+                                            std::u16string_view close) {
+  const char16_t* name = lookupSymbol(address);
+  if (name == nullptr) {
+    operandText.appendHex(address, digits);
+    return;
+  }
+  operandText.append(name);
+  operandText.append(open);
+  operandText.appendHex(address, digits);
+  operandText.append(close);
+}
+
 // Relative form: nothing for 0, else the sign and the magnitude's digits.
 void InstructionDecoder::appendDisplacement(int64_t value, int size) {
   if (value == 0) return;
@@ -92,14 +107,7 @@ void InstructionDecoder::appendAbsoluteAddress(int64_t displacement, int size) {
     address += instructionAddress + static_cast<uint64_t>(position);
     digits = 16;
   }
-  if (const char16_t* name = lookupSymbol(address)) {
-    operandText.append(name);
-    operandText.append(u" (");
-    operandText.appendHex(address, digits);
-    operandText.append(u')');
-  } else {
-    operandText.appendHex(address, digits);
-  }
+  appendNamedAddress(address, digits, u" (", u")");
 }
 
 void InstructionDecoder::appendMemoryOperand(uint8_t modRm) {
@@ -187,15 +195,7 @@ void InstructionDecoder::appendBranchTarget() {
   int size = !wide ? 1 : address32 ? 4 : 2;
   int64_t displacement = readDisplacement(size);
   uint64_t target = instructionAddress + static_cast<uint64_t>(position) + static_cast<uint64_t>(displacement);
-  int digits = longMode ? 16 : 8;
-  if (const char16_t* name = lookupSymbol(target)) {
-    operandText.append(name);
-    operandText.append(u" (");
-    operandText.appendHex(target, digits);
-    operandText.append(u')');
-  } else {
-    operandText.appendHex(target, digits);
-  }
+  appendNamedAddress(target, longMode ? 16 : 8, u" (", u")");
   operandText.append(u' ');
   if (target == instructionAddress) {
     operandText.append(u'$');
@@ -223,15 +223,7 @@ void InstructionDecoder::appendMemoryOffset() {
   }
   operandText.append(u'[');
   int size = address32 ? 4 : 2;
-  uint64_t offset = static_cast<uint64_t>(readDisplacement(size));
-  if (const char16_t* name = lookupSymbol(offset)) {
-    operandText.append(name);
-    operandText.append(u" ( ");
-    operandText.appendHex(offset, 2 * size);
-    operandText.append(u" )");
-  } else {
-    operandText.appendHex(offset, 2 * size);
-  }
+  appendNamedAddress(static_cast<uint64_t>(readDisplacement(size)), 2 * size, u" ( ", u" )");
   operandText.append(u']');
 }
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 
+#include "disassembler/imageMemory.h"
 #include "disassembler/instructionDecoder.h"
 
 namespace {
@@ -18,11 +18,7 @@ constexpr uint64_t base = 0x00401000;
 std::span<const uint8_t> memory;
 
 zrk::boolean ZRK_STDCALL readInput(int64_t address, void* buffer, int32_t size) {
-  uint64_t start = static_cast<uint64_t>(address) - base;
-  if (size < 0 || start > memory.size() || memory.size() - start < static_cast<uint64_t>(size))
-    return zrk::boolean::False;
-  std::memcpy(buffer, memory.data() + start, static_cast<size_t>(size));
-  return zrk::boolean::True;
+  return readImage(memory, base, address, buffer, size) ? zrk::boolean::True : zrk::boolean::False;
 }
 
 // Every address gets a name or none by its low bits, "???" included.

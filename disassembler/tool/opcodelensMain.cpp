@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "disassembler/exportTable.h"
+#include "disassembler/imageMemory.h"
 #include "disassembler/opcodeLens.h"
 #include "disassembler/tool/hexInput.h"
 #include "foundation/ustring.h"
@@ -32,12 +33,8 @@ using GetAssemblerCommand = decltype(&debug_GetAssemblerCommand);
 std::span<const uint8_t> image;
 uint64_t origin = 0;
 
-zrk::boolean ZRK_STDCALL readImage(int64_t address, void* buffer, int32_t size) {
-  uint64_t start = static_cast<uint64_t>(address) - origin;
-  if (size < 0 || start > image.size() || image.size() - start < static_cast<uint64_t>(size))
-    return zrk::boolean::False;
-  std::memcpy(buffer, image.data() + start, static_cast<size_t>(size));
-  return zrk::boolean::True;
+zrk::boolean ZRK_STDCALL readInput(int64_t address, void* buffer, int32_t size) {
+  return readImage(image, origin, address, buffer, size) ? zrk::boolean::True : zrk::boolean::False;
 }
 
 const char16_t* ZRK_STDCALL noName(int64_t) { return nullptr; }
@@ -109,7 +106,7 @@ int main(int argc, char** argv) {
     uint64_t address = origin + offset;
     char16_t* line = nullptr;
     int64_t next = 0;
-    getAssemblerCommand(readImage, noName, static_cast<int64_t>(address), flags, window, &line, &next);
+    getAssemblerCommand(readInput, noName, static_cast<int64_t>(address), flags, window, &line, &next);
     std::string text = zrk::toUtf8Lossy(line);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
