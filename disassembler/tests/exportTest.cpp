@@ -1,4 +1,6 @@
 // The export as the debugger binds and calls it.
+#include <gc/gc.h>
+
 #include <cstring>
 
 #include "disassembler/exportTable.h"
@@ -40,6 +42,16 @@ TEST_F(DecoderTest, MissingBytesGiveAnUnknownLineOneByteLong) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(std::u16string(text), u"???          ");
   EXPECT_EQ(next, 0x1001);
+}
+
+TEST_F(DecoderTest, TheLineLivesOnTheCollectedHeap) {
+  const uint8_t bytes[instructionWindow] = {0x55};
+  char16_t* text = nullptr;
+  int64_t next = 0;
+  boundExport()(nullptr, nullptr, 0x1000, 0, bytes, &text, &next);
+  ASSERT_NE(GC_base(text), nullptr);
+  EXPECT_GE(GC_size(text), 1536u);
+  EXPECT_EQ(std::u16string(text), u"push         ebp");
 }
 
 TEST_F(DecoderTest, MissingCallbacksMeanNoNames) {
