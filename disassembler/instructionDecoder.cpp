@@ -11,7 +11,6 @@ InstructionDecoder::InstructionDecoder(const Callbacks& callbacks, uint64_t addr
     : callbacks(callbacks),
       instructionAddress(address),
       bytes(bytes),
-      flags(flags),
       longMode((flags & longModeFlag) != 0) {}
 
 uint8_t InstructionDecoder::readByte() {

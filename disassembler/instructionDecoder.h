@@ -53,8 +53,7 @@ struct InstructionDecoder {
   uint8_t scalarPrefix = 0;  // F2h or F3h when it introduces a two-byte opcode
   uint64_t instructionAddress;
   std::span<const uint8_t> bytes;
-  dbg_Disasm_Flags flags;
-  bool longMode;
+  bool longMode;  // decoding x64 code
   int position = 0;  // bytes consumed so far: the index of the next byte
 
   // -- readers; each raises BytesExhausted past the supplied bytes
