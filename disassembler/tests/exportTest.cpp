@@ -1,4 +1,5 @@
 // The export as the debugger binds and calls it.
+#include <dlfcn.h>
 #include <gc/gc.h>
 
 #include <cstring>
@@ -24,6 +25,26 @@ TEST(ExportTable, ComparesLinkNamesExactly) {
   EXPECT_EQ(opcodeLens_findExport(nullptr), nullptr);
   std::string longer = std::string(getAssemblerCommandLinkName) + "x";
   EXPECT_EQ(opcodeLens_findExport(longer.c_str()), nullptr);
+}
+
+// As the debugger binds it: load the library by its path, find the lookup,
+// find the export by its link name, call it.
+TEST(ExportTable, BindsThroughTheLoaderByLinkName) {
+  void* library = dlopen(OPCODELENS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  using FindExport = void* (*)(const char*);
+  auto findExport = reinterpret_cast<FindExport>(dlsym(library, "opcodeLens_findExport"));
+  ASSERT_NE(findExport, nullptr);
+  auto call = reinterpret_cast<Export>(findExport(getAssemblerCommandLinkName));
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(dlsym(library, "debug_GetAssemblerCommand"), nullptr);  // only the table shows it
+  const uint8_t bytes[instructionWindow] = {0xC3};
+  char16_t* text = nullptr;
+  int64_t next = 0;
+  call(nullptr, nullptr, 0x2000, 0, bytes, &text, &next);
+  EXPECT_EQ(std::u16string(text), u"ret          ");
+  EXPECT_EQ(next, 0x2001);
+  dlclose(library);
 }
 
 TEST_F(DecoderTest, NextAddressWrapsModulo2To64) {
