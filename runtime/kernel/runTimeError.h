@@ -1,0 +1,52 @@
+// Numbered run-time errors.
+//
+// Every error is a code whose text is the string of that number in the
+// raising module's string table, formatted with the raise's arguments. In
+// the host build, which has no trap records, a raised error reaches C++
+// callers as a RunTimeErrorException carrying the code and the formatted
+// description; the x86 build delivers it to the nearest trap record instead.
+// A raise never returns.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+#include "foundation/format.h"
+#include "runtime/kernel/moduleStrings.h"
+
+namespace ZRK::Kernel {
+
+// The text used when a module has no string for a code.
+inline constexpr std::u16string_view unknownErrorText = u"Unknown Error";
+
+class RunTimeErrorException : public std::exception {
+ public:
+  RunTimeErrorException(unsigned code, std::u16string description, uintptr_t address = 0);
+
+  unsigned code() const noexcept { return code_; }
+  const std::u16string& description() const noexcept { return description_; }
+  uintptr_t address() const noexcept { return address_; }
+  const char* what() const noexcept override { return what_.c_str(); }
+
+ private:
+  unsigned code_;
+  std::u16string description_;
+  uintptr_t address_;
+  std::string what_;
+};
+
+// The description a raise of code from module would carry: the module's
+// text for code formatted with args (at most 1023 characters), or "Unknown
+// Error" when the module (or a null handle) has no such text.
+std::u16string errorDescription(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args);
+
+[[noreturn]] void RunTimeErrorFromModule(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args = {});
+
+// Kernel errors: the text from the kernel's own table.
+[[noreturn]] inline void RunTimeError(unsigned code, std::initializer_list<zrk::FormatArg> args = {}) {
+  RunTimeErrorFromModule(&kernelStrings, code, args);
+}
+
+}  // namespace ZRK::Kernel
