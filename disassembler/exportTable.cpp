@@ -1,7 +1,6 @@
 #include "disassembler/exportTable.h"
 
 #include <array>
-#include <cstring>
 
 #include "disassembler/opcodeLens.h"
 
@@ -19,9 +18,4 @@ std::span<const ExportEntry> exportTable() { return exports; }
 
 }  // namespace zrk::opcodeLens
 
-void* opcodeLens_findExport(const char* linkName) {
-  if (linkName == nullptr) return nullptr;
-  for (const auto& entry : zrk::opcodeLens::exportTable())
-    if (std::strcmp(entry.linkName, linkName) == 0) return entry.routine;
-  return nullptr;
-}
+void* opcodeLens_findExport(const char* linkName) { return zrk::findExport(zrk::opcodeLens::exportTable(), linkName); }

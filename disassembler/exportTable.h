@@ -1,19 +1,12 @@
-// The library's exports: each link name with the routine it stands for.
-//
-// Link names are fixed by the debugger that binds the library and carry
-// characters an ELF symbol cannot; so the one table below is the library's
-// export list, the Windows export definitions are made from it, and a
-// loader binds a link name through opcodeLens_findExport.
+// The library's export table (see foundation/exportTable.h); a loader binds
+// a link name through opcodeLens_findExport.
 #pragma once
 
 #include <span>
 
-namespace zrk::opcodeLens {
+#include "foundation/exportTable.h"
 
-struct ExportEntry {
-  const char* linkName;
-  void* routine;
-};
+namespace zrk::opcodeLens {
 
 std::span<const ExportEntry> exportTable();
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "disassembler/callingConvention.h"
+#include "foundation/callingConvention.h"
 
 namespace zrk {
 
