@@ -131,6 +131,8 @@ const ErrorCase errorCases[] = {
     {"tilde", "goal ~abc.", {{117, 1, 6, "~"}}},
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
+
 class ParserErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ParserErrors, ReportsCodesAndPositions) {
@@ -227,6 +229,8 @@ const TreeCase treeCases[] = {
      "[clausesSection([yClause(clauseHead_asGuardDeclaration(yName(#g, \"g\"), namedTerm(yName(#m, \"m\"))), "
      "noTerm, noTerm, dot)])], implementKind, definedScopeExpr(yScopeExpr(yName(#c, \"c\"), [], [])), [])])"},
 };
+
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.what; }
 
 class ParserTrees : public ::testing::TestWithParam<TreeCase> {};
 
