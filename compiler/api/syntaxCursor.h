@@ -1,0 +1,79 @@
+// Source positions of the syntax tree: source files, packed positions,
+// short cursors, comments and cursors.
+//
+// A packed position is the line shifted left by 12 bits or-ed with the column
+// (a column above 4095 is stored as 4095); packed positions compare as
+// unsigned numbers, which orders them by line and then by column.
+//
+// Cursor objects have identity: the parser reuses one cursor for a token and
+// everything made from it, and comment moves change the comment lists of a
+// cursor in place, so trees hold cursor pointers and readers get the object
+// held in the tree. Source-file objects live for the whole run (messages and
+// recycled scopes outlive the tree that named them).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "compiler/api/list.h"
+
+namespace zrk::syntax {
+
+using packedCursor = uint32_t;
+
+inline constexpr uint32_t maxColumn = 4095;
+
+constexpr packedCursor packCursor(uint32_t line, uint32_t column) {
+  return (line << 12) | (column > maxColumn ? maxColumn : column);
+}
+constexpr uint32_t lineOf(packedCursor p) { return p >> 12; }
+constexpr uint32_t columnOf(packedCursor p) { return p & maxColumn; }
+
+// The file a cursor points into. fileName is normalized (backslashes, no
+// doubled backslash after the first character); originalFileName is the name
+// as the caller gave it. Objects are made once and never freed.
+class inputSourceFile {
+ public:
+  // A new source-file object with run lifetime; fileName is normalized.
+  static const inputSourceFile* create(std::u16string_view fileName,
+                                       std::u16string_view originalFileName);
+
+  const std::u16string& fileName() const { return fileName_; }
+  const std::u16string& originalFileName() const { return originalFileName_; }
+
+  inputSourceFile(std::u16string fileName, std::u16string originalFileName)
+      : fileName_(std::move(fileName)), originalFileName_(std::move(originalFileName)) {}
+
+ private:
+  std::u16string fileName_;
+  std::u16string originalFileName_;
+};
+
+// "/" becomes "\", then every doubled backslash after position 0 becomes one
+// (a leading "\\" of a network name stays).
+std::u16string normalizeFileName(std::u16string_view name);
+
+struct shortCursor {
+  const inputSourceFile* file;
+  packedCursor start;
+  packedCursor end;
+};
+
+struct comment {
+  shortCursor where;
+  std::u16string_view text;  // as written, delimiters included
+  bool isBlock;
+};
+
+struct cursor {
+  shortCursor where;
+  List<const comment*> preComments;
+  List<const comment*> postComments;
+
+  const inputSourceFile* file() const { return where.file; }
+  packedCursor start() const { return where.start; }
+  packedCursor end() const { return where.end; }
+};
+
+}  // namespace zrk::syntax

@@ -1,0 +1,162 @@
+// The pieces the grammar actions are made of: list building, names made
+// from tokens, span cursors, the checks of expected token texts and the
+// syntax error report. Used by grammar.y only.
+#pragma once
+
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "compiler/parser/lexer.h"
+#include "compiler/parser/lexerTables.h"
+
+void yyerror(const char* message);
+
+namespace zrk::compilerC {
+
+inline yTree::yTreeBuilder_interface& B() { return *ctx().builder; }
+
+// Lists: a value that is absent (after an error production) adds nothing.
+inline RawList emptyList() { return {nullptr, nullptr}; }
+inline RawList append(RawList list, const void* value) {
+  if (!value) return list;
+  auto* cell = ctx().tree().make<ListCell>(value, nullptr);
+  if (list.last) list.last->next = cell; else list.first = cell;
+  list.last = cell;
+  return list;
+}
+inline RawList single(const void* value) { return append(emptyList(), value); }
+// value followed by the cells of list (which are shared).
+inline RawList prepend(const void* value, RawList list) {
+  if (!value) return list;
+  auto* cell = ctx().tree().make<ListCell>(value, list.first);
+  return {cell, list.last ? list.last : cell};
+}
+template <class T>
+List<T> list(RawList l) { return List<T>(l.first); }
+
+inline cursor* tokenCursor(const TokenNode* t) { return t->tokenCursor; }
+
+// name(T): a cursor over the token with the comments the lexer attached
+// after it, the token's symbol and its text as written.
+inline const yTree::yName* nameOf(const TokenNode* t) {
+  auto& c = ctx();
+  auto post = t->tokenCursor ? t->tokenCursor->postComments : List<const syntax::comment*>();
+  cursor* at = B().mk_Cursor(c.source, t->start, t->end, {}, post);
+  return B().mk_Name(at, t->symbol, t->text);
+}
+
+// A name the grammar makes itself ("\" of a namespace path).
+inline const yTree::yName* madeName(cursor* at, std::u16string_view text) {
+  Symbol s = intern(text);
+  return B().mk_Name(at, s, s.text());
+}
+
+// An upper-case word where a lower-case name is required: reported, then
+// taken as the name whose text is its lower-cased symbol.
+inline const yTree::yName* upperCaseName(const TokenNode* t) {
+  ctx().report(155, tokenCursor(t), u"The identifier must start with a lowercase letter", t->text);
+  auto& c = ctx();
+  cursor* at = B().mk_Cursor(c.source, t->start, t->end, {}, {});
+  return B().mk_Name(at, t->symbol, t->symbol.text());
+}
+
+inline void expected(const TokenNode* t, std::u16string_view text) {
+  ctx().report(161, tokenCursor(t), u"Syntax error: token is expected", text);
+}
+// The token must have the text; otherwise reported, and taken as if it had.
+inline void mustBe(const TokenNode* t, std::u16string_view text) {
+  if (t->text != text) expected(t, text);
+}
+inline void mustBeWord(const TokenNode* t, std::u16string_view word) {
+  if (t->symbol != intern(word)) expected(t, word);
+}
+inline void syntaxErrorAt(cursor* at) { ctx().report(150, at, u"Syntax error", u""); }
+
+// An operator use: the application of the operator's name to its operands
+// (one for the unary forms); the infix name "in" is the symbol "in$".
+inline const yTree::yTerm* operatorApplication(cursor* span, const TokenNode* op, const yTree::yTerm* left,
+                                               const yTree::yTerm* right) {
+  Symbol symbol = op->symbol == intern(u"in") ? intern(u"in$") : op->symbol;
+  auto& c = ctx();
+  cursor* at = B().mk_Cursor(c.source, op->start, op->end, {}, {});
+  auto* functor = B().mk_NamedTerm(B().mk_Name(at, symbol, op->text));
+  RawList operands = right ? append(single(left), right) : single(left);
+  return B().mk_TermApplication(span, functor, list<const yTree::yTerm*>(operands));
+}
+
+inline NumericDefinition integralDefinition(cursor* span, const yTree::yTypeExpression* base,
+                                            const yTree::yRange* range, const yTree::yTerm* size,
+                                            RawList attributes) {
+  auto* type = B().mk_IntegralTypeExpression(span, base, B().mk_NumericProperty(range, size));
+  return {B().mk_TypeExprDomainDefinition(type), attributes};
+}
+inline NumericDefinition floatDefinition(cursor* span, const yTree::yTypeExpression* base,
+                                         const yTree::yRange* range, const yTree::yTerm* size, RawList attributes) {
+  auto* type = B().mk_FloatTypeExpression(span, base, B().mk_NumericProperty(range, size));
+  return {B().mk_TypeExprDomainDefinition(type), attributes};
+}
+
+// An arity: "/" (checked), the digits or not, an ellipsis or not, "->" for
+// a function.
+inline const yTree::yPredicateResolutionProperties* resolutionProperties(cursor* span, const TokenNode* slash,
+                                                                         const TokenNode* digits, bool ellipsis,
+                                                                         bool function) {
+  mustBe(slash, u"/");
+  auto* arity = digits ? B().mk_ResolutionProperty_Arity(span, digits->text) : B().mk_ResolutionProperty_DummyArity();
+  auto* dots = ellipsis ? B().mk_ResolutionProperty_Ellipsis(span) : B().mk_ResolutionProperty_NoEllipsis();
+  bool kind = function ? B().mk_ResolutionProperty_Function() : B().mk_ResolutionProperty_Predicate();
+  return B().mk_ResolutionProperties(span, kind, arity, dots);
+}
+
+// The span cursor of a production of n symbols; rhs[0] is the symbol below
+// them on the stack (null at the bottom).
+inline cursor* spanOf(cursor* const* rhs, int n) {
+  auto& c = ctx();
+  if (n == 1) return rhs[1];
+  if (n > 1) {
+    cursor* first = rhs[1];
+    cursor* last = rhs[n];
+    if (!first) return last;
+    if (!last || first->end() == last->end()) return first;
+    return B().mk_Cursor_noComments(first->file(), first->start(), last->end());
+  }
+  cursor* below = rhs[0];
+  cursor* token = c.lastTokenCursor;
+  if (!below || below->end() == token->end()) return token;
+  return B().mk_Cursor_noComments(token->file(), token->start(), below->end());
+}
+
+// Moves the engine's three stacks into larger buffers of the parse context
+// (trivially copyable entries), doubling up to maxDepth entries; at the limit
+// it reports 158 and leaves the size, so that the engine abandons the parse.
+template <class S, class V, class L, class N>
+void growStacks(S** states, std::size_t stateBytes, V** values, std::size_t valueBytes, L** cursors,
+                std::size_t cursorBytes, N* size) {
+  constexpr N maxDepth = 32000;
+  auto& c = ctx();
+  if (*size >= maxDepth) {
+    packedCursor at = c.current ? c.current->start : 0;
+    c.report(158, c.pointCursor(at), u"Overflow during syntax parse", u"");
+    return;
+  }
+  N grown = *size * 2 < maxDepth ? *size * 2 : maxDepth;
+  auto move = [&](auto** stack, std::size_t bytes, std::vector<std::byte>& storage) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(*stack)>>;
+    std::vector<std::byte> larger(grown * sizeof(T));
+    std::memcpy(larger.data(), *stack, bytes);
+    storage.swap(larger);
+    *stack = reinterpret_cast<T*>(storage.data());
+  };
+  move(states, stateBytes, c.stateStack);
+  move(values, valueBytes, c.valueStack);
+  move(cursors, cursorBytes, c.cursorStack);
+  *size = grown;
+}
+
+int runEngine();
+std::size_t grammarRuleCount();
+std::size_t grammarNonterminalCount();
+std::size_t grammarTokenCount();
+
+}  // namespace zrk::compilerC

@@ -1,0 +1,103 @@
+// The state of the parse in progress, shared by the lexer, the engine and
+// the grammar actions of zrkcompilerC.
+//
+// It is process-global: one parse at a time per process (the parse is not
+// re-entrant; the error callback must not start another parse). The entry
+// point makes it before the engine runs and drops it afterwards; every field
+// starts from its reset value, so a parse that an exception left behind
+// cannot disturb the next.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "compiler/parser/syntaxParser.h"
+#include "compiler/parser/yTreeBuilderInterface.h"
+
+namespace zrk::compilerC {
+
+using syntax::packedCursor;
+using yTree::cursor;
+
+// A raw token of the scanner: its raw kind, where it stands in the text and,
+// for literals, the decoded characters.
+struct RawToken {
+  int kind = 0;
+  const char16_t* start = nullptr;
+  uint32_t length = 0;  // in characters of the source, capped at maxTokenLength
+  uint32_t line = 0;
+  uint32_t column = 0;
+  std::u16string decoded;  // string and character literals
+};
+
+// The value the engine keeps for every token (trivially destructible: it
+// lives in the per-parse token arena).
+struct TokenNode {
+  int kind;
+  Symbol symbol;
+  std::u16string_view text;
+  packedCursor start;
+  packedCursor end;
+  cursor* tokenCursor;  // the look-ahead cursor made for the token
+};
+
+struct KeywordEntry;
+
+struct ParseContext {
+  // source record
+  const syntax::inputSourceFile* source = nullptr;
+  const char16_t* text = nullptr;
+  const char16_t* end = nullptr;  // the terminating NUL
+  const char16_t* pos = nullptr;
+  const char16_t* lineStart = nullptr;
+  uint32_t line = 1;
+  std::deque<RawToken> pushedBack;
+
+  yTree::yTreeBuilder_interface* builder = nullptr;
+  ErrorCallback callback = nullptr;
+
+  // comment collector (only while comments are collected)
+  bool collectingComments = false;
+  List<const syntax::comment*> pendingComments;  // comments before the first token
+  cursor* lastCommentCursor = nullptr;
+
+  TokenNode* current = nullptr;  // the last token read
+  cursor* lastTokenCursor = nullptr;
+  uint32_t mask = 0;  // keyword context
+
+  // error state
+  bool redeliver = false;
+  int redeliverToken = 0;
+  TokenNode* savedValue = nullptr;
+  cursor* savedCursor = nullptr;
+  bool hasLastError = false;
+  packedCursor lastErrorPosition = 0;
+  uint32_t errorRepeats = 0;
+  uint32_t errorCount = 0;
+  bool expectDot = false;
+
+  // the engine's stacks once they outgrow the first ones
+  std::vector<std::byte> stateStack, valueStack, cursorStack;
+
+  std::unordered_map<const void*, const KeywordEntry*> keywords;
+  Arena tokens{16384};
+  const yTree::ySyntaxTree* result = nullptr;
+
+  Arena& tree() { return builder->treeArena(); }
+  void report(uint32_t code, cursor* at, std::u16string_view message, std::u16string_view extra = {}) {
+    callback(code, at, message, extra);
+  }
+  cursor* pointCursor(packedCursor p) { return builder->mk_errorCursor(source, p); }
+  cursor* stretchCursor(packedCursor from, packedCursor to) { return builder->mk_Cursor_noComments(source, from, to); }
+};
+
+extern std::unique_ptr<ParseContext> parseContext;
+
+inline ParseContext& ctx() { return *parseContext; }
+
+}  // namespace zrk::compilerC

@@ -1,0 +1,67 @@
+#include "compiler/parser/syntaxParser.h"
+
+#include "compiler/parser/grammarActions.h"
+
+namespace zrk::compilerC {
+
+std::unique_ptr<ParseContext> parseContext;
+
+}  // namespace zrk::compilerC
+
+using namespace zrk::compilerC;
+
+// The engine's syntax error report: once per position; 173 at the end of the
+// text, 161 "." where the point of a clause, guard or goal is expected, else
+// 150; the position is remembered and the token is marked for re-delivery.
+// (Stack exhaustion is reported where the stacks grow.)
+void yyerror(const char*) {
+  auto& c = ctx();
+  packedCursor at = c.current ? c.current->start : 0;
+  bool hintDot = c.expectDot;
+  c.expectDot = false;
+  if (c.hasLastError && c.lastErrorPosition == at) {
+    ++c.errorRepeats;
+    return;
+  }
+  ++c.errorCount;
+  int kind = c.current ? c.current->kind : raw::endOfText;
+  if (kind == raw::endOfText)
+    c.report(173, c.pointCursor(at), u"Unexpected end of file", u"");
+  else if (hintDot && kind != 36 && kind != 37 && kind != 38)  // ".", "..", "..."
+    c.report(161, c.pointCursor(at), u"Syntax error: token is expected", u".");
+  else
+    c.report(150, c.pointCursor(at), u"Syntax error", u"");
+  c.hasLastError = true;
+  c.lastErrorPosition = at;
+  c.redeliver = true;
+}
+
+namespace ZRK::Compiler::Syntax {
+
+const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, const char16_t* text,
+                                      zrk::yTree::yTreeBuilder_interface* builder, ErrorCallback callback,
+                                      uint32_t* lineCount) {
+  parseContext = std::make_unique<ParseContext>();
+  auto& c = ctx();
+  c.source = source;
+  c.text = text;
+  c.end = text + std::char_traits<char16_t>::length(text);
+  c.pos = c.lineStart = text;
+  c.builder = builder;
+  c.callback = callback;
+  prepareLexer(c);
+  c.lastTokenCursor = builder->mk_Cursor_noComments(source, 0, 0);
+  c.collectingComments = builder->isCommentsOn();
+  yylloc = nullptr;
+
+  runEngine();
+
+  // An abandoned parse gives the tree of an empty unit list.
+  const zrk::yTree::ySyntaxTree* result = c.result;
+  if (!result) result = builder->mk_SyntaxTree(builder->mk_Cursor_noComments(source, 0, 0), {});
+  if (lineCount) *lineCount = c.line;
+  parseContext.reset();
+  return result;
+}
+
+}  // namespace ZRK::Compiler::Syntax

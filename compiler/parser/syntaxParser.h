@@ -1,0 +1,29 @@
+// zrkcompilerC's one entry: parse one source text into a syntax tree.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "compiler/parser/yTreeBuilderInterface.h"
+
+namespace zrk::compilerC {
+
+// The plain error callback: code, cursor made by the builder, message text,
+// extra text. It must return normally.
+using ErrorCallback = void (*)(uint32_t code, yTree::cursor* at, std::u16string_view message,
+                               std::u16string_view extra);
+
+}  // namespace zrk::compilerC
+
+namespace ZRK::Compiler::Syntax {
+
+// Parses text (NUL-terminated: the lexer stops only at the NUL) of source,
+// making every node through builder and reporting every problem through
+// callback; nothing is raised for bad input. lineCount receives the line the
+// lexer reached. The result is the tree of the accepted text; after an
+// abandoned parse, the tree of an empty unit list.
+const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, const char16_t* text,
+                                      zrk::yTree::yTreeBuilder_interface* builder,
+                                      zrk::compilerC::ErrorCallback callback, uint32_t* lineCount);
+
+}  // namespace ZRK::Compiler::Syntax
