@@ -2,7 +2,10 @@
 // into another run.
 #pragma once
 
+#include <unordered_map>
+
 #include "linker/blockPool.h"
+#include "linker/exportsImports.h"
 #include "linker/linkModel.h"
 #include "linker/linkSettings.h"
 #include "linker/reporter.h"
@@ -21,6 +24,14 @@ struct WellKnownNames {
   const Name* tlsIndex;
 };
 
+// The first definition of a COMDAT key: later sections of that key are
+// skipped and resolve to it.
+struct ComdatDefinition {
+  Segment* segment = nullptr;
+  Contribution* contribution = nullptr;
+  uint32_t uses = 0;
+};
+
 struct LinkContext {
   explicit LinkContext(Reporter& reporter) : reporter(reporter), model(pools) {}
 
@@ -29,6 +40,9 @@ struct LinkContext {
   BlockPools pools;
   LinkModel model;
   WellKnownNames known{};
+  ImportsExports importsExports;
+  std::unordered_map<const Name*, ComdatDefinition> comdats;
+  bool searchingLibraries = false;
 };
 
 // Interns the well-known names of the link model ("FLAT", "DGROUP", ...),

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ inline constexpr uint32_t exported = 4;
 inline constexpr uint32_t byOrdinal = 8;
 inline constexpr uint32_t lazy = 0x40;
 inline constexpr uint32_t weak = 0x80;
+inline constexpr uint32_t throughSlot = 0x100;  // an import named "__imp_...": its address-table slot
 }  // namespace symbolFlag
 
 struct Symbol {
@@ -137,6 +139,8 @@ struct Library {
   Dictionary dictionary;
   uint32_t longNamesOffset = 0;   // data offset of the "//" member, 0 when none
   const Name* dllName = nullptr;  // set when it is an import library
+  std::vector<uint8_t> content;   // the whole file: members are read on demand
+  std::set<uint32_t> objectsRead;  // members already taken in as objects
 };
 
 class LinkModel {

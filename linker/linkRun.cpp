@@ -7,10 +7,14 @@
 #include "foundation/ustring.h"
 #include "linker/buildDate.h"
 #include "linker/inputFiles.h"
+#include "linker/inputReader.h"
 #include "linker/linkContext.h"
+#include "linker/moduleDefinition.h"
 #include "linker/optionPasses.h"
 #include "linker/outputFile.h"
+#include "linker/peWriter.h"
 #include "linker/responseFile.h"
+#include "linker/symbolResolution.h"
 
 namespace zrk::link {
 namespace {
@@ -43,8 +47,22 @@ class LinkRun {
     parseOptions(arguments, s, reporter, writers_);
     applyTargetDefaults(s);
     internWellKnownNames(link_);
+    for (const InputArgument& input : s.inputs)
+      if (!input.dictionaryModules && hasExtension(input.name, u".def")) readModuleDefinitionFile(link_, input.name);
     readInputs();
+    resolveSymbols(link_);
+    if (reporter.errorCount() != 0) return;
     if (!s.moduleNamed) s.moduleName = moduleNameOf(s);
+    link_.importsExports.assignOrdinals();
+    link_.importsExports.checkExports(reporter);
+    outputs_.create(s.outputName, reporter);
+    std::vector<uint8_t> image;
+    switch (s.targetKind) {
+      case TargetKind::pe: image = writePeImage(link_); break;
+      case TargetKind::le: reporter.linkError(2503, "Unsupported LE image format"); return;
+      default: reporter.linkFatal(2503, "Unknown target method");
+    }
+    outputs_.write(s.outputName, image, reporter);
   }
 
   // Closes every output; on failure deletes them.
@@ -66,6 +84,7 @@ class LinkRun {
         link_.reporter.linkWarning(2564, input.name);
         continue;
       }
+      readInput(link_, std::move(file), input.dictionaryModules);
     }
   }
 

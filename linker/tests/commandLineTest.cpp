@@ -147,8 +147,8 @@ TEST(CommandLine, QuietOptionsNeverReachThePasses) {
 
 TEST(Messages, BannerPrecedesOnlyTheFirstMessage) {
   ScratchDirectory dir;
-  dir.write("a.obj", "");
-  LinkOutcome outcome = runLinkWith({"a.obj", "./a.obj", (dir.path() / "a.obj").string()});
+  dir.write("a.obj", testing::startObject());
+  LinkOutcome outcome = runLinkWith({"-Entry:_start", "a.obj", "./a.obj", (dir.path() / "a.obj").string()});
   EXPECT_EQ(outcome.result, 0);
   EXPECT_TRUE(std::regex_match(outcome.out, std::regex(std::string(testing::bannerPattern) +
                                                        "Warning 2564: File './a.obj' Include twice"
@@ -158,8 +158,8 @@ TEST(Messages, BannerPrecedesOnlyTheFirstMessage) {
 
 TEST(Messages, QuietRunPrintsNoBanner) {
   ScratchDirectory dir;
-  dir.write("a.obj", "");
-  EXPECT_EQ(runLinkWith({"-q", "a.obj", "a.obj"}).out, "Warning 2564: File 'a.obj' Include twice");
+  dir.write("a.obj", testing::startObject());
+  EXPECT_EQ(runLinkWith({"-q", "-Entry:_start", "a.obj", "a.obj"}).out, "Warning 2564: File 'a.obj' Include twice");
 }
 
 TEST(Messages, DashESendsMessagesToStandardError) {
@@ -172,7 +172,8 @@ TEST(Messages, DashESendsMessagesToStandardError) {
 TEST(Messages, ErrorReportFileHoldsThisRunsMessages) {
   ScratchDirectory dir;
   dir.write("report.txt", "stale");
-  LinkOutcome quiet = runLinkWith({"-errorreport:report.txt", "-TPE"});
+  dir.write("a.obj", testing::startObject());
+  LinkOutcome quiet = runLinkWith({"-errorreport:report.txt", "-TPE", "-Entry:_start", "a.obj"});
   EXPECT_EQ(quiet.result, 0);
   EXPECT_FALSE(dir.exists("report.txt"));  // deleted at once, nothing printed
   LinkOutcome failing = runLinkWith({"-ErrorReport:report.txt", "-x"});
@@ -240,7 +241,7 @@ TEST(ResponseFiles, ExpandInPlaceAndReportTheirErrors) {
 
 TEST(Interruption, SignalEndsTheRunWithProcessInterrupted) {
   ScratchDirectory dir;
-  dir.write("a.obj", "");
+  dir.write("a.obj", testing::startObject());
   platform::installInterruptHandlers();
   std::raise(SIGINT);
   EXPECT_EQ(platform::interruptCount(), 1u);

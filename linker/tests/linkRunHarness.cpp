@@ -8,8 +8,16 @@
 
 #include "foundation/ustring.h"
 #include "linker/linkRun.h"
+#include "linker/tests/coffBuilder.h"
 
 namespace zrk::link::testing {
+
+std::string startObject() {
+  CoffBuilder object;
+  int text = object.section(".text", textSection, "\xC3");
+  object.symbol("_start", 0, static_cast<int16_t>(text));
+  return object.build();
+}
 
 LinkOutcome runLinkWith(const std::vector<std::string>& arguments) {
   LinkOutcome outcome;

@@ -32,6 +32,9 @@ class ScratchDirectory {
   std::filesystem::path previous_;
 };
 
+// An i386 object whose .text holds a public "_start" (a lone "ret").
+std::string startObject();
+
 // The banner line as the linker prints it, with its build text matched by
 // pattern: a regular expression.
 inline constexpr const char* bannerPattern =
