@@ -42,6 +42,7 @@ class PeWriter {
   explicit PeWriter(LinkContext& link) : link_(link), s_(link.settings), reporter_(link.reporter) {}
 
   std::vector<uint8_t> write() {
+    reporter_.pollInterrupt();
     layOutImage(link_, layout_);
     markUsedImports(link_);
     ImportsExports& table = link_.importsExports;
