@@ -1,0 +1,85 @@
+// What the module exports and imports: the export list with its ordinals,
+// and the imported modules and names with the offsets of their pieces in
+// the import data (.idata) and the import thunks.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "linker/linkModel.h"
+#include "linker/reporter.h"
+
+namespace zrk::link {
+
+struct ImportModule;
+
+struct ImportName {
+  const Name* name = nullptr;  // none when imported by ordinal only
+  int32_t ordinal = -1;        // -1 when imported by name
+  ImportModule* module = nullptr;
+  bool used = false;
+  uint32_t nameEntryOffset = 0;  // hint/name entry, from the start of .idata
+  uint32_t slotOffset = 0;       // address-table slot, from the start of .idata
+  uint32_t thunkOffset = 0;      // 6-byte thunk, from the start of the thunks
+};
+
+struct ImportModule {
+  const Name* name = nullptr;
+  bool used = false;
+  uint32_t nameOffset = 0;
+  uint32_t tableOffset = 0;
+};
+
+struct ExportRecord {
+  int32_t ordinal = -1;
+  Symbol* symbol = nullptr;
+  const Name* name = nullptr;
+};
+
+// Byte order with the shorter name first on a common prefix.
+bool nameBefore(const Name* a, const Name* b);
+
+class ImportsExports {
+ public:
+  // Adds an export; a name or an ordinal given twice is the counted error
+  // 2534 naming file (the record is kept).
+  void addExport(const Name* exportName, Symbol* symbol, int32_t ordinal, std::u16string_view file, Reporter& reporter);
+
+  // The import record of (module, name or ordinal), created once.
+  ImportName* addImport(const Name* module, const Name* entry, int32_t ordinal);
+
+  // Gives every export without an ordinal the lowest free one; the last
+  // declared takes the lowest.
+  void assignOrdinals();
+
+  // Every exported symbol must be public: 2550 otherwise.
+  void checkExports(Reporter& reporter) const;
+
+  // Lays out the import data of a PE image for the used imports: descriptors,
+  // address tables, module names, hint/name entries. Returns its byte count
+  // (0 without used imports) and numbers the thunks.
+  uint32_t layoutImports(bool is64);
+
+  const std::vector<ExportRecord*>& exportsByName() const { return byName_; }
+  const std::vector<ImportModule*>& modules() const { return modules_; }
+  const std::vector<ImportName*>& imports() const { return imports_; }
+  uint32_t thunkCount() const { return thunkCount_; }
+  int32_t highestOrdinal() const { return highestOrdinal_; }
+
+ private:
+  std::deque<ExportRecord> exportStore_;
+  std::vector<ExportRecord*> byName_;
+  std::vector<ExportRecord*> byOrdinal_;
+  std::vector<ExportRecord*> withoutOrdinal_;  // newest first
+  int32_t highestOrdinal_ = 0;
+
+  std::deque<ImportModule> moduleStore_;
+  std::deque<ImportName> importStore_;
+  std::vector<ImportModule*> modules_;  // ascending by name
+  std::vector<ImportName*> imports_;    // ascending by name, then module
+  uint32_t thunkCount_ = 0;
+};
+
+}  // namespace zrk::link

@@ -1,0 +1,36 @@
+// Resolving and applying fixups once the layout has given every output
+// section, segment and contribution its address.
+//
+// Values are written little-endian into the contributions' bytes; fixups
+// whose location holds an absolute address get the base-relocation mark.
+// Every invalid combination is fatal 2539 naming the fixup.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "linker/layout.h"
+
+namespace zrk::link {
+
+// Where the import thunks and the import data (.idata) begin, relative to
+// the image base.
+struct ImportPlacement {
+  uint32_t thunksAddress = 0;
+  uint32_t importDataAddress = 0;
+};
+
+// The name of a location kind as messages and the map file write it.
+std::string_view locationKindName(LocationKind kind);
+
+// Marks every import that some fixup targets as used.
+void markUsedImports(LinkContext& link);
+
+// Applies every fixup of every contribution, in layout order.
+void applyFixups(LinkContext& link, const ImportPlacement& imports);
+
+// The entry point's address relative to the image base, or 0 when no entry
+// was named; an undefined entry symbol is fatal 2525 ("Entry point").
+uint32_t entryPointAddress(LinkContext& link);
+
+}  // namespace zrk::link

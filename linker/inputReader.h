@@ -1,0 +1,13 @@
+// Decides the kind of every input by its first bytes and hands it to its
+// reader: COFF objects (i386 or AMD64, checked against the target machine)
+// and archives. OMF objects and libraries are refused for now.
+#pragma once
+
+#include "linker/inputFiles.h"
+#include "linker/linkContext.h"
+
+namespace zrk::link {
+
+void readInput(LinkContext& link, InputFile&& file, bool dictionaryModules);
+
+}  // namespace zrk::link

@@ -1,0 +1,213 @@
+#include "linker/layout.h"
+
+#include <algorithm>
+
+#include "linker/byteView.h"
+
+namespace zrk::link {
+namespace {
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+bool isBss(const Segment* segment) { return segment->className->text().substr(0, 3) == "BSS"; }
+
+bool hasDollar(const Segment* segment) { return segment->name->text().find('$') != std::string_view::npos; }
+
+// Gathers the '$' segments of a run behind the first one, in name order.
+void gatherDollarSegments(std::vector<Segment*>& run) {
+  auto first = std::find_if(run.begin(), run.end(), hasDollar);
+  if (first == run.end()) return;
+  std::vector<Segment*> dollar, after;
+  for (auto it = first; it != run.end(); ++it) (hasDollar(*it) ? dollar : after).push_back(*it);
+  std::stable_sort(dollar.begin(), dollar.end(),
+                   [](const Segment* a, const Segment* b) { return a->name->text() < b->name->text(); });
+  run.erase(first, run.end());
+  run.insert(run.end(), dollar.begin(), dollar.end());
+  run.insert(run.end(), after.begin(), after.end());
+}
+
+class Layout {
+ public:
+  Layout(LinkContext& link, ImageLayout& layout) : link_(link), s_(link.settings), layout_(layout) {}
+
+  void run() {
+    std::vector<Segment*>& segments = link_.model.segments();
+    if (!s_.mixedData)
+      std::stable_sort(segments.begin(), segments.end(), [](const Segment* a, const Segment* b) {
+        return a->name->text() == ".text" && b->name->text() != ".text";
+      });
+    orderSegments(segments);
+    for (Segment* segment : segments) assign(segment);
+    for (OutputSection* section : layout_.sections) section->size = alignUp(section->size, 16);
+    trimExceptionData();
+    assignAddresses();
+    removeDuplicateClassDescriptors(link_);
+    for (Symbol* symbol : link_.model.symbols())
+      if (symbol->kind == SymbolKind::publicSymbol && symbol->segment) symbol->offset += symbol->segment->offset;
+  }
+
+ private:
+  OutputSection* newSection(int basis, const Name* basisName, const Segment* segment) {
+    OutputSection& section = layout_.store.emplace_back();
+    section.basis = basis;
+    section.basisName = basisName;
+    std::string_view n = basisName->text();
+    auto row = [&](std::string_view name, uint32_t characteristics, int role, SectionContent content) {
+      section.name = name;
+      section.characteristics = characteristics;
+      section.role = role;
+      section.content = content;
+    };
+    if (endsWith(n, "CODE") || endsWith(n, "TEXT") || n == ".text")
+      row(".text", s_.codeCharacteristics, 2, SectionContent::code);
+    else if (n == "DGROUP")
+      row(".data", s_.dataCharacteristics, 1, SectionContent::initialized);
+    else if (n == ".bss" || n == "BSS")
+      row(".bss", 0xC0000080, 5, SectionContent::uninitialized);
+    else if (n == ".rdata" || endsWith(n, "CONST"))
+      row(".rdata", 0x40000040, 4, SectionContent::initialized);
+    else if (n.substr(0, 5) == "STACK")
+      row(".bss", 0xC0000080, 3, SectionContent::uninitialized);
+    else if (endsWith(n, "DATA"))
+      row(".data", s_.dataCharacteristics, 4, SectionContent::initialized);
+    else if (n == ".pdata" && s_.is64)
+      row(".pdata", 0x40000040, 4, SectionContent::exceptions);
+    else
+      row(n.substr(0, 7), (segment->characteristics & 0xC0000040) | 0x40000040, 4,
+          n == "TLS" ? SectionContent::threadLocal : SectionContent::initialized);
+    section.attributes = section.content == SectionContent::code ? s_.codeAttributes : s_.dataAttributes;
+    layout_.sections.push_back(&section);
+    return &section;
+  }
+
+  void assign(Segment* segment) {
+    const Name* flat = link_.known.flat;
+    int basis = segment->group && segment->group->name != flat ? 2 : !segment->className->text().empty() ? 3 : 1;
+    const Name* basisName = basis == 2 ? segment->group->name : basis == 3 ? segment->className : segment->name;
+    OutputSection* section = nullptr;
+    if (basis != 1) {
+      for (OutputSection* candidate : layout_.sections) {
+        if (candidate->basis != basis || candidate->basisName != basisName) continue;
+        if (candidate->size + segment->size < s_.largestSection) {
+          section = candidate;
+          break;
+        }
+        if (basis == 2) link_.reporter.linkFatal(2544, candidate->name);
+      }
+    }
+    if (!section) section = newSection(basis, basisName, segment);
+    if (basis == 2 && !segment->group->section) segment->group->section = section;
+    segment->section = section;
+    segment->offset = alignByMask(section->size, segment->alignMask);
+    section->size = segment->offset + segment->size;
+    section->segments.push_back(segment);
+    if (s_.is64 && !layout_.exceptionSegment && segment->name->text() == ".pdata") layout_.exceptionSegment = segment;
+  }
+
+  // Cuts every .pdata contribution to whole 12-byte entries and lays them
+  // end to end; a table of 11 bytes or less is no table.
+  void trimExceptionData() {
+    Segment* pdata = layout_.exceptionSegment;
+    if (!pdata) return;
+    OutputSection* section = pdata->section;
+    if (section->size <= 11) {
+      layout_.exceptionSegment = nullptr;
+      return;
+    }
+    uint64_t offset = 0;
+    for (Contribution* part : pdata->contributions) {
+      part->size -= part->size % 12;
+      part->offset = offset;
+      offset += part->size;
+    }
+    uint64_t removed = pdata->size - offset;
+    pdata->size = offset;
+    section->size -= std::min(section->size, removed);
+    if (pdata->size <= 11) layout_.exceptionSegment = nullptr;
+  }
+
+  void assignAddresses() {
+    uint32_t address = s_.sectionAlignment;
+    int number = 0;
+    for (OutputSection* section : layout_.sections) {
+      section->address = address;
+      if (section->size == 0) continue;
+      section->number = ++number;
+      if (section->content == SectionContent::code && !layout_.baseOfCode) layout_.baseOfCode = address;
+      if (section->content != SectionContent::code && section->content != SectionContent::uninitialized &&
+          !layout_.baseOfData)
+        layout_.baseOfData = address;
+      address += static_cast<uint32_t>(alignUp(section->size, s_.sectionAlignment));
+    }
+    layout_.firstFreeAddress = address;
+  }
+
+  LinkContext& link_;
+  const LinkSettings& s_;
+  ImageLayout& layout_;
+};
+
+}  // namespace
+
+uint64_t alignByMask(uint64_t size, uint32_t mask) {
+  switch (mask) {
+    case 1: case 3: case 7: case 15: case 31: case 63: case 255: return (size + mask) & ~uint64_t{mask};
+    default: return size;
+  }
+}
+
+void orderSegments(std::vector<Segment*>& segments) {
+  std::vector<Segment*> ordinary, bss;
+  for (Segment* segment : segments) (isBss(segment) ? bss : ordinary).push_back(segment);
+  gatherDollarSegments(ordinary);
+  gatherDollarSegments(bss);
+  segments = ordinary;
+  segments.insert(segments.end(), bss.begin(), bss.end());
+}
+
+void removeDuplicateClassDescriptors(LinkContext& link) {
+  Segment* table = nullptr;
+  for (Segment* segment : link.model.segments())
+    if (segment->name->text() == "ZRKini$C") table = segment;
+  if (!table) return;
+  const uint32_t entry = link.settings.is64 ? 8 : 4;
+  std::vector<const Name*> seen;
+  uint64_t offset = 0;
+  for (Contribution* part : table->contributions) {
+    std::vector<Fixup> kept;
+    uint64_t removed = 0;
+    for (Fixup& fixup : part->fixups) {
+      const Name* target = fixup.targetSymbol ? fixup.targetSymbol->name : nullptr;
+      if (target && std::find(seen.begin(), seen.end(), target) != seen.end() && part->data &&
+          fixup.offset >= removed && fixup.offset + entry <= part->size) {
+        // Move the following entries down one entry.
+        uint64_t at = fixup.offset - removed;
+        uint8_t* data = reinterpret_cast<uint8_t*>(part->data);
+        std::copy(data + at + entry, data + part->size, data + at);
+        removed += entry;
+        continue;
+      }
+      if (target) seen.push_back(target);
+      fixup.offset -= static_cast<uint32_t>(removed);
+      kept.push_back(fixup);
+    }
+    part->fixups = std::move(kept);
+    part->size -= removed;
+    part->offset = offset;
+    offset += part->size;
+  }
+  uint64_t shrink = table->size - offset;
+  table->size = offset;
+  if (shrink == 0) return;
+  bool after = false;
+  for (Segment* segment : table->section ? table->section->segments : std::vector<Segment*>{}) {
+    if (after && segment->name->text().substr(0, 6) == "ZRKini") segment->offset -= shrink;
+    if (segment == table) after = true;
+  }
+}
+
+void layOutImage(LinkContext& link, ImageLayout& layout) { Layout(link, layout).run(); }
+
+}  // namespace zrk::link

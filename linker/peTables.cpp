@@ -1,0 +1,168 @@
+#include "linker/peTables.h"
+
+#include <ctime>
+
+namespace zrk::link {
+
+ByteBuffer buildImportData(const LinkContext& link, uint32_t address) {
+  const ImportsExports& table = link.importsExports;
+  const bool is64 = link.settings.is64;
+  ByteBuffer out;
+  for (const ImportModule* module : table.modules()) {
+    if (!module->used) continue;
+    out.put32(0);  // no separate lookup table: names are read through the address table
+    out.put32(0);
+    out.put32(0);
+    out.put32(address + module->nameOffset);
+    out.put32(address + module->tableOffset);
+  }
+  if (out.size() == 0) return out;
+  out.zeros(20);
+  for (const ImportModule* module : table.modules()) {
+    if (!module->used) continue;
+    for (const ImportName* import : table.imports()) {
+      if (!import->used || import->module != module) continue;
+      uint64_t entry = import->name ? address + import->nameEntryOffset
+                                    : (is64 ? 0x8000000000000000u : 0x80000000u) | static_cast<uint16_t>(import->ordinal);
+      if (is64)
+        out.put64(entry);
+      else
+        out.put32(static_cast<uint32_t>(entry));
+    }
+    if (is64)
+      out.put64(0);
+    else
+      out.put32(0);
+  }
+  for (const ImportModule* module : table.modules()) {
+    if (!module->used) continue;
+    out.putText(module->name->text());
+    out.put8(0);
+  }
+  out.padTo(2);
+  for (const ImportName* import : table.imports()) {
+    if (!import->used || !import->name) continue;
+    out.put16(0);
+    out.putText(import->name->text());
+    out.put8(0);
+    out.padTo(2);
+  }
+  return out;
+}
+
+ByteBuffer buildExportData(LinkContext& link, uint32_t address) {
+  const std::vector<ExportRecord*>& exports = link.importsExports.exportsByName();
+  ByteBuffer out;
+  if (exports.empty()) return out;
+  const uint32_t count = static_cast<uint32_t>(exports.size());
+  int32_t highest = 0;
+  for (const ExportRecord* record : exports) highest = std::max(highest, record->ordinal);
+  const uint32_t functions = std::max<uint32_t>(count, static_cast<uint32_t>(highest));
+  if (uint64_t{functions} * 4 > 32768) link.reporter.linkFatal(2536);
+  const uint32_t functionTable = address + 40;
+  const uint32_t nameTable = functionTable + 4 * functions;
+  const uint32_t ordinalTable = nameTable + 4 * count;
+  const uint32_t moduleName = ordinalTable + 2 * count;
+  out.put32(0);
+  out.put32(static_cast<uint32_t>(std::time(nullptr)));
+  out.put32(0);
+  out.put32(moduleName);
+  out.put32(1);
+  out.put32(functions);
+  out.put32(count);
+  out.put32(functionTable);
+  out.put32(nameTable);
+  out.put32(ordinalTable);
+
+  auto rvaOf = [](const Symbol* symbol) {
+    return static_cast<uint32_t>(symbol->segment && symbol->segment->section ? symbol->segment->section->address + symbol->offset : 0);
+  };
+  std::vector<uint32_t> functionEntries(functions, 0);
+  std::vector<uint32_t> nameRvas;
+  std::vector<int32_t> ordinals;
+  uint32_t nameRva = moduleName + static_cast<uint32_t>(link.settings.moduleName.size()) + 1;
+  for (const ExportRecord* record : exports) {
+    nameRvas.push_back(nameRva);
+    nameRva += record->name->length + 1;
+    if (record->ordinal > 0) functionEntries[static_cast<size_t>(record->ordinal) - 1] = rvaOf(record->symbol);
+  }
+  // Exports without an ordinal take the next free function entries.
+  size_t search = 0;
+  for (const ExportRecord* record : exports) {
+    int32_t ordinal = record->ordinal;
+    if (ordinal <= 0) {
+      while (search < functionEntries.size() && functionEntries[search] != 0) ++search;
+      if (search == functionEntries.size()) functionEntries.push_back(0);
+      functionEntries[search] = rvaOf(record->symbol);
+      ordinal = static_cast<int32_t>(search + 1);
+    }
+    ordinals.push_back(ordinal);
+  }
+  for (uint32_t entry : functionEntries) out.put32(entry);
+  for (uint32_t rva : nameRvas) out.put32(rva);
+  for (int32_t ordinal : ordinals) out.put16(static_cast<uint16_t>(ordinal - 1));
+  out.putText(link.settings.moduleName);
+  out.put8(0);
+  for (const ExportRecord* record : exports) {
+    out.putText(record->name->text());
+    out.put8(0);
+  }
+  return out;
+}
+
+namespace {
+
+class RelocationBlocks {
+ public:
+  explicit RelocationBlocks(ByteBuffer& out) : out_(out) {}
+
+  void add(uint32_t address, uint16_t type) {
+    uint32_t page = address & ~0xFFFu;
+    if (!entries_.empty() && page != page_) close();
+    page_ = page;
+    entries_.push_back(static_cast<uint16_t>(type << 12 | (address & 0xFFF)));
+  }
+
+  // One zero entry ends a block, and a second keeps the count even.
+  void close() {
+    if (entries_.empty()) return;
+    entries_.push_back(0);
+    if (entries_.size() % 2) entries_.push_back(0);
+    out_.put32(page_);
+    out_.put32(static_cast<uint32_t>(8 + 2 * entries_.size()));
+    for (uint16_t entry : entries_) out_.put16(entry);
+    entries_.clear();
+  }
+
+ private:
+  ByteBuffer& out_;
+  uint32_t page_ = 0;
+  std::vector<uint16_t> entries_;
+};
+
+}  // namespace
+
+ByteBuffer buildBaseRelocations(const LinkContext& link, const ImageLayout& layout, uint32_t thunksAddress,
+                                uint32_t thunkCount) {
+  ByteBuffer out;
+  RelocationBlocks blocks(out);
+  for (const OutputSection* section : layout.sections) {
+    if (section->size == 0) continue;
+    for (const Segment* segment : section->segments)
+      for (const Contribution* part : segment->contributions)
+        for (const Fixup& fixup : part->fixups)
+          if (fixup.marks & fixupMark::baseRelocation)
+            blocks.add(static_cast<uint32_t>(section->address + segment->offset + part->offset + fixup.offset),
+                       fixup.location == LocationKind::va64 ? 0xA : 3);
+    blocks.close();
+  }
+  if (!link.settings.is64) {
+    for (uint32_t k = 0; k < thunkCount; ++k) blocks.add(thunksAddress + 2 + 6 * k, 3);
+    blocks.close();
+  }
+  out.put32(0);
+  out.put32(8);
+  return out;
+}
+
+}  // namespace zrk::link

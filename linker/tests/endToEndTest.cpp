@@ -1,0 +1,221 @@
+// Links the sample programs with zrkLink and with MinGW-w64's GNU ld and
+// checks that the images behave alike: under wine64 for x64 images, and by
+// objdump's view of directories, imports and code for x86 images.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "linker/tests/coffBuilder.h"
+#include "linker/tests/linkRunHarness.h"
+#include "linker/tests/peerTools.h"
+
+namespace zrk::link::testing {
+namespace {
+
+struct Toolchain {
+  std::string gcc, ld, objdump;
+};
+
+std::optional<Toolchain> toolchain(const std::string& prefix) {
+  auto gcc = findProgram(prefix + "-gcc");
+  auto ld = findProgram(prefix + "-ld");
+  auto objdump = findProgram(prefix + "-objdump");
+  if (!gcc || !ld || !objdump) return std::nullopt;
+  return Toolchain{*gcc, *ld, *objdump};
+}
+
+#define REQUIRE_TOOLCHAIN(variable, prefix)                                                                   \
+  std::optional<Toolchain> variable = toolchain(prefix);                                                    \
+  if (!variable) GTEST_SKIP() << prefix "-gcc, -ld or -objdump not found: install gcc-mingw-w64 and binutils-mingw-w64 " \
+                                        "(scripts/setup)"
+
+#define REQUIRE_WINE(variable)                                                                              \
+  std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64");                     \
+  if (!variable) GTEST_SKIP() << "wine64 not found: install wine64 (scripts/setup) to run the x64 images"
+
+void compile(const Toolchain& tools, const std::string& source, const std::string& object) {
+  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding -I'" + examplesFolder() + "' '" + examplesFolder() +
+                        "/" + source + "' -o '" + object + "'";
+  CommandResult result = runCommand(command, true);
+  ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.out;
+}
+
+std::string mingwLibraries(const std::string& prefix) { return "/usr/" + prefix + "/lib"; }
+
+// The imported (module, name) pairs that objdump -p lists, module in lower case.
+std::set<std::pair<std::string, std::string>> importsOf(const Toolchain& tools, const std::string& image) {
+  std::string text = runCommand("'" + tools.objdump + "' -p '" + image + "'").out;
+  std::set<std::pair<std::string, std::string>> imports;
+  std::string module;
+  std::regex dllLine(R"(DLL Name: (\S+))"), entryLine(R"(^\s+[0-9a-f]+\s+\d+\s+(\S+)\s*$)");
+  std::stringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (std::regex_search(line, match, dllLine)) {
+      module = match[1];
+      for (char& c : module) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!module.empty() && std::regex_match(line, match, entryLine)) {
+      imports.insert({module, match[1]});
+    }
+  }
+  return imports;
+}
+
+TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
+  REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
+  REQUIRE_WINE(wine);
+  ScratchDirectory dir;
+  compile(*tools, "hello.c", "hello.o");
+  compile(*tools, "console.c", "console.o");
+  LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
+                                  "console.o", examplesFolder() + "/kernel32.def"});
+  ASSERT_EQ(ours.result, 0) << ours.out;
+  EXPECT_EQ(ours.out, "");
+  CommandResult gnuLink = runCommand("'" + tools->ld + "' -e start --subsystem console hello.o console.o -L'" +
+                                         mingwLibraries("x86_64-w64-mingw32") + "' -lkernel32 -o gnu.exe",
+                                     true);
+  ASSERT_EQ(gnuLink.exitCode, 0) << gnuLink.out;
+
+  CommandResult expected = runUnderWine(*wine, "gnu.exe");
+  CommandResult actual = runUnderWine(*wine, "ours.exe");
+  EXPECT_EQ(expected.out, "hello from the linker sample\nsquare(7) = 49\ntwice(7) = 14\n42\n");
+  EXPECT_EQ(actual.out, expected.out);
+  EXPECT_EQ(actual.exitCode, expected.exitCode);
+  EXPECT_EQ(actual.exitCode, 3);
+  EXPECT_EQ(importsOf(*tools, "ours.exe"), importsOf(*tools, "gnu.exe"));
+}
+
+// The instructions of .text up to its last "ret", with every number that
+// may be an address masked, and the address just past that "ret" (relative
+// to the image base, which the x86 samples keep at 0x400000).
+struct Code {
+  std::vector<std::string> instructions;
+  unsigned end = 0;
+};
+
+Code codeOf(const Toolchain& tools, const std::string& image) {
+  std::string text = runCommand("'" + tools.objdump + "' -d -j .text --no-show-raw-insn '" + image + "'").out;
+  Code code;
+  std::regex instruction(R"(^\s*([0-9a-f]+):\s+(.*)$)"), symbol(R"( ?<[^>]*>)"), number(R"(0x[0-9a-f]+|\b[0-9a-f]{4,}\b)");
+  std::stringstream lines(text);
+  std::string line;
+  size_t lastReturn = 0;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (!std::regex_match(line, match, instruction)) continue;
+    std::string body = std::regex_replace(std::regex_replace(std::string(match[2]), symbol, ""), number, "N");
+    code.instructions.push_back(body);
+    if (body.rfind("ret", 0) == 0) {
+      lastReturn = code.instructions.size();
+      code.end = static_cast<unsigned>(std::stoul(match[1], nullptr, 16)) - 0x400000 + 1;
+    }
+  }
+  code.instructions.resize(lastReturn);
+  return code;
+}
+
+// The base-relocation addresses of a type ("HIGHLOW", "DIR64") below limit.
+std::set<std::string> relocationsOf(const Toolchain& tools, const std::string& image, const std::string& type,
+                                    unsigned limit) {
+  std::string text = runCommand("'" + tools.objdump + "' -p '" + image + "'").out;
+  std::regex entry(R"(reloc\s+\d+ offset\s+[0-9a-f]+ \[([0-9a-f]+)\] (\w+))");
+  std::set<std::string> addresses;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
+    if ((*it)[2] == type && std::stoul((*it)[1], nullptr, 16) < limit) addresses.insert((*it)[1]);
+  return addresses;
+}
+
+TEST(EndToEnd, X86ImageAgreesWithGnuLdInObjdump) {
+  REQUIRE_TOOLCHAIN(tools, "i686-w64-mingw32");
+  ScratchDirectory dir;
+  compile(*tools, "hello.c", "hello.o");
+  compile(*tools, "console.c", "console.o");
+  LinkOutcome ours = runLinkWith({"-subsystem:console", "-Entry:_start", "-out:ours.exe", "hello.o", "console.o",
+                                  examplesFolder() + "/kernel32-x86.def"});
+  ASSERT_EQ(ours.result, 0) << ours.out;
+  CommandResult gnuLink = runCommand("'" + tools->ld + "' -e _start --subsystem console hello.o console.o -L'" +
+                                         mingwLibraries("i686-w64-mingw32") + "' -lkernel32 -o gnu.exe",
+                                     true);
+  ASSERT_EQ(gnuLink.exitCode, 0) << gnuLink.out;
+
+  std::string header = runCommand("'" + tools->objdump + "' -p ours.exe").out;
+  EXPECT_NE(header.find("Magic\t\t\t010b\t(PE32)"), std::string::npos) << header;
+  EXPECT_NE(header.find("ImageBase\t\t00400000"), std::string::npos);
+  EXPECT_NE(header.find("Subsystem\t\t00000003\t(Windows CUI)"), std::string::npos);
+  EXPECT_EQ(importsOf(*tools, "ours.exe"), importsOf(*tools, "gnu.exe"));
+  Code code = codeOf(*tools, "ours.exe");
+  Code gnuCode = codeOf(*tools, "gnu.exe");
+  ASSERT_FALSE(code.instructions.empty());
+  ASSERT_GE(gnuCode.instructions.size(), code.instructions.size());
+  gnuCode.instructions.resize(code.instructions.size());
+  EXPECT_EQ(code.instructions, gnuCode.instructions);
+  // GNU ld places its import thunks in .text: compare the relocations of
+  // the code the two images share.
+  unsigned limit = code.end;
+  EXPECT_EQ(relocationsOf(*tools, "ours.exe", "HIGHLOW", limit), relocationsOf(*tools, "gnu.exe", "HIGHLOW", limit));
+  EXPECT_FALSE(relocationsOf(*tools, "ours.exe", "HIGHLOW", limit).empty());
+}
+
+TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
+  REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
+  REQUIRE_WINE(wine);
+  ScratchDirectory dir;
+  compile(*tools, "mathlib.c", "mathlib.o");
+  compile(*tools, "usemath.c", "usemath.o");
+  compile(*tools, "console.c", "console.o");
+  LinkOutcome ours = runLinkWith({"-machine:x64", "-out:mathlib.dll", "mathlib.o", examplesFolder() + "/mathlib.def"});
+  ASSERT_EQ(ours.result, 0) << ours.out;
+  EXPECT_EQ(ours.out, "");  // a DLL needs no entry point
+  std::string exports = runCommand("'" + tools->objdump + "' -p mathlib.dll").out;
+  // add @2 keeps its ordinal; offsetBy, declared last, takes 1; multiply 3.
+  EXPECT_NE(exports.find("[   1] add"), std::string::npos) << exports;
+  EXPECT_NE(exports.find("[   2] multiply"), std::string::npos);
+  EXPECT_NE(exports.find("[   0] offsetBy"), std::string::npos);
+  EXPECT_NE(exports.find("DLL"), std::string::npos);
+  CommandResult gnuLink = runCommand("'" + tools->ld + "' -e start --subsystem console usemath.o console.o mathlib.dll -L'" +
+                                         mingwLibraries("x86_64-w64-mingw32") + "' -lkernel32 -o usemath.exe",
+                                     true);
+  ASSERT_EQ(gnuLink.exitCode, 0) << gnuLink.out;
+  CommandResult run = runUnderWine(*wine, "usemath.exe");
+  EXPECT_EQ(run.out, "5 42 105\n");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(EndToEnd, X64ProgramWithImportsFromAnImportLibrary) {
+  REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
+  REQUIRE_WINE(wine);
+  ScratchDirectory dir;
+  compile(*tools, "hello.c", "hello.o");
+  compile(*tools, "console.c", "console.o");
+  std::vector<ArchiveMember> members;
+  for (const char* name : {"GetStdHandle", "WriteFile", "ExitProcess", "Sleep"})
+    members.push_back({std::string(name) + ".o", shortImportMember(0x8664, name, "KERNEL32.dll", 1),
+                       {name, std::string("__imp_") + name}});
+  dir.write("kernel32.lib", buildArchive(members));
+  LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
+                                  "console.o", "kernel32.lib"});
+  ASSERT_EQ(ours.result, 0) << ours.out;
+  std::set<std::pair<std::string, std::string>> expected = {
+      {"kernel32.dll", "ExitProcess"}, {"kernel32.dll", "GetStdHandle"}, {"kernel32.dll", "WriteFile"}};
+  EXPECT_EQ(importsOf(*tools, "ours.exe"), expected);  // Sleep is not pulled
+  CommandResult run = runUnderWine(*wine, "ours.exe");
+  EXPECT_EQ(run.out, "hello from the linker sample\nsquare(7) = 49\ntwice(7) = 14\n42\n");
+  EXPECT_EQ(run.exitCode, 3);
+}
+
+TEST(EndToEnd, ForeignImportLibraryMembersAreReported) {
+  REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
+  ScratchDirectory dir;
+  compile(*tools, "hello.c", "hello.o");
+  compile(*tools, "console.c", "console.o");
+  LinkOutcome ours = runLinkWith({"-machine:x64", "-Entry:start", "-out:ours.exe", "hello.o", "console.o",
+                                  mingwLibraries("x86_64-w64-mingw32") + "/libkernel32.a"});
+  EXPECT_NE(ours.out.find("Warning 2566: '"), std::string::npos) << ours.out;
+}
+
+}  // namespace
+}  // namespace zrk::link::testing
