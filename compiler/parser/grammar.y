@@ -1136,7 +1136,7 @@ basicFormula: expression { $$ = $1; }
   | infixCall { $$ = $1; };
 
 infixCall: expression NAME expression {
-    if ($2->symbol != zrk::intern(u"in")) syntaxErrorAt(tokenCursor($2));
+    if (!isInfixIn($2)) syntaxErrorAt(tokenCursor($2));
     $$ = operatorApplication(@$, $2, $1, $3);
   };
 

@@ -105,11 +105,16 @@ inline void syntaxErrorAt(cursor* at) { ctx().report(150, at, u"Syntax error", u
 // An operator use: the application of the operator's name to its operands
 // (one for the unary forms); the infix name "in" is the symbol "in$". The
 // comments after the operator go before its (right) operand.
+inline bool isInfixIn(const TokenNode* t) {
+  static const Symbol in = intern(u"in");
+  return t->symbol == in;
+}
 inline const yTree::yTerm* operatorApplication(cursor* span, const TokenNode* op, const yTree::yTerm* left,
                                                const yTree::yTerm* right) {
   movePost(op, cursorOfTerm(right ? right : left), true);
   setLastCursor(right ? span : cursorOfTerm(left));
-  Symbol symbol = op->symbol == intern(u"in") ? intern(u"in$") : op->symbol;
+  static const Symbol inFunctor = intern(u"in$");
+  Symbol symbol = isInfixIn(op) ? inFunctor : op->symbol;
   auto& c = ctx();
   cursor* at = B().mk_Cursor(c.source, op->start, op->end, {}, {});
   auto* functor = B().mk_NamedTerm(B().mk_Name(at, symbol, op->text));

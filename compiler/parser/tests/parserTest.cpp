@@ -134,7 +134,7 @@ const ErrorCase errorCases[] = {
     {"arity with a star", "class c\nresolve p * 2 externally\nend class c\n", {{161, 2, 11, "/"}}},
     {"delegation without to", "implement c\ndelegate p by x\nend implement c\n", {{161, 2, 12, "to"}}},
     {"trailing comma in a condition", "goal if a, then b end if.", {{150, 1, 10, ""}}},
-    {"stray token between sections", "class c\npredicates\n  p : ().\n) constants\n  k = 1.\nend class c\n",
+    {"stray token in a predicates section", "class c\npredicates\n  p : ().\n) constants\n  k = 1.\nend class c\n",
      {{150, 4, 1, ""}}},
     {"list comprehension with three terms", "goal X = [A, B, C || p(A)].", {{150, 1, 14, ""}}},
     {"formula in a list", "goal X = [x, (a, b), !].", {{503, 1, 15, ""}, {503, 1, 22, ""}}},
