@@ -100,6 +100,12 @@ TEST(ParserRecovery, PropertiesSectionKeepsItsContextAfterAnError) {
   EXPECT_NE(p.dump().find("yPropertyDeclaration(yName(#q"), std::string::npos) << p.dump();
 }
 
+TEST(Parser, AGoalWithoutBodyLeavesThePredefinedCursorClean) {
+  auto p = testing::parse("goal % nothing\n.", true);
+  EXPECT_TRUE(p.reports.empty());
+  EXPECT_TRUE(basicTypes::_createPredefinedCursor()->preComments.empty());
+}
+
 TEST(Parser, AnExceptionFromTheCallbackPassesThroughAndTheNextParseStartsClean) {
   static auto parser = zrkParserDll::_getZrkParser();
   std::u16string bad = u"goal ~.";
