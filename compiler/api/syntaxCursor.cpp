@@ -24,8 +24,9 @@ const inputSourceFile* inputSourceFile::create(std::u16string_view fileName,
   // may name the file long after its tree is gone.
   static std::mutex lock;
   static std::deque<inputSourceFile> files;
+  std::u16string normalized = normalizeFileName(fileName);
   std::lock_guard guard(lock);
-  return &files.emplace_back(normalizeFileName(fileName), std::u16string(originalFileName));
+  return &files.emplace_back(normalized, originalFileName);
 }
 
 }  // namespace zrk::syntax

@@ -42,8 +42,8 @@ class inputSourceFile {
   const std::u16string& fileName() const { return fileName_; }
   const std::u16string& originalFileName() const { return originalFileName_; }
 
-  inputSourceFile(std::u16string fileName, std::u16string originalFileName)
-      : fileName_(std::move(fileName)), originalFileName_(std::move(originalFileName)) {}
+  inputSourceFile(std::u16string_view normalizedName, std::u16string_view originalFileName)
+      : fileName_(normalizedName), originalFileName_(originalFileName) {}
 
  private:
   std::u16string fileName_;

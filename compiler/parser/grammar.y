@@ -244,24 +244,35 @@ unit: conditionalUnit { $$ = $1; }
   | goalUnit { $$ = $1; }
   | namespaceUnit { $$ = $1; };
 
-conditionalUnit: D_IF compileCondition D_THEN unitSequence conditionalUnitElse D_ENDIF {
-    $$ = B().mk_ConditionalUnit(@$, $2, list<const yUnit*>($4), list<const yUnit*>($5));
+conditionalUnit: D_IF compileCondition D_THEN unitThenMark unitSequence conditionalUnitElse D_ENDIF {
+    movePost($1, B().getCursor_yConditionalUnitExpression($2), true);
+    if (auto* first = firstOf<const yUnit*>($5)) movePost($3, B().getCursor_yUnit(first), true);
+    $$ = B().mk_ConditionalUnit(@$, $2, list<const yUnit*>($5), list<const yUnit*>($6));
+    setLastCursor(@$);
   };
 
 unitSequence: %empty { $$ = emptyList(); }
   | unitSequence unit { $$ = append($1, $2); };
 
 conditionalUnitElse: %empty { $$ = emptyList(); }
-  | D_ELSE unitSequence { $$ = $2; }
-  | D_ELSEIF compileCondition D_THEN unitSequence conditionalUnitElse {
-    $$ = single(B().mk_ConditionalUnit(@$, $2, list<const yUnit*>($4), list<const yUnit*>($5)));
+  | D_ELSE unitElseMark unitSequence {
+    if ($3.last) movePost($1, B().getCursor_yUnit(static_cast<const yUnit*>($3.last->value)), true);
+    $$ = $3;
+  }
+  | D_ELSEIF unitElseIfMark compileCondition D_THEN unitElseIfThenMark unitSequence conditionalUnitElse {
+    movePost($1, B().getCursor_yConditionalUnitExpression($3), true);
+    if (auto* first = firstOf<const yUnit*>($6)) movePost($4, B().getCursor_yUnit(first), true);
+    $$ = single(B().mk_ConditionalUnit(@$, $3, list<const yUnit*>($6), list<const yUnit*>($7)));
+    setLastCursor(@$);
   };
 
 compileCondition: formula { $$ = B().mk_ifFormulaConditionalUnitExpression($1); }
   | exportDirective { $$ = B().mk_ifDirectiveConditionalUnitExpression($1); };
 
-goalUnit: GOAL mask4 goalBodyOpt expectDot DOT {
+goalUnit: GOAL goalMask goalBodyOpt goalExpectDot DOT {
+    movePost($1, cursorOfTerm($3), true);
     $$ = B().mk_GoalUnit(@$, $3, B().mk_EndClause(tokenCursor($5)));
+    setLastCursor(tokenCursor($5));
     ctx().mask = 0;
     ctx().expectDot = false;
   };
@@ -269,17 +280,24 @@ goalUnit: GOAL mask4 goalBodyOpt expectDot DOT {
 goalBodyOpt: %empty { $$ = B().mk_DummyTerm(); }
   | formula { $$ = $1; };
 
-namespaceUnit: NAMESPACE namespacePath { $$ = B().mk_NamespaceDeclaration(@$, list<const yName*>($2)); };
+namespaceUnit: NAMESPACE namespacePath {
+    movePost($1, @$, false);
+    $$ = B().mk_NamespaceDeclaration(@$, list<const yName*>($2));
+  };
 
-namespacePath: BACKSLASH { $$ = single(nameOf($1)); }
+namespacePath: BACKSLASH {
+    movePost($1, @$, true);
+    $$ = single(nameOf($1));
+    setLastCursor(@$);
+  }
   | namespaceNames { $$ = $1; };
 
 namespaceNames: simpleName { $$ = single($1); }
   | namespacePrefix simpleName { $$ = append($1, $2); }
   | namespacePrefix { $$ = append($1, madeName(@$, u"\\")); };
 
-namespacePrefix: simpleName BACKSLASH { $$ = single($1); }
-  | namespacePrefix simpleName BACKSLASH { $$ = append($1, $2); };
+namespacePrefix: simpleName BACKSLASH { $$ = single($1); setLastCursor($1->cursor); }
+  | namespacePrefix simpleName BACKSLASH { $$ = append($1, $2); setLastCursor($2->cursor); };
 
 simpleName: NAME { $$ = nameOf($1); }
   | VARIABLE { $$ = upperCaseName($1); };
@@ -294,18 +312,29 @@ scopeUnit: scopeKind scopeDeclarationName scopeQualifierList attributesOpt secti
                           list<const yTerm*>($5));
   };
 
-scopeKind: INTERFACE { $$ = B().mk_InterfaceScopeKind(@$, false); }
-  | MONITOR INTERFACE { $$ = B().mk_InterfaceScopeKind(@$, true); }
-  | CLASS { $$ = B().mk_ClassScopeKind(@$, false); }
-  | MONITOR CLASS { $$ = B().mk_ClassScopeKind(@$, true); }
-  | IMPLEMENT { $$ = B().mk_ImplementScopeKind(@$); };
+scopeKind: INTERFACE { $$ = B().mk_InterfaceScopeKind(@$, false); setLastCursor(@$); }
+  | MONITOR INTERFACE { movePost($1, @$, false); $$ = B().mk_InterfaceScopeKind(@$, true); setLastCursor(@$); }
+  | CLASS { $$ = B().mk_ClassScopeKind(@$, false); setLastCursor(@$); }
+  | MONITOR CLASS { movePost($1, @$, false); $$ = B().mk_ClassScopeKind(@$, true); setLastCursor(@$); }
+  | IMPLEMENT { $$ = B().mk_ImplementScopeKind(@$); setLastCursor(@$); };
 
 scopeDeclarationName: simpleName { $$ = B().mk_ScopeExpr1($1); }
   | scopeDeclarationName LBRACE typeParameterListOpt RBRACE {
     $$ = B().mk_ScopeExprApplication($1, list<const yTypeExpression*>($3));
+    if (auto* first = firstOf<const yTypeExpression*>($3)) {
+      movePost($2, B().getCursor_yTypeExpression(first), true);
+      setLastCursor(B().getCursor_yTypeExpression(static_cast<const yTypeExpression*>($3.last->value)));
+    } else {
+      movePost($2, B().getCursor_yScopeExpr($$), false);
+      setLastCursor(B().getCursor_yScopeExpr($$));
+    }
   };
 
-constructionType: COLON scopeReference { $$ = B().mk_OptionalScopeExpr($2); }
+constructionType: COLON scopeReference {
+    movePost($1, B().getCursor_yScopeExpr($2), true);
+    $$ = B().mk_OptionalScopeExpr($2);
+    setLastCursor(B().getCursor_yScopeExpr($2));
+  }
   | COLON error { RECOVER(true, 0); $$ = B().mk_DummyOptionalScopeExpr(); };
 
 scopeQualifierList: %empty { $$ = emptyList(); }
@@ -315,17 +344,20 @@ scopeQualifier: supportsQualifier { $$ = $1; }
   | openQualifier { $$ = $1; }
   | inheritsQualifier { $$ = $1; };
 
-supportsQualifier: SUPPORTS mask1 scopeReferenceListOpt {
+supportsQualifier: SUPPORTS supportsMask scopeReferenceListOpt {
+    moveToFirstScope($1, $3);
     $$ = B().mk_SupportsSection(@$, list<const yScopeExpr*>($3));
     ctx().mask = 0;
   };
 
-openQualifier: OPEN mask1 openScopeListOpt {
+openQualifier: OPEN openMask openScopeListOpt {
+    moveToFirstScope($1, $3);
     $$ = B().mk_OpenSection(@$, list<const yScopeExpr*>($3));
     ctx().mask = 0;
   };
 
-inheritsQualifier: INHERITS mask1 scopeReferenceListOpt {
+inheritsQualifier: INHERITS inheritsMask scopeReferenceListOpt {
+    moveToFirstScope($1, $3);
     $$ = B().mk_InheritsSection(@$, list<const yScopeExpr*>($3));
     ctx().mask = 0;
   };
@@ -334,13 +366,19 @@ scopeReferenceListOpt: %empty { $$ = emptyList(); }
   | scopeReferenceList { $$ = $1; };
 
 scopeReferenceList: scopeReference { $$ = single($1); }
-  | scopeReferenceList COMMA scopeReference { $$ = append($1, $3); };
+  | scopeReferenceList COMMA scopeReferenceCommaMark scopeReference {
+    movePost($2, B().getCursor_yScopeExpr($4), true);
+    $$ = append($1, $4);
+  };
 
 openScopeListOpt: %empty { $$ = emptyList(); }
   | openScopeList { $$ = $1; };
 
 openScopeList: openScope { $$ = single($1); }
-  | openScopeList COMMA openScope { $$ = append($1, $3); };
+  | openScopeList COMMA openScopeCommaMark openScope {
+    movePost($2, B().getCursor_yScopeExpr($4), true);
+    $$ = append($1, $4);
+  };
 
 openScope: scopeReference { $$ = $1; }
   | namespacePrefix { $$ = B().mk_ScopeExpr2(madeName(@$, u"\\"), list<const yName*>($1)); };
@@ -348,13 +386,26 @@ openScope: scopeReference { $$ = $1; }
 scopeReference: scopeName { $$ = $1; }
   | scopeName LBRACE typeArgumentListOpt RBRACE {
     $$ = B().mk_ScopeExprApplication2($1, list<const yFormalArgument*>($3));
+    if (auto* first = firstOf<const yFormalArgument*>($3)) {
+      movePost($2, B().getCursor_yFormalArgument(first), true);
+      setLastCursor(B().getCursor_yFormalArgument(static_cast<const yFormalArgument*>($3.last->value)));
+    } else {
+      movePost($2, B().getCursor_yScopeExpr($$), false);
+      setLastCursor(B().getCursor_yScopeExpr($$));
+    }
   };
 
-scopeName: BACKSLASH simpleName { $$ = B().mk_ScopeExpr2($2, list<const yName*>(single(nameOf($1)))); }
+scopeName: BACKSLASH simpleName {
+    $$ = B().mk_ScopeExpr2($2, list<const yName*>(single(nameOf($1))));
+    movePost($1, B().getCursor_yScopeExpr($$), true);
+    setLastCursor(B().getCursor_yScopeExpr($$));
+  }
   | simpleName { $$ = B().mk_ScopeExpr1($1); }
   | namespacePrefix simpleName { $$ = B().mk_ScopeExpr2($2, list<const yName*>($1)); }
   | BACKSLASH namespacePrefix simpleName {
+    movePost($1, static_cast<const yName*>($2.first->value)->cursor, true);
     $$ = B().mk_ScopeExpr2($3, list<const yName*>(prepend(nameOf($1), $2)));
+    setLastCursor(B().getCursor_yScopeExpr($$));
   };
 
 scopeQualification: DCOLON { $$ = B().mk_ScopeExpr1(nameOf($1)); }
@@ -363,7 +414,10 @@ scopeQualification: DCOLON { $$ = B().mk_ScopeExpr1(nameOf($1)); }
 endScopeNameOpt: %empty { $$ = B().mk_DummyOptionalScopeExpr(); }
   | scopeDeclarationName { $$ = B().mk_OptionalScopeExpr($1); };
 
-scopeEnd: END scopeKind { $$ = $2; };
+scopeEnd: END scopeKind {
+    movePost($1, B().getCursor_yScopeKind($2), false);
+    $$ = $2;
+  };
 
 sectionList: %empty { $$ = emptyList(); }
   | sectionList section { $$ = append($1, $2); }
@@ -411,11 +465,13 @@ sectionDirective: errorDirective { $$ = $1; }
 errorDirective: D_ERROR stringLiteral { $$ = B().mk_ErrorCompilerDirective(@$, $2); };
 
 exportDirective: D_EXPORT scopeReferenceListOpt {
+    movePost($1, @$, false);
     $$ = B().mk_ExportCompilerDirective(@$, list<const yScopeExpr*>($2));
   };
 
 externallyDirective: D_EXTERNALLY { $$ = B().mk_ExternallyCompilerDirective(@$, {}); }
   | D_EXTERNALLY externalSubjectList {
+    movePost($1, @$, false);
     $$ = B().mk_ExternallyCompilerDirective(@$, list<const yDirectiveExternallySubject*>($2));
   };
 
@@ -423,20 +479,33 @@ includeDirective: D_INCLUDE stringLiteral { $$ = B().mk_IncludeCompilerDirective
 
 messageDirective: D_MESSAGE stringLiteral { $$ = B().mk_MessageCompilerDirective(@$, $2); };
 
-optionsDirective: D_OPTIONS stringLiteral { $$ = B().mk_OptionsCompilerDirective($2); };
+optionsDirective: D_OPTIONS stringLiteral {
+    movePost($1, cursorOfTerm($2), true);
+    $$ = B().mk_OptionsCompilerDirective($2);
+  };
 
 requiresDirective: D_REQUIRES stringLiteral orRequiresList {
+    movePost($1, cursorOfTerm($2), true);
     $$ = B().mk_RequireCompilerDirective($2, list<const yTerm*>($3));
   };
 
 orRequiresList: %empty { $$ = emptyList(); }
-  | D_ORREQUIRES stringLiteral orRequiresList { $$ = prepend($2, $3); };
+  | D_ORREQUIRES stringLiteral orRequiresList {
+    movePost($1, cursorOfTerm($2), true);
+    $$ = prepend($2, $3);
+  };
 
 externalSubjectList: externalSubject { $$ = single($1); }
-  | externalSubjectList COMMA externalSubject { $$ = append($1, $3); };
+  | externalSubjectList COMMA externalSubjectCommaMark externalSubject {
+    movePost($2, B().getCursor_yDirectiveExternallySubject($4), true);
+    $$ = append($1, $4);
+  };
 
 externalSubject: scopeReference { $$ = B().mk_DirectiveExternallySubject($1); }
-  | scopeReference D_FROM externalName { $$ = B().mk_DirectiveExternallySubject_FromComponent($1, $3); };
+  | scopeReference D_FROM externalName {
+    movePost($2, cursorOfTerm($3), true);
+    $$ = B().mk_DirectiveExternallySubject_FromComponent($1, $3);
+  };
 
 externalName: STRING { $$ = B().mk_StringLiteral(@$, $1->text); }
   | NAME { $$ = B().mk_NamedTerm(nameOf($1)); }
@@ -447,35 +516,87 @@ stringLiteral: STRING { $$ = B().mk_StringLiteral(@$, $1->text); };
 attributesOpt: %empty { $$ = emptyList(); }
   | attributeList { $$ = $1; };
 
-attributeList: LBRACK attributeTermListOpt RBRACK { $$ = $2; };
+attributeList: LBRACK attributeTermListOpt RBRACK {
+    moveToFirstTerm($1, $2);
+    $$ = $2;
+  };
 
 attributeTermListOpt: %empty { $$ = emptyList(); }
   | attributeTermList { $$ = $1; };
 
 attributeTermList: attributeTerm { $$ = single($1); }
-  | attributeTermList COMMA attributeTerm { $$ = append($1, $3); };
+  | attributeTermList COMMA attributeTermCommaMark attributeTerm {
+    movePost($2, cursorOfTerm($4), true);
+    $$ = append($1, $4);
+  };
 
 attributeTerm: namedTerm { $$ = $1; }
   | application { $$ = $1; };
 
 /* ---- markers */
 
-mask1: %empty { ctx().mask = 0x1; };
-mask2: %empty { ctx().mask = 0x2; };
-mask4: %empty { ctx().mask = 0x4; };
-mask8: %empty { ctx().mask = 0x8; };
-mask10: %empty { ctx().mask = 0x10; };
-mask20: %empty { ctx().mask = 0x20; };
-mask40: %empty { ctx().mask = 0x40; };
-mask80: %empty { ctx().mask = 0x80; };
-mask100: %empty { ctx().mask = 0x100; };
-mask200: %empty { ctx().mask = 0x200; };
-mask400: %empty { ctx().mask = 0x400; };
-expectDot: %empty { ctx().expectDot = true; };
+/* Keyword context masks, one marker per use (a state whose only action is
+   the marker reduces it before the next token is read, so the mask already
+   applies to that token). */
+supportsMask: %empty { ctx().mask = 0x1; };
+openMask: %empty { ctx().mask = 0x1; };
+inheritsMask: %empty { ctx().mask = 0x1; };
+constantsMask: %empty { ctx().mask = 0x2; };
+goalMask: %empty { ctx().mask = 0x4; };
+clausesMask: %empty { ctx().mask = 0x4; };
+anonymousPredicateMask: %empty { ctx().mask = 0x4; };
+resolveMask: %empty { ctx().mask = 0x8; };
+constructorsMask: %empty { ctx().mask = 0x10; };
+predicatesMask: %empty { ctx().mask = 0x10; };
+classPredicatesMask: %empty { ctx().mask = 0x10; };
+domainsMask: %empty { ctx().mask = 0x20; };
+factsMask: %empty { ctx().mask = 0x40; };
+classFactsMask: %empty { ctx().mask = 0x40; };
+namedFactsMask: %empty { ctx().mask = 0x40; };
+classNamedFactsMask: %empty { ctx().mask = 0x40; };
+predicatesFromMask: %empty { ctx().mask = 0x80; };
+delegateMask: %empty { ctx().mask = 0x100; };
+propertiesMask: %empty { ctx().mask = 0x200; };
+classPropertiesMask: %empty { ctx().mask = 0x200; };
+propertiesFromMask: %empty { ctx().mask = 0x400; };
+
+/* The expected-token hint before the final point. */
+goalExpectDot: %empty { ctx().expectDot = true; };
+clauseExpectDot: %empty { ctx().expectDot = true; };
+guardExpectDot: %empty { ctx().expectDot = true; };
+
+/* Comment bookkeeping: the token just shifted becomes the cursor that the
+   comments after it attach to. */
+unitThenMark: %empty { setLastCursor(@0); };
+unitElseMark: %empty { setLastCursor(@0); };
+unitElseIfMark: %empty { setLastCursor(@0); };
+unitElseIfThenMark: %empty { setLastCursor(@0); };
+scopeReferenceCommaMark: %empty { setLastCursor(@0); };
+openScopeCommaMark: %empty { setLastCursor(@0); };
+externalSubjectCommaMark: %empty { setLastCursor(@0); };
+attributeTermCommaMark: %empty { setLastCursor(@0); };
+formalArgumentCommaMark: %empty { setLastCursor(@0); };
+ellipsisArgumentCommaMark: %empty { setLastCursor(@0); };
+typeArgumentCommaMark: %empty { setLastCursor(@0); };
+flowCommaMark: %empty { setLastCursor(@0); };
+ellipsisFlowCommaMark: %empty { setLastCursor(@0); };
+resolutionCommaMark: %empty { setLastCursor(@0); };
+predicateResolutionCommaMark: %empty { setLastCursor(@0); };
+delegationCommaMark: %empty { setLastCursor(@0); };
+typeParameterCommaMark: %empty { setLastCursor(@0); };
+termCommaMark: %empty { setLastCursor(@0); };
+formulaCommaMark: %empty { setLastCursor(@0); };
+formulaAndMark: %empty { setLastCursor(@0); };
+formulaSemicolonMark: %empty { setLastCursor(@0); };
+formulaOrMark: %empty { setLastCursor(@0); };
+formulaOrElseMark: %empty { setLastCursor(@0); };
+foreachDoMark: %empty { setLastCursor(@0); };
+foreachEndMark: %empty { setLastCursor(@0); };
+relationMark: %empty { setLastCursor(@0); };
 
 /* ---- declarations and type expressions */
 
-constantsSection: CONSTANTS mask2 constantList {
+constantsSection: CONSTANTS constantsMask constantList {
     $$ = B().mk_ConstantsSection(@$, list<const yConstantDeclaration*>($3));
     ctx().mask = 0;
   };
@@ -493,7 +614,7 @@ constantDeclaration: NAME RELOP expression attributesOpt DOT {
   }
   | error { RECOVER(false, 0x2); $$ = nullptr; };
 
-domainsSection: DOMAINS mask20 domainList {
+domainsSection: DOMAINS domainsMask domainList {
     $$ = B().mk_DomainsSection(@$, list<const yDomainDeclaration*>($3));
     ctx().mask = 0;
   };
@@ -593,10 +714,10 @@ formalArguments: LPAR RPAR { $$ = emptyList(); }
   | LPAR formalArgumentListWithEllipsis RPAR { $$ = $2; };
 
 formalArgumentList: formalArgument { $$ = single($1); }
-  | formalArgumentList COMMA formalArgument { $$ = append($1, $3); };
+  | formalArgumentList COMMA formalArgumentCommaMark formalArgument { $$ = append($1, $4); };
 
 formalArgumentListWithEllipsis: ellipsisArgument { $$ = single($1); }
-  | formalArgumentList COMMA ellipsisArgument { $$ = append($1, $3); };
+  | formalArgumentList COMMA ellipsisArgumentCommaMark ellipsisArgument { $$ = append($1, $4); };
 
 formalArgument: simpleFormalArgument { $$ = $1; }
   | typeExpression attributeList {
@@ -613,7 +734,10 @@ ellipsisArgument: ELLIPSIS { $$ = B().mk_EllipsisFormalArgument(@$); };
 parameterName: VARIABLE { $$ = B().mk_ParameterName(@$, $1->text); };
 
 typeArgumentList: simpleFormalArgument { $$ = single($1); }
-  | typeArgumentList COMMA simpleFormalArgument { $$ = append($1, $3); };
+  | typeArgumentList COMMA typeArgumentCommaMark simpleFormalArgument {
+    movePost($2, B().getCursor_yFormalArgument($4), true);
+    $$ = append($1, $4);
+  };
 
 typeArgumentListOpt: %empty { $$ = emptyList(); }
   | typeArgumentList { $$ = $1; };
@@ -647,10 +771,10 @@ flowPattern: LPAR RPAR { $$ = B().mk_FlowPatternItem(@$, {}); }
   | ANYFLOW { $$ = B().mk_AnyFlowPatternItem(@$); };
 
 flowList: flow { $$ = single($1); }
-  | flowList COMMA flow { $$ = append($1, $3); };
+  | flowList COMMA flowCommaMark flow { $$ = append($1, $4); };
 
 flowListWithEllipsis: ellipsisFlow { $$ = single($1); }
-  | flowList COMMA ellipsisFlow { $$ = append($1, $3); };
+  | flowList COMMA ellipsisFlowCommaMark ellipsisFlow { $$ = append($1, $4); };
 
 ellipsisFlow: ELLIPSIS { $$ = B().mk_EllipsisFlow(@$); };
 
@@ -676,15 +800,15 @@ linkNameOpt: %empty { $$ = B().mk_DummyTerm(); }
 
 linkName: AS externalName { $$ = $2; };
 
-predicatesSection: CONSTRUCTORS mask10 constructorList {
+predicatesSection: CONSTRUCTORS constructorsMask constructorList {
     $$ = B().mk_ConstructorsSection(@$, list<const yPredicateDeclaration*>($3));
     ctx().mask = 0;
   }
-  | PREDICATES mask10 predicateList {
+  | PREDICATES predicatesMask predicateList {
     $$ = B().mk_PredicatesSection(@$, list<const yPredicateDeclaration*>($3), B().mk_DummySectionQualifier());
     ctx().mask = 0;
   }
-  | CLASS PREDICATES mask10 predicateList {
+  | CLASS PREDICATES classPredicatesMask predicateList {
     $$ = B().mk_PredicatesSection(@$, list<const yPredicateDeclaration*>($4),
                                   B().mk_ClassSectionQualifier(tokenCursor($1)));
     ctx().mask = 0;
@@ -756,22 +880,22 @@ predicateDomainReference: typeName { $$ = $1; }
     $$ = B().mk_TypeApplicationExpression(@$, $1, list<const yFormalArgument*>($3));
   };
 
-factsSection: FACTS mask40 factList {
+factsSection: FACTS factsMask factList {
     $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($3), B().mk_DummySectionQualifier(),
                              B().mk_DummySectionName());
     ctx().mask = 0;
   }
-  | CLASS FACTS mask40 factList {
+  | CLASS FACTS classFactsMask factList {
     $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($4), B().mk_ClassSectionQualifier(tokenCursor($1)),
                              B().mk_DummySectionName());
     ctx().mask = 0;
   }
-  | FACTS mask40 MINUS NAME factList {
+  | FACTS namedFactsMask MINUS NAME factList {
     $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($5), B().mk_DummySectionQualifier(),
                              B().mk_SectionName(nameOf($4)));
     ctx().mask = 0;
   }
-  | CLASS FACTS mask40 MINUS NAME factList {
+  | CLASS FACTS classNamedFactsMask MINUS NAME factList {
     $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($6), B().mk_ClassSectionQualifier(tokenCursor($1)),
                              B().mk_SectionName(nameOf($5)));
     ctx().mask = 0;
@@ -794,11 +918,11 @@ factInitializerOpt: %empty { $$ = B().mk_DummyTerm(); }
   | RELOP expression { expected($1, u":="); $$ = $2; ctx().mask = 0x40; }
   | RELOP ERRONEOUS { expected($1, u":="); $$ = B().mk_ErroneousTerm(tokenCursor($2)); };
 
-propertiesSection: PROPERTIES mask200 propertyList {
+propertiesSection: PROPERTIES propertiesMask propertyList {
     $$ = B().mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($3), B().mk_DummySectionQualifier());
     ctx().mask = 0;
   }
-  | CLASS PROPERTIES mask200 propertyList {
+  | CLASS PROPERTIES classPropertiesMask propertyList {
     $$ = B().mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($4),
                                   B().mk_ClassSectionQualifier(tokenCursor($1)));
     ctx().mask = 0;
@@ -815,7 +939,7 @@ propertyDeclaration: NAME COLON typeExpression attributesOpt DOT {
   }
   | error { RECOVER(false, 0x200); $$ = nullptr; };
 
-resolveSection: RESOLVE mask8 resolutionListOpt {
+resolveSection: RESOLVE resolveMask resolutionListOpt {
     $$ = B().mk_ResolveSection(@$, list<const yResolution*>($3));
     ctx().mask = 0;
   };
@@ -824,7 +948,7 @@ resolutionListOpt: %empty { $$ = emptyList(); }
   | resolutionList { $$ = $1; };
 
 resolutionList: resolution { $$ = single($1); }
-  | resolutionList COMMA resolution { $$ = append($1, $3); };
+  | resolutionList COMMA resolutionCommaMark resolution { $$ = append($1, $4); };
 
 resolution: INTERFACE scopeReference FROM scopeReference { $$ = B().mk_InterfaceResolution(@$, $2, $4); }
   | NAME arityOpt FROM scopeReference {
@@ -849,12 +973,12 @@ arityOpt: %empty { $$ = B().mk_DummyResolutionProperties(); }
   | MULOP ELLIPSIS ARROW { $$ = resolutionProperties(@$, $1, nullptr, true, true); }
   | MULOP INTEGER ELLIPSIS ARROW { $$ = resolutionProperties(@$, $1, $2, true, true); };
 
-predicatesFromSection: PREDICATES FROM mask80 scopeReference predicateResolutionListOpt {
+predicatesFromSection: PREDICATES FROM predicatesFromMask scopeReference predicateResolutionListOpt {
     $$ = B().mk_PredicateFromScopeSection(@$, $4, list<const yPredicateResolution*>($5));
     ctx().mask = 0;
   };
 
-propertiesFromSection: PROPERTIES FROM mask400 scopeReference predicateResolutionListOpt {
+propertiesFromSection: PROPERTIES FROM propertiesFromMask scopeReference predicateResolutionListOpt {
     $$ = B().mk_PropertyFromScopeSection(@$, $4, list<const yPredicateResolution*>($5));
     ctx().mask = 0;
   };
@@ -863,12 +987,12 @@ predicateResolutionListOpt: %empty { $$ = emptyList(); }
   | predicateResolutionList { $$ = $1; };
 
 predicateResolutionList: predicateResolution { $$ = single($1); }
-  | predicateResolutionList COMMA predicateResolution { $$ = append($1, $3); }
+  | predicateResolutionList COMMA predicateResolutionCommaMark predicateResolution { $$ = append($1, $4); }
   | error { RECOVER(false, 0x80); $$ = emptyList(); };
 
 predicateResolution: NAME arityOpt { $$ = B().mk_PredicateResolution(@$, nameOf($1), $2); };
 
-delegateSection: DELEGATE mask100 delegationListOpt {
+delegateSection: DELEGATE delegateMask delegationListOpt {
     $$ = B().mk_DelegateSection(@$, list<const yDelegation*>($3));
     ctx().mask = 0;
   };
@@ -877,7 +1001,7 @@ delegationListOpt: %empty { $$ = emptyList(); }
   | delegationList { $$ = $1; };
 
 delegationList: delegation { $$ = single($1); }
-  | delegationList COMMA delegation { $$ = append($1, $3); }
+  | delegationList COMMA delegationCommaMark delegation { $$ = append($1, $4); }
   | error { RECOVER(false, 0x100); $$ = emptyList(); };
 
 delegation: INTERFACE scopeReference NAME NAME {
@@ -938,14 +1062,18 @@ typeVariable: VARIABLE { $$ = B().mk_TypeVariableExpression(nameOf($1)); }
   | UNDERSCORE { $$ = B().mk_TypeVariableExpression(nameOf($1)); };
 
 typeParameterList: typeExpression { $$ = single($1); }
-  | typeParameterList COMMA typeExpression { $$ = append($1, $3); };
+  | typeParameterList COMMA typeParameterCommaMark typeExpression {
+    movePost($2, B().getCursor_yTypeExpression($4), true);
+    $$ = append($1, $4);
+  };
 
 typeParameterListOpt: %empty { $$ = emptyList(); }
   | typeParameterList { $$ = $1; };
 
 /* ---- clauses, formulas and terms */
 
-clausesSection: CLAUSES mask4 clauseList {
+clausesSection: CLAUSES clausesMask clauseList {
+    if (auto* first = firstOf<const yClause*>($3)) movePost($1, B().getCursor_yClause(first), true);
     $$ = B().mk_ClausesSection(@$, list<const yClause*>($3));
     ctx().mask = 0;
   };
@@ -953,32 +1081,48 @@ clausesSection: CLAUSES mask4 clauseList {
 clauseList: %empty { $$ = emptyList(); }
   | clauseList clause { $$ = append($1, $2); };
 
-clause: clauseHead clauseResultOpt clauseBodyOpt expectDot DOT {
+clause: clauseHead clauseResultOpt clauseBodyOpt clauseExpectDot DOT {
     $$ = B().mk_Clause($1, $2, $3, B().mk_EndClause(tokenCursor($5)));
     ctx().expectDot = false;
   }
-  | NAME GUARD primaryTerm expectDot DOT {
-    $$ = B().mk_Clause(B().mk_EntryGuardDeclaration(nameOf($1), $3), B().mk_DummyTerm(), B().mk_DummyTerm(),
+  | NAME GUARD primaryTerm guardExpectDot DOT {
+    auto* guardName = nameOf($1);
+    movePost($2, guardName->cursor, false);
+    setLastCursor(tokenCursor($5));
+    $$ = B().mk_Clause(B().mk_EntryGuardDeclaration(guardName, $3), B().mk_DummyTerm(), B().mk_DummyTerm(),
                        B().mk_EndClause(tokenCursor($5)));
     ctx().expectDot = false;
   }
   | error { RECOVER(true, ctx().mask); $$ = nullptr; };
 
 clauseHead: NAME { $$ = B().mk_ClauseHeadWithoutArguments(nameOf($1)); }
-  | NAME LPAR termListOpt RPAR { $$ = B().mk_ClauseHead(nameOf($1), list<const yTerm*>($3)); };
+  | NAME LPAR termListOpt RPAR {
+    auto* name = nameOf($1);
+    if (!moveToFirstTerm($2, $3)) movePost($2, name->cursor, false);
+    $$ = B().mk_ClauseHead(name, list<const yTerm*>($3));
+  };
 
 clauseResultOpt: %empty { $$ = B().mk_DummyTerm(); }
-  | RELOP expression { mustBe($1, u"="); $$ = $2; };
+  | RELOP expression {
+    mustBe($1, u"=");
+    movePost($1, cursorOfTerm($2), true);
+    setLastCursor(cursorOfTerm($2));
+    $$ = $2;
+  };
 
 clauseBodyOpt: %empty { $$ = B().mk_DummyTerm(); }
-  | IF_BODY formula { $$ = $2; };
+  | IF_BODY formula {
+    movePost($1, cursorOfTerm($2), true);
+    setLastCursor(cursorOfTerm($2));
+    $$ = $2;
+  };
 
 formula: basicFormula { $$ = $1; }
-  | formula COMMA formula { $$ = B().mk_AndTerm(@$, $1, $3); }
-  | formula AND formula { $$ = B().mk_AndTerm(@$, $1, $3); }
-  | formula SEMICOLON formula { $$ = B().mk_OrTerm(@$, $1, $3); }
-  | formula OR formula { $$ = B().mk_OrTerm(@$, $1, $3); }
-  | formula ORELSE formula { $$ = B().mk_OrElseTerm(@$, $1, $3); };
+  | formula COMMA formulaCommaMark formula { $$ = B().mk_AndTerm(@$, $1, $4); }
+  | formula AND formulaAndMark formula { $$ = B().mk_AndTerm(@$, $1, $4); }
+  | formula SEMICOLON formulaSemicolonMark formula { $$ = B().mk_OrTerm(@$, $1, $4); }
+  | formula OR formulaOrMark formula { $$ = B().mk_OrTerm(@$, $1, $4); }
+  | formula ORELSE formulaOrElseMark formula { $$ = B().mk_OrElseTerm(@$, $1, $4); };
 
 basicFormula: expression { $$ = $1; }
   | CUT { $$ = B().mk_CutTerm(@$); }
@@ -986,13 +1130,13 @@ basicFormula: expression { $$ = $1; }
   | primaryTerm ASSIGN ERRONEOUS {
     $$ = operatorApplication(@$, $2, $1, B().mk_ErroneousTerm(tokenCursor($3)));
   }
-  | expression RELOP expression { $$ = operatorApplication(@$, $2, $1, $3); }
+  | expression RELOP relationMark expression { $$ = operatorApplication(@$, $2, $1, $4); }
   | foreachLoop { $$ = $1; }
   | tryCatch { $$ = $1; }
   | infixCall { $$ = $1; };
 
 infixCall: expression NAME expression {
-    if ($2->symbol != zrk::intern(u"in")) syntaxErrorAt(tokenCursor($2));
+    if (!isInfixIn($2)) syntaxErrorAt(tokenCursor($2));
     $$ = operatorApplication(@$, $2, $1, $3);
   };
 
@@ -1019,7 +1163,10 @@ operandTerm: VARIABLE { $$ = B().mk_Variable(nameOf($1)); }
   | anonymousPredicate { $$ = $1; }
   | ifThenElse { $$ = $1; };
 
-application: operandTerm LPAR termListOpt RPAR { $$ = B().mk_TermApplication(@$, $1, list<const yTerm*>($3)); };
+application: operandTerm LPAR termListOpt RPAR {
+    moveToFirstTerm($2, $3);
+    $$ = B().mk_TermApplication(@$, $1, list<const yTerm*>($3));
+  };
 
 namedTerm: NAME { $$ = B().mk_NamedTerm(nameOf($1)); }
   | operandTerm COLON NAME { $$ = B().mk_TermQualifiedTerm(@$, $1, B().mk_NamedTerm(nameOf($3))); }
@@ -1043,10 +1190,10 @@ typeTerm: namespacePrefix NAME {
 
 finallyCall: FINALLY LPAR termListOpt RPAR { $$ = B().mk_FinallyOrApplyTerm(@$, list<const yTerm*>($3)); };
 
-anonymousPredicate: LBRACE mask4 LPAR termListOpt RPAR clauseResultOpt clauseBodyOpt RBRACE {
+anonymousPredicate: LBRACE anonymousPredicateMask LPAR termListOpt RPAR clauseResultOpt clauseBodyOpt RBRACE {
     $$ = B().mk_AnonymousPredicateTerm(@$, list<const yTerm*>($4), $6, $7);
   }
-  | LBRACE mask4 clauseResultOpt clauseBodyOpt RBRACE {
+  | LBRACE anonymousPredicateMask clauseResultOpt clauseBodyOpt RBRACE {
     $$ = B().mk_AnonymousPredicateTerm_withoutArguments(@$, $3, $4);
   };
 
@@ -1064,7 +1211,13 @@ elsePart: %empty { $$ = B().mk_DummyTerm(); }
   | ELSE formulaOpt { $$ = $2; }
   | ELSEIF condition THEN formulaOpt elsePart { $$ = B().mk_IfThenElseTerm(@$, $2, $4, $5); };
 
-foreachLoop: FOREACH condition DO formulaOpt END FOREACH { $$ = B().mk_ForeachTerm(@$, $2, $4); };
+foreachLoop: FOREACH condition DO foreachDoMark formulaOpt END foreachEndMark FOREACH {
+    movePost($1, cursorOfTerm($2), true);
+    movePost($3, cursorOfTerm($5), true);
+    $$ = B().mk_ForeachTerm(@$, $2, $5);
+    movePost($6, @$, false);
+    setLastCursor(@$);
+  };
 
 tryCatch: TRY formula handlerList END TRY { $$ = B().mk_TryCatchTerm(@$, $2, list<const yTryHandler*>($3)); };
 
@@ -1093,7 +1246,10 @@ literal: INTEGER { $$ = B().mk_IntegralLiteral(@$, $1->text); }
   | DOLLAR LBRACK termListOpt RBRACK { $$ = B().mk_BinaryLiteral(@$, list<const yTerm*>($3)); };
 
 termList: basicFormula { $$ = single($1); }
-  | termList COMMA basicFormula { $$ = append($1, $3); };
+  | termList COMMA termCommaMark basicFormula {
+    movePost($2, cursorOfTerm($4), true);
+    $$ = append($1, $4);
+  };
 
 termListOpt: %empty { $$ = emptyList(); }
   | termList { $$ = $1; };

@@ -36,6 +36,35 @@ template <class T>
 List<T> list(RawList l) { return List<T>(l.first); }
 
 inline cursor* tokenCursor(const TokenNode* t) { return t->tokenCursor; }
+inline cursor* cursorOfTerm(const yTree::yTerm* t) { return B().getCursor_yTerm(t); }
+template <class T>
+T firstOf(RawList l) { return l.first ? static_cast<T>(l.first->value) : nullptr; }
+
+// Comment bookkeeping (only while comments are collected): post(T), the
+// comments the lexer attached after token T, move to the front of the
+// target's pre-comments or the end of its post-comments, once.
+inline void movePost(const TokenNode* t, cursor* target, bool toPre) {
+  if (!ctx().collectingComments || !t || !t->tokenCursor || !target) return;
+  auto moved = B().getCommentList(t->tokenCursor, false);
+  B().clearCommentList(t->tokenCursor, false);
+  B().addCommentList2cursor(target, moved, toPre);
+}
+// The cursor that the comments read next attach to.
+inline void setLastCursor(cursor* c) {
+  if (ctx().collectingComments && c) ctx().lastCommentCursor = c;
+}
+inline void moveToFirstScope(const TokenNode* keyword, RawList scopes) {
+  if (auto* first = firstOf<const yTree::yScopeExpr*>(scopes)) movePost(keyword, B().getCursor_yScopeExpr(first), true);
+}
+// post("(" or "[") to the first element; the last element's cursor becomes
+// the last cursor. False for an empty list.
+inline bool moveToFirstTerm(const TokenNode* open, RawList terms) {
+  auto* first = firstOf<const yTree::yTerm*>(terms);
+  if (!first) return false;
+  movePost(open, cursorOfTerm(first), true);
+  setLastCursor(cursorOfTerm(static_cast<const yTree::yTerm*>(terms.last->value)));
+  return true;
+}
 
 // name(T): a cursor over the token with the comments the lexer attached
 // after it, the token's symbol and its text as written.
@@ -74,10 +103,18 @@ inline void mustBeWord(const TokenNode* t, std::u16string_view word) {
 inline void syntaxErrorAt(cursor* at) { ctx().report(150, at, u"Syntax error", u""); }
 
 // An operator use: the application of the operator's name to its operands
-// (one for the unary forms); the infix name "in" is the symbol "in$".
+// (one for the unary forms); the infix name "in" is the symbol "in$". The
+// comments after the operator go before its (right) operand.
+inline bool isInfixIn(const TokenNode* t) {
+  static const Symbol in = intern(u"in");
+  return t->symbol == in;
+}
 inline const yTree::yTerm* operatorApplication(cursor* span, const TokenNode* op, const yTree::yTerm* left,
                                                const yTree::yTerm* right) {
-  Symbol symbol = op->symbol == intern(u"in") ? intern(u"in$") : op->symbol;
+  movePost(op, cursorOfTerm(right ? right : left), true);
+  setLastCursor(right ? span : cursorOfTerm(left));
+  static const Symbol inFunctor = intern(u"in$");
+  Symbol symbol = isInfixIn(op) ? inFunctor : op->symbol;
   auto& c = ctx();
   cursor* at = B().mk_Cursor(c.source, op->start, op->end, {}, {});
   auto* functor = B().mk_NamedTerm(B().mk_Name(at, symbol, op->text));

@@ -432,10 +432,11 @@ class Scanner {
     const char16_t*& p = c_.pos;
     const char16_t* s = p;
     packedCursor start = here(c_, s);
+    // Up to the line feed: on a line ending in a carriage return and a line
+    // feed the carriage return belongs to the comment, as written.
     while (p < c_.end && *p != u'\n') ++p;
-    const char16_t* last = p > s ? p - 1 : s;
-    if (last > s && *last == u'\r') --last;  // the break's carriage return is not part of it
-    collect(start, packCursor(c_.line, columnAt(c_, last)), std::u16string_view(s, last + 1 - s), false);
+    const char16_t* last = p - 1;
+    collect(start, packCursor(c_.line, columnAt(c_, last)), std::u16string_view(s, p - s), false);
   }
 
   void blockComment() {

@@ -15,7 +15,7 @@ namespace {
 template <class Domain, class... Alternatives>
 cursor* cursorField(const Domain* n) {
   cursor* c = nullptr;
-  ((n->kind == Alternatives::tag ? (c = static_cast<const Alternatives*>(n)->cursor, true) : false) || ...);
+  (void)((n->kind == Alternatives::tag && (c = static_cast<const Alternatives*>(n)->cursor, true)) || ...);
   return c;
 }
 

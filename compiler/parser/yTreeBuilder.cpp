@@ -658,7 +658,9 @@ const syntax::comment* yTreeBuilder::mk_comment(syntax::shortCursor where, std::
   return arena().make<syntax::comment>(where, text, isBlock);
 }
 void yTreeBuilder::addCommentList2cursor(cursor* c, CommentList comments, bool toPreComments) {
-  if (comments.empty()) return;
+  // The predefined cursor is shared by every source-less item (an absent
+  // goal body, say): comments never attach to it.
+  if (comments.empty() || basicTypes::isPredefinedCursor(c)) return;
   if (toPreComments)
     c->preComments = concat(arena(), comments, c->preComments);
   else

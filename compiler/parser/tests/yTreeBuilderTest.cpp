@@ -532,6 +532,14 @@ TEST_F(BuilderTest, CommentListsKeepSourceOrder) {
   EXPECT_EQ(c->postComments.size(), 3u);
 }
 
+TEST_F(BuilderTest, ThePredefinedCursorTakesNoComment) {
+  auto* predefined = basicTypes::_createPredefinedCursor();
+  b.addComment2cursor(predefined, comment(u"stray"), true);
+  b.addComment2cursor(predefined, comment(u"stray"), false);
+  EXPECT_TRUE(predefined->preComments.empty());
+  EXPECT_TRUE(predefined->postComments.empty());
+}
+
 TEST_F(BuilderTest, CommentRulesNeedTheSwitch) {
   auto* kind = b.mk_ClassScopeKind(at(1), false);
   auto* nameCursor = at(7);

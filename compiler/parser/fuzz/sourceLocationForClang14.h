@@ -1,0 +1,24 @@
+// Forced into every file of the clang fuzz build only (-include): clang 14
+// lacks the builtin that libstdc++'s std::source_location needs, so the
+// header defines nothing there. This stand-in gives the raise position of
+// exceptions as clang's own builtins give it; other builds never see it.
+#pragma once
+
+#if defined(__clang__) && !__has_builtin(__builtin_source_location)
+#include <source_location>
+namespace std {
+struct source_location {
+  static constexpr source_location current(const char* file = __builtin_FILE(),
+                                           unsigned line = __builtin_LINE()) noexcept {
+    source_location l;
+    l.file_ = file;
+    l.line_ = line;
+    return l;
+  }
+  constexpr const char* file_name() const noexcept { return file_; }
+  constexpr unsigned line() const noexcept { return line_; }
+  const char* file_ = "";
+  unsigned line_ = 0;
+};
+}  // namespace std
+#endif
