@@ -83,6 +83,12 @@ class Layout {
   }
 
   void assign(Segment* segment) {
+    // A segment alone larger than any output section (a corrupt size) must
+    // not reach the writer.
+    if (segment->size >= s_.largestSection) {
+      const Name* module = segment->contributions.empty() ? nullptr : segment->contributions.back()->module;
+      link_.reporter.linkFatal(2557, segment->name->text(), module ? module->text() : "", segment->size);
+    }
     const Name* flat = link_.known.flat;
     int basis = segment->group && segment->group->name != flat ? 2 : !segment->className->text().empty() ? 3 : 1;
     const Name* basisName = basis == 2 ? segment->group->name : basis == 3 ? segment->className : segment->name;
