@@ -22,6 +22,14 @@ using zrk::link::testing::CoffBuilder;
 
 constexpr int objectCount = 3000;
 
+// prefix followed by the number (appended: GCC 12 warns falsely about
+// "literal" + std::string).
+std::string numbered(const char* prefix, int number) {
+  std::string text = prefix;
+  text += std::to_string(number);
+  return text;
+}
+
 // The generated objects and a response file per linker, made once.
 struct Objects {
   fs::path folder;
@@ -34,11 +42,12 @@ struct Objects {
       object.machine = 0x8664;
       const std::string code("\xE8\0\0\0\0\xC3", 6);  // call the next function (REL32); ret
       int text = object.section(".text", zrk::link::testing::textSection, code, {{1, 1, 4}});
-      object.symbol(i == 0 ? "start" : "f" + std::to_string(i), 0, static_cast<int16_t>(text));
-      object.symbol(i + 1 < objectCount ? "f" + std::to_string(i + 1) : "start", 0, 0);  // the last calls start
+      object.symbol(i == 0 ? "start" : numbered("f", i), 0, static_cast<int16_t>(text));
+      object.symbol(i + 1 < objectCount ? numbered("f", i + 1) : "start", 0, 0);  // the last calls start
       object.section(".data", zrk::link::testing::dataSection, std::string(8, '\0'), {{0, 0, 1}});  // ADDR64
-      object.section(".rdata", zrk::link::testing::rdataSection, "object " + std::to_string(i));
-      std::string name = "o" + std::to_string(i) + ".obj";
+      object.section(".rdata", zrk::link::testing::rdataSection, numbered("object ", i));
+      std::string name = numbered("o", i);
+      name += ".obj";
       std::ofstream(folder / name, std::ios::binary) << object.build();
       ours << name << "\n";
       gnu << name << "\n";
