@@ -355,6 +355,50 @@ TEST(PeImage, UndefinedEntryPointIsFatal) {
   EXPECT_FALSE(dir.exists("out.exe"));
 }
 
+TEST(PeImage, ThreadLocalDataGetsItsDirectory) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  int tls = object.section("TLS$A", dataSection, "TTTTUUUU");
+  uint32_t variable = object.symbol("_tlsvar", 4, static_cast<int16_t>(tls));
+  int data = object.section(".data", dataSection, std::string(8, '\0'), {{0, variable, dir32}});
+  object.symbol("__TLS_index", 4, static_cast<int16_t>(data));
+  dir.write("a.obj", object.build());
+  LinkOutcome outcome = runLinkWith({"-Entry:_start", "a.obj"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  PeImageView image(dir.read("out.exe"));
+  const PeSection* tlsSection = image.section("TLS");
+  ASSERT_NE(tlsSection, nullptr);
+  const PeSection* dataSectionHeader = image.section(".data");
+  EXPECT_EQ(image.u32At(dataSectionHeader->address), 4u);  // an offset within the TLS section, not an address
+  uint32_t directory = image.directoryAddress(9);
+  EXPECT_EQ(image.directorySize(9), 24u);
+  EXPECT_EQ(image.u32At(directory), 0x400000 + tlsSection->address);
+  EXPECT_EQ(image.u32At(directory + 4), 0x400000 + tlsSection->address + 8);
+  EXPECT_EQ(image.u32At(directory + 8), 0x400000 + dataSectionHeader->address + 4);
+  EXPECT_EQ(image.u32At(directory + 12), 0u);  // no callbacks
+
+  CoffBuilder withoutIndex = startObject32();
+  withoutIndex.section("TLS$A", dataSection, "TTTT");
+  dir.write("b.obj", withoutIndex.build());
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "b.obj"})),
+            "Fatal error 2559: Multithread __TLS_index symbol does not exist.\n");
+}
+
+TEST(PeImage, ReferencedCommunalsGetStorage) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  uint32_t three = object.symbol("_three", 3, 0);
+  uint32_t five = object.symbol("_five", 5, 0);
+  object.symbol("_idle", 7, 0);
+  object.section(".data", dataSection, std::string(8, '\0'), {{0, three, dir32}, {4, five, dir32}});
+  dir.write("a.obj", object.build());
+  LinkOutcome outcome = runLinkWith({"-Entry:_start", "a.obj"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  PeImageView image(dir.read("out.exe"));
+  uint32_t data = image.section(".data")->address;
+  EXPECT_EQ(image.u32At(data + 4) - image.u32At(data), 4u);  // 3 bytes raised to 4, then the 5
+}
+
 TEST(PeImage, InterruptedLinkDeletesItsOutput) {
   ScratchDirectory dir;
   platform::installInterruptHandlers();
