@@ -399,6 +399,54 @@ TEST(PeImage, ReferencedCommunalsGetStorage) {
   EXPECT_EQ(image.u32At(data + 4) - image.u32At(data), 4u);  // 3 bytes raised to 4, then the 5
 }
 
+TEST(Resolution, DefaultSymbolAndReportFlags) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  std::vector<CoffBuilder::Relocation> relocations;
+  for (const char* name : {"_x", "_y", "_z"}) relocations.push_back({static_cast<uint32_t>(4 * relocations.size()), object.symbol(name, 0, 0), dir32});
+  object.symbol("_idle", 0, 0);
+  object.section(".data", dataSection, std::string(12, '\0'), relocations);
+  dir.write("a.obj", object.build());
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "-u_start", "a.obj"})),
+            "Warning 2553: 3 undefined symbols are resolved to '_start'\n");
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "-u_start", "-WUI", "a.obj"})),
+            "Warning 2552: Undefined symbol '_x' is resolved to '_start'\n"
+            "Warning 2552: Undefined symbol '_y' is resolved to '_start'\n"
+            "Warning 2552: Undefined symbol '_z' is resolved to '_start'\n"
+            "Warning 2523: 'a.obj' - undefined idle name '_idle'\n"
+            "Warning 2553: 3 undefined symbols are resolved to '_start'\n");
+  LinkOutcome noDefault = runLinkWith({"-Entry:_start", "-u_nothing", "a.obj"});
+  EXPECT_EQ(noDefault.result, 1);
+  EXPECT_EQ(messages(noDefault),
+            "Error 2525: 'a.obj' - undefined name '_nothing'\nError 2525: 'a.obj' - undefined name '_x'\n"
+            "Error 2525: 'a.obj' - undefined name '_y'\nError 2525: 'a.obj' - undefined name '_z'\n");
+}
+
+TEST(Resolution, ExportOfAnAbsoluteSymbolIs2550) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  object.symbol("_fixed", 0x1234, -1);
+  dir.write("a.obj", object.build());
+  dir.write("e.def", "EXPORTS\n  _fixed\n");
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "a.obj", "e.def"})),
+            "Fatal error 2550: Non-relocatable export symbol '_fixed'.\n");
+}
+
+TEST(Resolution, DefExportFindsTheDecoratedPublic) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  object.symbol("_Foo@8", 0, 1);
+  dir.write("a.obj", object.build());
+  dir.write("e.def", "LIBRARY e\nEXPORTS\n  Foo\n");
+  LinkOutcome outcome = runLinkWith({"a.obj", "e.def"});
+  EXPECT_EQ(outcome.result, 0) << outcome.out;
+  EXPECT_EQ(outcome.out, "");
+  PeImageView image(dir.read("e.dll"));
+  uint32_t directory = image.directoryAddress(0);
+  EXPECT_EQ(image.textAt(image.u32At(image.u32At(directory + 32))), "Foo");
+  EXPECT_EQ(image.u32At(image.u32At(directory + 28)), 0x1000u);
+}
+
 TEST(PeImage, InterruptedLinkDeletesItsOutput) {
   ScratchDirectory dir;
   platform::installInterruptHandlers();
