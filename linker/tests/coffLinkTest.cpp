@@ -447,6 +447,24 @@ TEST(Resolution, DefExportFindsTheDecoratedPublic) {
   EXPECT_EQ(image.u32At(image.u32At(directory + 28)), 0x1000u);
 }
 
+TEST(Archives, OldStyleImportMemberGivesTheBareNameThroughTheSlot) {
+  ScratchDirectory dir;
+  dir.write("user32.lib", buildArchive({{"user32.dll", "any", {"__imp__MessageBoxW@16"}}}));
+  CoffBuilder object = startObject32();
+  uint32_t slot = object.symbol("__imp__MessageBoxW@16", 0, 0);
+  object.section(".data", dataSection, std::string(4, '\0'), {{0, slot, dir32}});
+  dir.write("a.obj", object.build());
+  LinkOutcome outcome = runLinkWith({"-Entry:_start", "-WM", "a.obj", "user32.lib"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  EXPECT_EQ(messages(outcome), "File 'a.obj', module 'a.obj' processing\nFile 'user32.lib', module 'user32.dll' processing\n");
+  PeImageView image(dir.read("out.exe"));
+  uint32_t descriptor = image.directoryAddress(1);
+  EXPECT_EQ(image.textAt(image.u32At(descriptor + 12)), "user32.dll");
+  uint32_t table = image.u32At(descriptor + 16);
+  EXPECT_EQ(image.textAt(image.u32At(table) + 2), "MessageBoxW");
+  EXPECT_EQ(image.u32At(image.section(".data")->address), 0x400000 + table);  // the slot, not a thunk
+}
+
 TEST(PeImage, InterruptedLinkDeletesItsOutput) {
   ScratchDirectory dir;
   platform::installInterruptHandlers();

@@ -36,8 +36,9 @@ std::optional<Toolchain> toolchain(const std::string& prefix) {
   std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64");                     \
   if (!variable) GTEST_SKIP() << "wine64 not found: install wine64 (scripts/setup) to run the x64 images"
 
-void compile(const Toolchain& tools, const std::string& source, const std::string& object) {
-  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding -I'" + examplesFolder() + "' '" + examplesFolder() +
+void compile(const Toolchain& tools, const std::string& source, const std::string& object,
+             const std::string& options = "") {
+  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding " + options + " -I'" + examplesFolder() + "' '" + examplesFolder() +
                         "/" + source + "' -o '" + object + "'";
   CommandResult result = runCommand(command, true);
   ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.out;
@@ -190,7 +191,7 @@ TEST(EndToEnd, X64ProgramWithImportsFromAnImportLibrary) {
   REQUIRE_WINE(wine);
   ScratchDirectory dir;
   compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o");
+  compile(*tools, "console.c", "console.o", "-DSAMPLE_DLLIMPORT");  // calls through "__imp_" slots
   std::vector<ArchiveMember> members;
   for (const char* name : {"GetStdHandle", "WriteFile", "ExitProcess", "Sleep"})
     members.push_back({std::string(name) + ".o", shortImportMember(0x8664, name, "KERNEL32.dll", 1),
