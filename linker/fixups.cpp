@@ -24,7 +24,8 @@ uint64_t sectionBase(const LinkContext& link, const OutputSection* section) {
 
 class FixupApplier {
  public:
-  FixupApplier(LinkContext& link, const ImportPlacement& imports) : link_(link), imports_(imports) {}
+  FixupApplier(LinkContext& link, const ImageLayout& layout, const ImportPlacement& imports)
+      : link_(link), layout_(layout), imports_(imports) {}
 
   void applyAll() {
     for (Segment* segment : link_.model.segments()) {
@@ -92,6 +93,9 @@ class FixupApplier {
     if (fixup.frameMethod == FrameMethod::location) frame = locationSection;
     if (target.section == locationSection && fixup.targetMethod == TargetMethod::publicSymbol)
       fixup.targetMethod = TargetMethod::sameSectionPublic;
+    if (frame && frame == layout_.threadLocal && locationSection != layout_.tlsDirectory &&
+        (fixup.location == LocationKind::offset32 || fixup.location == LocationKind::lresOff32))
+      fixup.location = LocationKind::off32SecRel;
     const TargetMethod method = fixup.targetMethod;
     const bool absolute = method == TargetMethod::absolute;
     const bool is64 = link_.settings.is64;
@@ -196,6 +200,7 @@ class FixupApplier {
 
  private:
   LinkContext& link_;
+  const ImageLayout& layout_;
   const ImportPlacement& imports_;
 };
 
@@ -214,7 +219,9 @@ void markUsedImports(LinkContext& link) {
           fixup.targetSymbol->import->used = true;
 }
 
-void applyFixups(LinkContext& link, const ImportPlacement& imports) { FixupApplier(link, imports).applyAll(); }
+void applyFixups(LinkContext& link, const ImageLayout& layout, const ImportPlacement& imports) {
+  FixupApplier(link, layout, imports).applyAll();
+}
 
 uint32_t entryPointAddress(LinkContext& link) {
   const LinkSettings& s = link.settings;

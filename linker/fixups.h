@@ -26,8 +26,10 @@ std::string_view locationKindName(LocationKind kind);
 // Marks every import that some fixup targets as used.
 void markUsedImports(LinkContext& link);
 
-// Applies every fixup of every contribution, in layout order.
-void applyFixups(LinkContext& link, const ImportPlacement& imports);
+// Applies every fixup of every contribution, in layout order. 32-bit
+// absolute addresses into the thread-local section are written as offsets
+// within it (except in the linker's own TLS directory, which needs them).
+void applyFixups(LinkContext& link, const ImageLayout& layout, const ImportPlacement& imports);
 
 // The entry point's address relative to the image base, or 0 when no entry
 // was named; an undefined entry symbol is fatal 2525 ("Entry point").

@@ -13,6 +13,13 @@ void reportCannotOpen(const std::u16string& name, int errorNumber, Reporter& rep
   reporter.linkFatal(2506, name, errorNumber, std::string(std::strerror(errorNumber)), errorNumber);
 }
 
+InputFile InputFile::fromBytes(std::u16string name, std::vector<uint8_t> bytes) {
+  InputFile input;
+  input.name_ = std::move(name);
+  input.bytes_ = std::move(bytes);
+  return input;
+}
+
 InputFile InputFile::open(const std::u16string& name, Reporter& reporter) {
   std::string host = path::hostPath(name);
   struct Closer {

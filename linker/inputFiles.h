@@ -19,6 +19,9 @@ class InputFile {
   // cannot be read.
   static InputFile open(const std::u16string& name, Reporter& reporter);
 
+  // An input whose bytes are already in memory (the fuzz target's).
+  static InputFile fromBytes(std::u16string name, std::vector<uint8_t> bytes);
+
   const std::u16string& name() const { return name_; }
   const platform::FileIdentity& identity() const { return identity_; }
   std::span<const uint8_t> bytes() const { return bytes_; }

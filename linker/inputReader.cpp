@@ -21,7 +21,9 @@ void readInput(LinkContext& link, InputFile&& file, bool dictionaryModules) {
     library->fileName = file.name();
     library->content.assign(bytes.begin(), bytes.end());
     openArchive(link, *library);
-    if (!link.settings.noLibrarySearch) searchLibrary(link, *library);
+    // The archive serves the names undefined so far at once; with -B that is
+    // all it serves, later names are not searched for.
+    searchLibrary(link, *library);
     return;
   }
   if (firstWord == coffMachine::i386 || firstWord == coffMachine::amd64) {

@@ -43,6 +43,7 @@ class Layout {
     for (OutputSection* section : layout_.sections) section->size = alignUp(section->size, 16);
     trimExceptionData();
     assignAddresses();
+    makeTlsDirectory();
     removeDuplicateClassDescriptors(link_);
     for (Symbol* symbol : link_.model.symbols())
       if (symbol->kind == SymbolKind::publicSymbol && symbol->segment) symbol->offset += symbol->segment->offset;
@@ -83,6 +84,12 @@ class Layout {
   }
 
   void assign(Segment* segment) {
+    // A segment alone larger than any output section (a corrupt size) must
+    // not reach the writer.
+    if (segment->size >= s_.largestSection) {
+      const Name* module = segment->contributions.empty() ? nullptr : segment->contributions.back()->module;
+      link_.reporter.linkFatal(2557, segment->name->text(), module ? module->text() : "", segment->size);
+    }
     const Name* flat = link_.known.flat;
     int basis = segment->group && segment->group->name != flat ? 2 : !segment->className->text().empty() ? 3 : 1;
     const Name* basisName = basis == 2 ? segment->group->name : basis == 3 ? segment->className : segment->name;
@@ -142,6 +149,63 @@ class Layout {
       address += static_cast<uint32_t>(alignUp(section->size, s_.sectionAlignment));
     }
     layout_.firstFreeAddress = address;
+  }
+
+  // The thread-local storage directory of an image with a "TLS" section:
+  // a section of its own behind the others, filled by fixups.
+  void makeTlsDirectory() {
+    for (OutputSection* section : layout_.sections)
+      if (section->content == SectionContent::threadLocal && !layout_.threadLocal) layout_.threadLocal = section;
+    OutputSection* tls = layout_.threadLocal;
+    if (!tls || tls->segments.empty()) return;
+    LinkModel& model = link_.model;
+    Symbol* index = model.findSymbol(link_.known.tlsIndex);
+    if (!index || index->kind != SymbolKind::publicSymbol) link_.reporter.linkFatal(2559);
+    const bool is64 = s_.is64;
+    const uint32_t slot = is64 ? 8 : 4;
+    Segment* directory = model.findOrCreateSegment(model.names.intern(".TLSdir"), link_.known.empty);
+    Contribution* part = model.newContribution();
+    part->module = model.names.intern("ZrkLink ");
+    part->size = is64 ? 40 : 24;
+    part->data = link_.pools.allocate(part->size, 0);
+    auto entry = [&](uint32_t offset, Segment* segment, Symbol* symbol, int64_t displacement) {
+      Fixup fixup;
+      fixup.offset = offset;
+      fixup.location = is64 ? LocationKind::va64 : LocationKind::offset32;
+      fixup.frameMethod = FrameMethod::target;
+      fixup.targetMethod = symbol ? TargetMethod::externalSymbol : TargetMethod::segmentDisplacement;
+      fixup.targetSegment = segment;
+      fixup.targetSymbol = symbol;
+      fixup.displacement = displacement;
+      part->fixups.push_back(fixup);
+    };
+    Segment* first = tls->segments.front();
+    entry(0, first, nullptr, 0);
+    const Segment* last = tls->segments.back();
+    entry(slot, first, nullptr, static_cast<int64_t>(last->offset + last->size - first->offset));
+    entry(2 * slot, nullptr, index, 0);
+    for (Segment* segment : model.segments())
+      if (segment->name->text() == "_TLSCBA" && segment->section) {
+        entry(3 * slot, segment, nullptr, 0);
+        break;
+      }
+    directory->contributions.push_back(part);
+    directory->size = part->size;
+    OutputSection& section = layout_.store.emplace_back();
+    section.basis = 1;
+    section.basisName = directory->name;
+    section.name = ".rdata";
+    section.characteristics = 0x40000040;
+    section.role = 4;
+    section.size = is64 ? 48 : 32;
+    section.number = static_cast<int>(std::count_if(layout_.sections.begin(), layout_.sections.end(),
+                                                    [](const OutputSection* s) { return s->size != 0; })) + 1;
+    section.address = layout_.firstFreeAddress;
+    section.segments.push_back(directory);
+    directory->section = &section;
+    layout_.sections.push_back(&section);
+    layout_.tlsDirectory = &section;
+    layout_.firstFreeAddress += static_cast<uint32_t>(alignUp(section.size, s_.sectionAlignment));
   }
 
   LinkContext& link_;

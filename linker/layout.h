@@ -38,6 +38,8 @@ struct ImageLayout {
   uint32_t firstFreeAddress = 0;         // behind the last laid-out section
   uint32_t baseOfCode = 0;
   uint32_t baseOfData = 0;
+  OutputSection* threadLocal = nullptr;   // the "TLS" section
+  OutputSection* tlsDirectory = nullptr;  // the linker's directory for it
 };
 
 // Stable order: BSS segments last; segments whose names hold '$' gathered

@@ -50,7 +50,7 @@ class PeWriter {
     uint32_t thunkBytes = 6 * table.thunkCount();
     imports_.thunksAddress = layout_.firstFreeAddress;
     imports_.importDataAddress = imports_.thunksAddress + static_cast<uint32_t>(alignUp(thunkBytes, s_.sectionAlignment));
-    applyFixups(link_, imports_);
+    applyFixups(link_, layout_, imports_);
     uint32_t exceptionBytes = sortExceptionTable();
     uint32_t entry = entryPointAddress(link_);
 
@@ -102,6 +102,8 @@ class PeWriter {
     if (Symbol* tls = link_.model.findSymbol(link_.known.tlsUsed);
         tls && tls->kind == SymbolKind::publicSymbol && tls->segment && tls->segment->section)
       directory(9, static_cast<uint32_t>(tls->segment->section->address + tls->offset), s_.is64 ? 40 : 24);
+    else if (layout_.tlsDirectory)
+      directory(9, layout_.tlsDirectory->address, s_.is64 ? 40 : 24);
     out_.padTo(rawAlignment);
 
     if (entry == 0 && !s_.library) {

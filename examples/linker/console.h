@@ -4,10 +4,18 @@
 #ifndef SAMPLE_CONSOLE_H
 #define SAMPLE_CONSOLE_H
 
+/* Compiled with SAMPLE_DLLIMPORT, calls go through the import address
+   table ("__imp_" names) instead of import thunks. */
+#ifdef SAMPLE_DLLIMPORT
+#define SAMPLE_IMPORT __declspec(dllimport)
+#else
+#define SAMPLE_IMPORT
+#endif
+
 typedef void* HANDLE;
-HANDLE __stdcall GetStdHandle(unsigned handle);
-int __stdcall WriteFile(HANDLE file, const void* bytes, unsigned count, unsigned* written, void* overlapped);
-void __stdcall ExitProcess(unsigned code);
+SAMPLE_IMPORT HANDLE __stdcall GetStdHandle(unsigned handle);
+SAMPLE_IMPORT int __stdcall WriteFile(HANDLE file, const void* bytes, unsigned count, unsigned* written, void* overlapped);
+SAMPLE_IMPORT void __stdcall ExitProcess(unsigned code);
 
 void writeText(const char* text);
 void writeNumber(long long value);

@@ -7,8 +7,8 @@ static int square(int x) { return x * x; }
 static int twice(int x) { return 2 * x; }
 
 typedef int (*Operation)(int);
-static Operation operations[] = {square, twice};
-static const char* names[] = {"square", "twice"};
+Operation operations[] = {square, twice};
+const char* names[] = {"square", "twice"};
 int counter = 40;
 
 void start(void) {

@@ -43,7 +43,8 @@ std::string CoffBuilder::build() const {
     uint32_t offset = 4 + static_cast<uint32_t>(strings.size());
     strings += name + '\0';
     if (isSection) {
-      std::string text = "/" + std::to_string(offset);
+      std::string text = "/";
+      text += std::to_string(offset);
       field.replace(0, text.size(), text);
     } else {
       field = std::string(4, '\0') + le32(offset);

@@ -355,6 +355,116 @@ TEST(PeImage, UndefinedEntryPointIsFatal) {
   EXPECT_FALSE(dir.exists("out.exe"));
 }
 
+TEST(PeImage, ThreadLocalDataGetsItsDirectory) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  int tls = object.section("TLS$A", dataSection, "TTTTUUUU");
+  uint32_t variable = object.symbol("_tlsvar", 4, static_cast<int16_t>(tls));
+  int data = object.section(".data", dataSection, std::string(8, '\0'), {{0, variable, dir32}});
+  object.symbol("__TLS_index", 4, static_cast<int16_t>(data));
+  dir.write("a.obj", object.build());
+  LinkOutcome outcome = runLinkWith({"-Entry:_start", "a.obj"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  PeImageView image(dir.read("out.exe"));
+  const PeSection* tlsSection = image.section("TLS");
+  ASSERT_NE(tlsSection, nullptr);
+  const PeSection* dataSectionHeader = image.section(".data");
+  EXPECT_EQ(image.u32At(dataSectionHeader->address), 4u);  // an offset within the TLS section, not an address
+  uint32_t directory = image.directoryAddress(9);
+  EXPECT_EQ(image.directorySize(9), 24u);
+  EXPECT_EQ(image.u32At(directory), 0x400000 + tlsSection->address);
+  EXPECT_EQ(image.u32At(directory + 4), 0x400000 + tlsSection->address + 8);
+  EXPECT_EQ(image.u32At(directory + 8), 0x400000 + dataSectionHeader->address + 4);
+  EXPECT_EQ(image.u32At(directory + 12), 0u);  // no callbacks
+
+  CoffBuilder withoutIndex = startObject32();
+  withoutIndex.section("TLS$A", dataSection, "TTTT");
+  dir.write("b.obj", withoutIndex.build());
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "b.obj"})),
+            "Fatal error 2559: Multithread __TLS_index symbol does not exist.\n");
+}
+
+TEST(PeImage, ReferencedCommunalsGetStorage) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  uint32_t three = object.symbol("_three", 3, 0);
+  uint32_t five = object.symbol("_five", 5, 0);
+  object.symbol("_idle", 7, 0);
+  object.section(".data", dataSection, std::string(8, '\0'), {{0, three, dir32}, {4, five, dir32}});
+  dir.write("a.obj", object.build());
+  LinkOutcome outcome = runLinkWith({"-Entry:_start", "a.obj"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  PeImageView image(dir.read("out.exe"));
+  uint32_t data = image.section(".data")->address;
+  EXPECT_EQ(image.u32At(data + 4) - image.u32At(data), 4u);  // 3 bytes raised to 4, then the 5
+}
+
+TEST(Resolution, DefaultSymbolAndReportFlags) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  std::vector<CoffBuilder::Relocation> relocations;
+  for (const char* name : {"_x", "_y", "_z"}) relocations.push_back({static_cast<uint32_t>(4 * relocations.size()), object.symbol(name, 0, 0), dir32});
+  object.symbol("_idle", 0, 0);
+  object.section(".data", dataSection, std::string(12, '\0'), relocations);
+  dir.write("a.obj", object.build());
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "-u_start", "a.obj"})),
+            "Warning 2553: 3 undefined symbols are resolved to '_start'\n");
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "-u_start", "-WUI", "a.obj"})),
+            "Warning 2552: Undefined symbol '_x' is resolved to '_start'\n"
+            "Warning 2552: Undefined symbol '_y' is resolved to '_start'\n"
+            "Warning 2552: Undefined symbol '_z' is resolved to '_start'\n"
+            "Warning 2523: 'a.obj' - undefined idle name '_idle'\n"
+            "Warning 2553: 3 undefined symbols are resolved to '_start'\n");
+  LinkOutcome noDefault = runLinkWith({"-Entry:_start", "-u_nothing", "a.obj"});
+  EXPECT_EQ(noDefault.result, 1);
+  EXPECT_EQ(messages(noDefault),
+            "Error 2525: 'a.obj' - undefined name '_nothing'\nError 2525: 'a.obj' - undefined name '_x'\n"
+            "Error 2525: 'a.obj' - undefined name '_y'\nError 2525: 'a.obj' - undefined name '_z'\n");
+}
+
+TEST(Resolution, ExportOfAnAbsoluteSymbolIs2550) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  object.symbol("_fixed", 0x1234, -1);
+  dir.write("a.obj", object.build());
+  dir.write("e.def", "EXPORTS\n  _fixed\n");
+  EXPECT_EQ(messages(runLinkWith({"-Entry:_start", "a.obj", "e.def"})),
+            "Fatal error 2550: Non-relocatable export symbol '_fixed'.\n");
+}
+
+TEST(Resolution, DefExportFindsTheDecoratedPublic) {
+  ScratchDirectory dir;
+  CoffBuilder object = startObject32();
+  object.symbol("_Foo@8", 0, 1);
+  dir.write("a.obj", object.build());
+  dir.write("e.def", "LIBRARY e\nEXPORTS\n  Foo\n");
+  LinkOutcome outcome = runLinkWith({"a.obj", "e.def"});
+  EXPECT_EQ(outcome.result, 0) << outcome.out;
+  EXPECT_EQ(outcome.out, "");
+  PeImageView image(dir.read("e.dll"));
+  uint32_t directory = image.directoryAddress(0);
+  EXPECT_EQ(image.textAt(image.u32At(image.u32At(directory + 32))), "Foo");
+  EXPECT_EQ(image.u32At(image.u32At(directory + 28)), 0x1000u);
+}
+
+TEST(Archives, OldStyleImportMemberGivesTheBareNameThroughTheSlot) {
+  ScratchDirectory dir;
+  dir.write("user32.lib", buildArchive({{"user32.dll", "any", {"__imp__MessageBoxW@16"}}}));
+  CoffBuilder object = startObject32();
+  uint32_t slot = object.symbol("__imp__MessageBoxW@16", 0, 0);
+  object.section(".data", dataSection, std::string(4, '\0'), {{0, slot, dir32}});
+  dir.write("a.obj", object.build());
+  LinkOutcome outcome = runLinkWith({"-Entry:_start", "-WM", "a.obj", "user32.lib"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  EXPECT_EQ(messages(outcome), "File 'a.obj', module 'a.obj' processing\nFile 'user32.lib', module 'user32.dll' processing\n");
+  PeImageView image(dir.read("out.exe"));
+  uint32_t descriptor = image.directoryAddress(1);
+  EXPECT_EQ(image.textAt(image.u32At(descriptor + 12)), "user32.dll");
+  uint32_t table = image.u32At(descriptor + 16);
+  EXPECT_EQ(image.textAt(image.u32At(table) + 2), "MessageBoxW");
+  EXPECT_EQ(image.u32At(image.section(".data")->address), 0x400000 + table);  // the slot, not a thunk
+}
+
 TEST(PeImage, InterruptedLinkDeletesItsOutput) {
   ScratchDirectory dir;
   platform::installInterruptHandlers();

@@ -182,6 +182,15 @@ TEST(Messages, ErrorReportFileHoldsThisRunsMessages) {
   EXPECT_TRUE(std::regex_match(failing.out, std::regex(testing::bannerPattern)));
 }
 
+TEST(Messages, UnopenableReportFileFallsBackToStandardOutput) {
+  ScratchDirectory dir;
+  LinkOutcome outcome = runLinkWith({"-errorreport:no-such-folder/report.txt", "-x"});
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(withoutBanner(outcome.out),
+            "Fatal error 2505: Cannot create file 'no-such-folder/report.txt', errno=2 (No such file or directory). "
+            "LastError:2\n");
+}
+
 TEST(Messages, RawOutputWritesUtf16CodeUnits) {
   ScratchDirectory dir;
   LinkOutcome outcome = runLinkWith({"-V", "-x\xC3\xA9"});

@@ -3,6 +3,7 @@
 // objdump's view of directories, imports and code for x86 images.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -36,8 +37,9 @@ std::optional<Toolchain> toolchain(const std::string& prefix) {
   std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64");                     \
   if (!variable) GTEST_SKIP() << "wine64 not found: install wine64 (scripts/setup) to run the x64 images"
 
-void compile(const Toolchain& tools, const std::string& source, const std::string& object) {
-  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding -I'" + examplesFolder() + "' '" + examplesFolder() +
+void compile(const Toolchain& tools, const std::string& source, const std::string& object,
+             const std::string& options = "") {
+  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding " + options + " -I'" + examplesFolder() + "' '" + examplesFolder() +
                         "/" + source + "' -o '" + object + "'";
   CommandResult result = runCommand(command, true);
   ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.out;
@@ -65,6 +67,67 @@ std::set<std::pair<std::string, std::string>> importsOf(const Toolchain& tools, 
   return imports;
 }
 
+
+// The instructions of .text up to its last "ret", with every number that
+// may be an address masked, and the address just past that "ret" (relative
+// to the image base, which the x86 samples keep at 0x400000).
+struct Code {
+  std::vector<std::string> instructions;
+  unsigned end = 0;
+};
+
+Code codeOf(const Toolchain& tools, const std::string& image, unsigned long long imageBase = 0x400000) {
+  std::string text = runCommand("'" + tools.objdump + "' -d -j .text --no-show-raw-insn '" + image + "'").out;
+  Code code;
+  std::regex instruction(R"(^\s*([0-9a-f]+):\s+(.*)$)"), symbol(R"( ?<[^>]*>)"), number(R"(0x[0-9a-f]+|\b[0-9a-f]{4,}\b)");
+  std::stringstream lines(text);
+  std::string line;
+  size_t lastReturn = 0;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (!std::regex_match(line, match, instruction)) continue;
+    std::string body = std::regex_replace(std::regex_replace(std::string(match[2]), symbol, ""), number, "N");
+    code.instructions.push_back(body);
+    if (body.rfind("ret", 0) == 0) {
+      lastReturn = code.instructions.size();
+      code.end = static_cast<unsigned>(std::stoull(match[1], nullptr, 16) - imageBase + 1);
+    }
+  }
+  code.instructions.resize(lastReturn);
+  return code;
+}
+
+// The base-relocation addresses of a type ("HIGHLOW", "DIR64") below limit.
+std::set<std::string> relocationsOf(const Toolchain& tools, const std::string& image, const std::string& type,
+                                    unsigned limit) {
+  std::string text = runCommand("'" + tools.objdump + "' -p '" + image + "'").out;
+  std::regex entry(R"(reloc\s+\d+ offset\s+[0-9a-f]+ \[([0-9a-f]+)\] (\w+))");
+  std::set<std::string> addresses;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
+    if ((*it)[2] == type && std::stoul((*it)[1], nullptr, 16) < limit) addresses.insert((*it)[1]);
+  return addresses;
+}
+
+// Exported name -> its address, from objdump -p's export tables.
+std::map<std::string, std::string> exportsOf(const Toolchain& tools, const std::string& image) {
+  std::string text = runCommand("'" + tools.objdump + "' -p '" + image + "'").out;
+  std::map<std::string, std::string> addressByIndex, result;
+  std::regex address(R"(\[\s*(\d+)\] \+base\[\s*\d+\] ([0-9a-f]+) Export RVA)"), name(R"(\[\s*(\d+)\] (\w+)\s*$)");
+  std::stringstream lines(text);
+  std::string line;
+  bool names = false;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (line.find("[Ordinal/Name Pointer] Table") != std::string::npos) names = true;
+    if (std::regex_search(line, match, address))
+      addressByIndex[match[1]] = match[2];
+    else if (names && std::regex_search(line, match, name))
+      result[match[2]] = match[1];
+  }
+  for (auto& [exported, index] : result) index = addressByIndex[index];
+  return result;
+}
+
 TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
   REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
   REQUIRE_WINE(wine);
@@ -87,46 +150,13 @@ TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
   EXPECT_EQ(actual.exitCode, expected.exitCode);
   EXPECT_EQ(actual.exitCode, 3);
   EXPECT_EQ(importsOf(*tools, "ours.exe"), importsOf(*tools, "gnu.exe"));
-}
-
-// The instructions of .text up to its last "ret", with every number that
-// may be an address masked, and the address just past that "ret" (relative
-// to the image base, which the x86 samples keep at 0x400000).
-struct Code {
-  std::vector<std::string> instructions;
-  unsigned end = 0;
-};
-
-Code codeOf(const Toolchain& tools, const std::string& image) {
-  std::string text = runCommand("'" + tools.objdump + "' -d -j .text --no-show-raw-insn '" + image + "'").out;
-  Code code;
-  std::regex instruction(R"(^\s*([0-9a-f]+):\s+(.*)$)"), symbol(R"( ?<[^>]*>)"), number(R"(0x[0-9a-f]+|\b[0-9a-f]{4,}\b)");
-  std::stringstream lines(text);
-  std::string line;
-  size_t lastReturn = 0;
-  while (std::getline(lines, line)) {
-    std::smatch match;
-    if (!std::regex_match(line, match, instruction)) continue;
-    std::string body = std::regex_replace(std::regex_replace(std::string(match[2]), symbol, ""), number, "N");
-    code.instructions.push_back(body);
-    if (body.rfind("ret", 0) == 0) {
-      lastReturn = code.instructions.size();
-      code.end = static_cast<unsigned>(std::stoul(match[1], nullptr, 16)) - 0x400000 + 1;
-    }
-  }
-  code.instructions.resize(lastReturn);
-  return code;
-}
-
-// The base-relocation addresses of a type ("HIGHLOW", "DIR64") below limit.
-std::set<std::string> relocationsOf(const Toolchain& tools, const std::string& image, const std::string& type,
-                                    unsigned limit) {
-  std::string text = runCommand("'" + tools.objdump + "' -p '" + image + "'").out;
-  std::regex entry(R"(reloc\s+\d+ offset\s+[0-9a-f]+ \[([0-9a-f]+)\] (\w+))");
-  std::set<std::string> addresses;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
-    if ((*it)[2] == type && std::stoul((*it)[1], nullptr, 16) < limit) addresses.insert((*it)[1]);
-  return addresses;
+  Code code = codeOf(*tools, "ours.exe", 0x140000000), gnuCode = codeOf(*tools, "gnu.exe", 0x140000000);
+  ASSERT_GE(gnuCode.instructions.size(), code.instructions.size());
+  gnuCode.instructions.resize(code.instructions.size());
+  EXPECT_EQ(code.instructions, gnuCode.instructions);
+  // The two tables of absolute addresses need the same 64-bit relocations.
+  EXPECT_EQ(relocationsOf(*tools, "ours.exe", "DIR64", ~0u).size(), 4u);
+  EXPECT_EQ(relocationsOf(*tools, "gnu.exe", "DIR64", ~0u).size(), 4u);
 }
 
 TEST(EndToEnd, X86ImageAgreesWithGnuLdInObjdump) {
@@ -175,7 +205,12 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
   EXPECT_NE(exports.find("[   1] add"), std::string::npos) << exports;
   EXPECT_NE(exports.find("[   2] multiply"), std::string::npos);
   EXPECT_NE(exports.find("[   0] offsetBy"), std::string::npos);
-  EXPECT_NE(exports.find("DLL"), std::string::npos);
+  CommandResult gnuDll = runCommand("'" + tools->ld + "' --shared -e 0 -o gnumath.dll mathlib.o '" + examplesFolder() +
+                                        "/mathlib.def'",
+                                    true);
+  ASSERT_EQ(gnuDll.exitCode, 0) << gnuDll.out;
+  EXPECT_EQ(exportsOf(*tools, "mathlib.dll"), exportsOf(*tools, "gnumath.dll"));
+  EXPECT_EQ(exportsOf(*tools, "mathlib.dll").size(), 3u);
   CommandResult gnuLink = runCommand("'" + tools->ld + "' -e start --subsystem console usemath.o console.o mathlib.dll -L'" +
                                          mingwLibraries("x86_64-w64-mingw32") + "' -lkernel32 -o usemath.exe",
                                      true);
@@ -190,7 +225,7 @@ TEST(EndToEnd, X64ProgramWithImportsFromAnImportLibrary) {
   REQUIRE_WINE(wine);
   ScratchDirectory dir;
   compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o");
+  compile(*tools, "console.c", "console.o", "-DSAMPLE_DLLIMPORT");  // calls through "__imp_" slots
   std::vector<ArchiveMember> members;
   for (const char* name : {"GetStdHandle", "WriteFile", "ExitProcess", "Sleep"})
     members.push_back({std::string(name) + ".o", shortImportMember(0x8664, name, "KERNEL32.dll", 1),
