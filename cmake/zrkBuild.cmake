@@ -26,6 +26,27 @@ if(ZRK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build (preset "fuzz"): clang with libFuzzer, ASan and UBSan over
+# every target; zrk_add_fuzzer makes the fuzz programs, run by hand.
+if(ZRK_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz build needs clang: use the fuzz preset")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+    add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/clangSourceLocation.h")
+  endif()
+endif()
+
+# zrk_add_fuzzer(name SOURCES ... LIBS ...)
+function(zrk_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
 # zrk_add_test(name SOURCES ... LIBS ... [LABELS ...])
 # One GoogleTest program per module folder; its cases are registered with
 # CTest one by one so that a failure names the case.

@@ -1,7 +1,8 @@
-// Forced into every file of the clang fuzz build only (-include): clang 14
-// lacks the builtin that libstdc++'s std::source_location needs, so the
-// header defines nothing there. This stand-in gives the raise position of
-// exceptions as clang's own builtins give it; other builds never see it.
+// Forced into every file of the fuzz build only (-include, see
+// zrkBuild.cmake): clang 14 lacks the builtin that libstdc++'s
+// std::source_location needs, so the header defines nothing there. This
+// stand-in gives the raise position of exceptions as clang's own builtins
+// give it; other builds never see it.
 #pragma once
 
 #if defined(__clang__) && !__has_builtin(__builtin_source_location)
