@@ -77,13 +77,14 @@ constexpr TrapInfoMethods trapInfoMethods{
 // Word 0 is 0, words 1 to 50 the return addresses found at the raise point,
 // 0 where none was found.
 TBinary captureBacktrace() {
-  TBinary binary = CreateBinary((backtraceEntries + 1) * sizeof(uintptr_t), true);
-  auto* words = reinterpret_cast<uintptr_t*>(binary);
-  std::fill_n(words, backtraceEntries + 1, 0);
+  // A binary's data is only 4-byte aligned: the words are copied in.
+  uintptr_t words[backtraceEntries + 1] = {};
   void* frames[backtraceEntries + 1];
   int found = ::backtrace(frames, static_cast<int>(std::size(frames)));
   // Frame 0 is this routine; the raise point's callers follow.
   for (int i = 1; i < found; ++i) words[i] = reinterpret_cast<uintptr_t>(frames[i]);
+  TBinary binary = CreateBinary(sizeof words, true);
+  std::memcpy(binary, words, sizeof words);
   return binary;
 }
 

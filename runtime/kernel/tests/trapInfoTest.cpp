@@ -1,5 +1,7 @@
 #include "runtime/kernel/trapInfo.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/fatalReport.h"
@@ -26,7 +28,9 @@ TEST(TrapInfo, MethodTableHoldsThirteenOperationsInOrder) {
   EXPECT_EQ(m.getCursor(trap), nullptr);
   ASSERT_NE(m.getBacktrace(trap), nullptr);
   EXPECT_EQ(binaryByteCount(m.getBacktrace(trap)), 51 * sizeof(uintptr_t));
-  EXPECT_EQ(reinterpret_cast<uintptr_t*>(m.getBacktrace(trap))[0], 0u);
+  uintptr_t first;
+  std::memcpy(&first, m.getBacktrace(trap), sizeof first);
+  EXPECT_EQ(first, 0u);
 }
 
 TEST(TrapInfo, HeapErrorsHaveNoBacktrace) {
