@@ -23,15 +23,20 @@ std::thread collectedThread(std::function<void()> body) {
   });
 }
 
-TEST(MonitorThreads, GuardedEntryWaitsUntilSignaled) {
-  MonitorHandle monitor = createMonitor();
-  EntryGuardHandle guard = createEntryGuard(languageFalse);
-  std::atomic<bool> entered{false};
-  std::thread waiter = collectedThread([&] {
+// A thread that makes a guarded entry, notes it, and leaves.
+std::thread guardedEntrant(MonitorHandle monitor, EntryGuardHandle guard, std::atomic<bool>& entered) {
+  return collectedThread([monitor, guard, &entered] {
     enterGuardedMonitor(monitor, guard);
     entered = true;
     leaveMonitor(monitor);
   });
+}
+
+TEST(MonitorThreads, GuardedEntryWaitsUntilSignaled) {
+  MonitorHandle monitor = createMonitor();
+  EntryGuardHandle guard = createEntryGuard(languageFalse);
+  std::atomic<bool> entered{false};
+  std::thread waiter = guardedEntrant(monitor, guard, entered);
   std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(entered);
   setSignaled(guard, languageTrue);
@@ -44,11 +49,7 @@ TEST(MonitorThreads, GuardedEntryWaitsForTheMonitorToo) {
   EntryGuardHandle guard = createEntryGuard(languageTrue);
   enterMonitor(monitor);
   std::atomic<bool> entered{false};
-  std::thread waiter = collectedThread([&] {
-    enterGuardedMonitor(monitor, guard);
-    entered = true;
-    leaveMonitor(monitor);
-  });
+  std::thread waiter = guardedEntrant(monitor, guard, entered);
   std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(entered);
   leaveMonitor(monitor);
