@@ -9,6 +9,7 @@
 #define GC_THREADS
 #include <gc/gc.h>
 
+#include "runtime/kernel/rootRanges.h"
 #include "runtime/kernel/traceLog.h"
 
 namespace ZRK::Kernel {
@@ -33,6 +34,7 @@ struct CollectorStart {
     GC_allow_register_threads();
     GC_set_warn_proc(logWarning);
     GC_set_abort_func(logAbort);
+    installRootRangeHooks();
   }
 };
 
@@ -40,3 +42,8 @@ const CollectorStart collectorStart;
 
 }  // namespace
 }  // namespace ZRK::Kernel
+
+// The collector clears the stack area below the stack pointer only in small
+// steps on this platform; after a stack overflow there is nothing to
+// postpone.
+extern "C" void GC_noBigStack() {}

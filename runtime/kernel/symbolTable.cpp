@@ -7,6 +7,7 @@
 
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/memoryProfile.h"
+#include "runtime/kernel/rootRanges.h"
 
 namespace ZRK::RunTime {
 
@@ -24,9 +25,8 @@ struct Generation {
   std::atomic<const char16_t*>* strings;
 };
 
-// The generation pointer lives in the kernel's data segment, where the
-// collector sees it; the count is the table's, across generations.
-std::atomic<Generation*> current{nullptr};
+// The generation pointer is a root of the kernel's; the count is the table's, across generations.
+ZRK_GC_ROOT std::atomic<Generation*> current{nullptr};
 uint32_t count = 0;
 std::mutex insertLock;
 

@@ -8,6 +8,7 @@
 #include "foundation/format.h"
 #include "runtime/kernel/memoryAccess.h"
 #include "runtime/kernel/memoryProfile.h"
+#include "runtime/kernel/rootRanges.h"
 
 namespace ZRK::Kernel {
 
@@ -95,9 +96,8 @@ trapInfo_interface* allocateTrapInfo() {
   return trap;
 }
 
-// The installed hook; the kernel's data segment keeps its words visible to
-// the collector.
-RZarnikExceptionPredicateStruct installedPredicate{nullptr, nullptr};
+// The installed hook, a root of the kernel's: its data may be collected.
+ZRK_GC_ROOT RZarnikExceptionPredicateStruct installedPredicate{nullptr, nullptr};
 
 const char16_t emptyText[] = u"";
 
