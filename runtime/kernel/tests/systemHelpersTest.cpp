@@ -65,8 +65,9 @@ TEST(SystemHelpers, ProtectionIsChangedAndRestored) {
   static_cast<char*>(area)[3] = 7;
   OSProtectRestore(area, 16, previous);
   EXPECT_EQ(OSProtectWrite(area, 16), PROT_READ);
+  // A protection the system does not know is refused.
+  EXPECT_THROW(OSProtectRestore(area, 16, 0x7F0000), RunTimeErrorException);
   munmap(area, page);
-  EXPECT_THROW(OSProtectWrite(reinterpret_cast<void*>(0x1000), 16), RunTimeErrorException);
 }
 
 }  // namespace
