@@ -192,6 +192,15 @@ void runBuilder(ContextsBuilderRoutine builder) {
   memProf_ContextClose(depth);
 }
 
+// An open profile is closed when the kernel unloads.
+struct CloseAtUnload {
+  ~CloseAtUnload() {
+    std::lock_guard hold(writeLock);
+    closeFile();
+  }
+};
+const CloseAtUnload closeAtUnload;
+
 }  // namespace
 
 std::span<const PredefinedContext> predefinedContexts() { return predefinedTable; }

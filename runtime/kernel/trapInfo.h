@@ -28,6 +28,10 @@ struct ExceptionRecord {
   uintptr_t parameters[15];
 };
 
+#if defined(ZRK_X86)
+static_assert(sizeof(ExceptionRecord) == 80);
+#endif
+
 struct trapInfo_interface;
 
 struct TrapInfoMethods {

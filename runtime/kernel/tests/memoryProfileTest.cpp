@@ -228,6 +228,19 @@ TEST_F(MemoryProfile, ContextDefineWalksTheLanguagesLists) {
   EXPECT_EQ(readWords(file), expected.words);
 }
 
+TEST_F(MemoryProfile, FailedWriteStopsRecordingAndSaysWhy) {
+  setenv("ZRK_DEBUG_OUTPUT", "1", 1);
+  ::testing::internal::CaptureStderr();
+  memProf_Open(u"/dev/full");
+  std::string said = ::testing::internal::GetCapturedStderr();
+  unsetenv("ZRK_DEBUG_OUTPUT");
+  EXPECT_EQ(IsMemoryProfilingON(), 0);
+  EXPECT_NE(said.find("!!! API Error: Statistics::writeBuffer. rc=28\n"), std::string::npos) << said;
+  // A new profile may follow.
+  open();
+  EXPECT_EQ(IsMemoryProfilingON(), 1);
+}
+
 TEST_F(MemoryProfile, UncreatableFileRecordsNothing) {
   memProf_Open(zrk::path::fromHostPath(scratch.file("missing/folder/p.zrkmp")).c_str());
   EXPECT_EQ(IsMemoryProfilingON(), 0);
