@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <gc/gc.h>
 #include <gtest/gtest.h>
 
 #include "platform/settingsStore.h"
@@ -56,6 +57,15 @@ TEST_F(TraceLog, EntriesAreGatedByTheLevel) {
     zrkLogPrintf(4, "printf4 %d %s\n", {7, "x"});
     EXPECT_EQ(logText(), c.expected) << c.traceLevel;
   }
+}
+
+TEST_F(TraceLog, CollectorMessagesGoToTheLog) {
+  char format[] = "GC Warning: test %lu\n";
+  GC_get_warn_proc()(format, 5);
+  EXPECT_EQ(logText(), "");
+  setTraceLevel(1);
+  GC_get_warn_proc()(format, 6);
+  EXPECT_EQ(logText(), "GC Warning: test 6\n");
 }
 
 TEST_F(TraceLog, SystemErrorValueSurvivesAnEntry) {
