@@ -66,14 +66,15 @@ TEST(RootRanges, MinimizedRootsScanOnlyTheRecordedRanges) {
 }
 
 TEST(RootRanges, RangesAreRecordedOnceAndDroppedPerModule) {
+  static const char otherModule = 0;
   unsigned before = rootRangeCount();
   static char area[64];
   auto start = reinterpret_cast<uintptr_t>(area);
-  recordRootRange(&testModule, start, start + 32, false);
-  recordRootRange(&testModule, start, start + 32, false);
-  recordRootRange(&testModule, start + 32, start + 64, true);
+  recordRootRange(&otherModule, start, start + 32, false);
+  recordRootRange(&otherModule, start, start + 32, false);
+  recordRootRange(&otherModule, start + 32, start + 64, true);
   EXPECT_EQ(rootRangeCount(), before + 2);
-  ZRK_deregistrate_module(&testModule);
+  ZRK_deregistrate_module(&otherModule);
   EXPECT_EQ(rootRangeCount(), before);
 }
 
