@@ -85,6 +85,7 @@ bool IsValid1stFunctorName(char16_t c) { return c == u'@' || zrk::platform::isLo
 bool IsCharAlphaNumerical(char16_t c) { return zrk::platform::isAlpha(c) || zrk::platform::isDigit(c); }
 
 bool OSIsBadReadPtr(const void* address, size_t size) { return !isReadable(address, size); }
+bool OSIsBadCodePtr(const void* address) { return !isReadable(address, 1); }
 bool OSIsBadStringPtr(const char16_t* text, size_t maximalLength) { return badString(text, maximalLength); }
 bool OSIsBadStringAPtr(const char* text, size_t maximalLength) { return badString(text, maximalLength); }
 

@@ -23,6 +23,7 @@ bool IsValid1stFunctorName(char16_t c);
 bool IsCharAlphaNumerical(char16_t c);
 
 bool OSIsBadReadPtr(const void* address, size_t size);
+bool OSIsBadCodePtr(const void* address);
 bool OSIsBadStringPtr(const char16_t* text, size_t maximalLength);
 bool OSIsBadStringAPtr(const char* text, size_t maximalLength);
 

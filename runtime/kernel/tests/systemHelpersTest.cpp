@@ -54,6 +54,8 @@ TEST(SystemHelpers, ReadabilityChecks) {
   EXPECT_FALSE(OSIsBadStringPtr(text, 100));
   EXPECT_TRUE(OSIsBadStringPtr(reinterpret_cast<const char16_t*>(16), 100));
   EXPECT_FALSE(OSIsBadStringAPtr("fine", 2));
+  EXPECT_FALSE(OSIsBadCodePtr(reinterpret_cast<const void*>(&OSIsBadCodePtr)));
+  EXPECT_TRUE(OSIsBadCodePtr(nullptr));
 }
 
 TEST(SystemHelpers, ProtectionIsChangedAndRestored) {
