@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "foundation/format.h"
+#include "runtime/kernel/fullCursor.h"
 #include "runtime/kernel/moduleStrings.h"
 
 namespace ZRK::Kernel {
@@ -21,19 +23,31 @@ namespace ZRK::Kernel {
 // The text used when a module has no string for a code.
 inline constexpr std::u16string_view unknownErrorText = u"Unknown Error";
 
+// The source position a raise names, held apart from the collected heap
+// while the exception travels.
+struct RaiseCursor {
+  uintptr_t packedCursor;
+  std::u16string fileName;
+};
+
 class RunTimeErrorException : public std::exception {
  public:
-  RunTimeErrorException(unsigned code, std::u16string description, uintptr_t address = 0);
+  RunTimeErrorException(unsigned code, std::u16string description, uintptr_t address = 0,
+                        std::optional<RaiseCursor> cursor = std::nullopt, uintptr_t stackPosition = 0);
 
   unsigned code() const noexcept { return code_; }
   const std::u16string& description() const noexcept { return description_; }
   uintptr_t address() const noexcept { return address_; }
+  const std::optional<RaiseCursor>& cursor() const noexcept { return cursor_; }
+  uintptr_t stackPosition() const noexcept { return stackPosition_; }
   const char* what() const noexcept override { return what_.c_str(); }
 
  private:
   unsigned code_;
   std::u16string description_;
   uintptr_t address_;
+  std::optional<RaiseCursor> cursor_;
+  uintptr_t stackPosition_;
   std::string what_;
 };
 
@@ -42,7 +56,20 @@ class RunTimeErrorException : public std::exception {
 // Error" when the module (or a null handle) has no such text.
 std::u16string errorDescription(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args);
 
+// The raise routines. Each builds the error's trap information, shows it to
+// the exception-predicate hook and throws. The address is the raise point's
+// return address minus 1 unless given.
 [[noreturn]] void RunTimeErrorFromModule(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args = {});
+[[noreturn]] void RunTimeErrorFromModule7(ModuleHandle module, unsigned code, uintptr_t address,
+                                          std::initializer_list<zrk::FormatArg> args = {});
+// Address 0 and the given source position.
+[[noreturn]] void RunTimeErrorWithCursorFromModule(ModuleHandle module, unsigned code, const TFullCursor& cursor,
+                                                   std::initializer_list<zrk::FormatArg> args = {});
+// Error 321 with the caller's own diagnosis as its description.
+[[noreturn]] void InternalError(std::u16string_view text);
+[[noreturn]] void RunTimeError_StackCheck();
+// Raises code without text and without calling the hook.
+[[noreturn]] void ZRK_ErrorExit(unsigned code);
 
 // Kernel errors: the text from the kernel's own table.
 [[noreturn]] inline void RunTimeError(unsigned code, std::initializer_list<zrk::FormatArg> args = {}) {

@@ -1,0 +1,282 @@
+#include "runtime/kernel/collectedHeap.h"
+
+#include <pthread.h>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+
+#define GC_THREADS
+#include <gc/gc.h>
+#include <gc/gc_typed.h>
+#include <gc/javaxfc.h>
+
+#include "runtime/kernel/memoryProfile.h"
+#include "runtime/kernel/runTimeError.h"
+
+namespace ZRK::Kernel {
+
+namespace {
+
+constexpr unsigned heapExhausted = 206;
+
+[[noreturn]] void raiseHeapExhausted(size_t size) { RunTimeError(heapExhausted, {size, size}); }
+
+void* checked(void* block, size_t size) {
+  if (!block) raiseHeapExhausted(size);
+  return block;
+}
+
+// The collector reports its scanned and pointer-free blocks to the profiler;
+// bit 0 tells which.
+size_t granuleSize(size_t size) { return (size + 7) & ~size_t(7); }
+
+void* scanned(size_t size) {
+  void* block = checked(GC_MALLOC(size), size);
+  memProf_WriteAlloc(reinterpret_cast<uintptr_t>(block) | 1, granuleSize(size));
+  return block;
+}
+
+void* atomic(size_t size) {
+  void* block = checked(GC_MALLOC_ATOMIC(size), size);
+  memProf_WriteAlloc(reinterpret_cast<uintptr_t>(block), granuleSize(size));
+  return block;
+}
+
+template <typename Allocate>
+auto withContext(uintptr_t kind, uintptr_t argument, Allocate allocate) {
+  if (!IsMemoryProfilingON()) return allocate();
+  unsigned depth = memProf_ContextOpen(kind, argument);
+  auto block = allocate();
+  memProf_ContextClose(depth);
+  return block;
+}
+
+void GC_CALLBACK runFinaliser(void* object, void* finaliser) {
+  try {
+    reinterpret_cast<Finaliser>(finaliser)(object);
+  } catch (...) {
+    // A finaliser's failure must not reach the collector.
+  }
+}
+
+void registerFinaliser(void* block, Finaliser finaliser) {
+  if (finaliser)
+    GC_register_finalizer_no_order(block, runFinaliser, reinterpret_cast<void*>(finaliser), nullptr, nullptr);
+}
+
+// Descriptors of the typed allocation, one per pointer map, made on first
+// use. Two threads meeting a new map at once both make an equal descriptor.
+constexpr size_t typedMaps = 1024;
+std::array<std::atomic<GC_descr>, typedMaps> descriptorCache{};
+std::atomic<GC_descr> tailOnlyDescriptor{0};
+
+GC_descr makeDescriptor(uintptr_t map) {
+  GC_word bitmap[1] = {map};
+  size_t length = 1;
+  for (size_t bit = 0; bit < sizeof(uintptr_t) * 8; ++bit)
+    if (map >> bit & 1) length = bit + 1;
+  return GC_make_descriptor(bitmap, length);
+}
+
+GC_descr cachedDescriptor(std::atomic<GC_descr>& slot, uintptr_t map) {
+  GC_descr d = slot.load(std::memory_order_acquire);
+  if (d == 0) {
+    d = makeDescriptor(map);
+    slot.store(d, std::memory_order_release);
+  }
+  return d;
+}
+
+void* typedBlock(uintptr_t map, size_t size) {
+  if (map >= typedMaps) return GC_MALLOC(size);
+  return GC_malloc_explicitly_typed(size, cachedDescriptor(descriptorCache[map], map));
+}
+
+template <size_t... k>
+constexpr std::array<uintptr_t, sizeof...(k)> countingWords(std::index_sequence<k...>) {
+  return {k...};
+}
+constexpr auto nullFunctorTable = countingWords(std::make_index_sequence<257>());
+
+// The empty binary: a size word of 4 and no data.
+alignas(8) constexpr uint32_t emptyBinaryBlock[2] = {4, 0};
+
+struct StackBounds {
+  uintptr_t base;
+  uintptr_t limit;
+};
+
+StackBounds threadStack() {
+  pthread_attr_t attr;
+  StackBounds bounds{0, 0};
+  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+    void* low;
+    size_t size;
+    if (pthread_attr_getstack(&attr, &low, &size) == 0)
+      bounds = {reinterpret_cast<uintptr_t>(low) + size, reinterpret_cast<uintptr_t>(low)};
+    pthread_attr_destroy(&attr);
+  }
+  return bounds;
+}
+
+uintptr_t stackPointer() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
+
+}  // namespace
+
+void* AllocHeap(size_t size) { return scanned(size); }
+void* AllocAtomicHeap(size_t size) { return atomic(size); }
+
+void* AllocHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument) {
+  return withContext(kind, argument, [&] { return scanned(size); });
+}
+
+void* AllocAtomicHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument) {
+  return withContext(kind, argument, [&] { return atomic(size); });
+}
+
+void* AllocHeapWithFinalization(size_t size, Finaliser finaliser) {
+  void* block = scanned(size);
+  registerFinaliser(block, finaliser);
+  return block;
+}
+
+void* AllocAtomicHeapWithFinalization(size_t size, Finaliser finaliser) {
+  void* block = atomic(size);
+  registerFinaliser(block, finaliser);
+  return block;
+}
+
+void* AllocHeapWCTS(uintptr_t map, size_t size, uintptr_t kind, uintptr_t argument) {
+  return withContext(kind, argument, [&] { return typedBlock(map, size); });
+}
+
+void* AllocHeapWCTSWithFinalization(uintptr_t map, size_t size, Finaliser finaliser, uintptr_t kind,
+                                    uintptr_t argument) {
+  void* block = AllocHeapWCTS(map, size, kind, argument);
+  if (block) registerFinaliser(block, finaliser);
+  return block;
+}
+
+void* AllocUncollectableHeap(size_t size) { return checked(GC_MALLOC_UNCOLLECTABLE(size), size); }
+
+void* ReAllocHeap(void* block, size_t size) { return checked(GC_REALLOC(block, size), size); }
+
+void ReleaseHeap(void* block) {
+  if (!block) return;
+  memProf_WriteDeAlloc(reinterpret_cast<uintptr_t>(block));
+  GC_FREE(block);
+}
+
+char16_t* AllocHeapStringWithContext(size_t n, uintptr_t kind) {
+  if (n > (SIZE_MAX - sizeof(char16_t)) / sizeof(char16_t)) raiseHeapExhausted(SIZE_MAX);
+  size_t size = n * sizeof(char16_t) + sizeof(char16_t);
+  auto* text = static_cast<char16_t*>(withContext(kind, 0, [&] { return atomic(size); }));
+  text[n] = 0;
+  return text;
+}
+
+char16_t* AllocHeapString(size_t n) { return AllocHeapStringWithContext(n, context::string); }
+
+char16_t* CopyStringToHeapWithLength(const char16_t* text, size_t n) {
+  char16_t* copy = AllocHeapString(n);
+  std::memcpy(copy, text, n * sizeof(char16_t));
+  return copy;
+}
+
+char16_t* CopyStringToHeap(const char16_t* text) {
+  return CopyStringToHeapWithLength(text, std::char_traits<char16_t>::length(text));
+}
+
+uint32_t binarySizeWord(const unsigned char* binary) {
+  uint32_t size;
+  std::memcpy(&size, binary - 4, 4);
+  return size;
+}
+
+TBinary CreateBinary(size_t count, bool isAtomic) {
+  if (count == 0) return reinterpret_cast<TBinary>(const_cast<uint32_t*>(&emptyBinaryBlock[1]));
+  // The size word is 32 bits: a count it cannot hold is a request no heap
+  // can satisfy.
+  if (count > UINT32_MAX - 4) raiseHeapExhausted(count);
+  uint32_t size = static_cast<uint32_t>(count + 4);
+  auto* block = static_cast<unsigned char*>(
+      withContext(context::binary, 0, [&] { return isAtomic ? atomic(size) : scanned(size); }));
+  std::memcpy(block, &size, 4);
+  return block + 4;
+}
+
+TBinary CopyBinaryToHeapEx(const unsigned char* binary, bool isAtomic) {
+  size_t count = binaryByteCount(binary);
+  if (count == 0) return CreateBinary(0, isAtomic);
+  TBinary copy = CreateBinary(count, isAtomic);
+  std::memcpy(copy, binary, count);
+  return copy;
+}
+
+TBinary CopyBinaryToHeap(const unsigned char* binary) { return CopyBinaryToHeapEx(binary, true); }
+
+ListCell* MEM_alloc_listElementP() { return static_cast<ListCell*>(scanned(sizeof(ListCell))); }
+
+ListCell* MEM_alloc_listElementWithContextP() {
+  return static_cast<ListCell*>(AllocHeapWithContext(sizeof(ListCell), context::listAllocations, 0));
+}
+
+ListCell* MEM_alloc_listElementWCAP() {
+  return withContext(context::listAllocations, 0, [] {
+    return static_cast<ListCell*>(GC_malloc_explicitly_typed(sizeof(ListCell), cachedDescriptor(tailOnlyDescriptor, 2)));
+  });
+}
+
+const uintptr_t* MEM_alloc_nullfunctor(size_t n) {
+  return reinterpret_cast<const uintptr_t*>(reinterpret_cast<const char*>(nullFunctorTable.data()) + n);
+}
+
+void* GetAllocatedMemoryBaseAddress(const void* address) { return GC_base(const_cast<void*>(address)); }
+
+void RegisterWeakPointer(void** cell, const void* object) {
+  void* base = GC_base(const_cast<void*>(object));
+  if (!base) return;
+  // A cell registered before now follows the new object.
+  if (GC_general_register_disappearing_link(cell, base) == GC_DUPLICATE) {
+    GC_unregister_disappearing_link(cell);
+    GC_general_register_disappearing_link(cell, base);
+  }
+}
+
+void UnRegisterWeakPointer(void** cell) { GC_unregister_disappearing_link(cell); }
+
+void GarbageCollectorDisable() { GC_disable(); }
+
+void GarbageCollectorEnable() {
+  if (GC_is_disabled()) GC_enable();
+}
+
+void GarbageCollector() { GC_gcollect(); }
+
+int FinalizeAll() {
+  GC_finalize_all();
+  return 0;
+}
+
+size_t FreeHeapSize() { return GC_get_free_bytes(); }
+size_t UsedHeapSize() { return GC_get_heap_size(); }
+
+// The collector keeps its count of black-listed stack bytes to itself; its
+// public interface offers no way to read it.
+size_t GetTotalStackBlackListed() { return 0; }
+
+size_t FreeStackSize() { return stackPointer() - threadStack().limit; }
+size_t UsedStackSize() { return threadStack().base - stackPointer(); }
+
+void ThreadAttachCurrent() {
+  if (GC_thread_is_registered()) return;
+  GC_stack_base base;
+  if (GC_get_stack_base(&base) == GC_SUCCESS) GC_register_my_thread(&base);
+}
+
+void ThreadDetachCurrent() {
+  if (GC_thread_is_registered()) GC_unregister_my_thread();
+}
+
+}  // namespace ZRK::Kernel

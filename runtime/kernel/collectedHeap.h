@@ -1,0 +1,105 @@
+// The collected heap: the allocation interface over the garbage collector
+// that compiled code and every library of the run time use.
+//
+// Kinds of memory: scanned (may hold pointers, returned cleared), atomic
+// (pointer-free, not cleared), typed (scanned only at the words a pointer map
+// names) and uncollectable. Every allocation that cannot be satisfied raises
+// run-time error 206 "Heap exhausted. Request=%u (0x%08X)" with the requested
+// size twice, except the typed and the WCA list-cell routines, which answer
+// null. A context (kind, argument) is a memory-profile context opened around
+// the allocation only while the memory profiler records.
+//
+// Collected pointers must be kept where the collector looks: thread stacks,
+// registered roots and collected memory, not malloc'd memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/kernel/callingConvention.h"
+
+namespace ZRK::Kernel {
+
+using Finaliser = void(ZRK_STDCALL*)(void* object);
+
+// A binary: the pointer to its first data byte; the 32-bit word just before
+// it holds the byte count plus 4.
+using TBinary = unsigned char*;
+
+// A list cell of the language; the empty list is the value 1.
+struct ListCell {
+  void* head;
+  ListCell* tail;
+};
+inline ListCell* const emptyList = reinterpret_cast<ListCell*>(1);
+
+void* AllocHeap(size_t size);
+void* AllocAtomicHeap(size_t size);
+void* AllocHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument);
+void* AllocAtomicHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument);
+// A null finaliser registers nothing. A finaliser runs once, after the block
+// became unreachable; whatever it raises is swallowed.
+void* AllocHeapWithFinalization(size_t size, Finaliser finaliser);
+void* AllocAtomicHeapWithFinalization(size_t size, Finaliser finaliser);
+
+// Typed allocation: bit i of map set means word i may hold a pointer. Maps
+// of 1024 and above have no cached descriptor; such blocks are allocated
+// scanned as a whole. Answers null when the heap is exhausted.
+void* AllocHeapWCTS(uintptr_t map, size_t size, uintptr_t kind, uintptr_t argument);
+void* AllocHeapWCTSWithFinalization(uintptr_t map, size_t size, Finaliser finaliser, uintptr_t kind,
+                                    uintptr_t argument);
+
+void* AllocUncollectableHeap(size_t size);
+// Keeps the contents up to the smaller size and the kind of the block.
+void* ReAllocHeap(void* block, size_t size);
+// Frees the block at once; null is ignored.
+void ReleaseHeap(void* block);
+
+// Strings: room for n characters and the terminator, which is written.
+char16_t* AllocHeapString(size_t n);
+char16_t* AllocHeapStringWithContext(size_t n, uintptr_t kind);
+char16_t* CopyStringToHeap(const char16_t* text);
+char16_t* CopyStringToHeapWithLength(const char16_t* text, size_t n);
+
+// Count 0 gives the one static empty binary.
+TBinary CreateBinary(size_t count, bool atomic);
+TBinary CopyBinaryToHeapEx(const unsigned char* binary, bool atomic);
+TBinary CopyBinaryToHeap(const unsigned char* binary);
+uint32_t binarySizeWord(const unsigned char* binary);
+inline size_t binaryByteCount(const unsigned char* binary) { return binarySizeWord(binary) - 4; }
+
+ListCell* MEM_alloc_listElementP();
+ListCell* MEM_alloc_listElementWithContextP();
+// Only the tail is scanned; answers null when the heap is exhausted.
+ListCell* MEM_alloc_listElementWCAP();
+
+// The static table of 257 words, word k holding k, plus n bytes: n = k words
+// points at a word holding k (a functor term without arguments).
+const uintptr_t* MEM_alloc_nullfunctor(size_t n);
+
+// The start of the collected block holding address (interior pointers
+// allowed), or null.
+void* GetAllocatedMemoryBaseAddress(const void* address);
+// The cell is cleared when the collected block holding object becomes
+// unreachable; an object outside the collected heap registers nothing.
+void RegisterWeakPointer(void** cell, const void* object);
+void UnRegisterWeakPointer(void** cell);
+
+void GarbageCollectorDisable();
+// Never takes the counter below 0.
+void GarbageCollectorEnable();
+void GarbageCollector();
+int FinalizeAll();
+size_t FreeHeapSize();
+size_t UsedHeapSize();
+size_t GetTotalStackBlackListed();
+size_t FreeStackSize();
+size_t UsedStackSize();
+
+// Makes the calling thread known to the collector; threads that run
+// collected code and were not created through the collector call it first,
+// and ThreadDetachCurrent before they end.
+void ThreadAttachCurrent();
+void ThreadDetachCurrent();
+
+}  // namespace ZRK::Kernel

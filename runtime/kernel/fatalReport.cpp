@@ -1,0 +1,121 @@
+#include "runtime/kernel/fatalReport.h"
+
+#include <atomic>
+#include <exception>
+
+#include "foundation/format.h"
+#include "foundation/path.h"
+#include "platform/console.h"
+#include "platform/process.h"
+#include "runtime/kernel/memoryAccess.h"
+#include "runtime/kernel/memoryProfile.h"
+#include "runtime/kernel/moduleStrings.h"
+#include "runtime/kernel/runTimeError.h"
+
+namespace ZRK::Kernel {
+
+namespace {
+
+constexpr size_t maximalModuleName = 2025;
+constexpr size_t shownBytes = 10;
+// The code of a C++ exception as the system reports it.
+constexpr uint32_t cppExceptionCode = 0xE06D7363;
+
+std::atomic<unsigned> applicationExitCode{0};
+std::atomic<bool> messageBoxAllowed{true};
+
+trapInfo_interface* trapOf(const RunTimeErrorException& e, TFullCursor& cursor) {
+  trapInfo_interface* trap = newTrapInfo(e.code(), e.address());
+  if (!e.description().empty())
+    trap->description = CopyStringToHeapWithLength(e.description().data(), e.description().size());
+  if (e.cursor()) {
+    cursor = {e.cursor()->packedCursor, CopyStringToHeap(e.cursor()->fileName.c_str())};
+    trap->cursor = &cursor;
+  }
+  trap->stackPosition = e.stackPosition();
+  return trap;
+}
+
+unsigned report(trapInfo_interface* trap) {
+  writeFatalReport(fatalReportText(trap, zrk::platform::executableFileName()));
+  return static_cast<unsigned>(trap->errorCode);
+}
+
+}  // namespace
+
+std::u16string fatalReportText(trapInfo_interface* trap, std::u16string_view programFileName) {
+  std::u16string text;
+  if (!programFileName.empty()) {
+    std::u16string_view name = zrk::path::fileName(programFileName);
+    text += u"Exception in module: ";
+    text += name.substr(0, maximalModuleName);
+    text += u"\r\n";
+  }
+  // Without line tables the source position is the one the raise named.
+  if (const TFullCursor* cursor = trap->methods->getCursor(trap); cursor && cursor->fileName) {
+    text += cursor->fileName;
+    if (unsigned line = cursorLine(cursor->packedCursor)) text += zrk::format(std::u16string_view(u"(%u)"), line);
+    text += u" : ";
+  }
+  text += zrk::format(std::u16string_view(u"error r%03u"), static_cast<unsigned>(trap->methods->getErrorCode(trap)));
+  if (const char16_t* description = trap->methods->getDescription(trap); description && *description) {
+    text += u": ";
+    text += description;
+  }
+  if (text.size() > maximalFatalReport) text.resize(maximalFatalReport);
+  return text;
+}
+
+void writeFatalReport(std::u16string_view report) {
+  using zrk::platform::ConsoleStream;
+  zrk::platform::writeConsole(ConsoleStream::error, u"\r\n");
+  zrk::platform::writeConsole(ConsoleStream::error, report, zrk::platform::ConsoleColour::red);
+  zrk::platform::writeConsole(ConsoleStream::error, u"\r\n");
+}
+
+unsigned RunTrappedProgramWithDiagnostics(TrappedRoutine routine) {
+  applicationExitCode = 0;
+  try {
+    routine();
+    return applicationExitCode;
+  } catch (const RunTimeErrorException& e) {
+    TFullCursor cursor{};
+    return report(trapOf(e, cursor));
+  } catch (...) {
+    ExceptionRecord record{};
+    record.code = cppExceptionCode;
+    return report(newSystemTrapInfo(record));
+  }
+}
+
+void SetApplicationExitCode(unsigned code) { applicationExitCode = code; }
+void DisableErrorMessageBox() { messageBoxAllowed = false; }
+bool errorMessageBoxAllowed() { return messageBoxAllowed; }
+
+char16_t* PrepareRawMemoryForErrorMessage(const void* address, size_t n) {
+  size_t k = std::min(n, shownBytes);
+  if (!isReadable(address, k)) {
+    auto text = kernelStrings.find(300).value_or(unknownErrorText);
+    auto* buffer = static_cast<char16_t*>(AllocAtomicHeapWithContext(100 * sizeof(char16_t), context::errorManagement, 0));
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[text.size()] = 0;
+    return buffer;
+  }
+  const auto* bytes = static_cast<const unsigned char*>(address);
+  std::u16string text = u"$[";
+  for (size_t i = 0; i < k; ++i) {
+    if (i) text += u",";
+    text += zrk::format(std::u16string_view(u"%02X"), unsigned(bytes[i]));
+  }
+  if (n > shownBytes) text += u" ... ";
+  text += u"]";
+  char16_t* copy = AllocHeapStringWithContext(text.size(), context::errorManagement);
+  std::copy(text.begin(), text.end(), copy);
+  return copy;
+}
+
+char16_t* PrepareBinaryForErrorMessage(const unsigned char* binary) {
+  return PrepareRawMemoryForErrorMessage(binary, binaryByteCount(binary));
+}
+
+}  // namespace ZRK::Kernel

@@ -1,0 +1,85 @@
+#include "runtime/kernel/callProfile.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ZRK::Kernel {
+namespace {
+
+// A profiled entry as the compiler lays it out: a zero unit, the name with
+// its terminator, zero bytes, then the 5-byte call; the key follows the call.
+struct ProfiledEntry {
+  alignas(4) unsigned char bytes[64] = {};
+  explicit ProfiledEntry(std::u16string_view name) {
+    std::memcpy(bytes + 2, name.data(), name.size() * 2);
+    size_t call = 2 + name.size() * 2 + 2 + 3;
+    const unsigned char instruction[5] = {0xE8, 0x10, 0x20, 0x30, 0x40};
+    std::memcpy(bytes + call, instruction, 5);
+    keyOffset = call + 5;
+  }
+  uintptr_t key() const { return reinterpret_cast<uintptr_t>(bytes + keyOffset); }
+  size_t keyOffset;
+};
+
+struct Line {
+  std::u16string name;
+  unsigned count;
+  int64_t time;
+  bool operator==(const Line&) const = default;
+};
+std::vector<Line> lines;
+void ZRK_STDCALL collectLine(const char16_t* name, unsigned count, const int64_t* time) {
+  lines.push_back({name, count, *time});
+}
+
+class CallProfile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitiateProfile();
+    Reset();
+    lines.clear();
+  }
+};
+
+TEST_F(CallProfile, NameIsFoundFromTheKey) {
+  for (std::u16string_view name : {u"p", u"pred", u"longer::predicate"}) {
+    ProfiledEntry entry(name);
+    EXPECT_EQ(profiledName(entry.key()), name);
+  }
+  EXPECT_EQ(profiledName(16), u"-- unloaded --");
+}
+
+TEST_F(CallProfile, RecursionIsCountedEachTimeAndTimedOnce) {
+  ProfiledEntry entry(u"rec");
+  for (int i = 0; i < 3; ++i) RegisteredCall(entry.key());
+  for (int i = 0; i < 3; ++i) RegisteredEndCall(entry.key());
+  RegisteredEndCall(entry.key());
+  ProfiledEntry never(u"never");
+  RegisteredEndCall(never.key());
+  EXPECT_EQ(profileCount(), 1u);
+  Transfer7(collectLine);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].name, u"rec");
+  EXPECT_EQ(lines[0].count, 3u);
+  EXPECT_GE(lines[0].time, 0);
+}
+
+TEST_F(CallProfile, EmptyTablesCallNothing) {
+  Transfer7(collectLine);
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(CallProfile, MinimalProfileIsReportedByCountThenName) {
+  ProfiledEntry b(u"b"), a(u"a"), c(u"c");
+  for (auto* e : {&b, &a, &c, &c}) RegisteredCallMinProfile(e->key());
+  Transfer7(collectLine);
+  EXPECT_EQ(lines, (std::vector<Line>{{u"c", 2, 0}, {u"a", 1, 0}, {u"b", 1, 0}}));
+  Reset();
+  EXPECT_EQ(profileCount(), 0u);
+}
+
+}  // namespace
+}  // namespace ZRK::Kernel

@@ -1,0 +1,47 @@
+#include "runtime/support/libraryHandles.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+
+#include "foundation/path.h"
+#include "foundation/ustring.h"
+
+namespace ZRK::RunTime {
+
+namespace {
+
+thread_local std::u16string lastError;
+
+std::string hostName(std::u16string_view name) {
+  bool hasFolder = std::any_of(name.begin(), name.end(), zrk::path::isSeparator);
+  return hasFolder ? zrk::path::hostPath(name) : zrk::toUtf8Lossy(name);
+}
+
+template <typename T>
+T remember(T result) {
+  if (!result) {
+    const char* why = dlerror();
+    lastError = why ? zrk::fromUtf8Lossy(why) : std::u16string();
+  }
+  return result;
+}
+
+}  // namespace
+
+LibraryHandle findLoadedLibrary(std::u16string_view name) {
+  return remember(dlopen(hostName(name).c_str(), RTLD_NOW | RTLD_NOLOAD));
+}
+
+LibraryHandle loadLibrary(std::u16string_view name) { return remember(dlopen(hostName(name).c_str(), RTLD_NOW)); }
+
+void freeLibrary(LibraryHandle library) { dlclose(library); }
+
+void* librarySymbol(LibraryHandle library, const char* name) {
+  dlerror();
+  return remember(dlsym(library, name));
+}
+
+std::u16string lastLibraryError() { return lastError; }
+
+}  // namespace ZRK::RunTime

@@ -1,0 +1,36 @@
+// Monitors and entry guards of the language's monitor classes.
+//
+// A monitor is a mutex that its owning thread may enter again (and must
+// leave as often); an entry guard is a manual-reset flag that compiled code
+// keeps equal to the guard's condition. A guarded entry waits for the flag
+// and the free monitor at once, so it never holds the monitor while waiting
+// for its guard. Handles are never closed: they belong to the caller and
+// live on the collected heap.
+//
+// Every monitor and guard shares one process-wide lock and condition: a
+// wait for several of them at once is one predicate over their states.
+#pragma once
+
+#include <cstdint>
+
+namespace ZRK::RunTime {
+
+// The language's booleans.
+inline constexpr uintptr_t languageFalse = 1;
+inline constexpr uintptr_t languageTrue = 2;
+
+struct MonitorState;
+struct EntryGuardState;
+using MonitorHandle = MonitorState*;
+using EntryGuardHandle = EntryGuardState*;
+
+MonitorHandle createMonitor();
+EntryGuardHandle createEntryGuard(uintptr_t initiallySignaled);
+void setSignaled(EntryGuardHandle guard, uintptr_t signaled);
+void enterMonitor(MonitorHandle monitor);
+void enterGuardedMonitor(MonitorHandle monitor, EntryGuardHandle guard);
+// Raises 331 naming "ReleaseMutex" when the calling thread does not own the
+// monitor.
+void leaveMonitor(MonitorHandle monitor);
+
+}  // namespace ZRK::RunTime

@@ -1,0 +1,2 @@
+// A library the dynamic loading tests load by file name.
+extern "C" int zrkProcLoadingAnswer() { return 42; }
