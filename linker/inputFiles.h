@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "linker/platform/fileIdentity.h"
+#include "platform/fileIdentity.h"
 #include "linker/reporter.h"
 
 namespace zrk::link {

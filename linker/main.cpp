@@ -6,10 +6,10 @@
 
 #include "foundation/ustring.h"
 #include "linker/linkRun.h"
-#include "linker/platform/interruptSignals.h"
+#include "platform/consoleControl.h"
 
 int main(int argc, char** argv) {
-  zrk::link::platform::installInterruptHandlers();
+  zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
   std::vector<std::u16string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(zrk::fromUtf8Lossy(argv[i]));
   zrk::link::ConsoleStreams console{

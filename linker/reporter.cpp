@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "linker/platform/interruptSignals.h"
+#include "platform/consoleControl.h"
 
 namespace zrk::link {
 
@@ -66,7 +66,7 @@ void Reporter::printUsage() {
 }
 
 void Reporter::pollInterrupt() {
-  if (platform::interruptCount() == 0) return;
+  if (zrk::platform::consoleControl::requestCount() == 0) return;
   error(2502, {});
   throw LinkStop{2};
 }

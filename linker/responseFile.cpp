@@ -7,7 +7,7 @@
 
 #include "foundation/path.h"
 #include "foundation/ustring.h"
-#include "linker/platform/fileIdentity.h"
+#include "platform/fileIdentity.h"
 
 namespace zrk::link {
 namespace {

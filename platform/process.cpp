@@ -10,6 +10,7 @@
 #include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "platform/console.h"
+#include "platform/libraryHandles.h"
 
 namespace zrk::platform {
 
@@ -49,18 +50,15 @@ void showMessageBox(std::u16string_view title, std::u16string_view text) {
 }
 
 std::unique_ptr<DynamicLibrary> DynamicLibrary::load(std::u16string_view fileName) {
-  void* handle = ::dlopen(path::hostPath(fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+  LibraryHandle handle = loadLibrary(fileName);
   if (!handle) return nullptr;
   return std::unique_ptr<DynamicLibrary>(new DynamicLibrary(handle));
 }
 
-std::u16string DynamicLibrary::lastError() {
-  const char* error = ::dlerror();
-  return error ? fromUtf8Lossy(error) : std::u16string();
-}
+std::u16string DynamicLibrary::lastError() { return lastLibraryError(); }
 
-DynamicLibrary::~DynamicLibrary() { ::dlclose(handle_); }
+DynamicLibrary::~DynamicLibrary() { freeLibrary(handle_); }
 
-void* DynamicLibrary::symbol(std::string_view name) const { return ::dlsym(handle_, std::string(name).c_str()); }
+void* DynamicLibrary::symbol(std::string_view name) const { return librarySymbol(handle_, std::string(name).c_str()); }
 
 }  // namespace zrk::platform

@@ -8,13 +8,15 @@
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/compiler/compilerDriver.h"
-#include "compiler/compiler/consoleControl.h"
+#include "platform/consoleControl.h"
 #include "compiler/compiler/stopChannel.h"
 #include "foundation/format.h"
 #include "platform/process.h"
 #include "platform/settingsStore.h"
 
 namespace zrk::compiler::startup {
+
+namespace consoleControl = platform::consoleControl;
 namespace {
 
 uint32_t maxExitCode = 0;
@@ -39,7 +41,7 @@ void compileIfGoodOptions(const CompilerOptions& options) {
     messageMgr().displayMessagesAndClear(driver::listing(), options);
     maxExitCode = 2;
   } else {
-    bool handlerAdded = consoleControl::addHandler();
+    bool handlerAdded = consoleControl::addHandler(consoleControl::SecondRequest::endsProcess);
     if (options.ideCommunication().empty()) {
       compileAllSources(options);
     } else {

@@ -5,13 +5,15 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "compiler/compiler/consoleControl.h"
-#include "compiler/compiler/namedThread.h"
+#include "platform/consoleControl.h"
+#include "platform/namedThread.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "platform/namedLock.h"
 
 namespace zrk::compiler {
+
+namespace consoleControl = platform::consoleControl;
 
 struct StopChannel::Shared {
   explicit Shared(std::u16string_view name) : event(name) {}
@@ -27,11 +29,11 @@ std::u16string stopEventName(std::u16string_view ideCommunication, uint32_t proc
 }
 
 StopChannel::StopChannel(std::u16string_view eventName) : shared_(std::make_shared<Shared>(eventName)) {
-  bool started = startNamedThread("Communication to IDE", [shared = shared_] {
+  bool started = platform::startNamedThread("Communication to IDE", [shared = shared_] {
     // Waits in slices so that a release ends the wait without a stop.
     while (!shared->released.load()) {
       if (shared->event.waitFor(std::chrono::milliseconds(20))) {
-        if (!shared->released.load()) consoleControl::ctrlBreakOccured().store(consoleControl::stopEventSignalled);
+        if (!shared->released.load()) consoleControl::ctrlBreakOccured().store(stopEventSignalled);
         break;
       }
     }

@@ -7,11 +7,16 @@
 // go while it still waits: releasing the channel asks the thread to end
 // without recording a stop and waits for it at most 100 ms.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace zrk::compiler {
+
+// The control type the stop channel records when the environment sets the
+// event.
+inline constexpr uint32_t stopEventSignalled = 888;
 
 std::u16string stopEventName(std::u16string_view ideCommunication, uint32_t processId);
 

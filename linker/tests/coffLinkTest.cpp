@@ -6,7 +6,7 @@
 
 #include "linker/exportsImports.h"
 #include "linker/linkRun.h"
-#include "linker/platform/interruptSignals.h"
+#include "platform/consoleControl.h"
 #include "linker/tests/coffBuilder.h"
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
@@ -467,10 +467,10 @@ TEST(Archives, OldStyleImportMemberGivesTheBareNameThroughTheSlot) {
 
 TEST(PeImage, InterruptedLinkDeletesItsOutput) {
   ScratchDirectory dir;
-  platform::installInterruptHandlers();
+  zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
   std::raise(SIGINT);
   LinkOutcome outcome = runLinkWith({"-out:x.exe"});
-  platform::installInterruptHandlers();
+  zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
   EXPECT_EQ(outcome.result, 2);
   EXPECT_EQ(messages(outcome), "Process interrupted\n");
   EXPECT_FALSE(dir.exists("x.exe"));

@@ -7,7 +7,7 @@
 #include "linker/buildDate.h"
 #include "linker/linkRun.h"
 #include "linker/optionPasses.h"
-#include "linker/platform/interruptSignals.h"
+#include "platform/consoleControl.h"
 #include "linker/responseFile.h"
 #include "linker/tests/linkRunHarness.h"
 
@@ -251,11 +251,11 @@ TEST(ResponseFiles, ExpandInPlaceAndReportTheirErrors) {
 TEST(Interruption, SignalEndsTheRunWithProcessInterrupted) {
   ScratchDirectory dir;
   dir.write("a.obj", testing::startObject());
-  platform::installInterruptHandlers();
+  zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
   std::raise(SIGINT);
-  EXPECT_EQ(platform::interruptCount(), 1u);
+  EXPECT_EQ(zrk::platform::consoleControl::requestCount(), 1u);
   std::raise(SIGINT);  // now ignored
-  EXPECT_EQ(platform::interruptCount(), 1u);
+  EXPECT_EQ(zrk::platform::consoleControl::requestCount(), 1u);
   LinkOutcome outcome = runLinkWith({"a.obj"});
   EXPECT_EQ(outcome.result, 2);
   EXPECT_EQ(exitCodeOf(outcome.result), 1);
@@ -263,7 +263,7 @@ TEST(Interruption, SignalEndsTheRunWithProcessInterrupted) {
   LinkOutcome quiet = runLinkWith({"-q", "a.obj"});
   EXPECT_EQ(quiet.out, "");
   EXPECT_EQ(exitCodeOf(quiet.result), 1);
-  platform::installInterruptHandlers();
+  zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
 }
 
 TEST(Banner, BuildDateText) {

@@ -8,9 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/kernel/memoryAccess.h"
+#include "platform/memoryAccess.h"
 
 namespace ZRK::Kernel {
+
+using zrk::platform::isReadable;
 
 namespace {
 

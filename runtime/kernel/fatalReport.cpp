@@ -7,12 +7,14 @@
 #include "foundation/path.h"
 #include "platform/console.h"
 #include "platform/process.h"
-#include "runtime/kernel/memoryAccess.h"
+#include "platform/memoryAccess.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/moduleStrings.h"
 #include "runtime/kernel/runTimeError.h"
 
 namespace ZRK::Kernel {
+
+using zrk::platform::isReadable;
 
 namespace {
 

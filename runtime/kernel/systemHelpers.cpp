@@ -9,10 +9,12 @@
 
 #include "platform/charClass.h"
 #include "runtime/kernel/collectedHeap.h"
-#include "runtime/kernel/memoryAccess.h"
+#include "platform/memoryAccess.h"
 #include "runtime/kernel/systemApiError.h"
 
 namespace ZRK::Kernel {
+
+using zrk::platform::isReadable;
 
 namespace {
 

@@ -6,11 +6,13 @@
 #include <cstring>
 
 #include "foundation/format.h"
-#include "runtime/kernel/memoryAccess.h"
+#include "platform/memoryAccess.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/rootRanges.h"
 
 namespace ZRK::Kernel {
+
+using zrk::platform::isReadable;
 
 namespace {
 

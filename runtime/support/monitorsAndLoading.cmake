@@ -1,6 +1,5 @@
 # Monitors, entry guards and dynamic procedure loading of zrkRun.
 target_sources(zrkRun PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/libraryHandles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/monitor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/procAddressLoading.cpp
 )

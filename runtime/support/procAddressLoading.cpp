@@ -4,10 +4,12 @@
 #include <string>
 
 #include "runtime/kernel/runTimeError.h"
-#include "runtime/support/libraryHandles.h"
+#include "platform/libraryHandles.h"
 #include "runtime/support/runStrings.h"
 
 namespace ZRK::RunTime {
+
+using namespace zrk::platform;
 
 namespace {
 // The system has no error number for a library or a symbol it cannot find;

@@ -7,13 +7,15 @@
 #include <unistd.h>
 
 #include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/consoleControl.h"
+#include "platform/consoleControl.h"
 #include "compiler/compiler/stopChannel.h"
 #include "foundation/path.h"
 #include "platform/settingsStore.h"
 #include "platform/tests/scratchFolder.h"
 
 namespace zrk::compiler {
+
+namespace consoleControl = platform::consoleControl;
 namespace {
 
 TEST(Startup, AdditionalOptionsJoinANonBlankCommandLineOnly) {
@@ -54,7 +56,7 @@ TEST(ConsoleControl, FirstCtrlCStopsLaterSecondEndsTheProcess) {
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    if (!consoleControl::addHandler()) _exit(10);
+    if (!consoleControl::addHandler(consoleControl::SecondRequest::endsProcess)) _exit(10);
     if (consoleControl::stopRequested()) _exit(11);
     raise(SIGINT);
     if (consoleControl::ctrlBreakOccured().load() != 0) _exit(12);
@@ -72,7 +74,7 @@ TEST(ConsoleControl, RemovedHandlerRestoresThePreviousAction) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     signal(SIGTERM, SIG_IGN);
-    if (!consoleControl::addHandler()) _exit(10);
+    if (!consoleControl::addHandler(consoleControl::SecondRequest::endsProcess)) _exit(10);
     consoleControl::removeHandler();
     raise(SIGTERM);  // ignored again
     _exit(consoleControl::stopRequested() ? 11 : 0);

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <thread>
 
-#include "compiler/compiler/consoleControl.h"
+#include "platform/consoleControl.h"
 #include "platform/namedLock.h"
 #include "platform/tests/scratchFolder.h"
 
 namespace zrk::compiler {
+
+namespace consoleControl = platform::consoleControl;
 namespace {
 
 // Liveness only: waits for the thread to notice, however long that takes
@@ -34,7 +36,7 @@ TEST(StopChannel, ReleaseRecordsNoStopAndASignalRecordsOne) {
   StopChannel channel(u"tube_00000002");
   platform::NamedEvent(u"tube_00000002").set();
   EXPECT_TRUE(eventuallyStopped());
-  EXPECT_EQ(consoleControl::ctrlBreakOccured().load(), consoleControl::stopEventSignalled);
+  EXPECT_EQ(consoleControl::ctrlBreakOccured().load(), stopEventSignalled);
   consoleControl::ctrlBreakOccured().store(consoleControl::noStop);
   unsetenv("ZRK_LOCK_DIR");
 }

@@ -1,4 +1,4 @@
-#include "runtime/support/libraryHandles.h"
+#include "platform/libraryHandles.h"
 
 #include <dlfcn.h>
 
@@ -7,22 +7,22 @@
 #include "foundation/path.h"
 #include "foundation/ustring.h"
 
-namespace ZRK::RunTime {
+namespace zrk::platform {
 
 namespace {
 
 thread_local std::u16string lastError;
 
 std::string hostName(std::u16string_view name) {
-  bool hasFolder = std::any_of(name.begin(), name.end(), zrk::path::isSeparator);
-  return hasFolder ? zrk::path::hostPath(name) : zrk::toUtf8Lossy(name);
+  bool hasFolder = std::any_of(name.begin(), name.end(), path::isSeparator);
+  return hasFolder ? path::hostPath(name) : toUtf8Lossy(name);
 }
 
 template <typename T>
 T remember(T result) {
   if (!result) {
     const char* why = dlerror();
-    lastError = why ? zrk::fromUtf8Lossy(why) : std::u16string();
+    lastError = why ? fromUtf8Lossy(why) : std::u16string();
   }
   return result;
 }
@@ -44,4 +44,4 @@ void* librarySymbol(LibraryHandle library, const char* name) {
 
 std::u16string lastLibraryError() { return lastError; }
 
-}  // namespace ZRK::RunTime
+}  // namespace zrk::platform

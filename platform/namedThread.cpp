@@ -1,4 +1,4 @@
-#include "compiler/compiler/namedThread.h"
+#include "platform/namedThread.h"
 
 #include <pthread.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace zrk::compiler {
+namespace zrk::platform {
 namespace {
 
 struct Start {
@@ -39,4 +39,4 @@ bool startNamedThread(std::string_view name, std::function<void()> body) {
   return true;
 }
 
-}  // namespace zrk::compiler
+}  // namespace zrk::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace ZRK::RunTime {
+namespace zrk::platform {
 
 using LibraryHandle = void*;
 
@@ -20,4 +20,4 @@ void* librarySymbol(LibraryHandle library, const char* name);
 // Why the last of these calls on this thread failed.
 std::u16string lastLibraryError();
 
-}  // namespace ZRK::RunTime
+}  // namespace zrk::platform

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-namespace ZRK::Kernel {
+namespace zrk::platform {
 
 bool isReadable(const void* address, size_t size);
 
-}  // namespace ZRK::Kernel
+}  // namespace zrk::platform

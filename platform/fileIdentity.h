@@ -1,4 +1,4 @@
-// Whether two names denote one file (belongs in platform/ once shared).
+// Whether two names denote one file .
 //
 // The linker's "same input" rule compares names without case on Windows; on
 // Linux the file system decides: two names are one input when they reach the
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace zrk::link::platform {
+namespace zrk::platform {
 
 struct FileIdentity {
   uint64_t device = 0;
@@ -25,4 +25,4 @@ std::optional<FileIdentity> fileIdentity(const std::string& hostPath);
 // True when an existing regular file or directory entry has this host path.
 bool fileExists(const std::string& hostPath);
 
-}  // namespace zrk::link::platform
+}  // namespace zrk::platform

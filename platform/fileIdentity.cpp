@@ -1,8 +1,8 @@
-#include "linker/platform/fileIdentity.h"
+#include "platform/fileIdentity.h"
 
 #include <sys/stat.h>
 
-namespace zrk::link::platform {
+namespace zrk::platform {
 
 std::optional<FileIdentity> fileIdentity(const std::string& hostPath) {
   struct stat info {};
@@ -15,4 +15,4 @@ bool fileExists(const std::string& hostPath) {
   return ::stat(hostPath.c_str(), &info) == 0;
 }
 
-}  // namespace zrk::link::platform
+}  // namespace zrk::platform

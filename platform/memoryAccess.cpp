@@ -1,4 +1,4 @@
-#include "runtime/kernel/memoryAccess.h"
+#include "platform/memoryAccess.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace ZRK::Kernel {
+namespace zrk::platform {
 
 // The system copies from the address into a pipe and answers EFAULT, instead
 // of a fault, when it cannot read it.
@@ -35,4 +35,4 @@ bool isReadable(const void* address, size_t size) {
   return readable;
 }
 
-}  // namespace ZRK::Kernel
+}  // namespace zrk::platform
