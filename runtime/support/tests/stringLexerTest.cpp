@@ -40,6 +40,14 @@ std::vector<Lexed> lexAll(const std::u16string& text) {
   return out;
 }
 
+TEST(StringLexer, TokenValuesAreFixed) {
+  const token order[] = {token::hashName, token::atName, token::lowerIdentifier, token::upperIdentifier,
+                         token::integer, token::real, token::literal, token::whiteSpace, token::lineComment,
+                         token::blockComment, token::unclosedBlockComment, token::unclosedLiteral,
+                         token::badOctal, token::exponentWithoutDigits, token::other};
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(static_cast<int>(order[i]), i + 1);
+}
+
 TEST(StringLexer, SingleTokens) {
   struct Case {
     std::u16string text;
