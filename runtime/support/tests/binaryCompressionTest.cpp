@@ -51,11 +51,13 @@ TEST(BinaryCompression, DistinctBytesAreWrittenAsBytes) {
 TEST(BinaryCompression, ZerosPadToTwentyFourBytes) {
   Bytes zeros(1000, 0);
   Binary compressed = CompressBinary(zeros);
-  ASSERT_EQ(compressed.size(), 24u);
-  EXPECT_EQ(compressed.data()[0], 0x58);
-  EXPECT_EQ(compressed.data()[1], 0x81);  // width 9, exactly 24 bytes
-  EXPECT_EQ(compressed.data()[2], 0xE8);
-  EXPECT_EQ(compressed.data()[3], 0x03);
+  // Runs of 256, 256, 256 and 232 give the symbols A9 FF 00 (three times)
+  // and A9 E7 00. LZW writes A9, FF, 00 as bytes, then switches to codes
+  // for 257, 259 and 258, and the three symbols held back at the end go out
+  // as 9-bit codes too; the padding after the 17 bytes is zero.
+  const Bytes expected = {0x58, 0x81, 0xE8, 0x03, 0x00, 0x00, 0xA9, 0xFF, 0x00, 0xBD, 0x01, 0x07,
+                          0x0A, 0x4C, 0x75, 0x0E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_EQ(bytesOf(compressed), expected);
   EXPECT_EQ(bytesOf(ExpandBinary(compressed.bytes())), zeros);
 }
 
@@ -78,6 +80,18 @@ TEST(BinaryCompression, RoundTripsDenseInEscapeBytes) {
     }
     ++a;
   }
+}
+
+TEST(BinaryCompression, SwitchesBackToBytes) {
+  // A repeated pair forces code mode; the 20 new symbols after it are held
+  // back until writing them as bytes pays (17 symbols at 9 bits), then the
+  // stream returns to byte mode.
+  Bytes data;
+  for (int i = 0; i < 40; ++i) data.insert(data.end(), {'a', 'b', 'c'});
+  for (uint8_t b = 'A'; b < 'A' + 20; ++b) data.push_back(b);
+  Binary compressed = CompressBinary(data);
+  EXPECT_NE(compressed.data()[1], 0);
+  EXPECT_EQ(bytesOf(ExpandBinary(compressed.bytes())), data);
 }
 
 TEST(BinaryCompression, WidthGrowsToFourteenAndTablesReset) {
