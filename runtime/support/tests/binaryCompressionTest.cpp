@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "runtime/support/crc32.h"
 #include "runtime/support/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
@@ -28,6 +29,51 @@ void expectRoundTrip(const Bytes& data, const std::string& what) {
   EXPECT_LE(compressed.size(), std::max<size_t>(data.size() + 6, 24)) << what;
   EXPECT_EQ(bytesOf(ExpandBinary(compressed.bytes())), data) << what;
   EXPECT_EQ(bytesOf(expandCurrentFormat(compressed.bytes())), data) << what;
+}
+
+// The generator of compressionReference.py: a 32-bit LCG picking from the
+// alphabet (all bytes when it is empty).
+Bytes generated(uint32_t seed, size_t size, std::string_view alphabet) {
+  Bytes out(size);
+  uint32_t x = seed;
+  for (auto& b : out) {
+    x = x * 1103515245u + 12345u;
+    uint32_t v = (x >> 16) & 0xFFFF;
+    b = alphabet.empty() ? static_cast<uint8_t>(v) : static_cast<uint8_t>(alphabet[v % alphabet.size()]);
+  }
+  return out;
+}
+
+// Golden vectors from compressionReference.py, an independent model of the
+// format written from its description (run it with --golden to remake
+// them): the compressed size and its CRC-32.
+TEST(BinaryCompression, MatchesTheReferenceModel) {
+  using namespace std::literals;
+  struct Golden {
+    uint32_t seed;
+    size_t size;
+    std::string_view alphabet;
+    size_t compressedSize;
+    uint32_t crc;
+  };
+  const Golden cases[] = {
+      {1, 24, ""sv, 30, 0x76C49E07u},
+      {2, 100, "\xA9\xBD"sv, 66, 0x85E4D48Eu},
+      {3, 1000, "\x61\x62\xBD"sv, 358, 0xA8A81195u},
+      {4, 5000, "\xA9\xA9\xBD\x00\x01"sv, 1777, 0x79D0AE58u},
+      {5, 3000, "\x61\x62\x63\x64\x65\x66\x67\x68"sv, 1508, 0xDAA70900u},
+      {6, 70000, "\x78\x79\x7A\xBD"sv, 21013, 0x4091A304u},
+      {7, 300000, "\x61\x62\x63\x64\x65\x66\x67\x68\x69\x6A\x6B\x6C\x6D\xA9\xBD"sv, 175486, 0x230A67C0u},
+      {8, 5000, ""sv, 5006, 0xD845160Du},
+      {9, 2000, "\x00"sv, 24, 0x88D46DD9u},
+  };
+  for (const auto& g : cases) {
+    Bytes data = generated(g.seed, g.size, g.alphabet);
+    Binary compressed = CompressBinary(data);
+    EXPECT_EQ(compressed.size(), g.compressedSize) << "seed " << g.seed;
+    EXPECT_EQ(Crc32Binary_i(compressed.bytes()), g.crc) << "seed " << g.seed;
+    EXPECT_EQ(bytesOf(ExpandBinary(compressed.bytes())), data) << "seed " << g.seed;
+  }
 }
 
 TEST(BinaryCompression, ShortBinariesAreCopies) {
