@@ -19,7 +19,8 @@ constexpr size_t bufferBytes = 1 << 20;
 // the compressor have work; and random bytes, which end stored.
 const std::vector<uint8_t>& textLike() {
   static const std::vector<uint8_t> data = [] {
-    const char* words[] = {"clauses ", "predicates ", "X = Y + 1, ", "foldl(", "\r\n    ", "[H | T]", "0xA9BD ", "end implement\r\n"};
+    const char* words[] = {"clauses ", "predicates ", "X = Y + 1, ", "foldl(",
+                           "\r\n    ", "[H | T]",     "0xA9BD ",     "end implement\r\n"};
     std::mt19937 random(7);
     std::vector<uint8_t> d;
     while (d.size() < bufferBytes) {

@@ -464,8 +464,7 @@ Binary expandOlder(std::span<const uint8_t> c) {
   size_t expected = size_t{c[2]} | size_t{c[3]} << 8;
   ptrdiff_t effective = static_cast<ptrdiff_t>(c.size());
   if (c.size() == minimalCompressible && !(method & exactly24Bit)) effective -= c.back();
-  if (expected > olderMaximalLength || effective < static_cast<ptrdiff_t>(olderHeaderBytes))
-    raise(invalidHeaderError);
+  if (expected > olderMaximalLength || effective < static_cast<ptrdiff_t>(olderHeaderBytes)) raise(invalidHeaderError);
   auto payload = c.subspan(olderHeaderBytes, static_cast<size_t>(effective) - olderHeaderBytes);
   switch (method & 7) {
     case 0:

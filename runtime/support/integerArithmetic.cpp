@@ -65,10 +65,10 @@ T powerBySquaring(T base, uint64_t exponent, Multiply multiply) {
   return result;
 }
 
-// floor(x + 0.5) when it lies in [low, highExclusive), else error 302.
-double roundedInRange(double x, double low, double highExclusive, const NumericDomain& domain) {
+// floor(x + 0.5) when it lies in the domain's word, else error 302.
+double roundedInRange(double x, const NumericDomain &domain) {
   double v = std::floor(x + 0.5);
-  if (!(v >= low && v < highExclusive)) raiseRangeError(formatReal(v), domain);
+  if (!fitsIntegerWord(v, domain.kind, domain.size)) raiseRangeError(formatReal(v), domain);
   return v;
 }
 
@@ -76,11 +76,6 @@ const NumericDomain integerDomain = NumericDomain::signedInteger(4, INT32_MIN, I
 const NumericDomain integer64Domain = NumericDomain::signedInteger(8, int64Min, int64Max, "::integer64");
 const NumericDomain unsignedDomain = NumericDomain::unsignedInteger(4, 0, UINT32_MAX, "::unsigned");
 const NumericDomain unsigned64Domain = NumericDomain::unsignedInteger(8, 0, UINT64_MAX, "::unsigned64");
-
-constexpr double two31 = 2147483648.0;
-constexpr double two32 = 4294967296.0;
-constexpr double two63 = 9223372036854775808.0;
-constexpr double two64 = 18446744073709551616.0;
 
 }  // namespace
 
@@ -140,25 +135,32 @@ uint64_t uint64mod_zarnik(uint64_t a, uint64_t b) {
 
 Int64Div32 int64div32(int64_t dividend, int32_t divisor) {
   int64_t quotient = wrappedQuotient(dividend, divisor);
-  uint32_t remainder = static_cast<uint32_t>(dividend) - static_cast<uint32_t>(quotient) * static_cast<uint32_t>(divisor);
+  uint32_t remainder =
+      static_cast<uint32_t>(dividend) - static_cast<uint32_t>(quotient) * static_cast<uint32_t>(divisor);
   return {quotient, static_cast<int32_t>(remainder)};
 }
 
 int64_t int64xReal(int64_t value, double r) {
   double p = static_cast<double>(value) * r;
   double rounded = std::trunc(p >= 0 ? p + 0.5 : p - 0.5);
-  if (!(rounded >= -two63 && rounded < two63)) raiseIntegralOverflow();
+  if (!fitsIntegerWord(rounded, NumericKind::signedInteger, 8)) raiseIntegralOverflow();
   return static_cast<int64_t>(rounded);
 }
 
-int32_t Power(int32_t base, uint32_t exponent) { return powerBySquaring<int32_t>(base, exponent, checkedMultiply<int32_t>); }
+int32_t Power(int32_t base, uint32_t exponent) {
+  return powerBySquaring<int32_t>(base, exponent, checkedMultiply<int32_t>);
+}
 
 uint32_t Power(uint32_t base, uint32_t exponent) {
   return powerBySquaring<uint32_t>(base, exponent, checkedMultiply<uint32_t>);
 }
 
-int64_t Power64i(int64_t base, uint64_t exponent) { return powerBySquaring<int64_t>(base, exponent, mulInteger64_zarnik); }
-uint64_t Power64u(uint64_t base, uint64_t exponent) { return powerBySquaring<uint64_t>(base, exponent, mulUnsigned64_zarnik); }
+int64_t Power64i(int64_t base, uint64_t exponent) {
+  return powerBySquaring<int64_t>(base, exponent, mulInteger64_zarnik);
+}
+uint64_t Power64u(uint64_t base, uint64_t exponent) {
+  return powerBySquaring<uint64_t>(base, exponent, mulUnsigned64_zarnik);
+}
 
 double Power(double base, double exponent) {
   double result = std::pow(base, exponent);
@@ -172,10 +174,10 @@ float Power32(float base, float exponent) {
   return result;
 }
 
-int32_t roundToInteger(double x) { return static_cast<int32_t>(roundedInRange(x, -two31, two31, integerDomain)); }
-int64_t roundToInteger64(double x) { return static_cast<int64_t>(roundedInRange(x, -two63, two63, integer64Domain)); }
-uint32_t roundToUnsigned(double x) { return static_cast<uint32_t>(roundedInRange(x, 0, two32, unsignedDomain)); }
-uint64_t roundToUnsigned64(double x) { return static_cast<uint64_t>(roundedInRange(x, 0, two64, unsigned64Domain)); }
+int32_t roundToInteger(double x) { return static_cast<int32_t>(roundedInRange(x, integerDomain)); }
+int64_t roundToInteger64(double x) { return static_cast<int64_t>(roundedInRange(x, integer64Domain)); }
+uint32_t roundToUnsigned(double x) { return static_cast<uint32_t>(roundedInRange(x, unsignedDomain)); }
+uint64_t roundToUnsigned64(double x) { return static_cast<uint64_t>(roundedInRange(x, unsigned64Domain)); }
 
 int32_t abs_ii(int32_t x) {
   if (x == INT32_MIN) raiseIntegralOverflow();

@@ -14,7 +14,7 @@
 namespace ZRK::RunTime {
 
 double ln(double x);
-double log(double x);  // base 10
+double log(double x);   // base 10
 double sqrt(double x);  // +0 gives 0, -0 raises 305
 // A result beyond the range of a double raises the "Float overflow"
 // processor exception (error 1); a result below it gives 0.

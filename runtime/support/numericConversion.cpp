@@ -13,10 +13,6 @@ namespace ZRK::RunTime {
 namespace {
 
 constexpr unsigned rangeError = 302;
-constexpr double two31 = 2147483648.0;
-constexpr double two32 = 4294967296.0;
-constexpr double two63 = 9223372036854775808.0;
-constexpr double two64 = 18446744073709551616.0;
 
 // A value in its domain's notation; only the member of its kind is used.
 struct Number {
@@ -30,81 +26,91 @@ Number signedNumber(int64_t v) { return {NumericKind::signedInteger, v}; }
 Number unsignedNumber(uint64_t v) { return {NumericKind::unsignedInteger, 0, v}; }
 Number realNumber(double v) { return {NumericKind::real, 0, 0, v}; }
 
-std::string numberText(const Number& n) {
+std::string numberText(const Number &n) {
   switch (n.kind) {
-    case NumericKind::signedInteger: return zrk::format(std::string_view("%I64d"), n.s);
-    case NumericKind::unsignedInteger: return zrk::format(std::string_view("%I64u"), n.u);
-    case NumericKind::real: break;
+    case NumericKind::signedInteger:
+      return zrk::format(std::string_view("%I64d"), n.s);
+    case NumericKind::unsignedInteger:
+      return zrk::format(std::string_view("%I64u"), n.u);
+    case NumericKind::real:
+      break;
   }
   return formatReal(n.r);
 }
 
-bool validSize(const NumericDomain& domain) {
+bool validSize(const NumericDomain &domain) {
   if (domain.kind == NumericKind::real) return domain.size == 4 || domain.size == 8;
   return domain.size == 1 || domain.size == 2 || domain.size == 4 || domain.size == 8;
 }
 
-void checkSize(const NumericDomain& domain) {
+void checkSize(const NumericDomain &domain) {
   if (!validSize(domain)) internalError("numericConvert");
 }
 
 // The source word narrowed to the source domain's width.
-Number readSource(const NumericDomain& source, uint64_t word) {
+Number readSource(const NumericDomain &source, uint64_t word) {
   checkSize(source);
   switch (source.kind) {
     case NumericKind::signedInteger:
       switch (source.size) {
-        case 1: return signedNumber(static_cast<int8_t>(word));
-        case 2: return signedNumber(static_cast<int16_t>(word));
-        case 4: return signedNumber(static_cast<int32_t>(word));
-        default: return signedNumber(static_cast<int64_t>(word));
+        case 1:
+          return signedNumber(static_cast<int8_t>(word));
+        case 2:
+          return signedNumber(static_cast<int16_t>(word));
+        case 4:
+          return signedNumber(static_cast<int32_t>(word));
+        default:
+          return signedNumber(static_cast<int64_t>(word));
       }
     case NumericKind::unsignedInteger:
       switch (source.size) {
-        case 1: return unsignedNumber(static_cast<uint8_t>(word));
-        case 2: return unsignedNumber(static_cast<uint16_t>(word));
-        case 4: return unsignedNumber(static_cast<uint32_t>(word));
-        default: return unsignedNumber(word);
+        case 1:
+          return unsignedNumber(static_cast<uint8_t>(word));
+        case 2:
+          return unsignedNumber(static_cast<uint16_t>(word));
+        case 4:
+          return unsignedNumber(static_cast<uint32_t>(word));
+        default:
+          return unsignedNumber(word);
       }
-    case NumericKind::real: break;
+    case NumericKind::real:
+      break;
   }
   if (source.size == 4) return realNumber(std::bit_cast<float>(static_cast<uint32_t>(word)));
   return realNumber(std::bit_cast<double>(word));
 }
 
-double asReal(const Number& n) {
+double asReal(const Number &n) {
   switch (n.kind) {
-    case NumericKind::signedInteger: return static_cast<double>(n.s);
-    case NumericKind::unsignedInteger: return static_cast<double>(n.u);
-    case NumericKind::real: break;
+    case NumericKind::signedInteger:
+      return static_cast<double>(n.s);
+    case NumericKind::unsignedInteger:
+      return static_cast<double>(n.u);
+    case NumericKind::real:
+      break;
   }
   return n.r;
 }
 
 // A real truncated toward zero must be representable in the target's word
 // (32 bits up to 4 bytes, else 64). An 8-byte target stores the value
-// rounded half up, which must lie in the range as well: a rounded value that
-// left the range or the word would be stored unchecked otherwise.
-std::optional<double> integralOfReal(double x, const NumericDomain& target) {
-  bool isSigned = target.kind == NumericKind::signedInteger;
-  double low = isSigned ? (target.size == 8 ? -two63 : -two31) : 0.0;
-  double high = isSigned ? (target.size == 8 ? two63 : two31) : (target.size == 8 ? two64 : two32);
+// rounded half up, which must fit as well: a rounded value that left the
+// word would be stored unchecked otherwise.
+std::optional<double> integralOfReal(double x, const NumericDomain &target) {
   double truncated = std::trunc(x);
-  if (!(truncated >= low && truncated < high)) return std::nullopt;
-  if (target.size < 8) return truncated;
-  double rounded = std::floor(x + 0.5);
-  if (!(rounded >= low && rounded < high)) return std::nullopt;
+  if (!fitsIntegerWord(truncated, target.kind, target.size)) return std::nullopt;
+  if (target.size == 8 && !fitsIntegerWord(std::floor(x + 0.5), target.kind, target.size)) return std::nullopt;
   return truncated;
 }
 
-bool inRange(double v, const NumericDomain& target) {
+bool inRange(double v, const NumericDomain &target) {
   if (target.kind == NumericKind::signedInteger)
     return v >= static_cast<double>(target.signedMin) && v <= static_cast<double>(target.signedMax);
   return v >= static_cast<double>(target.unsignedMin) && v <= static_cast<double>(target.unsignedMax);
 }
 
 // The checks of a conversion; the result is in the target's notation.
-std::optional<Number> convertChecked(const Number& n, const NumericDomain& target, bool raise) {
+std::optional<Number> convertChecked(const Number &n, const NumericDomain &target, bool raise) {
   checkSize(target);
   auto fail = [&]() -> std::optional<Number> {
     if (raise) raiseRangeError(numberText(n), target);
@@ -137,7 +143,7 @@ std::optional<Number> convertChecked(const Number& n, const NumericDomain& targe
   return unsignedNumber(v);
 }
 
-void store(const Number& n, const NumericDomain& target, void* out) {
+void store(const Number &n, const NumericDomain &target, void *out) {
   if (target.kind == NumericKind::real) {
     if (target.size == 4) {
       float f = static_cast<float>(n.r);
@@ -154,8 +160,7 @@ void store(const Number& n, const NumericDomain& target, void* out) {
   std::memcpy(out, bytes, target.size);
 }
 
-bool convertAndStore(const NumericDomain& source, const NumericDomain& target, uint64_t word, void* out,
-                     bool raise) {
+bool convertAndStore(const NumericDomain &source, const NumericDomain &target, uint64_t word, void *out, bool raise) {
   auto result = convertChecked(readSource(source, word), target, raise);
   if (!result) return false;
   store(*result, target, out);
@@ -163,7 +168,7 @@ bool convertAndStore(const NumericDomain& source, const NumericDomain& target, u
 }
 
 template <typename T>
-std::optional<T> convertWord(const Number& n, const NumericDomain& target, bool raise) {
+std::optional<T> convertWord(const Number &n, const NumericDomain &target, bool raise) {
   auto result = convertChecked(n, target, raise);
   if (!result) return std::nullopt;
   if constexpr (std::is_floating_point_v<T>)
@@ -176,9 +181,20 @@ std::optional<T> convertWord(const Number& n, const NumericDomain& target, bool 
 
 }  // namespace
 
+bool fitsIntegerWord(double integral, NumericKind kind, unsigned size) {
+  constexpr double two31 = 2147483648.0;
+  constexpr double two32 = 4294967296.0;
+  constexpr double two63 = 9223372036854775808.0;
+  constexpr double two64 = 18446744073709551616.0;
+  bool wide = size == 8;
+  if (kind == NumericKind::signedInteger)
+    return wide ? integral >= -two63 && integral < two63 : integral >= -two31 && integral < two31;
+  return integral >= 0 && integral < (wide ? two64 : two32);
+}
+
 std::string formatReal(double value) { return zrk::format(std::string_view("%g"), value); }
 
-void raiseRangeError(const std::string& valueText, const NumericDomain& target) {
+void raiseRangeError(const std::string &valueText, const NumericDomain &target) {
   std::string min, max;
   switch (target.kind) {
     case NumericKind::signedInteger:
@@ -197,48 +213,54 @@ void raiseRangeError(const std::string& valueText, const NumericDomain& target) 
   ZRK::Kernel::RunTimeErrorFromModule(runModule(), rangeError, {valueText, min, max, std::string(target.name)});
 }
 
-void ErrorRangeSigned(const NumericDomain& target, int32_t value) { raiseRangeError(numberText(signedNumber(value)), target); }
+void ErrorRangeSigned(const NumericDomain &target, int32_t value) {
+  raiseRangeError(numberText(signedNumber(value)), target);
+}
 
-void ErrorRangeUnsigned(const NumericDomain& target, uint32_t value) {
+void ErrorRangeUnsigned(const NumericDomain &target, uint32_t value) {
   raiseRangeError(numberText(unsignedNumber(value)), target);
 }
 
-bool universalNumericConvert4_ex(const NumericDomain& source, const NumericDomain& target, uint32_t value, void* out,
+bool universalNumericConvert4_ex(const NumericDomain &source, const NumericDomain &target, uint32_t value, void *out,
                                  bool raise) {
   return convertAndStore(source, target, value, out, raise);
 }
 
-bool universalNumericConvert8_ex(const NumericDomain& source, const NumericDomain& target, uint64_t value, void* out,
+bool universalNumericConvert8_ex(const NumericDomain &source, const NumericDomain &target, uint64_t value, void *out,
                                  bool raise) {
   return convertAndStore(source, target, value, out, raise);
 }
 
-std::optional<int32_t> ConvertExII(const NumericDomain& source, const NumericDomain& target, int32_t value, bool raise) {
+std::optional<int32_t> ConvertExII(const NumericDomain &source, const NumericDomain &target, int32_t value,
+                                   bool raise) {
   return convertWord<int32_t>(readSource(source, static_cast<uint32_t>(value)), target, raise);
 }
-std::optional<uint32_t> ConvertExIU(const NumericDomain& source, const NumericDomain& target, int32_t value, bool raise) {
+std::optional<uint32_t> ConvertExIU(const NumericDomain &source, const NumericDomain &target, int32_t value,
+                                    bool raise) {
   return convertWord<uint32_t>(readSource(source, static_cast<uint32_t>(value)), target, raise);
 }
-std::optional<double> ConvertExIR(const NumericDomain& source, const NumericDomain& target, int32_t value, bool raise) {
+std::optional<double> ConvertExIR(const NumericDomain &source, const NumericDomain &target, int32_t value, bool raise) {
   return convertWord<double>(readSource(source, static_cast<uint32_t>(value)), target, raise);
 }
-std::optional<int32_t> ConvertExUI(const NumericDomain& source, const NumericDomain& target, uint32_t value, bool raise) {
+std::optional<int32_t> ConvertExUI(const NumericDomain &source, const NumericDomain &target, uint32_t value,
+                                   bool raise) {
   return convertWord<int32_t>(readSource(source, value), target, raise);
 }
-std::optional<uint32_t> ConvertExUU(const NumericDomain& source, const NumericDomain& target, uint32_t value,
+std::optional<uint32_t> ConvertExUU(const NumericDomain &source, const NumericDomain &target, uint32_t value,
                                     bool raise) {
   return convertWord<uint32_t>(readSource(source, value), target, raise);
 }
-std::optional<double> ConvertExUR(const NumericDomain& source, const NumericDomain& target, uint32_t value, bool raise) {
+std::optional<double> ConvertExUR(const NumericDomain &source, const NumericDomain &target, uint32_t value,
+                                  bool raise) {
   return convertWord<double>(readSource(source, value), target, raise);
 }
-std::optional<int32_t> ConvertExRI(const NumericDomain&, const NumericDomain& target, double value, bool raise) {
+std::optional<int32_t> ConvertExRI(const NumericDomain &, const NumericDomain &target, double value, bool raise) {
   return convertWord<int32_t>(realNumber(value), target, raise);
 }
-std::optional<uint32_t> ConvertExRU(const NumericDomain&, const NumericDomain& target, double value, bool raise) {
+std::optional<uint32_t> ConvertExRU(const NumericDomain &, const NumericDomain &target, double value, bool raise) {
   return convertWord<uint32_t>(realNumber(value), target, raise);
 }
-std::optional<double> ConvertExRR(const NumericDomain&, const NumericDomain& target, double value, bool raise) {
+std::optional<double> ConvertExRR(const NumericDomain &, const NumericDomain &target, double value, bool raise) {
   return convertWord<double>(realNumber(value), target, raise);
 }
 

@@ -40,6 +40,11 @@ struct NumericDomain {
   }
 };
 
+// True when an integral real lies within the machine word of an integer
+// domain: 32 bits for sizes up to 4 bytes, else 64, signed or unsigned by
+// kind. A NaN never does.
+bool fitsIntegerWord(double integral, NumericKind kind, unsigned size);
+
 // A real as the range error prints it ("%g", three-digit exponent).
 std::string formatReal(double value);
 
@@ -58,19 +63,22 @@ std::string formatReal(double value);
 // float or double). Returns false (nothing stored) when a check fails and
 // raise is clear. A domain size outside 1, 2, 4, 8 (4, 8 for reals) is an
 // internal error.
-bool universalNumericConvert4_ex(const NumericDomain& source, const NumericDomain& target, uint32_t value,
-                                 void* out, bool raise);
-bool universalNumericConvert8_ex(const NumericDomain& source, const NumericDomain& target, uint64_t value,
-                                 void* out, bool raise);
+bool universalNumericConvert4_ex(const NumericDomain& source, const NumericDomain& target, uint32_t value, void* out,
+                                 bool raise);
+bool universalNumericConvert8_ex(const NumericDomain& source, const NumericDomain& target, uint64_t value, void* out,
+                                 bool raise);
 
 // The common cases that generated code calls directly: integers of at most
 // 4 bytes as 32-bit words, reals as doubles. The letters name the source and
 // target kinds (I signed, U unsigned, R real).
 std::optional<int32_t> ConvertExII(const NumericDomain& source, const NumericDomain& target, int32_t value, bool raise);
-std::optional<uint32_t> ConvertExIU(const NumericDomain& source, const NumericDomain& target, int32_t value, bool raise);
+std::optional<uint32_t> ConvertExIU(const NumericDomain& source, const NumericDomain& target, int32_t value,
+                                    bool raise);
 std::optional<double> ConvertExIR(const NumericDomain& source, const NumericDomain& target, int32_t value, bool raise);
-std::optional<int32_t> ConvertExUI(const NumericDomain& source, const NumericDomain& target, uint32_t value, bool raise);
-std::optional<uint32_t> ConvertExUU(const NumericDomain& source, const NumericDomain& target, uint32_t value, bool raise);
+std::optional<int32_t> ConvertExUI(const NumericDomain& source, const NumericDomain& target, uint32_t value,
+                                   bool raise);
+std::optional<uint32_t> ConvertExUU(const NumericDomain& source, const NumericDomain& target, uint32_t value,
+                                    bool raise);
 std::optional<double> ConvertExUR(const NumericDomain& source, const NumericDomain& target, uint32_t value, bool raise);
 std::optional<int32_t> ConvertExRI(const NumericDomain& source, const NumericDomain& target, double value, bool raise);
 std::optional<uint32_t> ConvertExRU(const NumericDomain& source, const NumericDomain& target, double value, bool raise);

@@ -21,8 +21,7 @@ size_t lengthOf(const void* string, uint32_t charSize) {
 bool fits(size_t length, uint32_t capacity) { return uint64_t{length} < capacity; }
 
 void raiseOverrun(size_t length, uint32_t capacity) {
-  ZRK::Kernel::RunTimeErrorFromModule(runModule(), inlineOverrunError,
-                                      {static_cast<uint32_t>(length + 1), capacity});
+  ZRK::Kernel::RunTimeErrorFromModule(runModule(), inlineOverrunError, {static_cast<uint32_t>(length + 1), capacity});
 }
 
 }  // namespace

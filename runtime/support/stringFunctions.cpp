@@ -19,9 +19,7 @@ constexpr char16_t escapedFFFF = 0xFFFE;
 bool isBlank(char16_t c) { return cc::charType(c) & cc::charClass::blank; }
 bool isIdentifierChar(char16_t c) { return cc::isAlpha(c) || cc::isDigit(c) || c == u'_'; }
 bool isOctalDigit(char16_t c) { return c >= u'0' && c <= u'7'; }
-bool isHexDigit(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
+bool isHexDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
 // The positions of the non-overlapping matches of find in s.
 std::vector<size_t> matches(std::u16string_view s, std::u16string_view find, bool firstOnly) {
@@ -183,7 +181,9 @@ std::u16string trimInner(std::u16string_view s) {
   return text;
 }
 
-bool isAlpha(std::u16string_view s) { return std::all_of(s.begin(), s.end(), [](char16_t c) { return cc::isAlpha(c); }); }
+bool isAlpha(std::u16string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char16_t c) { return cc::isAlpha(c); });
+}
 
 int compareN(std::u16string_view a, std::u16string_view b, size_t n) {
   int order = a.substr(0, n).compare(b.substr(0, n));
@@ -205,9 +205,8 @@ std::optional<FrontToken> frontToken(std::u16string_view s) {
 bool tryCheckPosition(size_t count, std::u16string_view s) { return s.size() >= count; }
 
 size_t getZarnikStringLength(std::u16string_view bstr) {
-  return bstr.size() + static_cast<size_t>(std::count_if(bstr.begin(), bstr.end(), [](char16_t c) {
-           return c == 0 || c == escapeUnit;
-         }));
+  return bstr.size() + static_cast<size_t>(std::count_if(bstr.begin(), bstr.end(),
+                                                         [](char16_t c) { return c == 0 || c == escapeUnit; }));
 }
 
 std::u16string toString(std::u16string_view bstr) {

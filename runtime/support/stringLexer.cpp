@@ -161,9 +161,11 @@ class Scanner {
   token next() {
     char16_t c = peek();
     switch (c) {
-      case 0: return token::other;
+      case 0:
+        return token::other;
       case u'"':
-      case u'\'': return quoted(c);
+      case u'\'':
+        return quoted(c);
       case u'#':
         advance();
         skipWhile(isIdentifierChar);
@@ -187,7 +189,8 @@ class Scanner {
         skipWhile(isIdentifierChar);
         return token::atName;
       }
-      default: break;
+      default:
+        break;
     }
     if (cc::isDigit(c)) return number();
     if (cc::isUpper(c) || c == u'_') {

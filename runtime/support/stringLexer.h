@@ -28,21 +28,21 @@ struct stringLexerState {
 };
 
 enum class token : int {
-  hashName = 1,          // "#" and identifier characters
-  atName = 2,            // "@" and identifier characters
-  lowerIdentifier = 3,   // begins with a lower-case letter
-  upperIdentifier = 4,   // begins with an upper-case letter or "_"
-  integer = 5,           // decimal, "0x" hexadecimal or "0o" octal
+  hashName = 1,         // "#" and identifier characters
+  atName = 2,           // "@" and identifier characters
+  lowerIdentifier = 3,  // begins with a lower-case letter
+  upperIdentifier = 4,  // begins with an upper-case letter or "_"
+  integer = 5,          // decimal, "0x" hexadecimal or "0o" octal
   real = 6,
-  literal = 7,           // quoted or raw, closed
+  literal = 7,  // quoted or raw, closed
   whiteSpace = 8,
   lineComment = 9,
   blockComment = 10,
   unclosedBlockComment = 11,
   unclosedLiteral = 12,
-  badOctal = 13,         // octal digits followed by 8 or 9
+  badOctal = 13,  // octal digits followed by 8 or 9
   exponentWithoutDigits = 14,
-  other = 15,            // anything else, including the end of the text
+  other = 15,  // anything else, including the end of the text
 };
 
 token stringLexerGetNextToken(stringLexerState& state);

@@ -1,10 +1,9 @@
-#include "runtime/support/binaryAccess.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "runtime/support/binaryAccess.h"
 #include "runtime/support/crc32.h"
 
 namespace ZRK::RunTime {
@@ -36,7 +35,8 @@ TEST(CompactText, BothDirections) {
   ASSERT_TRUE(b);
   EXPECT_EQ((Bytes{b->bytes().begin(), b->bytes().end()}), (Bytes{0x0A, 0xFF}));
   EXPECT_EQ(b->sizeWord(), 6u);
-  for (auto bad : {u"0af", u"0g", u"0 ", u"xx", u"\uFF10\uFF10"}) EXPECT_FALSE(toBinaryCompact(bad)) << static_cast<int>(bad[0]);
+  for (auto bad : {u"0af", u"0g", u"0 ", u"xx", u"\uFF10\uFF10"})
+    EXPECT_FALSE(toBinaryCompact(bad)) << static_cast<int>(bad[0]);
   ASSERT_TRUE(toBinaryCompactNonAtomic(u""));
   EXPECT_EQ(toBinaryCompactNonAtomic(u"")->size(), 0u);
   Bytes all;

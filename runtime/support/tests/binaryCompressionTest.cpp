@@ -1,10 +1,9 @@
-#include "runtime/support/binaryCompression.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
+#include "runtime/support/binaryCompression.h"
 #include "runtime/support/crc32.h"
 #include "runtime/support/tests/errorExpectation.h"
 
@@ -20,7 +19,8 @@ Bytes randomBytes(size_t n, uint32_t seed, std::initializer_list<uint8_t> alphab
   std::mt19937 random(seed);
   Bytes alphabetBytes(alphabet);
   Bytes out(n);
-  for (auto& b : out) b = alphabetBytes.empty() ? static_cast<uint8_t>(random()) : alphabetBytes[random() % alphabetBytes.size()];
+  for (auto& b : out)
+    b = alphabetBytes.empty() ? static_cast<uint8_t>(random()) : alphabetBytes[random() % alphabetBytes.size()];
   return out;
 }
 
@@ -165,8 +165,12 @@ TEST(BinaryCompression, LongRunsAndLongStrings) {
 }
 
 Bytes header(uint8_t mark, uint8_t method, uint32_t length) {
-  return {mark, method, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-          static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
+  return {mark,
+          method,
+          static_cast<uint8_t>(length),
+          static_cast<uint8_t>(length >> 8),
+          static_cast<uint8_t>(length >> 16),
+          static_cast<uint8_t>(length >> 24)};
 }
 
 Bytes withPayload(Bytes head, size_t payload) {

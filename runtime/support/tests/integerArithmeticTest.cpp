@@ -1,11 +1,10 @@
-#include "runtime/support/integerArithmetic.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include "runtime/support/integerArithmetic.h"
 #include "runtime/support/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
@@ -39,8 +38,8 @@ TEST(IntegerArithmetic, Multiplication) {
   struct Case {
     int64_t a, b, product;
   };
-  for (auto c : {Case{min64, 1, min64}, Case{1, min64, min64}, Case{0, min64, 0}, Case{min64, 0, 0},
-                 Case{-3, 7, -21}, Case{int64_t{1} << 31, int64_t{1} << 31, int64_t{1} << 62}})
+  for (auto c : {Case{min64, 1, min64}, Case{1, min64, min64}, Case{0, min64, 0}, Case{min64, 0, 0}, Case{-3, 7, -21},
+                 Case{int64_t{1} << 31, int64_t{1} << 31, int64_t{1} << 62}})
     EXPECT_EQ(mulInteger64_zarnik(c.a, c.b), c.product) << c.a << " * " << c.b;
   // The exact product -2^63 counts as an overflow.
   EXPECT_EQ(raisedCode([] { mulInteger64_zarnik(-(int64_t{1} << 62), 2); }), 1u);

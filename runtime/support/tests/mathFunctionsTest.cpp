@@ -1,5 +1,3 @@
-#include "runtime/support/mathFunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "runtime/support/mathFunctions.h"
 #include "runtime/support/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
@@ -28,16 +27,11 @@ TEST(MathFunctions, ErrorsByArgumentClass) {
     unsigned positive, zero, negativeZero, negative, negativeSubnormal, infinity, negativeInfinity, notANumber;
   };
   const Row rows[] = {
-      {"ln", ln, 0, 305, 305, 305, 305, 315, 315, 313},
-      {"log", log, 0, 305, 305, 305, 305, 315, 315, 313},
-      {"sqrt", sqrt, 0, 0, 305, 305, 305, 315, 315, 313},
-      {"exp", exp, 0, 0, 0, 0, 0, 315, 315, 313},
-      {"round", round, 0, 0, 0, 0, 0, 315, 315, 313},
-      {"trunc", trunc, 0, 0, 0, 0, 0, 315, 315, 313},
-      {"sin", sin, 0, 0, 0, 0, 0, 315, 315, 313},
-      {"cos", cos, 0, 0, 0, 0, 0, 315, 315, 313},
-      {"tan", tan, 0, 0, 0, 0, 0, 315, 315, 313},
-      {"arctan", arctan, 0, 0, 0, 0, 0, 315, 315, 313},
+      {"ln", ln, 0, 305, 305, 305, 305, 315, 315, 313},   {"log", log, 0, 305, 305, 305, 305, 315, 315, 313},
+      {"sqrt", sqrt, 0, 0, 305, 305, 305, 315, 315, 313}, {"exp", exp, 0, 0, 0, 0, 0, 315, 315, 313},
+      {"round", round, 0, 0, 0, 0, 0, 315, 315, 313},     {"trunc", trunc, 0, 0, 0, 0, 0, 315, 315, 313},
+      {"sin", sin, 0, 0, 0, 0, 0, 315, 315, 313},         {"cos", cos, 0, 0, 0, 0, 0, 315, 315, 313},
+      {"tan", tan, 0, 0, 0, 0, 0, 315, 315, 313},         {"arctan", arctan, 0, 0, 0, 0, 0, 315, 315, 313},
   };
   for (const auto& row : rows) {
     auto code = [&](double x) { return raisedCode([&] { row.f(x); }); };

@@ -1,5 +1,3 @@
-#include "runtime/support/numericConversion.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "runtime/support/numericConversion.h"
 #include "runtime/support/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
@@ -121,7 +120,8 @@ TEST(NumericConversion, UniversalTable) {
       {false, &integer32, &real32, 3, true, std::bit_cast<uint32_t>(3.0f)},
   };
   for (const auto& c : cases) {
-    Outcome o = c.from64 ? convert8(*c.source, *c.target, c.word) : convert4(*c.source, *c.target, static_cast<uint32_t>(c.word));
+    Outcome o = c.from64 ? convert8(*c.source, *c.target, c.word)
+                         : convert4(*c.source, *c.target, static_cast<uint32_t>(c.word));
     EXPECT_EQ(o.ok, c.ok) << c.source->name << " -> " << c.target->name << " of " << c.word;
     if (c.ok) {
       EXPECT_EQ(o.stored, c.stored) << c.source->name << " -> " << c.target->name << " of " << c.word;

@@ -1,8 +1,8 @@
-#include "runtime/support/randomNumbers.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "runtime/support/randomNumbers.h"
 
 namespace ZRK::RunTime {
 namespace {

@@ -1,10 +1,9 @@
-#include "runtime/support/smallTermServices.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "runtime/support/smallTermServices.h"
 #include "runtime/support/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {

@@ -1,8 +1,7 @@
-#include "runtime/support/stringFunctions.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/ustring.h"
+#include "runtime/support/stringFunctions.h"
 #include "runtime/support/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {

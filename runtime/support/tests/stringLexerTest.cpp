@@ -1,11 +1,10 @@
-#include "runtime/support/stringLexer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/ustring.h"
+#include "runtime/support/stringLexer.h"
 
 namespace ZRK::RunTime {
 namespace {
@@ -41,10 +40,21 @@ std::vector<Lexed> lexAll(const std::u16string& text) {
 }
 
 TEST(StringLexer, TokenValuesAreFixed) {
-  const token order[] = {token::hashName, token::atName, token::lowerIdentifier, token::upperIdentifier,
-                         token::integer, token::real, token::literal, token::whiteSpace, token::lineComment,
-                         token::blockComment, token::unclosedBlockComment, token::unclosedLiteral,
-                         token::badOctal, token::exponentWithoutDigits, token::other};
+  const token order[] = {token::hashName,
+                         token::atName,
+                         token::lowerIdentifier,
+                         token::upperIdentifier,
+                         token::integer,
+                         token::real,
+                         token::literal,
+                         token::whiteSpace,
+                         token::lineComment,
+                         token::blockComment,
+                         token::unclosedBlockComment,
+                         token::unclosedLiteral,
+                         token::badOctal,
+                         token::exponentWithoutDigits,
+                         token::other};
   for (int i = 0; i < 15; ++i) EXPECT_EQ(static_cast<int>(order[i]), i + 1);
 }
 
@@ -139,8 +149,7 @@ TEST(StringLexer, CursorsOverLineEnds) {
   std::u16string text = u"ab\r\ncd\n\re\rf\ng";
   auto s = startOf(text);
   std::vector<std::pair<std::u16string, uint32_t>> starts;
-  for (token t = stringLexerGetNextToken(s); !(t == token::other && *s.tokenStart == 0);
-       t = stringLexerGetNextToken(s))
+  for (token t = stringLexerGetNextToken(s); !(t == token::other && *s.tokenStart == 0); t = stringLexerGetNextToken(s))
     if (t != token::whiteSpace) starts.push_back({std::u16string(s.tokenStart, s.current), s.tokenStartCursor});
   const std::vector<std::pair<std::u16string, uint32_t>> expected = {
       {u"ab", at(1, 1)}, {u"cd", at(2, 1)}, {u"e", at(3, 1)}, {u"f", at(4, 1)}, {u"g", at(5, 1)}};
@@ -184,13 +193,33 @@ TEST(StringLexer, WholeText) {
   auto tokens = lexAll(u"clauses\n  p(X) :- X = @\"raw\", q(0x1F, 2.5). % done");
   std::vector<token> kinds;
   for (const auto& t : tokens) kinds.push_back(t.kind);
-  const std::vector<token> expected = {
-      token::lowerIdentifier, token::whiteSpace, token::lowerIdentifier, token::other,      token::upperIdentifier,
-      token::other,           token::whiteSpace, token::other,           token::other,
-      token::whiteSpace,      token::upperIdentifier, token::whiteSpace, token::other,      token::whiteSpace,
-      token::literal,         token::other,      token::whiteSpace,      token::lowerIdentifier, token::other,
-      token::integer,         token::other,      token::whiteSpace,      token::real,       token::other,
-      token::other,           token::whiteSpace, token::lineComment};
+  const std::vector<token> expected = {token::lowerIdentifier,
+                                       token::whiteSpace,
+                                       token::lowerIdentifier,
+                                       token::other,
+                                       token::upperIdentifier,
+                                       token::other,
+                                       token::whiteSpace,
+                                       token::other,
+                                       token::other,
+                                       token::whiteSpace,
+                                       token::upperIdentifier,
+                                       token::whiteSpace,
+                                       token::other,
+                                       token::whiteSpace,
+                                       token::literal,
+                                       token::other,
+                                       token::whiteSpace,
+                                       token::lowerIdentifier,
+                                       token::other,
+                                       token::integer,
+                                       token::other,
+                                       token::whiteSpace,
+                                       token::real,
+                                       token::other,
+                                       token::other,
+                                       token::whiteSpace,
+                                       token::lineComment};
   EXPECT_EQ(kinds, expected);
 }
 

@@ -1,10 +1,9 @@
-#include "runtime/support/targetServices.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "runtime/support/binaryCompression.h"
+#include "runtime/support/targetServices.h"
 #include "runtime/support/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
