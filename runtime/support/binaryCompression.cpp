@@ -229,10 +229,11 @@ class LzwEncoder {
 
 // The run-length stage: runs of 3 or more (2 or more of the escape byte)
 // become escape, count - 1, byte; a single escape byte becomes escape, 0.
-template <typename Sink>
-void runLengthEncode(std::span<const uint8_t> in, Sink&& emit) {
+// It stops early once keepGoing says the result is no longer wanted.
+template <typename Sink, typename Predicate>
+void runLengthEncode(std::span<const uint8_t> in, Sink&& emit, Predicate&& keepGoing) {
   size_t i = 0;
-  while (i < in.size()) {
+  while (i < in.size() && keepGoing()) {
     uint8_t b = in[i];
     size_t r = 1;
     while (r < longestRun && i + r < in.size() && in[i + r] == b) ++r;
@@ -499,7 +500,10 @@ Binary CompressBinary(std::span<const uint8_t> in) {
   BitWriter bits(out, limit);
   CodeStreamWriter stream(bits);
   LzwEncoder lzw(stream);
-  runLengthEncode(in, [&](uint8_t s) { lzw.symbol(s); });
+  // Once the output passes the stored form's size the input is stored.
+  runLengthEncode(
+      in, [&](uint8_t s) { lzw.symbol(s); }, [&] { return !bits.overflowed(); });
+  if (bits.overflowed()) return storedForm(in);
   lzw.finish();
   stream.finish();
   if (bits.overflowed()) return storedForm(in);
