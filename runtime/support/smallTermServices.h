@@ -1,0 +1,50 @@
+// Small self-contained services that generated code and the other
+// deliverables call: packed source positions, strings copied into
+// fixed-size fields, stores of a given width, 80-bit reals, term sizes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/support/binaryBlock.h"
+
+namespace ZRK::RunTime {
+
+// line << 12 | the column's low 12 bits; no clamping (a column of 4096
+// packs as 0, lines above 1048575 lose their high bits).
+inline uint32_t packCursor(uint32_t line, uint32_t column) { return line << 12 | (column & 0xFFF); }
+inline void unpackCursor(uint32_t packed, uint32_t& line, uint32_t& column) {
+  line = packed >> 12;
+  column = packed & 0xFFF;
+}
+
+// The string (zero-terminated, of characters of charSize bytes: 2 for
+// UTF-16, 1 for 8-bit) must be shorter than capacity characters; else
+// error 330 with length + 1 and the capacity when raise is set, failure
+// otherwise.
+bool stringOverrunCheckEx(const void* string, uint32_t capacity, uint32_t charSize, bool raise);
+
+// The same check, always raising (the destination untouched then); then
+// copies the string with its terminator and zero-fills the field up to
+// capacity characters.
+void copyString2inline(void* destination, const void* string, uint32_t capacity, uint32_t charSize);
+
+void setMemory8(void* address, uint8_t value);
+void setMemory16(void* address, uint16_t value);
+void setMemory32(void* address, uint32_t value);
+void setMemory64(void* address, double value);
+
+// The 80-bit extended real at address, rounded to a double. (The exported
+// routine stores it in a new 8-byte atomic block of the collected heap and
+// passes the block's address back through its out argument.)
+double getReal10_Zarnik(const void* address);
+
+// sizeOfTerm for the kinds whose size depends on the value: strings and
+// symbols (length + 1) * 2, string8 length + 1, binaries their size word
+// (byte count + 4). Every other kind has its domain's fixed size, which its
+// type descriptor answers.
+inline uint32_t sizeOfTerm(std::u16string_view string) { return static_cast<uint32_t>((string.size() + 1) * 2); }
+inline uint32_t sizeOfTerm(std::string_view string8) { return static_cast<uint32_t>(string8.size() + 1); }
+inline uint32_t sizeOfTerm(const Binary& binary) { return binary.sizeWord(); }
+
+}  // namespace ZRK::RunTime
