@@ -76,6 +76,40 @@ TEST_F(DriverRun, SecondMainFileRecyclesTheHeaderWithoutReadingIt) {
   EXPECT_EQ(recycled, (std::vector<std::u16string>{u"rh", u"rg"}));
 }
 
+TEST_F(DriverRun, WaitingIncludesAreTakenInSearchNameOrder) {
+  writeFile("ord.zar", "#include @\"b.i\"\n#include @\"A.i\"\n");
+  writeFile("b.i", "");
+  writeFile("A.i", "");
+  driver::compile1Source(u"ord.zar");
+  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"ord.zar", "a.i", "b.i"}));
+}
+
+int codeGenerationRuns = 0;
+void countCodeGeneration(bool) { ++codeGenerationRuns; }
+
+// Code generation runs once per step: declarations, then implementations.
+TEST_F(DriverRun, StepsTakenByTheKindOfSyntaxError) {
+  struct Case {
+    const char* text;
+    int generations;
+  } cases[] = {
+      {"interface st\nend interface st\n", 2},
+      // Errors only in implementations: the tree is emptied, the
+      // declaration step still succeeds, the implementation step is skipped.
+      {"implement st\nclauses\n    ru:-).\nend implement st\n", 1},
+      // Errors in a declaration stop the declaration step after phase 1.
+      {"interface st\n    ru:-).\nend interface st\n", 0},
+  };
+  auto original = driver::replacePhaseEntry(16, countCodeGeneration);
+  for (const Case& c : cases) {
+    writeFile("st.zar", c.text);
+    codeGenerationRuns = 0;
+    driver::compile1Source(u"st.zar");
+    EXPECT_EQ(codeGenerationRuns, c.generations) << c.text;
+  }
+  driver::replacePhaseEntry(16, original);
+}
+
 void raiseInPhase(bool) { throw Exception(u"test::phaseFailed", u"broken on purpose"); }
 
 TEST_F(DriverRun, ExceptionInAPhaseIsOneFatalMessageNamingThePhase) {
