@@ -110,6 +110,31 @@ TEST_F(DriverRun, StepsTakenByTheKindOfSyntaxError) {
   driver::replacePhaseEntry(16, original);
 }
 
+void reportErrorInPhase(bool) {
+  messageMgr().errorAndContinue(SourceCursor::predefined(), message(MessageKind::syntaxError));
+}
+
+// After a failed declaration step, a later main file runs phases 1 to 3
+// first and goes on only when no scope it sees may carry those errors.
+TEST_F(DriverRun, FailedDeclarationsMakeRecycledScopesSuspect) {
+  writeFile("d1.zar", "#include @\"dh.ph\"\ninterface d1\nend interface d1\n");
+  writeFile("d2.zar", "#include @\"dh.ph\"\nimplement d2\nend implement d2\n");
+  writeFile("d3.zar", "implement d3\nend implement d3\n");
+  writeFile("dh.ph", "interface dh\nend interface dh\n");
+  auto analysis = driver::replacePhaseEntry(4, reportErrorInPhase);
+  driver::compile1Source(u"d1.zar");
+  driver::replacePhaseEntry(4, analysis);
+  auto generation = driver::replacePhaseEntry(16, countCodeGeneration);
+  codeGenerationRuns = 0;
+  driver::compile1Source(u"d2.zar");
+  ASSERT_EQ(driver::semanticTree()->recycledScopes().size(), 1u);
+  EXPECT_EQ(driver::semanticTree()->recycledScopes()[0]->state, recyclingState::rs_processedMayBeWithErrors);
+  EXPECT_EQ(codeGenerationRuns, 0);
+  driver::compile1Source(u"d3.zar");
+  EXPECT_EQ(codeGenerationRuns, 2);
+  driver::replacePhaseEntry(16, generation);
+}
+
 void raiseInPhase(bool) { throw Exception(u"test::phaseFailed", u"broken on purpose"); }
 
 TEST_F(DriverRun, ExceptionInAPhaseIsOneFatalMessageNamingThePhase) {

@@ -175,6 +175,16 @@ TEST_F(ZrkCompilerProgram, StatisticsLineComesBeforeTheMessages) {
       << out;
 }
 
+TEST_F(ZrkCompilerProgram, StatisticsCountTheLinesOfTheWholeRun) {
+  writeFile("a.zar", "interface a\nend interface a\n");
+  auto [out, status] = runWithStatistics({"a.zar", "a.zar"});
+  std::smatch first, second;
+  ASSERT_TRUE(std::regex_search(out, first, std::regex("Compiled (\\d+) lines"))) << out;
+  std::string rest = first.suffix();
+  ASSERT_TRUE(std::regex_search(rest, second, std::regex("Compiled (\\d+) lines"))) << out;
+  EXPECT_EQ(std::stoi(second[1]), 2 * std::stoi(first[1]));
+}
+
 TEST_F(ZrkCompilerProgram, IncludesOfTheExampleAndASecondMainFile) {
   for (const char* file : {"main.zar", "second.zar", "include/cycle.ph", "include/x/shape.ph"}) copyExample(file);
   auto [out, status] = run({"/L:STAT-", "/L:INCLUDE", "main.zar", "second.zar"});
