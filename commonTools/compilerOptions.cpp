@@ -24,7 +24,7 @@ const std::u16string* asString(const ParamValue& value) { return std::get_if<std
 
 // An assigner that requires a boolean and stores it in one field.
 template <bool OptionValues::*Field>
-bool setFlag(CompilerOptions& o, const ParamValue& v, OptionValues& values) {
+bool setFlag(const ParamValue& v, OptionValues& values) {
   const bool* b = asBoolean(v);
   if (!b) return false;
   values.*Field = *b;
@@ -154,7 +154,7 @@ void CompilerOptions::warnListValueAssigner(const std::vector<uint32_t>& numbers
 
 #define ZRK_FLAG_ASSIGNER(name, field)                                \
   bool CompilerOptions::name(CompilerOptions& o, const ParamValue& v) { \
-    return setFlag<&OptionValues::field>(o, v, o.values_);            \
+    return setFlag<&OptionValues::field>(v, o.values_);            \
   }
 ZRK_FLAG_ASSIGNER(checkRangeAssigner, checkRANge)
 ZRK_FLAG_ASSIGNER(checkOverflowAssigner, checkINTegraloverflow)

@@ -1,7 +1,6 @@
 // Parsing of option texts: the command line, option files and the
 // parameters they hold, strictly from left to right.
 #include <algorithm>
-#include <exception>
 
 #include "commonTools/compilerOptions.h"
 #include "commonTools/optionTokens.h"
@@ -36,7 +35,7 @@ void CompilerOptions::parseText(std::u16string_view text) {
                        : parameter->kind == FirstSymbolKind::redirection ? u'@'
                                                                          : 0,
                        parameter->text);
-    } catch (const std::exception&) {
+    } catch (...) {
       // An option file that cannot be read, or anything else a handler
       // raised: the whole parameter is reported and parsing goes on.
       reportOptionError(parameter->text);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -28,14 +29,16 @@ std::u16string decode(const std::string& bytes) {
 }  // namespace
 
 std::u16string readTextFile(std::u16string_view name) {
-  std::ifstream in(path::hostPath(name), std::ios::binary);
-  if (!in) {
-    int error = errno;
-    throw Exception(u"zrk::textFile::readFailed", u"The file cannot be read")
-        .with(extraName::fileName, name)
-        .with(extraName::errorDescription, fromUtf8Lossy(std::strerror(error)));
-  }
+  std::string hostName = path::hostPath(name);
+  auto fail = [&](int error) {
+    return Exception(u"zrk::textFile::readFailed", fromUtf8Lossy(std::strerror(error))).with(extraName::fileName, name);
+  };
+  std::error_code ignored;
+  if (std::filesystem::is_directory(hostName, ignored)) throw fail(EISDIR);
+  std::ifstream in(hostName, std::ios::binary);
+  if (!in) throw fail(errno);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw fail(EIO);
   std::u16string text = decode(bytes);
   std::u16string result;
   result.reserve(text.size());

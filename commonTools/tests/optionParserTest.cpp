@@ -120,6 +120,34 @@ TEST_F(OptionFiles, MissingFileIsReportedByItsNameAsWritten) {
   EXPECT_EQ(r.reports, (std::vector<std::u16string>{u"option:\"no such.txt\""}));
   EXPECT_EQ(o.maxErrors(), 3u);
   EXPECT_THROW(readTextFile(u"no such.txt"), Exception);
+  EXPECT_THROW(readTextFile(path::fromHostPath(folder.path().string())), Exception);  // a folder is no option file
+}
+
+}  // namespace
+}  // namespace zrk::compiler
+
+namespace zrk::compiler {
+namespace {
+
+// Texts made of the characters the parser gives meaning to, and a few
+// more: parsing never raises, every report goes to a callback, and each
+// source file name is non-empty.
+TEST(OptionParser, ArbitraryTextsNeverStopTheParser) {
+  const std::u16string alphabet = u"/-@#\":;,+*? \t\n\rabcWXMAEIO0179.\\\u00e4";
+  uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string text;
+    for (uint32_t n = next() % 40; n > 0; --n) text += alphabet[next() % alphabet.size()];
+    OptionRecorder r;
+    CompilerOptions o = r.make();
+    ASSERT_NO_THROW(o.parse(text));
+    for (const std::u16string& file : o.getSourceFileNames()) EXPECT_FALSE(file.empty());
+    EXPECT_EQ(o.filesCount(), o.getSourceFileNames().size());
+  }
 }
 
 }  // namespace

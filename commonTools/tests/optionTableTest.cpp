@@ -49,7 +49,9 @@ TEST(OptionTable, EveryRowMatchesFromItsMinimumPrefixAndNotBelow) {
     auto rest = tryCompareOption(shortest, row.minimum, row.keyword);
     ASSERT_TRUE(rest) << std::string(shortest.begin(), shortest.end());
     EXPECT_TRUE(rest->empty());
-    if (row.minimum > 1) EXPECT_FALSE(tryCompareOption(shortest.substr(0, row.minimum - 1), row.minimum, row.keyword));
+    if (row.minimum > 1) {
+      EXPECT_FALSE(tryCompareOption(shortest.substr(0, row.minimum - 1), row.minimum, row.keyword));
+    }
     std::u16string lower;
     for (char16_t c : row.keyword) lower += (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
     EXPECT_EQ(tryCompareOption(lower + u":Value", row.minimum, row.keyword).value_or(u"-"), u":Value");
@@ -107,7 +109,9 @@ TEST(WarningTable, HoldsTheFifteenNamesInOrder) {
                              u"MANYDIGITS", u"CONVERSION", u"MORETHANONCE", u"INITOBJECT", u"UNREACHABLE"};
   auto rows = warningTable();
   ASSERT_EQ(rows.size(), std::size(names));
-  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].name, names[i]);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].name, names[i]);
+  }
   auto unusedEnt = warningNumbers(u"UNUSEDENT");
   ASSERT_TRUE(unusedEnt);
   EXPECT_EQ(std::vector<uint32_t>(unusedEnt->begin(), unusedEnt->end()), (std::vector<uint32_t>{654, 662, 661}));

@@ -1,9 +1,11 @@
 #include "compiler/Support/consoleMessage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "commonTools/textFileReader.h"
 #include "compiler/Support/messageFormatter.h"
+#include "foundation/exception.h"
 #include "foundation/format.h"
 
 namespace zrk::compiler {
@@ -47,8 +49,14 @@ void displayMessageHead(std::u16string_view prefix, const SourceCursor& cursor, 
   uint32_t line1 = SourceCursor::lineOf(cursor.start), column1 = SourceCursor::columnOf(cursor.start);
   uint32_t line2 = SourceCursor::lineOf(cursor.end), column2 = SourceCursor::columnOf(cursor.end);
   if (options.isListingTextWithError() && line1 != 0) {
-    std::u16string text = readTextFile(cursor.file->fileName);
-    underscore(line1, line2, column1, column2, text, stream);
+    // A source that can no longer be read loses its excerpt, not the
+    // message: raising here would drop the rest of the file's messages.
+    std::optional<std::u16string> text;
+    try {
+      text = readTextFile(cursor.file->fileName);
+    } catch (const Exception&) {
+    }
+    if (text) underscore(line1, line2, column1, column2, *text, stream);
   }
   stream.write(zrk::format(u"%s%s(%u,%u) : ", prefix, cursor.file->originalFileName, line1, column1));
 }

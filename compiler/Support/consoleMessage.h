@@ -3,7 +3,8 @@
 // followed by one line per see-also position, indented by eight blanks and
 // ending in "See also"; with "LISTING:ERRORTEXT" each position is preceded
 // by its source lines with the range underlined by tildes. The severity
-// word and number are shown in red for errors on a terminal.
+// word and number are shown in red for errors on a terminal. A source that
+// can no longer be read shows no excerpt; the message line stays.
 #pragma once
 #include "commonTools/compilerOptions.h"
 #include "commonTools/textOutput.h"

@@ -19,12 +19,6 @@ namespace {
 
 uint32_t maxExitCode = 0;
 
-uint32_t getCompilerExitCode() {
-  if (!messageMgr().failIfFatalError()) return 2;
-  if (!messageMgr().failIfError()) return 1;
-  return 0;
-}
-
 void compileAllSources(const CompilerOptions& options) {
   for (const std::u16string& name : options.getSourceFileNames()) {
     driver::compile1Source(name);
@@ -59,6 +53,12 @@ void compileIfGoodOptions(const CompilerOptions& options) {
 }
 
 }  // namespace
+
+uint32_t getCompilerExitCode() {
+  if (!messageMgr().failIfFatalError()) return 2;
+  if (!messageMgr().failIfError()) return 1;
+  return 0;
+}
 
 std::u16string effectiveCommandLine(std::u16string_view commandLine) {
   bool blank = std::all_of(commandLine.begin(), commandLine.end(),

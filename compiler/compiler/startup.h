@@ -20,6 +20,10 @@ inline constexpr std::u16string_view additionalOptionsValue = u"AdditionalCompil
 // value "AdditionalCompilerOptions" when the store holds one.
 std::u16string effectiveCommandLine(std::u16string_view commandLine);
 
+// The exit code the messages so far give: 2 for a fatal error, 1 for an
+// error, else 0.
+uint32_t getCompilerExitCode();
+
 // The whole run; returns the process exit code.
 uint32_t commandLineCompiler(std::u16string_view commandLine);
 

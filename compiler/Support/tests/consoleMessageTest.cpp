@@ -60,8 +60,9 @@ TEST(ConsoleMessage, ExcerptsUnderlineTheRange) {
   }
   SourceCursor missing{std::make_shared<SourceFileNames>(SourceFileNames{u"m", u"no-such-file"}),
                        SourceCursor::pack(1, 1), SourceCursor::pack(1, 2)};
-  EXPECT_THROW(show(Msg{Severity::warning, 507, missing, u"T", {}, {}}, Severity::warning, u"/L:ERRORTEXT"),
-               std::exception);
+  // A source that cannot be read again: the message without its excerpt.
+  EXPECT_EQ(show(Msg{Severity::warning, 507, missing, u"T", {}, {}}, Severity::warning, u"/L:ERRORTEXT"),
+            u"m(1,1) : warning c507: T\n");
 }
 
 }  // namespace

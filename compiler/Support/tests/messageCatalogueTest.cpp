@@ -26,7 +26,9 @@ TEST(MessageCatalogue, HasItsKindsNumbersAndSharedNumbers) {
   size_t withArguments = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(static_cast<size_t>(rows[i].kind), i);
-    if (i > 0) EXPECT_LE(rows[i - 1].number, rows[i].number) << rows[i].name;
+    if (i > 0) {
+      EXPECT_LE(rows[i - 1].number, rows[i].number) << rows[i].name;
+    }
     ++perNumber[rows[i].number];
     if (!rows[i].arguments.empty()) ++withArguments;
   }
@@ -68,7 +70,9 @@ TEST(MessageCatalogue, EveryTemplateTakesEachArgument) {
   for (const auto& r : catalogue()) {
     size_t expected = r.order.empty() ? r.arguments.size() : r.order.size();
     EXPECT_EQ(placeholders(r.text), expected) << r.name;
-    if (!r.longText.empty()) EXPECT_EQ(placeholders(r.longText), expected + 1) << r.name;
+    if (!r.longText.empty()) {
+      EXPECT_EQ(placeholders(r.longText), expected + 1) << r.name;
+    }
     std::vector<MessageArg> args;
     for (size_t i = 0; i < r.arguments.size(); ++i) {
       switch (r.arguments[i]) {
@@ -83,11 +87,17 @@ TEST(MessageCatalogue, EveryTemplateTakesEachArgument) {
       EXPECT_EQ(number, r.number);
       EXPECT_EQ(text.find(u'%'), std::u16string::npos) << r.name;
       for (size_t i = 0; i < r.arguments.size(); ++i) {
-        if (r.arguments[i] == 'S') EXPECT_NE(text.find(std::get<std::u16string>(args[i])), std::u16string::npos) << r.name;
-        if (r.arguments[i] == 'U') EXPECT_NE(text.find(u"4000" + std::u16string(1, char16_t(u'0' + i))), std::u16string::npos) << r.name;
+        if (r.arguments[i] == 'S') {
+          EXPECT_NE(text.find(std::get<std::u16string>(args[i])), std::u16string::npos) << r.name;
+        }
+        if (r.arguments[i] == 'U') {
+          EXPECT_NE(text.find(u"4000" + std::u16string(1, char16_t(u'0' + i))), std::u16string::npos) << r.name;
+        }
       }
       EXPECT_EQ(hxw && !r.longText.empty(), text.find(u"<main>") != std::u16string::npos) << r.name;
-      if (r.arguments.empty()) EXPECT_EQ(text, r.text);
+      if (r.arguments.empty()) {
+        EXPECT_EQ(text, r.text);
+      }
     }
   }
 }

@@ -19,7 +19,10 @@ TEST(CommandLine, ArgumentsJoinAsWindowsWouldPassThem) {
       {{u"/home/user/a.zar"}, u"\"/home/user/a.zar\""},
       {{u"/I:/usr/include"}, u"/I:/usr/include"},
       {{u"my file.zar"}, u"\"my file.zar\""},
-      {{u"/I:my dir"}, u"\"/I:my dir\""},
+      {{u"/I:my dir"}, u"/I:\"my dir\""},
+      {{u"-I:my dir;b"}, u"-I:\"my dir;b\""},
+      {{u"@my opts"}, u"@\"my opts\""},
+      {{u"/bad option"}, u"\"/bad option\""},
       {{u""}, u"\"\""},
       {{u"/"}, u"/"},
   };
@@ -28,9 +31,11 @@ TEST(CommandLine, ArgumentsJoinAsWindowsWouldPassThem) {
 
 TEST(CommandLine, PathsBecomeSourceFilesAndOptionsStayOptions) {
   CompilerOptions o = CompilerOptions::newDefault({});
-  o.parse(joinCommandLine({u"/home/user/a.zar", u"/MAXE:5", u"/tmp/b c.zar"}));
+  o.parse(joinCommandLine({u"/home/user/a.zar", u"/MAXE:5", u"/tmp/b c.zar", u"/I:my dir", u"/OB:/tmp/o d"}));
   EXPECT_EQ(o.getSourceFileNames(), (std::vector<std::u16string>{u"/home/user/a.zar", u"/tmp/b c.zar"}));
   EXPECT_EQ(o.maxErrors(), 5u);
+  EXPECT_EQ(o.getIncludeDirectories(), (std::vector<std::u16string>{u"my dir"}));
+  EXPECT_EQ(o.objectDirectory(), u"/tmp/o d");
 }
 
 }  // namespace

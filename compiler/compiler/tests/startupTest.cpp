@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "compiler/Support/messageMgr.h"
 #include "compiler/compiler/consoleControl.h"
 #include "compiler/compiler/stopChannel.h"
 #include "foundation/path.h"
@@ -28,6 +29,19 @@ TEST(Startup, AdditionalOptionsJoinANonBlankCommandLineOnly) {
   store.write(startup::settingsKey, startup::additionalOptionsValue, uint32_t{7});
   EXPECT_EQ(startup::effectiveCommandLine(u"a.zar"), u"a.zar");
   unsetenv("ZRK_SETTINGS_FILE");
+}
+
+TEST(Startup, ExitCodeFollowsTheMaximalSeverity) {
+  struct Case {
+    Severity severity;
+    uint32_t code;
+  };
+  const Case cases[] = {{Severity::information, 0}, {Severity::warning, 0}, {Severity::error, 1}, {Severity::fatalError, 2}};
+  for (const Case& c : cases) {
+    messageMgr().setMaximalSeverity(c.severity);
+    EXPECT_EQ(startup::getCompilerExitCode(), c.code);
+  }
+  messageMgr().setMaximalSeverity(Severity::information);
 }
 
 TEST(Startup, StopEventNameHasTheProcessIdInEightHexDigits) {
