@@ -135,6 +135,23 @@ TEST_F(DriverRun, FailedDeclarationsMakeRecycledScopesSuspect) {
   driver::replacePhaseEntry(16, generation);
 }
 
+// With browse information wanted, files still waiting after an error in
+// the first three phases of an included file are read and translated;
+// without, they are not.
+TEST_F(DriverRun, BrowseInformationKeepsReadingIncludesAfterAnError) {
+  for (bool browse : {false, true}) {
+    std::string n = browse ? "1" : "0";
+    writeFile("br" + n + ".zar", "#include @\"b" + n + "a.ph\"\n#include @\"b" + n + "b.ph\"\n");
+    writeFile("b" + n + "a.ph", "interface ba\n    ru:-).\nend interface ba\n");
+    writeFile("b" + n + "b.ph", "interface bb\nend interface bb\n");
+    useOptions(browse ? u"/DEBUG:FULL" : u"");
+    driver::compile1Source(fromUtf8("br" + n + ".zar"));
+    std::vector<std::string> expected{"br" + n + ".zar"};
+    if (browse) expected.push_back("b" + n + "b.ph");
+    EXPECT_EQ(translatedFileNames(), expected);
+  }
+}
+
 void raiseInPhase(bool) { throw Exception(u"test::phaseFailed", u"broken on purpose"); }
 
 TEST_F(DriverRun, ExceptionInAPhaseIsOneFatalMessageNamingThePhase) {

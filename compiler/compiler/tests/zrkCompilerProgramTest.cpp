@@ -135,23 +135,20 @@ TEST_F(ZrkCompilerProgram, OptionFileOnTheCommandLine) {
   EXPECT_EQ(exitCode(status), 2);
 }
 
-TEST_F(ZrkCompilerProgram, SyntaxErrorIsAMessageLineAndExitCodeOne) {
+TEST_F(ZrkCompilerProgram, OneSourceFileWithAnError) {
   copyExample("bad.zar");
-  auto [out, status] = run({"/L:STAT-", "bad.zar"});
-  EXPECT_EQ(out,
-            "Compiling file 'bad.zar'\n"
-            "bad.zar(3,9) : error c150: Syntax error\n"
-            "Compilation terminated with code 1\n");
-  EXPECT_EQ(exitCode(status), 1);
-}
-
-TEST_F(ZrkCompilerProgram, MissingSourceFileIsC100) {
-  auto [out, status] = run({"/L:STAT-", "missing.zar"});
-  EXPECT_EQ(out,
-            "Compiling file 'missing.zar'\n"
-            "error c100: The file 'missing.zar' is not found\n"
-            "Compilation terminated with code 1\n");
-  EXPECT_EQ(exitCode(status), 1);
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"bad.zar", "bad.zar(3,9) : error c150: Syntax error\n"},
+      {"missing.zar", "error c100: The file 'missing.zar' is not found\n"},
+  };
+  for (const Case& c : cases) {
+    auto [out, status] = run({"/L:STAT-", c.file});
+    EXPECT_EQ(out, "Compiling file '" + std::string(c.file) + "'\n" + c.message + "Compilation terminated with code 1\n");
+    EXPECT_EQ(exitCode(status), 1);
+  }
 }
 
 TEST_F(ZrkCompilerProgram, SyntaxOnly) {
