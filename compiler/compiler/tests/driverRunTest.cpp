@@ -152,6 +152,17 @@ TEST_F(DriverRun, BrowseInformationKeepsReadingIncludesAfterAnError) {
   }
 }
 
+// A header that declares nothing and includes nothing leaves no trace in
+// the recycle stock: the next main file reads it again.
+TEST_F(DriverRun, HeaderWithoutScopesIsReadAgain) {
+  writeFile("n1.zar", "#include @\"nothing.ph\"\n");
+  writeFile("n2.zar", "#include @\"nothing.ph\"\n");
+  writeFile("nothing.ph", "% no scopes\n");
+  driver::compile1Source(u"n1.zar");
+  driver::compile1Source(u"n2.zar");
+  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"n2.zar", "nothing.ph"}));
+}
+
 void raiseInPhase(bool) { throw Exception(u"test::phaseFailed", u"broken on purpose"); }
 
 TEST_F(DriverRun, ExceptionInAPhaseIsOneFatalMessageNamingThePhase) {
