@@ -4,10 +4,13 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/compiler/tests/childProcess.h"
+#include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "platform/settingsStore.h"
 #include "platform/tests/scratchFolder.h"
@@ -20,14 +23,25 @@ using testing::exitCode;
 
 class ZrkCompilerProgram : public ::testing::Test {
  protected:
+  // The output without the statistics lines, whose times vary.
   std::pair<std::string, int> run(const std::vector<std::string>& arguments) {
+    auto [out, status] = runWithStatistics(arguments);
+    return {std::regex_replace(out, statisticsLine, ""), status};
+  }
+  std::pair<std::string, int> runWithStatistics(const std::vector<std::string>& arguments) {
     ChildProcess child(arguments, environment(), folder.path().string());
     return child.finish();
   }
+  const std::regex statisticsLine{"Compiled \\d+ lines in \\d+\\.\\d{3} sec \\(\\d+ lines per second\\)\n"};
   std::vector<std::string> environment() {
     return {"ZRK_SETTINGS_FILE=" + folder.file("settings"), "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
   }
   void writeFile(const std::string& name, const std::string& text) { std::ofstream(folder.file(name)) << text; }
+  // A file of examples/compiler, to the same place in the folder.
+  void copyExample(const std::string& name) {
+    std::filesystem::create_directories(std::filesystem::path(folder.file(name)).parent_path());
+    std::filesystem::copy_file(std::string(ZRK_COMPILER_EXAMPLES) + "/" + name, folder.file(name));
+  }
 
   platform::testing::ScratchFolder folder;
   std::string usage = toUtf8(messageFormatter::getMiniHelp());
@@ -63,15 +77,18 @@ TEST_F(ZrkCompilerProgram, BadValuesAreC071Too) {
 
 TEST_F(ZrkCompilerProgram, SourceFilesAreCompiledInOrder) {
   writeFile("a.zar", "");
+  writeFile("b.zar", "");
   auto [out, status] = run({"a.zar", folder.file("b.zar"), "/MAXE:5"});
-  EXPECT_EQ(out, "a.zar\n" + folder.file("b.zar") + "\nCompilation terminated with code 0\n");
+  EXPECT_EQ(out, "Compiling file 'a.zar'\nCompiling file '" + folder.file("b.zar") +
+                     "'\nCompilation terminated with code 0\n");
   EXPECT_EQ(exitCode(status), 0);
 }
 
 TEST_F(ZrkCompilerProgram, VersionLine) {
+  writeFile("a.zar", "");
   auto [out, status] = run({"/VER", "a.zar"});
   EXPECT_NE(out.find("; Build Time: "), std::string::npos);
-  EXPECT_NE(out.find("\na.zar\nCompilation terminated with code 0\n"), std::string::npos);
+  EXPECT_NE(out.find("\nCompiling file 'a.zar'\nCompilation terminated with code 0\n"), std::string::npos);
   EXPECT_EQ(exitCode(status), 0);
 }
 
@@ -92,11 +109,12 @@ TEST_F(ZrkCompilerProgram, NoListingWritesNoClosingLine) {
 }
 
 TEST_F(ZrkCompilerProgram, ListingFileTakesTheOutput) {
-  auto [out, status] = run({"/LISTINGFILE:out.txt", "a.zar"});
+  writeFile("a.zar", "");
+  auto [out, status] = run({"/LISTINGFILE:out.txt", "/L:STAT-", "a.zar"});
   EXPECT_EQ(out, "");
   std::ifstream in(folder.file("out.txt"));
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "a.zar\nCompilation terminated with code 0\n");
+  EXPECT_EQ(text, "Compiling file 'a.zar'\nCompilation terminated with code 0\n");
   EXPECT_EQ(exitCode(status), 0);
 }
 
@@ -105,7 +123,7 @@ TEST_F(ZrkCompilerProgram, ListingFileThatCannotBeCreatedIsFatal) {
   EXPECT_EQ(out.rfind("fatal c025: Error during the file operation. File name: 'no-dir/out.txt'. Operation: 'Open'. "
                       "System message: ", 0), 0u) << out;
   EXPECT_NE(out.find("\nCompilation terminated with code 2\n"), std::string::npos);
-  EXPECT_EQ(out.find("\na.zar\n"), std::string::npos);  // nothing compiled
+  EXPECT_EQ(out.find("Compiling file"), std::string::npos);  // nothing compiled
   EXPECT_EQ(exitCode(status), 2);
 }
 
@@ -117,6 +135,69 @@ TEST_F(ZrkCompilerProgram, OptionFileOnTheCommandLine) {
   EXPECT_EQ(exitCode(status), 2);
 }
 
+TEST_F(ZrkCompilerProgram, OneSourceFileWithAnError) {
+  copyExample("bad.zar");
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"bad.zar", "bad.zar(3,9) : error c150: Syntax error\n"},
+      {"missing.zar", "error c100: The file 'missing.zar' is not found\n"},
+  };
+  for (const Case& c : cases) {
+    auto [out, status] = run({"/L:STAT-", c.file});
+    EXPECT_EQ(out, "Compiling file '" + std::string(c.file) + "'\n" + c.message + "Compilation terminated with code 1\n");
+    EXPECT_EQ(exitCode(status), 1);
+  }
+}
+
+TEST_F(ZrkCompilerProgram, SyntaxOnly) {
+  copyExample("bad.zar");
+  writeFile("good.zar", "interface good\nend interface good\n");
+  auto [out, status] = run({"/L:STAT-", "/SYNTAXONLY", "good.zar"});
+  EXPECT_EQ(out, "Compiling file 'good.zar'\nCompilation terminated with code 0\n");
+  EXPECT_EQ(exitCode(status), 0);
+  auto [badOut, badStatus] = run({"/L:STAT-", "/SYNTAXONLY", "bad.zar"});
+  EXPECT_NE(badOut.find("bad.zar(3,9) : error c150: Syntax error\n"), std::string::npos);
+  EXPECT_EQ(exitCode(badStatus), 1);
+}
+
+TEST_F(ZrkCompilerProgram, StatisticsLineComesBeforeTheMessages) {
+  copyExample("bad.zar");
+  auto [out, status] = runWithStatistics({"bad.zar"});
+  EXPECT_TRUE(std::regex_match(out, std::regex("Compiling file 'bad.zar'\n"
+                                               "Compiled \\d+ lines in \\d+\\.\\d{3} sec \\(\\d+ lines per second\\)\n"
+                                               "bad.zar\\(3,9\\) : error c150: Syntax error\n"
+                                               "Compilation terminated with code 1\n")))
+      << out;
+}
+
+TEST_F(ZrkCompilerProgram, StatisticsCountTheLinesOfTheWholeRun) {
+  writeFile("a.zar", "interface a\nend interface a\n");
+  auto [out, status] = runWithStatistics({"a.zar", "a.zar"});
+  std::smatch first, second;
+  ASSERT_TRUE(std::regex_search(out, first, std::regex("Compiled (\\d+) lines"))) << out;
+  std::string rest = first.suffix();
+  ASSERT_TRUE(std::regex_search(rest, second, std::regex("Compiled (\\d+) lines"))) << out;
+  EXPECT_EQ(std::stoi(second[1]), 2 * std::stoi(first[1]));
+}
+
+TEST_F(ZrkCompilerProgram, IncludesOfTheExampleAndASecondMainFile) {
+  for (const char* file : {"main.zar", "second.zar", "include/cycle.ph", "include/x/shape.ph"}) copyExample(file);
+  auto [out, status] = run({"/L:STAT-", "/L:INCLUDE", "main.zar", "second.zar"});
+  std::string dir = toUtf8(path::fromHostPath(folder.path().string()));
+  EXPECT_EQ(out,
+            "Compiling file 'main.zar'\n"
+            "main.zar(3,1) : information c175: Include the file '" + dir + "\\include\\x\\shape.ph'\n"
+            "main.zar(4,1) : information c175: Include the file '" + dir + "\\include\\cycle.ph'\n"
+            "main.zar(5,1) : warning c241: File 'include\\x\\shape.ph' is already included\n"
+            "        main.zar(3,1) : See also\n"
+            "Compiling file 'second.zar'\n"
+            "second.zar(3,1) : information c175: Include the file '" + dir + "\\include\\cycle.ph'\n"
+            "Compilation terminated with code 0\n");
+  EXPECT_EQ(exitCode(status), 0);
+}
+
 // Ctrl+C while the first of three files is being compiled: the first is
 // completed, the others are skipped, exit code 2. The first source is a
 // pipe, so the file stays open until the test has sent the signal.
@@ -126,10 +207,10 @@ TEST_F(ZrkCompilerProgram, CtrlCStopsAfterTheCurrentFile) {
   int writer = open(folder.file("a.zar").c_str(), O_WRONLY);  // returns once the compiler reads the file
   ASSERT_GE(writer, 0);
   child.signal(SIGINT);
-  ASSERT_EQ(write(writer, "x", 1), 1);
+  ASSERT_EQ(write(writer, "\n", 1), 1);
   close(writer);
   auto [out, status] = child.finish();
-  EXPECT_EQ(out, "a.zar\nCompilation terminated with code 2\n");
+  EXPECT_EQ(std::regex_replace(out, statisticsLine, ""), "Compiling file 'a.zar'\nCompilation terminated with code 2\n");
   EXPECT_EQ(exitCode(status), 2);
 }
 

@@ -1,0 +1,191 @@
+// The driver's outputs besides the phases: the listing stream, the
+// per-file statistics line, the timers and the statistics file, the
+// compiler log per source file, the fatal-error message and the link to
+// the development environment.
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+#include "compiler/Support/compilerLog.h"
+#include "compiler/Support/compilerState.h"
+#include "compiler/Support/messageMgr.h"
+#include "compiler/compiler/compilerDriver.h"
+#include "compiler/compiler/driverState.h"
+#include "compiler/compiler/fileRoutines.h"
+#include "compiler/compiler/listingOutput.h"
+#include "foundation/exception.h"
+#include "foundation/format.h"
+#include "foundation/path.h"
+#include "foundation/ustring.h"
+
+namespace zrk::compiler::driver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::u16string_view statisticsFileName = u"zrk7compiler.statistics";
+
+std::u16string localDateAndTime() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return zrk::format(u"%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour, local.tm_min, local.tm_sec, int(millis));
+}
+
+void printDiagnosticTimeCSV(int retries) {
+  std::u16string error;
+  auto file = FileOutput::create(statisticsFileName, error, true);
+  if (!file) {
+    if (retries > 0) {
+      std::this_thread::yield();
+      return printDiagnosticTimeCSV(retries - 1);
+    }
+    throw Exception(u"compiler::statisticsFileNotOpened", error).with(extraName::fileName, statisticsFileName);
+  }
+  // "%s;%s %s;%d": main file, local date and time, lines parsed.
+  std::u16string prefix =
+      zrk::format(u"%s;%s;%u", path::fileName(state().lastMainSourceName), localDateAndTime(), state().totalLines);
+  state().timeProfile.printToCsvAndReset(*file, prefix);
+}
+
+double secondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+}  // namespace
+
+void init() {
+  state().listing = std::make_unique<ConsoleOutput>();
+  fileRoutines::init();
+}
+
+TextOutput& listing() {
+  if (!state().listing) state().listing = std::make_unique<ConsoleOutput>();
+  return *state().listing;
+}
+
+void maybeResetListing(const CompilerOptions& options) {
+  const std::u16string& name = options.getListingFile();
+  if (!name.empty()) {
+    std::u16string error;
+    if (auto file = FileOutput::create(name, error)) {
+      state().listing = std::move(file);
+    } else {
+      messageMgr().fatalErrorWithCursor(SourceCursor::predefined(),
+                                        message(MessageKind::fileError, {name, u"Open", error}));
+    }
+  }
+  listing().setCodePage(options.isListingUnicode() ? codePageUtf8 : codePageAnsi);
+}
+
+void profileInit(const CompilerOptions& options) {
+  if (options.isDiagnosticTime() || options.isDiagnosticTimeCSV()) state().timeProfile.start();
+}
+
+void close() {
+  listing().flush();
+  state().listing.reset();
+}
+
+void printProfile() {
+  const CompilerOptions& options = compilerState::options();
+  if (options.isDiagnosticTime()) state().timeProfile.printAndReset(listing());
+  if (options.isDiagnosticTimeCSV()) printDiagnosticTimeCSV(5);
+}
+
+std::u16string getDumpFileName() {
+  std::u16string name = path::replaceExtension(path::fileName(compilerState::mainSourceName()), u"dump");
+  return path::combine(compilerState::options().objectDirectory(), name);
+}
+
+Message fatalErrorHandler(const std::exception_ptr& exception) {
+  std::u16string text = MessageManager::exception2string(exception);
+  if (compilerState::options().isHxwlisting()) {
+    std::u16string name = getDumpFileName();
+    std::ofstream dump(path::hostPath(name), std::ios::binary);
+    dump << toUtf8Lossy(text);
+    dump.flush();
+    if (dump) return message(MessageKind::internalErrorWithDumpFile, {name});
+  }
+  return message(MessageKind::internalError, {text});
+}
+
+void profileTimeStart(std::u16string_view name) {
+  if (state().timeProfile.isRunning()) state().runningTimers[std::u16string(name)] = Clock::now();
+}
+
+void profileTimeStop(std::u16string_view name) {
+  auto it = state().runningTimers.find(std::u16string(name));
+  if (it == state().runningTimers.end()) return;
+  state().timeProfile.record(name, secondsSince(it->second));
+  state().runningTimers.erase(it);
+}
+
+void statisticsStart() {
+  if (!compilerState::options().isListingStatistics()) return;
+  state().startTime = Clock::now();
+  if (!state().startTime0) state().startTime0 = state().startTime;
+}
+
+void statisticsEnd() {
+  DriverState& s = state();
+  if (!s.startTime) return;
+  double e1 = secondsSince(*s.startTime);
+  if (e1 == 0) return;
+  uint32_t lps = uint32_t(std::llround(s.totalLines / e1));
+  // The development environment's listing would take the lines and the
+  // milliseconds since the first file; its records are not built yet.
+  if (!compilerState::options().isHxwlisting())
+    listing().write(zrk::format(u"Compiled %u lines in %.3f sec (%u lines per second)\n", s.totalLines, e1, lps));
+}
+
+void logOn() {
+  const CompilerOptions& options = compilerState::options();
+  if (!options.isDiagnosticLog()) return;
+  std::u16string name = path::combine(
+      options.objectDirectory(), path::replaceExtension(path::fileName(compilerState::mainSourceName()), u"diaglog"));
+  fileRoutines::ensureDirectory(options.objectDirectory());
+  std::u16string error;
+  std::unique_ptr<FileOutput> file = FileOutput::create(name, error);
+  if (!file) throw Exception(u"compiler::logOn", error).with(extraName::fileName, name);
+  compilerLog::on(std::move(file));
+}
+
+void logOff() { compilerLog::off(); }
+
+void writeCompilingFile(std::u16string_view fileName) {
+  const CompilerOptions& options = compilerState::options();
+  // The development environment's listing records the module itself.
+  if (options.isHxwlisting() || options.isListingNone()) return;
+  listing().write(zrk::format(u"Compiling file '%s'\n", fileName));
+}
+
+void ide_compilingFile(bool isBegin, std::u16string_view fileName) {
+  CompilerOptions& options = compilerState::options();
+  if (!options.isHxwlisting()) return;
+  DriverState& s = state();
+  if (s.comunicationWindow == 0) {
+    if (options.ideCommunication().empty()) return;
+    s.comunicationWindow = ideWindowLink().findWindowExW(ideWindowClass, options.ideCommunication());
+    if (s.comunicationWindow == 0) {
+      options.ideCommunication(u"");
+      return;
+    }
+  }
+  sendData2IDE(isBegin, fileName);
+}
+
+void sendData2IDE(bool isBegin, std::u16string_view text) {
+  CopyData record{isBegin ? ideFileBegin : ideFileEnd, uint32_t((text.size() + 1) * 2), {}};
+  record.data.resize(record.cbData);
+  for (size_t i = 0; i < text.size(); ++i) {
+    record.data[2 * i] = uint8_t(text[i]);
+    record.data[2 * i + 1] = uint8_t(text[i] >> 8);
+  }
+  ideWindowLink().sendCopyData(state().comunicationWindow, record);
+}
+
+}  // namespace zrk::compiler::driver

@@ -1,0 +1,47 @@
+// The window services the link to the development environment needs:
+// finding its communication window (FindWindowExW with the class
+// "IDECommunicationTube" and the link name) and sending it one WM_COPYDATA
+// message (SendMessageW, waiting until it is handled).
+//
+// This is a platform service: on Linux no such window exists, so the
+// system link finds none; tests install a fake that records what would be
+// sent.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace zrk::compiler {
+
+using WindowHandle = uintptr_t;
+
+inline constexpr std::u16string_view ideWindowClass = u"IDECommunicationTube";
+inline constexpr uint32_t WM_COPYDATA = 0x4A;
+
+// dwData before and after a source file.
+inline constexpr uintptr_t ideFileBegin = 42;
+inline constexpr uintptr_t ideFileEnd = 41;
+
+// The copy-data record: dwData, cbData and the bytes lpData points at.
+struct CopyData {
+  uintptr_t dwData;
+  uint32_t cbData;
+  std::vector<uint8_t> data;
+};
+
+class IdeWindowLink {
+ public:
+  virtual ~IdeWindowLink() = default;
+  // 0 when no top-level window of the class has that name.
+  virtual WindowHandle findWindowExW(std::u16string_view className, std::u16string_view windowName) = 0;
+  // Sends WM_COPYDATA with wParam 0; the result is not looked at.
+  virtual void sendCopyData(WindowHandle window, const CopyData& record) = 0;
+};
+
+// The link in use: the system's unless a test installed another.
+IdeWindowLink& ideWindowLink();
+// Installs link (nullptr: back to the system's); returns the previous one.
+std::unique_ptr<IdeWindowLink> installIdeWindowLink(std::unique_ptr<IdeWindowLink> link);
+
+}  // namespace zrk::compiler

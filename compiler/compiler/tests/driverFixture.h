@@ -1,0 +1,64 @@
+// In-process runs of the driver: a scratch folder as the current directory,
+// options parsed from a command-line text, the driver's file routines
+// started in that folder. The driver's state is process-wide, so each test
+// works in a folder of its own (file names never repeat across tests).
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "compiler/Support/compilerState.h"
+#include "compiler/Support/messageMgr.h"
+#include "compiler/compiler/compilerDriver.h"
+#include "foundation/path.h"
+#include "foundation/ustring.h"
+#include "platform/tests/scratchFolder.h"
+
+namespace zrk::compiler::testing {
+
+class DriverFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    useOptions(u"");
+  }
+  void TearDown() override {
+    StringOutput dropped;  // what a test left unwritten
+    messageMgr().displayMessagesAndClear(dropped, compilerState::options());
+    driver::close();
+    std::filesystem::current_path(previous_);
+  }
+  // Parses the text (with "/LISTINGFILE:listing.txt" and without the
+  // statistics line) as the command line and restarts the driver's outputs.
+  void useOptions(std::u16string_view commandLine) {
+    auto options = std::make_shared<CompilerOptions>(CompilerOptions::newDefault([] { return std::u16string(); }));
+    options->parse(u"/L:STAT- /LISTINGFILE:listing.txt " + std::u16string(commandLine));
+    compilerState::initiate(options);
+    driver::init();
+    driver::maybeResetListing(*options);
+  }
+  // What the listing holds so far.
+  std::string listingText() {
+    driver::listing().flush();
+    std::ifstream in(folder.file("listing.txt"));
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  void writeFile(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(folder.file(name)).parent_path());
+    std::ofstream(folder.file(name)) << text;
+  }
+  // The text (backslash) form of a file of the folder.
+  std::u16string name(const std::string& file) { return path::fromHostPath(folder.file(file)); }
+  platform::testing::ScratchFolder folder;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace zrk::compiler::testing

@@ -1,0 +1,78 @@
+// PLACEHOLDER for syntax-tree checking and translation until they are
+// built: what the compiler driver calls in phases 2 and 3, reduced to the
+// part the driver's own work depends on. The translation walks the
+// top-level units of a tree: each interface, class or implementation
+// becomes a scope of the unit (name, kind, cursor), and each top-level
+// #include of a string literal is handed to the include callback (the
+// compiled-file list), so that include restarts, duplicate-include
+// warnings and recycling run as they will with the real translator.
+// Nothing inside scopes is looked at; no message is reported.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "commonTools/sourceCursor.h"
+#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/parser/yTree.h"
+
+namespace zrk::compiler {
+
+// (cursor of the directive, file name as written, the unit)
+using IncludeDirectiveHandler = std::function<void(const syntax::cursor*, std::u16string_view, eCompilationUnit&)>;
+using CursorConverter = std::function<SourceCursor(const syntax::cursor*)>;
+
+namespace yTreeChecker {
+inline void checkSyntaxTree(const yTree::ySyntaxTree*) {}
+}  // namespace yTreeChecker
+
+namespace conditionalBlocksStorage {
+// No conditional block is ever pending in the placeholder.
+inline bool y2eTranslateOneBlock_det(eCompilationUnit&) { return false; }
+inline void cleanup() {}
+}  // namespace conditionalBlocksStorage
+
+namespace y2eTranslator {
+
+inline void translateUnits(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
+                           const IncludeDirectiveHandler& onInclude, const CursorConverter& toSourceCursor) {
+  using namespace yTree;
+  if (tree->cursor && tree->cursor->file()) unit.translated(tree->cursor->file()->fileName());
+  for (const yUnit* item : tree->units) {
+    if (auto* scope = item->as<yUnit::scope>()) {
+      auto made = std::make_shared<eScope>();
+      made->name = std::u16string(scope->name->name->text);
+      made->isImplement = scope->beginKind->as<yScopeKind::implementKind>() != nullptr;
+      made->cursor = toSourceCursor(scope->name->name->cursor);
+      unit.addScope(std::move(made));
+    } else if (auto* directive = item->as<yUnit::directiveOutsideScope>()) {
+      auto* include = directive->directive->as<yCompilerDirective::directiveInclude>();
+      auto* literal = include ? include->file->as<yTerm::literal>() : nullptr;
+      auto* text = literal ? literal->value->as<yLiteral::string>() : nullptr;
+      if (text) onInclude(directive->cursor, text->value, unit);
+    }
+  }
+}
+
+// The first translation of the process creates the unit.
+inline std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(const yTree::ySyntaxTree* tree,
+                                                                 const IncludeDirectiveHandler& onInclude,
+                                                                 const CursorConverter& toSourceCursor) {
+  auto unit = std::make_unique<eCompilationUnit>();
+  translateUnits(tree, *unit, onInclude, toSourceCursor);
+  return unit;
+}
+// An included file of the same main file.
+inline void y2e_Translate_addition(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
+                                   const IncludeDirectiveHandler& onInclude, const CursorConverter& toSourceCursor) {
+  translateUnits(tree, unit, onInclude, toSourceCursor);
+}
+// A later main file onto the kept unit.
+inline void y2e_Translate_onRecycling(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
+                                      const IncludeDirectiveHandler& onInclude, const CursorConverter& toSourceCursor) {
+  translateUnits(tree, unit, onInclude, toSourceCursor);
+}
+inline void close() {}
+
+}  // namespace y2eTranslator
+}  // namespace zrk::compiler

@@ -1,0 +1,4 @@
+#include @"include\x\shape.ph"
+
+interface cycle
+end interface cycle

@@ -1,0 +1,4 @@
+#include @"include\cycle.ph"
+
+interface shape
+end interface shape
