@@ -112,9 +112,10 @@ TEST_P(CommentAttachment, LandWhereTheyBelong) {
   static const std::regex comment(R"(/\*[^*]*\*/|%[^\n]*)");
   std::string text = GetParam().text;
   for (std::sregex_iterator k(text.begin(), text.end(), comment), end; k != end; ++k) {
-    auto first = d.find("\"" + k->str() + "\"");
-    if (first != std::string::npos)
-      EXPECT_EQ(d.find("\"" + k->str() + "\"", first + 1), std::string::npos) << k->str() << " twice in " << d;
+    std::string quoted = "\"" + k->str() + "\"";
+    if (auto first = d.find(quoted); first != std::string::npos) {
+      EXPECT_EQ(d.find(quoted, first + 1), std::string::npos) << quoted << " twice in " << d;
+    }
   }
 }
 
