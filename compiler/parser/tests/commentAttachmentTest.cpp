@@ -31,6 +31,8 @@ const CommentCase commentCases[] = {
       "yName(@1:55-1:60 pre\"/*ei*/\", #false", "[zarnikGoal(@1:74-1:79 pre\"/*et*/\"",
       // after #else: before the last unit of the branch
       "zarnikGoal(@1:92-1:97, noTerm", "zarnikGoal(@1:98-1:103 pre\"/*e*/\""}},
+    {"after endif: after the conditional unit", "#if true #then goal. #endif /*z*/ goal.",
+     {"conditionalUnit(@1:1-1:28 post\"/*z*/\""}},
     {"after goal", "goal % g\n  p().", {"termApplication(@2:3-2:6 pre\"% g\""}},
     // scopes
     {"after a scope kind", "class /* k */ c end class c", {"yScopeExpr(yName(@1:15-1:16 pre\"/* k */\""}},
@@ -38,6 +40,8 @@ const CommentCase commentCases[] = {
     {"after end", "class c end /*e*/ class c", {"definedScopeExpr(yScopeExpr(yName(@1:25-1:26 pre\"/*e*/\""}},
     {"in type parameters", "interface i{ /*p*/ A, /*q*/ B} end interface",
      {"yName(@1:20-1:21 pre\"/*p*/\", #a", "yName(@1:29-1:30 pre\"/*q*/\", #b"}},
+    {"after type parameters: after the last one", "interface i{A} /*z*/ end interface",
+     {"yName(@1:13-1:14 post\"/*z*/\", #a"}},
     {"in empty type parameters", "interface i{ /*p*/ } end interface", {"yName(@1:11-1:12 post\"/*p*/\", #i"}},
     {"in type arguments", "class c supports i{ /*p*/ integer, /*q*/ string} end class",
      {"yName(@1:27-1:34 pre\"/*p*/\", #integer", "yName(@1:42-1:48 pre\"/*q*/\", #string"}},
