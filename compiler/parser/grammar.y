@@ -396,8 +396,9 @@ scopeReference: scopeName { $$ = $1; }
   };
 
 scopeName: BACKSLASH simpleName {
+    auto afterBackslash = takePost($1);
     $$ = B().mk_ScopeExpr2($2, list<const yName*>(single(nameOf($1))));
-    movePost($1, B().getCursor_yScopeExpr($$), true);
+    addComments(B().getCursor_yScopeExpr($$), afterBackslash, true);
     setLastCursor(B().getCursor_yScopeExpr($$));
   }
   | simpleName { $$ = B().mk_ScopeExpr1($1); }
@@ -462,7 +463,7 @@ sectionDirective: errorDirective { $$ = $1; }
   | messageDirective { $$ = $1; }
   | requiresDirective { $$ = $1; };
 
-errorDirective: D_ERROR stringLiteral { $$ = B().mk_ErrorCompilerDirective(@$, $2); };
+errorDirective: D_ERROR stringLiteral { $$ = B().mk_ErrorCompilerDirective(tokenCursor($1), $2); };
 
 exportDirective: D_EXPORT scopeReferenceListOpt {
     movePost($1, @$, false);
@@ -475,9 +476,9 @@ externallyDirective: D_EXTERNALLY { $$ = B().mk_ExternallyCompilerDirective(@$, 
     $$ = B().mk_ExternallyCompilerDirective(@$, list<const yDirectiveExternallySubject*>($2));
   };
 
-includeDirective: D_INCLUDE stringLiteral { $$ = B().mk_IncludeCompilerDirective(@$, $2); };
+includeDirective: D_INCLUDE stringLiteral { $$ = B().mk_IncludeCompilerDirective(tokenCursor($1), $2); };
 
-messageDirective: D_MESSAGE stringLiteral { $$ = B().mk_MessageCompilerDirective(@$, $2); };
+messageDirective: D_MESSAGE stringLiteral { $$ = B().mk_MessageCompilerDirective(tokenCursor($1), $2); };
 
 optionsDirective: D_OPTIONS stringLiteral {
     movePost($1, cursorOfTerm($2), true);

@@ -42,12 +42,20 @@ T firstOf(RawList l) { return l.first ? static_cast<T>(l.first->value) : nullptr
 
 // Comment bookkeeping (only while comments are collected): post(T), the
 // comments the lexer attached after token T, move to the front of the
-// target's pre-comments or the end of its post-comments, once.
-inline void movePost(const TokenNode* t, cursor* target, bool toPre) {
-  if (!ctx().collectingComments || !t || !t->tokenCursor || !target) return;
-  auto moved = B().getCommentList(t->tokenCursor, false);
+// target's pre-comments or the end of its post-comments, once. An action
+// whose target exists only after it has built a name from T takes post(T)
+// first, so that the name does not carry the comments as well.
+inline List<const syntax::comment*> takePost(const TokenNode* t) {
+  if (!ctx().collectingComments || !t || !t->tokenCursor) return {};
+  auto taken = B().getCommentList(t->tokenCursor, false);
   B().clearCommentList(t->tokenCursor, false);
-  B().addCommentList2cursor(target, moved, toPre);
+  return taken;
+}
+inline void addComments(cursor* target, List<const syntax::comment*> comments, bool toPre) {
+  if (target) B().addCommentList2cursor(target, comments, toPre);
+}
+inline void movePost(const TokenNode* t, cursor* target, bool toPre) {
+  if (target) addComments(target, takePost(t), toPre);
 }
 // The cursor that the comments read next attach to.
 inline void setLastCursor(cursor* c) {

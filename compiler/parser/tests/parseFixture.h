@@ -1,6 +1,8 @@
 // Parses a text through the parser object and keeps the reports.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,15 @@ inline Parsed parse(std::u16string_view text, bool comments = false, std::u16str
       },
       comments, p.lines);
   return p;
+}
+
+// A test name from a case's description.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string n = info.param.what;
+  for (auto& c : n)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
 }
 
 inline Parsed parse(std::string_view utf8, bool comments = false) { return parse(fromUtf8(utf8), comments); }

@@ -7,6 +7,7 @@ namespace zrk {
 namespace {
 
 using testing::parse;
+using testing::caseName;
 using testing::Report;
 using Reports = std::vector<Report>;
 
@@ -106,15 +107,6 @@ TEST(Parser, InfixIn) {
             "variable(variableName(yName(#l, \"L\")))])");
   auto p = parse(u"goal X foo L.");
   EXPECT_EQ(p.reports, (Reports{{150, 1, 8, ""}}));
-}
-
-// A test name from the case's description.
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  std::string n = info.param.what;
-  for (auto& c : n)
-    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
 }
 
 struct ErrorCase {
@@ -259,55 +251,6 @@ TEST(Grammar, EveryProductionIsThere) {
   // accept production and the start symbol too.
   EXPECT_EQ(compilerC::grammarNonterminalCount(), 224u);
   EXPECT_EQ(compilerC::grammarRuleCount(), 476u);
-}
-
-struct CommentCase {
-  const char* what;
-  const char* text;
-  const char* expectedPart;
-};
-
-const CommentCase commentCases[] = {
-    {"after clauses: before the first clause", "implement c\nclauses % first\n    p().\nend implement c\n",
-     "clauseHead(yName(@3:5-3:6 pre\"% first\""},
-    {"after an operator: before its right operand", "goal X = A + %c\n Y.",
-     "variable(variableName(yName(@2:2-2:3 pre\"%c\""},
-    {"after a reduced operand: after its span", "goal Z = A * B + %c\n Y.",
-     "termApplication(@1:10-1:15 post\"%c\""},
-    {"before the first token: before the tree", "/* head */ goal.", "ySyntaxTree(@0:0-1:17 pre\"/* head */\""},
-    {"after a scope kind: before the scope name", "class /* k */ c end class c",
-     "yScopeExpr(yName(@1:15-1:16 pre\"/* k */\""},
-    {"after the body mark: before the body", "goal % g\n  p().", "termApplication(@2:3-2:6 pre\"% g\""},
-};
-
-void PrintTo(const CommentCase& c, std::ostream* os) { *os << c.what; }
-
-class Comments : public ::testing::TestWithParam<CommentCase> {};
-
-TEST_P(Comments, LandWhereTheyBelong) {
-  auto p = testing::parse(std::string_view(GetParam().text), true);
-  EXPECT_TRUE(p.reports.empty());
-  EXPECT_NE(p.dump(true).find(GetParam().expectedPart), std::string::npos) << p.dump(true);
-}
-
-INSTANTIATE_TEST_SUITE_P(Parser, Comments, ::testing::ValuesIn(commentCases));
-
-TEST(Comments, AfterTheFinalPointOfADeclarationTheyAreDropped) {
-  auto p = testing::parse("class c\npredicates\n    p : (). % after\n    q : ().\nend class c\n", true);
-  EXPECT_EQ(p.dump(true).find("% after"), std::string::npos) << p.dump(true);
-}
-
-TEST(Comments, EveryCommentReachesTheTreeAtMostOnce) {
-  auto p = testing::parse("implement c\nclauses\n  p(X /*a*/, /*b*/ Y) :- /*c*/ q(X), /*d*/ r(Y) /*e*/.\nend implement c\n",
-                          true);
-  auto d = p.dump(true);
-  for (auto* k : {"/*a*/", "/*b*/", "/*c*/", "/*e*/"}) {
-    auto first = d.find(k);
-    EXPECT_NE(first, std::string::npos) << k << " in " << d;
-    EXPECT_EQ(d.find(k, first + 1), std::string::npos) << k << " twice in " << d;
-  }
-  // The comma of a conjunction keeps the comments after it out of the tree.
-  EXPECT_EQ(d.find("/*d*/"), std::string::npos) << d;
 }
 
 }  // namespace
