@@ -9,7 +9,7 @@
 #include "compiler/Support/compilerState.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/compiler/fileRoutinesSupport.h"
-#include "compiler/compiler/stringHash.h"
+#include "runtime/kernel/symbolTable.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "foundation/path.h"
@@ -118,7 +118,7 @@ std::u16string _getFullName(std::u16string_view name) {
 uint64_t fingerprintOf(uint64_t creationTime, uint64_t lastWriteTime, uint64_t size, std::u16string_view name) {
   auto lo = [](uint64_t v) { return uint32_t(v); };
   auto hi = [](uint64_t v) { return uint32_t(v >> 32); };
-  uint32_t h = hashValueString(path::lowerName(path::fileName(name)));
+  uint32_t h = ZRK::RunTime::hashUnits(path::lowerName(path::fileName(name)));
   uint32_t low = lo(creationTime) ^ hi(lastWriteTime) ^ lo(size) ^ h;
   uint32_t high = hi(creationTime) ^ lo(lastWriteTime) ^ hi(size);
   return (uint64_t(high) << 32) | low;
@@ -140,7 +140,7 @@ std::u16string _getMaybeMangledShortFileName(const CompilerOptions& options, std
   if (full.empty()) full = _getFullName(name);
   std::u16string lower = path::lowerName(full);
   std::u16string reduced = relativeTo(lower, state().currentDirectory).value_or(lower);
-  return zrk::format(u"%s.%08x.%s", base, hashValueString(reduced), extension);
+  return zrk::format(u"%s.%08x.%s", base, ZRK::RunTime::hashUnits(reduced), extension);
 }
 
 std::u16string _getObjectFileName() {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "runtime/kernel/callingConvention.h"
 
@@ -21,8 +22,10 @@ namespace ZRK::RunTime {
 
 inline constexpr uint32_t initialSymbolCapacity = 1087;
 
-// The hash of n UTF-16 units; never 0.
+// The hash of n UTF-16 units; never 0. The compiler's file fingerprints and
+// output file names use the same value.
 uint32_t hashUnits(const char16_t* units, size_t n);
+inline uint32_t hashUnits(std::u16string_view text) { return hashUnits(text.data(), text.size()); }
 
 uint32_t ZRK_STDCALL HashValueString(const char16_t* text);
 void HashValueString_Zarnik(const char16_t* text, uint32_t* result);

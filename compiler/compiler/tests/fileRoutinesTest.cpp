@@ -4,7 +4,7 @@
 
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/compiler/fileRoutinesSupport.h"
-#include "compiler/compiler/stringHash.h"
+#include "runtime/kernel/symbolTable.h"
 #include "compiler/compiler/tests/driverFixture.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
@@ -17,14 +17,14 @@ using Kind = fileRoutines::inclusionFileExistCheckResult::Kind;
 using testing::DriverFixture;
 
 TEST(StringHash, KnownValues) {
-  EXPECT_EQ(hashValueString(u"abc"), 0xCC946882u);
-  EXPECT_NE(hashValueString(u""), 0u);
+  EXPECT_EQ(ZRK::RunTime::hashUnits(u"abc"), 0xCC946882u);
+  EXPECT_NE(ZRK::RunTime::hashUnits(u""), 0u);
 }
 
 TEST(Fingerprint, HalvesOfTheWriteTimeAreCrossed) {
   uint64_t creation = 0x1111111122222222, write = 0x3333333344444444, size = 0x5555555566666666;
   uint64_t f = fileRoutines::fingerprintOf(creation, write, size, u"C:\\Dir\\A.PH");
-  EXPECT_EQ(uint32_t(f), 0x22222222u ^ 0x33333333u ^ 0x66666666u ^ hashValueString(u"a.ph"));
+  EXPECT_EQ(uint32_t(f), 0x22222222u ^ 0x33333333u ^ 0x66666666u ^ ZRK::RunTime::hashUnits(u"a.ph"));
   EXPECT_EQ(uint32_t(f >> 32), 0x11111111u ^ 0x44444444u ^ 0x55555555u);
   // Only the file name counts, without case.
   EXPECT_EQ(f, fileRoutines::fingerprintOf(creation, write, size, u"other\\a.ph"));
@@ -155,8 +155,8 @@ TEST_F(IncludeLookup, ObjectAndBrowseFileNames) {
   EXPECT_EQ(fileRoutines::_getObjectFileName(), u"obj\\main.obj");
   useOptions(u"/OBJECTDIR:obj /HXWLISTING:list.hxw");
   compilerState::mainSourceName(u"main.zar");
-  EXPECT_EQ(fileRoutines::_getObjectFileName(), zrk::format(u"obj\\main.%08x.obj", hashValueString(u"main.zar")));
-  EXPECT_EQ(fileRoutines::_getDebFileName(), zrk::format(u"main.%08x.deb", hashValueString(u"main.zar")));
+  EXPECT_EQ(fileRoutines::_getObjectFileName(), zrk::format(u"obj\\main.%08x.obj", ZRK::RunTime::hashUnits(u"main.zar")));
+  EXPECT_EQ(fileRoutines::_getDebFileName(), zrk::format(u"main.%08x.deb", ZRK::RunTime::hashUnits(u"main.zar")));
   compilerState::mainSourceName(u"");
 }
 
