@@ -6,7 +6,9 @@
 #include "linker/byteView.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
+#include "linker/lineTables.h"
 #include "linker/peTables.h"
+#include "linker/symbolMap.h"
 
 namespace zrk::link {
 namespace {
@@ -92,10 +94,17 @@ class PeWriter {
       directory(0, address, static_cast<uint32_t>(data.size()));
       address = appendOwnSection(".edata", 0x40000040, data, address, 2);
     }
+    if (s_.debug) address = appendOwnSection("ZARMAP", 0x40000040, buildSymbolMap(link_.model), address, 2);
     {
       ByteBuffer data = buildBaseRelocations(link_, layout_, imports_.thunksAddress, table.thunkCount());
       directory(5, address, static_cast<uint32_t>(data.size()));
       address = appendOwnSection(".reloc", 0x50000040, data, address, 2);
+    }
+    if (s_.debug) {
+      ByteBuffer data = buildLineTables(link_.lineModules, static_cast<uint32_t>(alignUp(out_.size(), rawAlignment)),
+                                        firstSectionAddress());
+      directory(6, address, debugDirectoryEntrySize);
+      address = appendOwnSection(".kwbdeb ", 0x40000040, data, address, 2);
     }
     if (layout_.exceptionSegment && exceptionBytes)
       directory(3, layout_.exceptionSegment->section->address, exceptionBytes);
@@ -117,6 +126,12 @@ class PeWriter {
  private:
   void count(const SectionHeader& header, int kind) {
     (kind == 1 ? sizeOfCode_ : kind == 3 ? sizeOfUninitialized_ : sizeOfInitialized_) += header.rawSize;
+  }
+
+  uint32_t firstSectionAddress() const {
+    for (const OutputSection* section : layout_.sections)
+      if (section->number == 1) return section->address;
+    return 0;
   }
 
   void directory(int index, uint32_t address, uint32_t size) { directories_[index] = {address, size}; }
