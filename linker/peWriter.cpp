@@ -7,6 +7,7 @@
 #include "linker/fixups.h"
 #include "linker/layout.h"
 #include "linker/lineTables.h"
+#include "linker/mapFile.h"
 #include "linker/peTables.h"
 #include "linker/symbolMap.h"
 
@@ -43,7 +44,7 @@ class PeWriter {
  public:
   explicit PeWriter(LinkContext& link) : link_(link), s_(link.settings), reporter_(link.reporter) {}
 
-  std::vector<uint8_t> write() {
+  PeOutput write() {
     reporter_.pollInterrupt();
     layOutImage(link_, layout_);
     markUsedImports(link_);
@@ -54,6 +55,9 @@ class PeWriter {
     imports_.importDataAddress = imports_.thunksAddress + static_cast<uint32_t>(alignUp(thunkBytes, s_.sectionAlignment));
     applyFixups(link_, layout_, imports_);
     uint32_t exceptionBytes = sortExceptionTable();
+    // The map sorts the symbol table, which ZARMAP then follows.
+    std::optional<std::string> map;
+    if (s_.mapRequests) map = buildMapFile(link_, layout_);
     uint32_t entry = entryPointAddress(link_);
 
     size_t laidOut = std::count_if(layout_.sections.begin(), layout_.sections.end(),
@@ -120,7 +124,7 @@ class PeWriter {
       entry = layout_.baseOfCode;
     }
     writeHeaders(entry, address, sizeOfHeaders);
-    return std::move(out_.bytes);
+    return {std::move(out_.bytes), std::move(map)};
   }
 
  private:
@@ -305,6 +309,6 @@ class PeWriter {
 
 }  // namespace
 
-std::vector<uint8_t> writePeImage(LinkContext& link) { return PeWriter(link).write(); }
+PeOutput writePeImage(LinkContext& link) { return PeWriter(link).write(); }
 
 }  // namespace zrk::link
