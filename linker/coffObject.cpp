@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/ustring.h"
+#include "linker/lineNumbers.h"
 
 namespace zrk::link {
 namespace {
@@ -83,6 +84,8 @@ class CoffReader {
     CoffReadResult result = takeSymbols();
     if (!result.taken) return result;
     for (size_t i = 0; i < sections_.size(); ++i) readRelocations(i);
+    // Line numbers feed only the line tables that -d asks for.
+    if (link_.settings.debug) keepLineNumbers();
     return result;
   }
 
@@ -408,6 +411,13 @@ class CoffReader {
     }
     std::stable_sort(contribution->fixups.begin(), contribution->fixups.end(),
                      [](const Fixup& a, const Fixup& b) { return a.offset < b.offset; });
+  }
+
+  void keepLineNumbers() {
+    LineSource lines{source_.fileName, source_.module, bytes_, symbolTable_, static_cast<uint32_t>(symbols_.size()), {}};
+    for (const SectionInfo& section : sections_) lines.sections.push_back({section.segment, section.contribution});
+    ModuleLines read = readLineNumbers(lines, reporter_);
+    if (!read.blocks.empty()) link_.lineModules.push_back(std::move(read));
   }
 
   LinkContext& link_;

@@ -63,6 +63,8 @@ class ImportsExports {
   uint32_t layoutImports(bool is64);
 
   const std::vector<ExportRecord*>& exportsByName() const { return byName_; }
+  // In ordinal order, once the ordinals are assigned.
+  const std::vector<ExportRecord*>& exportsByOrdinal() const { return byOrdinal_; }
   const std::vector<ImportModule*>& modules() const { return modules_; }
   const std::vector<ImportName*>& imports() const { return imports_; }
   uint32_t thunkCount() const { return thunkCount_; }

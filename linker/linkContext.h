@@ -6,6 +6,7 @@
 
 #include "linker/blockPool.h"
 #include "linker/exportsImports.h"
+#include "linker/lineNumbers.h"
 #include "linker/linkModel.h"
 #include "linker/linkSettings.h"
 #include "linker/reporter.h"
@@ -42,6 +43,9 @@ struct LinkContext {
   WellKnownNames known{};
   ImportsExports importsExports;
   std::unordered_map<const Name*, ComdatDefinition> comdats;
+  // The line numbers of the modules read (with -d), in reading order; only
+  // modules with at least one line block.
+  std::vector<ModuleLines> lineModules;
   bool searchingLibraries = false;
 };
 

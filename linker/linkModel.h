@@ -164,6 +164,7 @@ class LinkModel {
 
   // In creation order.
   const std::vector<Symbol*>& symbols() const { return symbolList_; }
+  std::vector<Symbol*>& symbols() { return symbolList_; }  // the map file sorts it
   std::vector<Segment*>& segments() { return segmentList_; }
   const std::vector<Group*>& groups() const { return groupList_; }
   std::vector<Library*>& searchList() { return searchList_; }

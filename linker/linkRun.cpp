@@ -56,13 +56,17 @@ class LinkRun {
     link_.importsExports.assignOrdinals();
     link_.importsExports.checkExports(reporter);
     outputs_.create(s.outputName, reporter);
-    std::vector<uint8_t> image;
+    PeOutput output;
     switch (s.targetKind) {
-      case TargetKind::pe: image = writePeImage(link_); break;
+      case TargetKind::pe: output = writePeImage(link_); break;
       case TargetKind::le: reporter.linkError(2503, "Unsupported LE image format"); return;
       default: reporter.linkFatal(2503, "Unknown target method");
     }
-    outputs_.write(s.outputName, image, reporter);
+    if (output.map) {
+      outputs_.create(s.mapName, reporter);
+      outputs_.write(s.mapName, {reinterpret_cast<const uint8_t*>(output.map->data()), output.map->size()}, reporter);
+    }
+    outputs_.write(s.outputName, output.image, reporter);
   }
 
   // Closes every output; on failure deletes them.

@@ -6,7 +6,10 @@
 #include "linker/byteView.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
+#include "linker/lineTables.h"
+#include "linker/mapFile.h"
 #include "linker/peTables.h"
+#include "linker/symbolMap.h"
 
 namespace zrk::link {
 namespace {
@@ -41,7 +44,7 @@ class PeWriter {
  public:
   explicit PeWriter(LinkContext& link) : link_(link), s_(link.settings), reporter_(link.reporter) {}
 
-  std::vector<uint8_t> write() {
+  PeOutput write() {
     reporter_.pollInterrupt();
     layOutImage(link_, layout_);
     markUsedImports(link_);
@@ -52,6 +55,9 @@ class PeWriter {
     imports_.importDataAddress = imports_.thunksAddress + static_cast<uint32_t>(alignUp(thunkBytes, s_.sectionAlignment));
     applyFixups(link_, layout_, imports_);
     uint32_t exceptionBytes = sortExceptionTable();
+    // The map sorts the symbol table, which ZARMAP then follows.
+    std::optional<std::string> map;
+    if (s_.mapRequests) map = buildMapFile(link_, layout_);
     uint32_t entry = entryPointAddress(link_);
 
     size_t laidOut = std::count_if(layout_.sections.begin(), layout_.sections.end(),
@@ -92,10 +98,17 @@ class PeWriter {
       directory(0, address, static_cast<uint32_t>(data.size()));
       address = appendOwnSection(".edata", 0x40000040, data, address, 2);
     }
+    if (s_.debug) address = appendOwnSection("ZARMAP", 0x40000040, buildSymbolMap(link_.model), address, 2);
     {
       ByteBuffer data = buildBaseRelocations(link_, layout_, imports_.thunksAddress, table.thunkCount());
       directory(5, address, static_cast<uint32_t>(data.size()));
       address = appendOwnSection(".reloc", 0x50000040, data, address, 2);
+    }
+    if (s_.debug) {
+      ByteBuffer data = buildLineTables(link_.lineModules, static_cast<uint32_t>(alignUp(out_.size(), rawAlignment)),
+                                        firstSectionAddress());
+      directory(6, address, debugDirectoryEntrySize);
+      address = appendOwnSection(".kwbdeb ", 0x40000040, data, address, 2);
     }
     if (layout_.exceptionSegment && exceptionBytes)
       directory(3, layout_.exceptionSegment->section->address, exceptionBytes);
@@ -111,12 +124,18 @@ class PeWriter {
       entry = layout_.baseOfCode;
     }
     writeHeaders(entry, address, sizeOfHeaders);
-    return std::move(out_.bytes);
+    return {std::move(out_.bytes), std::move(map)};
   }
 
  private:
   void count(const SectionHeader& header, int kind) {
     (kind == 1 ? sizeOfCode_ : kind == 3 ? sizeOfUninitialized_ : sizeOfInitialized_) += header.rawSize;
+  }
+
+  uint32_t firstSectionAddress() const {
+    for (const OutputSection* section : layout_.sections)
+      if (section->number == 1) return section->address;
+    return 0;
   }
 
   void directory(int index, uint32_t address, uint32_t size) { directories_[index] = {address, size}; }
@@ -290,6 +309,6 @@ class PeWriter {
 
 }  // namespace
 
-std::vector<uint8_t> writePeImage(LinkContext& link) { return PeWriter(link).write(); }
+PeOutput writePeImage(LinkContext& link) { return PeWriter(link).write(); }
 
 }  // namespace zrk::link

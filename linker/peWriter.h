@@ -1,17 +1,25 @@
 // Writes a PE32 (x86) or PE32+ (x64) image: drives the last layout steps,
 // applies the fixups, and writes the DOS stub, the headers, the section table,
 // the laid-out sections and the linker's own sections (.iThunks, .idata,
-// .edata, .reloc) in that order.
+// .edata, ZARMAP, .reloc, .kwbdeb) in that order; ZARMAP and .kwbdeb only
+// when debugging information is requested (-d). With a map requested it
+// also gives the map file's text, made before the sections are written.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "linker/linkContext.h"
 
 namespace zrk::link {
 
-// The whole image file.
-std::vector<uint8_t> writePeImage(LinkContext& link);
+struct PeOutput {
+  std::vector<uint8_t> image;  // the whole image file
+  std::optional<std::string> map;  // the map file's text, when one is requested
+};
+
+PeOutput writePeImage(LinkContext& link);
 
 }  // namespace zrk::link

@@ -16,8 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OutputWriters writers({[](std::string_view) {}, [](std::string_view) {}});
   Reporter reporter(writers, u"");
   LinkContext link(reporter);
-  // The first byte picks the target machine, so both readers are reached.
+  // The first byte picks the target machine, so both readers are reached,
+  // and asks for the line numbers with the debug sections and for a map.
   link.settings.is64 = size > 0 && (data[0] & 1);
+  link.settings.debug = size > 0 && (data[0] & 2);
+  link.settings.mapRequests = size > 0 && (data[0] & 4);
   link.settings.targetKind = TargetKind::pe;
   applyTargetDefaults(link.settings);
   internWellKnownNames(link);

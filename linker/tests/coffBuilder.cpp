@@ -20,7 +20,7 @@ std::string le32(uint32_t value) {
 }
 
 int CoffBuilder::section(std::string name, uint32_t characteristics, std::string data, std::vector<Relocation> relocations) {
-  sections.push_back({std::move(name), characteristics, std::move(data), 0, std::move(relocations)});
+  sections.push_back({std::move(name), characteristics, std::move(data), 0, std::move(relocations), {}});
   return static_cast<int>(sections.size());
 }
 
@@ -36,7 +36,8 @@ std::string CoffBuilder::build() const {
   std::string strings;  // after the 4-byte size
   auto nameField = [&](const std::string& name, bool isSection) {
     std::string field(8, '\0');
-    if (name.size() <= 8) {
+    // An empty name can only be written as an empty string in the table.
+    if (name.size() <= 8 && !name.empty()) {
       field.replace(0, name.size(), name);
       return field;
     }
@@ -59,6 +60,11 @@ std::string CoffBuilder::build() const {
     relocAt.push_back(s.relocations.empty() ? 0 : position);
     position += 10 * static_cast<uint32_t>(s.relocations.size());
   }
+  std::vector<uint32_t> linesAt;
+  for (const Section& s : sections) {
+    linesAt.push_back(s.lineNumbers.empty() ? 0 : position);
+    position += static_cast<uint32_t>(s.lineNumbers.size());
+  }
   uint32_t symbolCount = 0;
   for (const Symbol& s : symbols) symbolCount += 1 + static_cast<uint32_t>(s.aux.size());
 
@@ -78,9 +84,9 @@ std::string CoffBuilder::build() const {
     put32(out, s.data.empty() ? s.bssSize : static_cast<uint32_t>(s.data.size()));
     put32(out, rawAt[i]);
     put32(out, relocAt[i]);
-    put32(out, 0);
+    put32(out, linesAt[i]);
     put16(out, static_cast<uint16_t>(s.relocations.size()));
-    put16(out, 0);
+    put16(out, static_cast<uint16_t>(s.lineNumbers.size() / 6));
     put32(out, s.characteristics);
   }
   for (const Section& s : sections) {
@@ -91,6 +97,7 @@ std::string CoffBuilder::build() const {
       put16(out, r.type);
     }
   }
+  for (const Section& s : sections) out += s.lineNumbers;
   for (const Symbol& s : symbols) {
     out += nameField(s.name, false);
     put32(out, s.value);
@@ -98,7 +105,11 @@ std::string CoffBuilder::build() const {
     put16(out, s.type);
     out += static_cast<char>(s.storageClass);
     out += static_cast<char>(s.aux.size());
-    for (const auto& aux : s.aux) out.append(reinterpret_cast<const char*>(aux.data()), aux.size());
+    for (size_t a = 0; a < s.aux.size(); ++a) {
+      std::string aux(reinterpret_cast<const char*>(s.aux[a].data()), s.aux[a].size());
+      if (a == 0 && s.lineSection > 0) aux.replace(8, 4, le32(linesAt[s.lineSection - 1] + 6 * s.lineEntry));
+      out += aux;
+    }
   }
   put32(out, 4 + static_cast<uint32_t>(strings.size()));
   return out + strings;

@@ -21,6 +21,7 @@ struct CoffBuilder {
     std::string data;         // raw data (empty for uninitialised data)
     uint32_t bssSize = 0;     // SizeOfRawData of uninitialised data
     std::vector<Relocation> relocations;
+    std::string lineNumbers;  // 6-byte line entries, placed after every section's data and relocations
   };
   struct Symbol {
     std::string name;
@@ -29,6 +30,11 @@ struct CoffBuilder {
     uint8_t storageClass;
     std::vector<std::array<uint8_t, 18>> aux;
     uint16_t type = 0;
+    // When lineSection is set, build() writes the file offset of that
+    // section's line entry lineEntry into bytes 8-11 of the first auxiliary
+    // record (a function definition's PointerToLinenumber).
+    int lineSection = 0;
+    uint32_t lineEntry = 0;
   };
 
   uint16_t machine = 0x14C;

@@ -11,6 +11,7 @@
 
 #include "linker/tests/coffBuilder.h"
 #include "linker/tests/linkRunHarness.h"
+#include "linker/tests/peImageView.h"
 #include "linker/tests/peerTools.h"
 
 namespace zrk::link::testing {
@@ -237,6 +238,115 @@ TEST(EndToEnd, X64ProgramWithImportsFromAnImportLibrary) {
   std::set<std::pair<std::string, std::string>> expected = {
       {"kernel32.dll", "ExitProcess"}, {"kernel32.dll", "GetStdHandle"}, {"kernel32.dll", "WriteFile"}};
   EXPECT_EQ(importsOf(*tools, "ours.exe"), expected);  // Sleep is not pulled
+  CommandResult run = runUnderWine(*wine, "ours.exe");
+  EXPECT_EQ(run.out, "hello from the linker sample\nsquare(7) = 49\ntwice(7) = 14\n42\n");
+  EXPECT_EQ(run.exitCode, 3);
+}
+
+struct ObjdumpSection {
+  std::string name, flags;
+  unsigned long long size, address, fileOffset;
+};
+
+// The section table as objdump -h shows it.
+std::vector<ObjdumpSection> sectionsOf(const Toolchain& tools, const std::string& image) {
+  std::string text = runCommand("'" + tools.objdump + "' -h '" + image + "'").out;
+  std::regex row(R"(^\s*\d+ (\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+[0-9a-f]+\s+([0-9a-f]+)\s+\S+\s*$)");
+  std::vector<ObjdumpSection> sections;
+  std::stringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (std::regex_match(line, match, row)) {
+      sections.push_back({match[1], "", std::stoull(match[2], nullptr, 16), std::stoull(match[3], nullptr, 16),
+                          std::stoull(match[4], nullptr, 16)});
+    } else if (!sections.empty() && sections.back().flags.empty()) {
+      sections.back().flags = std::regex_replace(line, std::regex(R"(^\s+|\s+$)"), "");
+    }
+  }
+  return sections;
+}
+
+// The symbol map's addresses by name, read from the image.
+std::map<std::string, uint32_t> symbolMapOf(const PeImageView& image) {
+  std::map<std::string, uint32_t> names;
+  const PeSection* map = image.section("ZARMAP");
+  if (!map) return names;
+  size_t at = map->rawPointer;
+  uint32_t count = image.u32(at), entries = at + image.u32(at + 8), block = at + image.u32(at + 12);
+  for (uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    for (size_t c = block + image.u32(entries + 8 * i + 4); image.bytes()[c]; ++c) name += image.bytes()[c];
+    names[name] = image.u32(entries + 8 * i);
+  }
+  return names;
+}
+
+// With -d the x86 image carries ZARMAP and .kwbdeb as objdump reads them:
+// the debug directory (data directory 6) in .kwbdeb pointing at the NB09
+// data just behind it, and no line-numbers-stripped flag.
+TEST(EndToEnd, DebugSectionsAsObjdumpReadsThem) {
+  REQUIRE_TOOLCHAIN(tools, "i686-w64-mingw32");
+  ScratchDirectory dir;
+  compile(*tools, "hello.c", "hello.o");
+  compile(*tools, "console.c", "console.o");
+  std::string definitions = examplesFolder() + "/kernel32-x86.def";
+  LinkOutcome debug = runLinkWith({"-d", "-subsystem:console", "-Entry:_start", "-out:debug.exe", "hello.o",
+                                   "console.o", definitions});
+  ASSERT_EQ(debug.result, 0) << debug.out;
+  LinkOutcome plain = runLinkWith({"-subsystem:console", "-Entry:_start", "-out:plain.exe", "hello.o", "console.o",
+                                   definitions});
+  ASSERT_EQ(plain.result, 0) << plain.out;
+
+  std::vector<ObjdumpSection> sections = sectionsOf(*tools, "debug.exe");
+  ASSERT_GE(sections.size(), 3u);
+  std::vector<std::string> lastThree;
+  for (size_t i = sections.size() - 3; i < sections.size(); ++i) lastThree.push_back(sections[i].name);
+  EXPECT_EQ(lastThree, (std::vector<std::string>{"ZARMAP", ".reloc", ".kwbdeb"}));
+  const ObjdumpSection& kwbdeb = sections.back();
+  EXPECT_EQ(kwbdeb.flags, "CONTENTS, ALLOC, LOAD, READONLY, DATA");
+  EXPECT_EQ(sections[sections.size() - 3].flags, "CONTENTS, ALLOC, LOAD, READONLY, DATA");
+  EXPECT_EQ(kwbdeb.fileOffset % 512, 0u);
+
+  std::string headers = runCommand("'" + tools->objdump + "' -p debug.exe").out;
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "Entry 6 %08llx 0000001c Debug Directory", kwbdeb.address - 0x400000);
+  EXPECT_NE(headers.find(expected), std::string::npos) << headers;
+  std::snprintf(expected, sizeof expected, "There is a debug directory in .kwbdeb  at 0x%llx", kwbdeb.address);
+  EXPECT_NE(headers.find(expected), std::string::npos) << headers;
+  // No object of MinGW carries COFF line numbers: the NB09 data are the
+  // header and an empty directory, 36 bytes.
+  std::snprintf(expected, sizeof expected, "CodeView 00000024 00000000 %08llx", kwbdeb.fileOffset + 28);
+  EXPECT_NE(headers.find(expected), std::string::npos) << headers;
+  EXPECT_EQ(headers.find("line numbers stripped"), std::string::npos);
+
+  // The symbol map gives the entry symbol the address objdump reports as the entry point.
+  std::smatch entry;
+  ASSERT_TRUE(std::regex_search(headers, entry, std::regex(R"(AddressOfEntryPoint\s+([0-9a-f]+))")));
+  std::map<std::string, uint32_t> map = symbolMapOf(PeImageView(dir.read("debug.exe")));
+  ASSERT_TRUE(map.count("_start")) << map.size();
+  EXPECT_EQ(map["_start"], std::stoul(entry[1], nullptr, 16));
+
+  std::string plainHeaders = runCommand("'" + tools->objdump + "' -p plain.exe").out;
+  EXPECT_NE(plainHeaders.find("line numbers stripped"), std::string::npos);
+  EXPECT_NE(plainHeaders.find("Entry 6 00000000 00000000 Debug Directory"), std::string::npos);
+  for (const ObjdumpSection& section : sectionsOf(*tools, "plain.exe")) {
+    EXPECT_NE(section.name, "ZARMAP");
+    EXPECT_NE(section.name, ".kwbdeb");
+  }
+}
+
+// The loader accepts an image with the debug sections and a CodeView entry.
+TEST(EndToEnd, X64ImageWithDebugSectionsRuns) {
+  REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
+  REQUIRE_WINE(wine);
+  ScratchDirectory dir;
+  compile(*tools, "hello.c", "hello.o");
+  compile(*tools, "console.c", "console.o");
+  LinkOutcome ours = runLinkWith({"-d", "-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe",
+                                  "hello.o", "console.o", examplesFolder() + "/kernel32.def"});
+  ASSERT_EQ(ours.result, 0) << ours.out;
+  ASSERT_NE(PeImageView(dir.read("ours.exe")).section(".kwbdeb "), nullptr);
   CommandResult run = runUnderWine(*wine, "ours.exe");
   EXPECT_EQ(run.out, "hello from the linker sample\nsquare(7) = 49\ntwice(7) = 14\n42\n");
   EXPECT_EQ(run.exitCode, 3);

@@ -33,6 +33,7 @@ class PeImageView {
   uint64_t u64At(uint32_t address) const { return u32At(address) | uint64_t{u32At(address + 4)} << 32; }
   std::string textAt(uint32_t address) const;
 
+  const std::string& bytes() const { return bytes_; }
   uint16_t u16(size_t at) const { return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8); }
   uint32_t u32(size_t at) const { return u16(at) | uint32_t{u16(at + 2)} << 16; }
 
