@@ -10,6 +10,7 @@
 # raiseWithRegisters(saved) with saved = {eax, ecx, edx, ebx, esi, edi,
 # ebp, eflags, return address, code, flags, n, parameters}.
         .globl zrkPlatform_RaiseException
+        .hidden zrkPlatform_RaiseException
         .type zrkPlatform_RaiseException, @function
 zrkPlatform_RaiseException:
         pushfd
@@ -30,7 +31,8 @@ zrkPlatform_RaiseException:
         ud2
         .size zrkPlatform_RaiseException, .-zrkPlatform_RaiseException
 
-# int callExceptionHandler(handler, record, frame, context, dispatcherContext)
+# int callExceptionHandler(handler, record, frame, context, dispatcherContext):
+# the handler is entered on a 16-byte aligned stack, as compiled C++ wants.
         .globl zrkPlatform_callExceptionHandler
         .hidden zrkPlatform_callExceptionHandler
         .type zrkPlatform_callExceptionHandler, @function
@@ -40,6 +42,7 @@ zrkPlatform_callExceptionHandler:
         push ebx
         push esi
         push edi
+        and esp, -16
         push dword ptr [ebp+24]
         push dword ptr [ebp+20]
         push dword ptr [ebp+16]
@@ -56,6 +59,7 @@ zrkPlatform_callExceptionHandler:
 # resumeContext(context): EIP, EFLAGS, ECX and EDX go to the 16 bytes below
 # the target ESP and are popped from there last.
         .globl zrkPlatform_resumeContext
+        .hidden zrkPlatform_resumeContext
         .type zrkPlatform_resumeContext, @function
 zrkPlatform_resumeContext:
         mov ecx, [esp+4]
