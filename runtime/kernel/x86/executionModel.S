@@ -308,13 +308,6 @@ END GetBackTrack
         test [esp], eax
         .endm
 
-# allocastack: EAX = byte count; returns with ESP lowered by it.
-ROUTINE allocastack
-        pop ecx
-        PROBE_AND_LOWER
-        jmp ecx
-END allocastack
-
 # AllocTemp(size) -> block, callee removes: the caller's ESP lowered by
 # size and rounded down to 16 bytes.
 ROUTINE AllocTemp

@@ -62,7 +62,6 @@ ZRK_PRIMITIVE(RemoveTrap);
 ZRK_PRIMITIVE(JmpReturn1);
 ZRK_PRIMITIVE(Succeed_Zarnik);
 ZRK_PRIMITIVE(ErrorExit_Zarnik);
-ZRK_PRIMITIVE(allocastack);
 // Primitives for conventional routines that return twice or move ESP: only
 // assembly may call them (the compiler may address locals through ESP and
 // does not restore registers on a second return).

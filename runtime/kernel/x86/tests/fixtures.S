@@ -340,8 +340,56 @@ FIXTURE fixtureStackPositions
         mov [edi+20], esp
         mov esp, [edi]
         mov eax, 9000
-        KCALL allocastack
+        call dword ptr zrkModule_allocastack@GOT[ebx]
         mov [edi+24], esp
+        LEAVE_FIXTURE
+
+        .macro PATTERNS
+        mov eax, 0x11111111
+        mov ebx, 0x22222222
+        mov ecx, 0x33333333
+        mov edx, 0x44444444
+        mov esi, 0x55555555
+        mov edi, 0x66666666
+        mov ebp, 0x77777777
+        .endm
+
+# fixtureProfilerStub(o, stub, argument): calls stub with every general
+# register set to a pattern, pushing argument first when it is not 0.
+# o: 0 EAX, 4 EBX, 8 ECX, 12 EDX, 16 ESI, 20 EDI, 24 EBP after the call,
+# 28 ESP before the call minus ESP after it. profiledCallReturn is the
+# return address of the call without argument.
+FIXTURE fixtureProfilerStub
+        mov [edi+28], esp
+        push ebp
+        push dword ptr [ebp+12]
+        mov ecx, [ebp+16]
+        test ecx, ecx
+        jz 1f
+        push ecx
+        PATTERNS
+        call dword ptr [esp+4]
+        jmp 2f
+1:      PATTERNS
+        call dword ptr [esp]
+        .globl profiledCallReturn
+profiledCallReturn:
+2:      xchg ebp, [esp+4]
+        push edi
+        mov edi, [ebp+8]
+        mov [edi], eax
+        mov [edi+4], ebx
+        mov [edi+8], ecx
+        mov [edi+12], edx
+        mov [edi+16], esi
+        pop eax
+        mov [edi+20], eax
+        mov eax, [esp+4]
+        mov [edi+24], eax
+        lea eax, [esp+8]
+        mov ecx, [edi+28]
+        sub ecx, eax
+        mov [edi+28], ecx
         LEAVE_FIXTURE
 
         .section .note.GNU-stack,"",@progbits

@@ -22,6 +22,8 @@ void fixtureStackBTrack3(uint32_t* o);
 void fixtureJmpReturn1(uint32_t* o);
 void eventHandlerSum();
 void fixtureStackPositions(uint32_t* o);
+void fixtureProfilerStub(uint32_t* o, void (*stub)(), uint32_t argument);
+extern const char profiledCallReturn[];
 }
 
 // Indexes of fixtureTrapped's observations.
