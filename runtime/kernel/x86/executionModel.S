@@ -28,28 +28,29 @@ zrkKernel_\name:
 9:      add dword ptr [esp], OFFSET \label - 9b
         .endm
 
-# Stkb2: EAX = retry address. Pushes {backtrack top, trap top, EAX, 0, EBP}
-# and returns with it on the stack. Changes ECX.
-ROUTINE Stkb2
-        pop ecx
+# Pushes the backtrack record {backtrack top, trap top, EAX, cursor, EBP}
+# and makes it the backtrack top.
+        .macro PUSH_BACKTRACK_RECORD cursor
         push ebp
-        push 0
+        push \cursor
         push eax
         push dword ptr fs:[0]
         push dword ptr fs:[0x14]
         mov fs:[0x14], esp
+        .endm
+
+# Stkb2: EAX = retry address. Pushes {backtrack top, trap top, EAX, 0, EBP}
+# and returns with it on the stack. Changes ECX.
+ROUTINE Stkb2
+        pop ecx
+        PUSH_BACKTRACK_RECORD 0
         jmp ecx
 END Stkb2
 
 # Stkb3: as Stkb2 with word 3 = EBX, the fact cursor cell.
 ROUTINE Stkb3
         pop ecx
-        push ebp
-        push ebx
-        push eax
-        push dword ptr fs:[0]
-        push dword ptr fs:[0x14]
-        mov fs:[0x14], esp
+        PUSH_BACKTRACK_RECORD ebx
         jmp ecx
 END Stkb3
 
@@ -74,30 +75,29 @@ ROUTINE Run_Succeed
         ret
 END Run_Succeed
 
-# Cut_Zarnik: drops the backtrack records below EBP. Changes EAX.
-ROUTINE Cut_Zarnik
+# Drops the backtrack records below limit (unsigned): the backtrack top
+# becomes the first record at or above it, or 0. Changes EAX.
+        .macro CUT_BELOW limit
         mov eax, fs:[0x14]
 1:      test eax, eax
         jz 2f
-        cmp eax, ebp
+        cmp eax, \limit
         jae 2f
         mov eax, [eax]
         jmp 1b
 2:      mov fs:[0x14], eax
+        .endm
+
+# Cut_Zarnik: drops the backtrack records below EBP. Changes EAX.
+ROUTINE Cut_Zarnik
+        CUT_BELOW ebp
         ret
 END Cut_Zarnik
 
 # CutBackTrack(position), caller removes: drops the records below position.
 ROUTINE CutBackTrack
         mov ecx, [esp+4]
-        mov eax, fs:[0x14]
-1:      test eax, eax
-        jz 2f
-        cmp eax, ecx
-        jae 2f
-        mov eax, [eax]
-        jmp 1b
-2:      mov fs:[0x14], eax
+        CUT_BELOW ecx
         ret
 END CutBackTrack
 
