@@ -79,6 +79,17 @@ void stackBounds(uint32_t& low, uint32_t& high) {
   high = low + static_cast<uint32_t>(size);
 }
 
+// The child of a fork runs on the forking thread's block under a new
+// thread id.
+void adoptBlockAfterFork() {
+  if ((readFs() & 4) == 0) return;
+  uint32_t self;
+  asm volatile("movl %%fs:0x18, %0" : "=r"(self));
+  if (self != 0) reinterpret_cast<ThreadInformationBlock*>(self)->threadId = static_cast<uint32_t>(gettid());
+}
+
+std::once_flag forkHandler;
+
 }  // namespace
 
 ThreadInformationBlock* currentThreadBlock() {
@@ -88,11 +99,13 @@ ThreadInformationBlock* currentThreadBlock() {
   asm volatile("movl %%fs:0x18, %0" : "=r"(self));
   auto* block = reinterpret_cast<ThreadInformationBlock*>(self);
   if (block == nullptr || selectorOf(block->ldtEntry) != fs) return nullptr;
+  if (block->threadId != static_cast<uint32_t>(gettid())) return nullptr;
   return block;
 }
 
 ThreadInformationBlock* attachThreadBlock() {
   if (auto* block = currentThreadBlock()) return block;
+  std::call_once(forkHandler, [] { pthread_atfork(nullptr, nullptr, adoptBlockAfterFork); });
   void* mapping = mmap(nullptr, mappingSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) return nullptr;
   auto entry = takeLdtEntry();
@@ -104,7 +117,9 @@ ThreadInformationBlock* attachThreadBlock() {
   block->exceptionList = endOfChain;
   block->self = reinterpret_cast<uint32_t>(block);
   block->ldtEntry = *entry;
-  block->savedFs = readFs();
+  block->threadId = static_cast<uint32_t>(gettid());
+  // A selector of the local table here is the creating thread's block.
+  block->savedFs = (readFs() & 4) ? 0 : readFs();
 
   uint32_t low, high;
   stackBounds(low, high);

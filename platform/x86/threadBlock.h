@@ -32,9 +32,9 @@ struct ThreadInformationBlock {
   uint32_t self;                  // 0x18
   // Fields of our own, past the Windows part of the block.
   uint32_t guardLow;      // guard region [guardLow, stackLimit), empty when guardLow == stackLimit
-  uint32_t ldtEntry;      // the local-descriptor entry that FS selects
-  uint32_t dispatchDepth; // nested dispatches in progress (a fault inside a dispatch)
-  uint16_t savedFs;       // the selector FS held before attaching
+  uint32_t ldtEntry;  // the local-descriptor entry that FS selects
+  uint32_t threadId;  // the owner: a new thread inherits its creator's FS
+  uint16_t savedFs;   // the selector FS held before attaching
 };
 static_assert(offsetof(ThreadInformationBlock, exceptionList) == 0x00);
 static_assert(offsetof(ThreadInformationBlock, stackBase) == 0x04);
@@ -55,7 +55,7 @@ ThreadInformationBlock* attachThreadBlock();
 void detachThreadBlock();
 
 // The calling thread's block, or null when it has none (FS does not select
-// one of ours).
+// one of ours, or selects the block of the thread that created this one).
 ThreadInformationBlock* currentThreadBlock();
 
 // Closes the guard region again after a stack overflow was dispatched in it.

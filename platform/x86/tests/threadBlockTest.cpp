@@ -1,5 +1,7 @@
 #include "platform/x86/threadBlock.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace zrk::platform::x86 {
@@ -37,6 +39,31 @@ TEST(ThreadBlock, DetachedThreadCanAttachAgain) {
   ThreadInformationBlock* again = attachThreadBlock();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(fsWord(0x00), endOfChain);
+  detachThreadBlock();
+}
+
+// Threads that run compiled code attach a block of their own first. (No
+// signal is delivered here: qemu's thread-local storage survives threads
+// without signals.)
+TEST(ThreadBlock, EveryThreadGetsItsOwnBlock) {
+  ThreadInformationBlock* mainBlock = attachThreadBlock();
+  ASSERT_NE(mainBlock, nullptr);
+  mainBlock->arbitraryUserPointer = 0x1111;
+  ThreadInformationBlock* otherBlock = nullptr;
+  uint32_t otherSelf = 0, otherBacktrack = 1;
+  std::thread other([&] {
+    otherBlock = attachThreadBlock();
+    otherSelf = fsWord(0x18);
+    otherBacktrack = fsWord(0x14);
+    detachThreadBlock();
+  });
+  other.join();
+  EXPECT_NE(otherBlock, nullptr);
+  EXPECT_NE(otherBlock, mainBlock);
+  EXPECT_EQ(otherSelf, reinterpret_cast<uint32_t>(otherBlock));
+  EXPECT_EQ(otherBacktrack, 0u);
+  EXPECT_EQ(fsWord(0x14), 0x1111u) << "the main thread's block is untouched";
+  mainBlock->arbitraryUserPointer = 0;
   detachThreadBlock();
 }
 

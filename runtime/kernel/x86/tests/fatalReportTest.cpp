@@ -72,6 +72,32 @@ TEST(RunTrappedProgram, AccessViolationIsError1) {
   EXPECT_TRUE(endsWith(report, "error r001: Exception C0000005: Access violation\r\n")) << report;
 }
 
+void divideByZero() {
+  asm volatile("xorl %%ecx, %%ecx\n\txorl %%edx, %%edx\n\tdivl %%ecx" ::: "eax", "ecx", "edx");
+}
+void overflowTrap() { asm volatile("movl $0x7FFFFFFF, %%eax\n\taddl $1, %%eax\n\tinto" ::: "eax", "cc"); }
+void illegalInstruction() { asm volatile("ud2"); }
+
+struct FaultReport {
+  const char* name;
+  void (*routine)();
+  const char* ending;
+};
+const FaultReport faultReports[] = {
+    {"divide", divideByZero, "error r001: Exception C0000094: Integral divide by zero\r\n"},
+    {"overflow", overflowTrap, "error r001: Exception C0000095: Integral overflow\r\n"},
+    {"illegal", illegalInstruction, "error r001: Exception C000001D: Illegal instruction\r\n"},
+};
+
+TEST(RunTrappedProgram, ProcessorFaultsAreReportedAsError1) {
+  for (const auto& f : faultReports) {
+    SCOPED_TRACE(f.name);
+    auto [result, report] = runTrapped(f.routine);
+    EXPECT_EQ(result, 1u);
+    EXPECT_TRUE(endsWith(report, f.ending)) << report;
+  }
+}
+
 TEST(RunTrappedProgram, NormalEndReturnsTheApplicationExitCode) {
   auto [result, report] = runTrapped(finishWith7);
   EXPECT_EQ(result, 7u);
