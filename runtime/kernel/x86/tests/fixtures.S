@@ -229,6 +229,18 @@ bodyTrapFailPastForeign:
         KCALL TrapFail
         ud2
 
+# bodyBacktrackThenFault: pushes a backtrack record, then reads through a
+# null pointer with an instruction other than the single-fact read.
+        .globl bodyBacktrackThenFault
+        .type bodyBacktrackThenFault, @function
+bodyBacktrackThenFault:
+        SETGOT
+        LOADADDR eax, 1f
+        KCALL Stkb2
+        xor eax, eax
+        mov ecx, [eax]
+1:      ud2
+
 # bodyErrorExitZarnik(code): jumps to ErrorExit_Zarnik with the language's
 # convention (code, EBP, continuation); the continuation is
 # errorExitContinuation.

@@ -15,6 +15,7 @@ void fixtureRemoveTrap(uint32_t* o);
 // information caught there, or null when body returned.
 ZRK::Kernel::TrapInfo* fixtureTrapped(uint32_t* o, void (*body)(void*), void* argument);
 void bodyTrapFailPastForeign(void* words);
+void bodyBacktrackThenFault(void*);
 void bodyErrorExitZarnik(void* code);
 extern const char errorExitContinuation[];
 void fixtureStackBTrack(uint32_t* o);

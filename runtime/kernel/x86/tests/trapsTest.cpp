@@ -46,6 +46,12 @@ void hookThatCollects(TrapInfo* info) {
   hookSaw = info;
 }
 
+TBackTrackBlock* backTrackTopInHook;
+void hookThatReadsTheBacktrackTop(TrapInfo*) {
+  ++hookCalls;
+  backTrackTopInHook = GetBackTrackTop();
+}
+
 class Traps : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -150,6 +156,16 @@ TEST_F(Traps, OtherAccessViolationsAreError1) {
   EXPECT_EQ(descriptionOf(info), u"Exception C0000005: Access violation");
   EXPECT_NE(info->backtrace, nullptr);
   EXPECT_EQ(hookCalls, 1) << "trapped system exceptions pass the hook";
+}
+
+TEST_F(Traps, BacktrackRecordsBelowTheTrapAreGoneBeforeTheHookRuns) {
+  install(reinterpret_cast<const void*>(&hookThatReadsTheBacktrackTop), nullptr);
+  backTrackTopInHook = reinterpret_cast<TBackTrackBlock*>(1);
+  TrapInfo* info = trapped(bodyBacktrackThenFault);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->errorCode, 1u);
+  EXPECT_EQ(hookCalls, 1);
+  EXPECT_EQ(reinterpret_cast<uint32_t>(backTrackTopInHook), o[backTrackTopBefore]);
 }
 
 volatile int recursionEnd = -1;
