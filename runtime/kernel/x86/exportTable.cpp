@@ -17,7 +17,7 @@ void* routine(Routine* r) {
 using namespace x86;
 
 // Link names are MSVC-decorated: YA cdecl, YG stdcall; ZZ ends varargs.
-const std::array<zrk::ExportEntry, 42> exports{{
+const std::array<zrk::ExportEntry, 43> exports{{
     // Primitives of generated code.
     {"?Stkb2@Kernel@ZRK@@YAXXZ", routine(Stkb2)},
     {"?Stkb3@Kernel@ZRK@@YAXXZ", routine(Stkb3)},
@@ -52,6 +52,8 @@ const std::array<zrk::ExportEntry, 42> exports{{
     {"?RunTimeErrorFromModule@Kernel@ZRK@@YAXPAUHINSTANCE__@@IZZ", routine(RunTimeErrorFromModule)},
     {"?RunTimeErrorFromModule7@Kernel@ZRK@@YAXPAUHINSTANCE__@@IIZZ", routine(RunTimeErrorFromModule7)},
     {"?RunTimeErrorFromModule8@Kernel@ZRK@@YAXPAUHINSTANCE__@@IPBIZZ", routine(RunTimeErrorFromModule8)},
+    {"?RunTimeErrorWithCursorFromModule@Kernel@ZRK@@YAXPAUHINSTANCE__@@IPBVTFullCursor@12@ZZ",
+     routine(RunTimeErrorWithCursorFromModule)},
     {"?InternalError@Kernel@ZRK@@YAXPBGZZ", routine(InternalError)},
     {"?SystemAPIError@Kernel@ZRK@@YGXPBD@Z", routine(SystemAPIError)},
     {"?RunTimeError_StackCheck@Kernel@ZRK@@YAXXZ", routine(RunTimeError_StackCheck)},

@@ -23,7 +23,8 @@ bool errorMessageBox = true;
 
 }  // namespace
 
-std::u16string fatalReportText(std::u16string_view programFileName, unsigned code, std::u16string_view description) {
+std::u16string fatalReportText(std::u16string_view programFileName, const SourcePosition& position, unsigned code,
+                               std::u16string_view description) {
   std::u16string text;
   if (!programFileName.empty()) {
     size_t cut = programFileName.find_last_of(u"\\/");
@@ -31,6 +32,11 @@ std::u16string fatalReportText(std::u16string_view programFileName, unsigned cod
     text += u"Exception in module: ";
     text += name.substr(0, longestModuleName);
     text += u"\r\n";
+  }
+  if (!position.fileName.empty()) {
+    text += position.fileName;
+    if (position.line != 0) text += zrk::format(std::u16string_view(u"(%u)"), position.line);
+    text += u" : ";
   }
   text += zrk::format(std::u16string_view(u"error r%03u"), code);
   if (!description.empty()) {
@@ -43,7 +49,12 @@ std::u16string fatalReportText(std::u16string_view programFileName, unsigned cod
 
 void reportFatalError(TrapInfo* info) {
   const char16_t* description = getDescription(info);
-  std::u16string text = fatalReportText(zrk::platform::executableFileName(), info->errorCode,
+  // Positions come from the raise's cursor; looking up the source line of
+  // a code address joins when the kernel's line tables do.
+  SourcePosition position;
+  if (info->cursor != nullptr && info->cursor->fileName != nullptr)
+    position = {info->cursor->fileName, info->cursor->packed >> 12};
+  std::u16string text = fatalReportText(zrk::platform::executableFileName(), position, info->errorCode,
                                         description ? std::u16string_view(description) : std::u16string_view());
   using zrk::platform::ConsoleStream;
   zrk::platform::writeConsole(ConsoleStream::error, u"\r\n");

@@ -9,11 +9,18 @@
 
 namespace ZRK::Kernel {
 
+// Where in the source an error was raised: a file and a line (0 unknown).
+struct SourcePosition {
+  std::u16string_view fileName;
+  unsigned line = 0;
+};
+
 // "Exception in module: <program file name without directory>\r\n" (when
-// the name is known), then "error r<code, at least three digits>", then
-// ": <description>" when there is one; at most 2046 characters. Source
-// positions join it when the kernel's line lookup does.
-std::u16string fatalReportText(std::u16string_view programFileName, unsigned code, std::u16string_view description);
+// the name is known), then "<file>(<line>) : " when the position has a file
+// (the line left out when 0), then "error r<code, at least three digits>",
+// then ": <description>" when there is one; at most 2046 characters.
+std::u16string fatalReportText(std::u16string_view programFileName, const SourcePosition& position, unsigned code,
+                               std::u16string_view description);
 
 // Writes the report of info: a line end, the text in red, a line end.
 void reportFatalError(TrapInfo* info);

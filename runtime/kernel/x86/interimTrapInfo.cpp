@@ -28,7 +28,7 @@ bool ZRK_STDCALL isSystemException(TrapInfo* info) { return info->exceptionRecor
 void ZRK_STDCALL setUserWord(TrapInfo* info, uint32_t word) { info->userWord = word; }
 uint32_t ZRK_STDCALL getUserWord(TrapInfo* info) { return info->userWord; }
 void ZRK_STDCALL setDescription(TrapInfo* info, const char16_t* text) { info->description = text; }
-const void* ZRK_STDCALL getCursor(TrapInfo* info) { return info->cursor; }
+const TFullCursor* ZRK_STDCALL getCursor(TrapInfo* info) { return info->cursor; }
 ExceptionRecord* ZRK_STDCALL getExceptionRecord(TrapInfo* info) { return info->exceptionRecord; }
 uint32_t ZRK_STDCALL getStackPosition(TrapInfo* info) { return info->stackPosition; }
 void ZRK_STDCALL setStackPosition(TrapInfo* info, uint32_t position) { info->stackPosition = position; }

@@ -11,13 +11,20 @@
 
 namespace ZRK::Kernel {
 
+// A source position as compiled code records it: the packed cursor (line
+// in the bits above 12, column in the low 12 bits) and the file name.
+struct TFullCursor {
+  uint32_t packed;
+  const char16_t* fileName;
+};
+
 struct TrapInfo {
   const void* const* methods;  // the 13 operations, stdcall, object first
   uint32_t errorCode;
   uint32_t errorAddress;
   zrk::platform::x86::ExceptionRecord* exceptionRecord;  // collected copy, or null
   const char16_t* description;  // null for a system exception until asked for
-  const void* cursor;
+  const TFullCursor* cursor;  // the raise position in the source, or null
   const uint32_t* backtrace;  // binary data: word 0 is 0, words 1 to 50 return addresses
   uint32_t userWord;
   uint32_t stackPosition;

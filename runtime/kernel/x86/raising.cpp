@@ -52,9 +52,10 @@ void resetFpu() {
 // Builds the object for a raise with a text (the description is on the
 // collected heap before any jump leaves this frame) and raises it.
 [[noreturn]] void raiseDescribed(unsigned code, uint32_t address, uint32_t stackPosition,
-                                 const char16_t* description) {
+                                 const char16_t* description, const TFullCursor* cursor = nullptr) {
   TrapInfo* info = newKernelErrorInfo(code, address);
   info->stackPosition = stackPosition;
+  info->cursor = cursor;
   info->description = description;
   raisingStep(info);
   TrapFail(info);  // the hook let an exception escape: throw regardless
@@ -114,6 +115,14 @@ void RunTimeErrorFromModule8(ModuleHandle module, unsigned code, const uint32_t*
   const char16_t* description = describe(module, code, args);
   va_end(args);
   raiseDescribed(code, *slot, reinterpret_cast<uint32_t>(slot), description);
+}
+
+void RunTimeErrorWithCursorFromModule(ModuleHandle module, unsigned code, const TFullCursor* cursor, ...) {
+  va_list args;
+  va_start(args, cursor);
+  const char16_t* description = describe(module, code, args);
+  va_end(args);
+  raiseDescribed(code, 0, 0, description, cursor);
 }
 
 void InternalError(const char16_t*, ...) {

@@ -35,6 +35,8 @@ extern "C" {
     asm("zrkKernel_RunTimeErrorFromModule7");
 [[noreturn]] void RunTimeErrorFromModule8(ModuleHandle module, unsigned code, const uint32_t* slot, ...)
     asm("zrkKernel_RunTimeErrorFromModule8");
+[[noreturn]] void RunTimeErrorWithCursorFromModule(ModuleHandle module, unsigned code, const TFullCursor* cursor,
+                                                   ...) asm("zrkKernel_RunTimeErrorWithCursorFromModule");
 [[noreturn]] void InternalError(const char16_t* text, ...) asm("zrkKernel_InternalError");
 [[noreturn]] void ZRK_STDCALL SystemAPIError(const char* apiName) asm("zrkKernel_SystemAPIError");
 [[noreturn]] void RunTimeError_StackCheck() asm("zrkKernel_RunTimeError_StackCheck");

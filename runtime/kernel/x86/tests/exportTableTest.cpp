@@ -16,7 +16,7 @@ namespace {
 
 TEST(ExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   auto table = exportTable();
-  EXPECT_EQ(table.size(), 42u);
+  EXPECT_EQ(table.size(), 43u);
   std::set<std::string> names;
   for (const auto& entry : table) {
     EXPECT_EQ(entry.linkName[0], '?') << entry.linkName;

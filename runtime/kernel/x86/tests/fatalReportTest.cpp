@@ -17,26 +17,31 @@ using namespace x86;
 
 struct ReportCase {
   std::u16string_view program;
+  SourcePosition position;
   unsigned code;
   std::u16string_view description;
   std::u16string_view expected;
 };
 
 const ReportCase reportCases[] = {
-    {u"C:\\work\\app.exe", 17, u"", u"Exception in module: app.exe\r\nerror r017"},
-    {u"/home/user/app", 2000, u"", u"Exception in module: app\r\nerror r2000"},
-    {u"app", 1, u"Exception C0000005: Access violation",
+    {u"C:\\work\\app.exe", {}, 17, u"", u"Exception in module: app.exe\r\nerror r017"},
+    {u"/home/user/app", {}, 2000, u"", u"Exception in module: app\r\nerror r2000"},
+    {u"app", {}, 1, u"Exception C0000005: Access violation",
      u"Exception in module: app\r\nerror r001: Exception C0000005: Access violation"},
-    {u"", 1049, u"Profile contexts recursion", u"error r1049: Profile contexts recursion"},
+    {u"", {}, 1049, u"Profile contexts recursion", u"error r1049: Profile contexts recursion"},
+    {u"app", {u"src\\main.zrk", 12}, 308, u"Cyclic",
+     u"Exception in module: app\r\nsrc\\main.zrk(12) : error r308: Cyclic"},
+    {u"", {u"main.zrk", 0}, 17, u"", u"main.zrk : error r017"},
 };
 
 TEST(FatalReport, TextNamesModuleCodeAndDescription) {
-  for (const auto& c : reportCases) EXPECT_EQ(fatalReportText(c.program, c.code, c.description), c.expected);
+  for (const auto& c : reportCases)
+    EXPECT_EQ(fatalReportText(c.program, c.position, c.code, c.description), c.expected);
 }
 
 TEST(FatalReport, TextIsCutAt2046Characters) {
   std::u16string longDescription(5000, u'x');
-  EXPECT_EQ(fatalReportText(u"app", 1, longDescription).size(), 2046u);
+  EXPECT_EQ(fatalReportText(u"app", {}, 1, longDescription).size(), 2046u);
 }
 
 // Runs routine under RunTrappedProgramWithDiagnostics; returns its result
@@ -96,6 +101,15 @@ TEST(RunTrappedProgram, ProcessorFaultsAreReportedAsError1) {
     EXPECT_EQ(result, 1u);
     EXPECT_TRUE(endsWith(report, f.ending)) << report;
   }
+}
+
+const TFullCursor raisePosition{(40u << 12) | 7u, u"src\\shapes.zrk"};
+void raiseWithCursor() { RunTimeErrorWithCursorFromModule(&kernelStrings, 17, &raisePosition); }
+
+TEST(RunTrappedProgram, ErrorWithCursorIsReportedAtItsSourceLine) {
+  auto [result, report] = runTrapped(raiseWithCursor);
+  EXPECT_EQ(result, 17u);
+  EXPECT_TRUE(endsWith(report, "src\\shapes.zrk(40) : error r017: Stack is corrupted\r\n")) << report;
 }
 
 TEST(RunTrappedProgram, NormalEndReturnsTheApplicationExitCode) {

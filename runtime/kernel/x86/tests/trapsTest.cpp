@@ -269,6 +269,17 @@ TEST_F(Traps, RaiseTextsAreFormattedFromTheirArguments) {
   EXPECT_EQ(descriptionOf(info), u"Unknown Error");
 }
 
+const TFullCursor cursorOfRaise{(3u << 12) | 5u, u"a.zrk"};
+void raiseWithCursor(void*) { RunTimeErrorWithCursorFromModule(&kernelStrings, 206, &cursorOfRaise, 8u, 8u); }
+
+TEST_F(Traps, ErrorWithCursorCarriesItAndNoAddress) {
+  TrapInfo* info = trapped(raiseWithCursor);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->cursor, &cursorOfRaise);
+  EXPECT_EQ(info->errorAddress, 0u);
+  EXPECT_EQ(descriptionOf(info), u"Heap exhausted. Request=8 (0x00000008)");
+}
+
 void floatDivideByZero(void*) { RunTimeError_FloatDivideByZero(); }
 
 TEST_F(Traps, FloatDivideByZeroIsRaisedFromTheStatusWord) {
