@@ -258,6 +258,35 @@ bodyErrorExitZarnik:
 errorExitContinuation:
         ud2
 
+# The conventional routine's trap: P = GetSP(); StackTrap; on the first
+# (null) return call body() and finish with RemoveTrap(P). o: 0 returns of
+# StackTrap, 4 P, 8 second result, 12 ESP after it, 16/20 tops at the end,
+# 24/28 tops before, 32 ESP after RemoveTrap and its argument.
+FIXTURE fixtureStackTrap
+        SAVE_TOPS 24
+        mov dword ptr [edi], 0
+        KCALL GetSP
+        mov [edi+4], eax
+        KCALL StackTrap
+        mov edi, [ebp+8]
+        inc dword ptr [edi]
+        test eax, eax
+        jnz 1f
+        mov esi, esp
+        and esp, -16
+        call dword ptr [ebp+12]
+        mov esp, esi
+        SETGOT
+        push dword ptr [edi+4]
+        KCALL RemoveTrap
+        add esp, 4
+        mov [edi+32], esp
+        jmp 2f
+1:      mov [edi+8], eax
+        mov [edi+12], esp
+2:      SAVE_TOPS 16
+        LEAVE_FIXTURE
+
 # StackBTrack returns 0, Run_Fail brings it back with 1. o: 0 count of
 # returns, 4 first result, 8 second result, 12 local after the second
 # return, 16 ESP after it, 20 ESP before the call.

@@ -19,6 +19,7 @@ void bodyBacktrackThenFault(void*);
 void bodyErrorExitZarnik(void* code);
 extern const char errorExitContinuation[];
 void fixtureStackBTrack(uint32_t* o);
+void fixtureStackTrap(uint32_t* o, void (*body)());
 void fixtureStackBTrack3(uint32_t* o);
 void fixtureJmpReturn1(uint32_t* o);
 void eventHandlerSum();

@@ -168,6 +168,28 @@ TEST_F(Traps, BacktrackRecordsBelowTheTrapAreGoneBeforeTheHookRuns) {
   EXPECT_EQ(reinterpret_cast<uint32_t>(backTrackTopInHook), o[backTrackTopBefore]);
 }
 
+void readNullPlainly() { asm volatile("xorl %%eax, %%eax\n\tmovl (%%eax), %%ecx" ::: "eax", "ecx", "memory"); }
+void doNothing() {}
+
+TEST_F(Traps, StackTrapReturnsAgainWithTheCaughtError) {
+  fixtureStackTrap(o, readNullPlainly);
+  EXPECT_EQ(o[0], 2u) << "StackTrap returned twice";
+  auto* info = reinterpret_cast<TrapInfo*>(o[2]);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->errorCode, 1u);
+  EXPECT_EQ(o[3], o[1]) << "ESP as before the call";
+  EXPECT_EQ(o[4], o[6]);
+  EXPECT_EQ(o[5], o[7]) << "the trap record is gone";
+}
+
+TEST_F(Traps, StackTrapRegionEndsWithRemoveTrap) {
+  fixtureStackTrap(o, doNothing);
+  EXPECT_EQ(o[0], 1u);
+  EXPECT_EQ(o[8], o[1]) << "ESP back at the position";
+  EXPECT_EQ(o[4], o[6]);
+  EXPECT_EQ(o[5], o[7]);
+}
+
 volatile int recursionEnd = -1;
 int __attribute__((noinline)) recurse(int depth) {
   volatile char frame[256];
