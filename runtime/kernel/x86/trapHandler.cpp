@@ -27,11 +27,6 @@ bool isKernelException(const ExceptionRecord& record) {
          record.exceptionInformation[0] == kernelExceptionCode;
 }
 
-bool nearStackPointer(uint32_t address, uint32_t esp) {
-  uint32_t distance = address > esp ? address - esp : esp - address;
-  return distance <= 0x1000;
-}
-
 // A read through a null (or never written, 0xCCCCCCCC) pointer by one of
 // the two instruction sequences with which compiled code reads a single
 // fact: 8B 00 not followed by 5F, or 5F 57 8B 3F.
@@ -61,8 +56,10 @@ extern "C" __attribute__((visibility("hidden"))) int ZRK_STDCALL zrkKernel_trapH
   if (isKernelException(*record)) {
     info = reinterpret_cast<TrapInfo*>(record->exceptionInformation[1]);
   } else {
-    if (record->exceptionCode == statusStackOverflow &&
-        (record->numberParameters != 2 || nearStackPointer(record->exceptionInformation[1], context->esp)))
+    // Every stack overflow re-arms the guard, wherever the fault lay: the
+    // dispatch opened all of it, and an overflow through a large frame
+    // (far from ESP) that left it open would end the process the next time.
+    if (record->exceptionCode == statusStackOverflow)
       resume = reinterpret_cast<uint32_t>(&zrkKernel_resumeAfterOverflow);
     if (isNonInitializedFactRead(*record, *context))
       info = newKernelErrorInfo(nonInitializedFactError, record->exceptionAddress);

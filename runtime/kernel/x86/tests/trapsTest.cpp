@@ -199,10 +199,21 @@ int __attribute__((noinline)) recurse(int depth) {
 }
 void overflowTheStack(void*) { recurse(0); }
 
+// Frames that reach 12 KB below ESP before they lower it: the fault lies far
+// from ESP.
+int __attribute__((noinline)) recurseFar(int depth) {
+  asm volatile("movb $0, -0x3000(%%esp)" ::: "memory");
+  volatile char frame[0x3000];
+  frame[0] = static_cast<char>(depth);
+  if (depth == recursionEnd) return 0;
+  return recurseFar(depth + 1) + frame[0];
+}
+void overflowFarFromEsp(void*) { recurseFar(0); }
+
 TEST_F(Traps, StackOverflowIsCaughtTwiceInARow) {
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
-    TrapInfo* info = trapped(overflowTheStack);
+    TrapInfo* info = trapped(round % 2 ? overflowFarFromEsp : overflowTheStack);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->errorCode, 1u);
     ASSERT_NE(info->exceptionRecord, nullptr);
