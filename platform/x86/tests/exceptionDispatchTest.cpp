@@ -178,6 +178,27 @@ TEST_F(ExceptionDispatch, EndOfChainReportsAndExits) {
   EXPECT_EXIT(readNull(), ::testing::ExitedWithCode(5), "Unhandled exception C0000005");
 }
 
+TEST_F(ExceptionDispatch, RaiseKeepsAtMost15ParametersAndOnlyTheNoncontinuableFlag) {
+  RegistrationRecord record;
+  link(record, resumingHandler);
+  uint32_t parameters[20];
+  for (uint32_t i = 0; i < 20; ++i) parameters[i] = 100 + i;
+  RaiseException(0xE0000002, 0xFE, 20, parameters);
+  unlink(record);
+  EXPECT_EQ(seen.record.numberParameters, 15u);
+  EXPECT_EQ(seen.record.exceptionInformation[14], 114u);
+  EXPECT_EQ(seen.record.exceptionFlags, 0u);
+}
+
+TEST_F(ExceptionDispatch, CorruptChainEndsTheDispatch) {
+  EXPECT_EXIT(
+      {
+        setTrapTop(0x13);  // not a record on this stack
+        RaiseException(0xE0000003, 0, 0, nullptr);
+      },
+      ::testing::ExitedWithCode(3), "Unhandled exception E0000003");
+}
+
 TEST_F(ExceptionDispatch, ReadabilityProbeNeverFaults) {
   int local = 1;
   EXPECT_TRUE(isReadable(&local, sizeof local));
