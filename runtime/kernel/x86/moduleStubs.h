@@ -24,7 +24,14 @@ void allocastack() asm("zrkModule_allocastack");
 void ZRK_STDCALL start() asm("zrkModule_start");
 void ZRK_STDCALL stop() asm("zrkModule_stop");
 int _ProfileCountIsStarted() asm("zrkModule_ProfileCountIsStarted");
+// 2 when the module's goal was compiled with profiling, else 0.
+int _UnitGeneratedWithProfile() asm("zrkModule_UnitGeneratedWithProfile");
 }
+
+// 2 when a goal entry begins with a call (E8), or with a debugger
+// breakpoint (CC) standing for it with the goal's push of EBP (55) at
+// offset 5; else 0. A null entry (no goal) is 0.
+int profileKindOfGoal(const uint8_t* entry);
 
 // A profiler entry point: (key), callee removes.
 using ProfileReport = void(ZRK_STDCALL*)(uint32_t key);

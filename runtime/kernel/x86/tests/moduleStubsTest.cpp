@@ -82,10 +82,28 @@ TEST_F(ModuleStubs, HooksWithoutProfilerDoNothing) {
   EXPECT_EQ(reports, 0);
 }
 
+struct GoalCase {
+  uint8_t bytes[6];
+  int kind;
+};
+
+TEST(ProfiledGoal, BeginsWithACall) {
+  const GoalCase cases[] = {
+      {{0xE8, 0, 0, 0, 0, 0x55}, 2},
+      {{0xCC, 0, 0, 0, 0, 0x55}, 2},
+      {{0xCC, 0, 0, 0, 0, 0x8B}, 0},
+      {{0x55, 0x8B, 0xEC, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(profileKindOfGoal(c.bytes), c.kind);
+  EXPECT_EQ(profileKindOfGoal(nullptr), 0);
+  EXPECT_EQ(_UnitGeneratedWithProfile(), 0) << "a program without a goal";
+}
+
 TEST(ModuleStubTable, LinkNamesInOrder) {
   const char* expected[] = {"?Call@Kernel@ZRK@@YAXXZ", "?CallMinProfile@Kernel@ZRK@@YAXXZ",
                             "?Call7@Kernel@ZRK@@YAXXZ", "?allocastack@Kernel@ZRK@@YAXXZ",
-                            "?start@Kernel@ZRK@@YGXXZ", "?stop@Kernel@ZRK@@YGXXZ", "_ProfileCountIsStarted"};
+                            "?start@Kernel@ZRK@@YGXXZ", "?stop@Kernel@ZRK@@YGXXZ", "_ProfileCountIsStarted",
+                            "_UnitGeneratedWithProfile"};
   auto table = moduleStubTable();
   ASSERT_EQ(table.size(), std::size(expected));
   for (size_t i = 0; i < table.size(); ++i) {
