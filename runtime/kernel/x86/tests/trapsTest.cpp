@@ -2,6 +2,7 @@
 // TrapFail, or faults of the processor; and the exception-predicate hook.
 #include <gc/gc.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -311,6 +312,56 @@ TEST_F(Traps, ErrorWithCursorCarriesItAndNoAddress) {
   EXPECT_EQ(info->cursor, &cursorOfRaise);
   EXPECT_EQ(info->errorAddress, 0u);
   EXPECT_EQ(descriptionOf(info), u"Heap exhausted. Request=8 (0x00000008)");
+}
+
+uint32_t raiseSlot[1] = {0x08049999};
+void raiseApiError(void*) {
+  errno = 2;
+  SystemAPIError("CreateFileW");
+}
+void raiseInternal(void*) { InternalError(u"ignored", 1, 2); }
+void raiseAt(void*) { RunTimeErrorFromModule7(&kernelStrings, 207, 0x08041234); }
+void raiseAtSlot(void*) { RunTimeErrorFromModule8(&kernelStrings, 207, raiseSlot); }
+void raiseStackCheck(void*) { RunTimeError_StackCheck(); }
+
+struct RaiseCase {
+  const char* name;
+  void (*body)(void*);
+  unsigned code;
+  std::u16string_view description;
+  uint32_t address;  // 0: somewhere in the body
+  uint32_t stackPosition;
+};
+
+TEST_F(Traps, RaiseRoutinesFillTheirObjects) {
+  const RaiseCase cases[] = {
+      {"SystemAPIError", raiseApiError, 13, u"API call 'CreateFileW' terminated with error 2 (0x00000002)", 0, 0},
+      {"InternalError", raiseInternal, 321, u"Unknown Error", 0, 0},
+      {"FromModule7", raiseAt, 207, u"Access to non-initialized fact", 0x08041234, 0},
+      {"FromModule8", raiseAtSlot, 207, u"Access to non-initialized fact", 0x08049999,
+       reinterpret_cast<uint32_t>(raiseSlot)},
+      {"StackCheck", raiseStackCheck, 17, u"Stack is corrupted", 0, 0},
+  };
+  install(reinterpret_cast<const void*>(&hookWithoutData), nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    hookCalls = 0;
+    TrapInfo* info = trapped(c.body);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->errorCode, c.code);
+    EXPECT_EQ(descriptionOf(info), c.description);
+    if (c.address != 0) {
+      EXPECT_EQ(info->errorAddress, c.address);
+    } else {
+      auto body = reinterpret_cast<uint32_t>(c.body);
+      EXPECT_GT(info->errorAddress, body);
+      EXPECT_LT(info->errorAddress, body + 64);
+    }
+    if (c.stackPosition != 0) {
+      EXPECT_EQ(info->stackPosition, c.stackPosition);
+    }
+    EXPECT_EQ(hookCalls, 1);
+  }
 }
 
 void floatDivideByZero(void*) { RunTimeError_FloatDivideByZero(); }
