@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "runtime/kernel/callingConvention.h"
+#include "foundation/callingConvention.h"
 
 namespace ZRK::RunTime {
 

@@ -20,7 +20,7 @@
 
 namespace ZRK::Kernel {
 
-struct TrapInfo;
+struct trapInfo_interface;
 
 // Five words pushed on the stack; the backtrack top holds word 0's address.
 struct TBackTrackBlock {
@@ -77,7 +77,13 @@ ZRK_PRIMITIVE(AllocTemp);
 // Throws info to the nearest trap record (foreign records passed over are
 // dropped, their handlers not run); without one, raises it as the kernel
 // exception.
-extern "C" [[noreturn]] void TrapFail(const TrapInfo* info) asm("zrkKernel_TrapFail");
+extern "C" [[noreturn]] void TrapFail(const trapInfo_interface* info) asm("zrkKernel_TrapFail");
+
+// Runs body(argument) under a trap record: null when it returned, else the
+// trap information of the error it raised. Both thread slots are as before
+// on return; C++ frames that the error left ran no destructors.
+extern "C" __attribute__((visibility("default"))) trapInfo_interface* zrkKernel_runTrapped(
+    void (*body)(const void*), const void* argument);
 
 // The structured-exception handler of every trap record.
 extern "C" int ZRK_STDCALL traphandler(zrk::platform::x86::ExceptionRecord* record, void* establisherFrame,

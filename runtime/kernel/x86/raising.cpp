@@ -11,21 +11,24 @@
 #include "platform/x86/exceptionDispatch.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/x86/executionModel.h"
-#include "runtime/kernel/x86/interimHeap.h"
+#include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/systemApiError.h"
 #include "runtime/kernel/x86/varargsText.h"
 
 using namespace zrk::platform::x86;
 
-extern "C" int zrkKernel_callGuarded(const void* function, const void* data, const ZRK::Kernel::TrapInfo* info)
+extern "C" int zrkKernel_callGuarded(const void* function, const void* data, const ZRK::Kernel::trapInfo_interface* info)
     __attribute__((visibility("hidden")));
 
 namespace ZRK::Kernel::x86 {
 
 namespace {
 
-RZarnikExceptionPredicateStruct exceptionPredicate{};
-
-constexpr size_t longestApiNameReported = 275;
+// Set from the first raise of a text until its trap information object is
+// thrown: a raise in between (an exhausted heap) is that of the heap.
+thread_local bool preparingRaise = false;
+// The object of such a raise: the heap cannot give one.
+thread_local trapInfo_interface raiseWhilePreparing;
 
 uint32_t returnAddressOf(void* address) { return reinterpret_cast<uint32_t>(address); }
 
@@ -49,35 +52,45 @@ void resetFpu() {
   std::abort();
 }
 
-// Builds the object for a raise with a text (the description is on the
-// collected heap before any jump leaves this frame) and raises it.
-[[noreturn]] void raiseDescribed(unsigned code, uint32_t address, uint32_t stackPosition,
-                                 const char16_t* description, const TFullCursor* cursor = nullptr) {
-  TrapInfo* info = newKernelErrorInfo(code, address);
-  info->stackPosition = stackPosition;
-  info->cursor = cursor;
-  info->description = description;
-  raisingStep(info);
-  TrapFail(info);  // the hook let an exception escape: throw regardless
-}
-
 const char16_t* describe(ModuleHandle module, unsigned code, va_list args) {
-  return interimHeap::copyString(describeWithVarargs(module, code, args));
+  return heapDescription(describeWithVarargs(module, code, args));
 }
 
 }  // namespace
 
-bool raisingStep(TrapInfo* info) {
+const char16_t* heapDescription(std::u16string_view text) {
+  if (preparingRaise) return nullptr;
+  preparingRaise = true;
+  return CopyStringToHeapWithLength(text.data(), text.size());
+}
+
+void raiseError(unsigned code, uintptr_t address, uintptr_t stackPosition, const char16_t* description,
+                const TFullCursor* cursor) {
+  trapInfo_interface* info;
+  if (description == nullptr) {
+    info = placeTrapInfo(raiseWhilePreparing, code, address);
+  } else {
+    info = newTrapInfo(code, address);
+    info->description = description;
+  }
+  preparingRaise = false;
+  info->stackPosition = stackPosition;
+  info->cursor = cursor;
+  raisingStep(info);
+  TrapFail(info);  // the hook let an exception escape: throw regardless
+}
+
+bool raisingStep(trapInfo_interface* info) {
   resetFpu();
-  RZarnikExceptionPredicateStruct hook = exceptionPredicate;
+  RZarnikExceptionPredicateStruct hook = installedExceptionPredicate();
   bool callable = hook.function != nullptr && isReadable(hook.function, 1) &&
                   (hook.data == nullptr || isReadable(hook.data, 4));
   if (callable && zrkKernel_callGuarded(hook.function, hook.data, info) != 0) return false;
   TrapFail(info);
 }
 
-void raiseKernelException(const TrapInfo* info, uint32_t flags) {
-  auto* parameters = static_cast<uint32_t*>(interimHeap::allocate(2 * sizeof(uint32_t)));
+void raiseKernelException(const trapInfo_interface* info, uint32_t flags) {
+  auto* parameters = static_cast<uint32_t*>(AllocAtomicHeap(2 * sizeof(uint32_t)));
   parameters[0] = kernelExceptionCode;
   parameters[1] = reinterpret_cast<uint32_t>(info);
   raiseNeverContinued(kernelExceptionCode, flags, 2, parameters);
@@ -89,7 +102,7 @@ void RunTimeError(unsigned code, ...) {
   va_start(args, code);
   const char16_t* description = describe(&kernelStrings, code, args);
   va_end(args);
-  raiseDescribed(code, address, 0, description);
+  raiseError(code, address, 0, description);
 }
 
 void RunTimeErrorFromModule(ModuleHandle module, unsigned code, ...) {
@@ -98,7 +111,7 @@ void RunTimeErrorFromModule(ModuleHandle module, unsigned code, ...) {
   va_start(args, code);
   const char16_t* description = describe(module, code, args);
   va_end(args);
-  raiseDescribed(code, address, 0, description);
+  raiseError(code, address, 0, description);
 }
 
 void RunTimeErrorFromModule7(ModuleHandle module, unsigned code, uint32_t address, ...) {
@@ -106,7 +119,7 @@ void RunTimeErrorFromModule7(ModuleHandle module, unsigned code, uint32_t addres
   va_start(args, address);
   const char16_t* description = describe(module, code, args);
   va_end(args);
-  raiseDescribed(code, address, 0, description);
+  raiseError(code, address, 0, description);
 }
 
 void RunTimeErrorFromModule8(ModuleHandle module, unsigned code, const uint32_t* slot, ...) {
@@ -114,7 +127,7 @@ void RunTimeErrorFromModule8(ModuleHandle module, unsigned code, const uint32_t*
   va_start(args, slot);
   const char16_t* description = describe(module, code, args);
   va_end(args);
-  raiseDescribed(code, *slot, reinterpret_cast<uint32_t>(slot), description);
+  raiseError(code, *slot, reinterpret_cast<uint32_t>(slot), description);
 }
 
 void RunTimeErrorWithCursorFromModule(ModuleHandle module, unsigned code, const TFullCursor* cursor, ...) {
@@ -122,7 +135,7 @@ void RunTimeErrorWithCursorFromModule(ModuleHandle module, unsigned code, const 
   va_start(args, cursor);
   const char16_t* description = describe(module, code, args);
   va_end(args);
-  raiseDescribed(code, 0, 0, description, cursor);
+  raiseError(code, 0, 0, description, cursor);
 }
 
 void InternalError(const char16_t*, ...) {
@@ -130,29 +143,21 @@ void InternalError(const char16_t*, ...) {
   auto* frame = static_cast<uint32_t*>(__builtin_frame_address(0));
   va_list none{};
   // The program's own executable has no string table here: "Unknown Error".
-  raiseDescribed(internalErrorCode, frame[1], reinterpret_cast<uint32_t>(frame + 1),
-                 describe(nullptr, internalErrorCode, none));
+  raiseError(internalErrorCode, frame[1], reinterpret_cast<uint32_t>(frame + 1),
+             describe(nullptr, internalErrorCode, none));
 }
 
 void SystemAPIError(const char* apiName) {
+  constexpr unsigned apiFailed = 13;
   uint32_t address = returnAddressOf(__builtin_return_address(0)) - 1;
   int e = errno;
   const char16_t* description;
   {
-    std::string name(apiName ? apiName : "");
-    std::string line = "!!! API Error: " + name;
-    if (name.size() < longestApiNameReported) line += ". rc=" + std::to_string(e) + "\n";
-    zrk::platform::debugOutput(zrk::fromUtf8Lossy(line));
-    description = interimHeap::copyString(errorDescription(&kernelStrings, 13, {name, e, e}));
+    std::string_view name(apiName ? apiName : "");
+    writeApiErrorLine(name, e);
+    description = heapDescription(errorDescription(&kernelStrings, apiFailed, {name, e, e}));
   }
-  raiseDescribed(13, address, 0, description);
-}
-
-void RunTimeError_StackCheck() {
-  constexpr unsigned stackCorrupted = 17;
-  uint32_t address = returnAddressOf(__builtin_return_address(0)) - 1;
-  raiseDescribed(stackCorrupted, address, 0,
-                 interimHeap::copyString(errorDescription(&kernelStrings, stackCorrupted, {})));
+  raiseError(apiFailed, address, 0, description);
 }
 
 void RunTimeError_FloatDivideByZero() {
@@ -164,21 +169,11 @@ void RunTimeError_FloatDivideByZero() {
                       nullptr);
 }
 
-TrapInfo* ZRK_ErrorExitCreate(unsigned code) {
-  return newKernelErrorInfo(code, returnAddressOf(__builtin_return_address(0)) - 1);
+trapInfo_interface* ZRK_ErrorExitCreate(unsigned code) {
+  return newTrapInfo(code, returnAddressOf(__builtin_return_address(0)) - 1);
 }
 
-void ZRK_ErrorExit7(const TrapInfo* info) { TrapFail(info); }
-
-void SetZarnikExceptionPredicate(const RZarnikExceptionPredicateStruct* hook,
-                                 RZarnikExceptionPredicateStruct** previous) {
-  if (previous != nullptr) {
-    auto* copy = static_cast<RZarnikExceptionPredicateStruct*>(interimHeap::allocate(sizeof exceptionPredicate));
-    *copy = exceptionPredicate;
-    *previous = copy;
-  }
-  if (hook != nullptr) exceptionPredicate = *hook;
-}
+void ZRK_ErrorExit7(const trapInfo_interface* info) { TrapFail(info); }
 
 }  // namespace ZRK::Kernel::x86
 
@@ -188,20 +183,20 @@ using namespace ZRK::Kernel::x86;
 // Entries from the assembly routines.
 extern "C" {
 
-__attribute__((visibility("hidden"))) void zrkKernel_raisingStep(TrapInfo* info) { raisingStep(info); }
+__attribute__((visibility("hidden"))) void zrkKernel_raisingStep(trapInfo_interface* info) { raisingStep(info); }
 
 [[noreturn]] __attribute__((visibility("hidden"))) void zrkKernel_raiseStackCorrupted() {
   uint32_t address = reinterpret_cast<uint32_t>(__builtin_return_address(0)) - 1;
-  raiseKernelException(newKernelErrorInfo(17, address), exceptionNoncontinuable);
+  raiseKernelException(newTrapInfo(17, address), exceptionNoncontinuable);
 }
 
-[[noreturn]] __attribute__((visibility("hidden"))) void zrkKernel_raiseUncaught(const TrapInfo* info) {
+[[noreturn]] __attribute__((visibility("hidden"))) void zrkKernel_raiseUncaught(const trapInfo_interface* info) {
   raiseKernelException(info, 0);
 }
 
 [[noreturn]] __attribute__((visibility("hidden"))) void zrkKernel_errorExit(unsigned code, uint32_t returnAddress,
                                                                              uint32_t slot) {
-  TrapInfo* info = newKernelErrorInfo(code, returnAddress - 1);
+  trapInfo_interface* info = newTrapInfo(code, returnAddress - 1);
   info->stackPosition = slot;
   TrapFail(info);
 }

@@ -7,7 +7,7 @@
 #include "platform/x86/exceptionDispatch.h"
 #include "platform/x86/threadBlock.h"
 #include "runtime/kernel/x86/executionModel.h"
-#include "runtime/kernel/x86/interimTrapInfo.h"
+#include "runtime/kernel/trapInfo.h"
 
 using namespace zrk::platform::x86;
 using namespace ZRK::Kernel;
@@ -52,9 +52,9 @@ extern "C" __attribute__((visibility("hidden"))) int ZRK_STDCALL zrkKernel_trapH
   if (record->exceptionFlags & unwindFlags) return continueSearch;
   auto frame = reinterpret_cast<uint32_t>(establisherFrame);
   auto resume = reinterpret_cast<uint32_t>(&zrkKernel_resumeAtTrap);
-  TrapInfo* info;
+  trapInfo_interface* info;
   if (isKernelException(*record)) {
-    info = reinterpret_cast<TrapInfo*>(record->exceptionInformation[1]);
+    info = reinterpret_cast<trapInfo_interface*>(record->exceptionInformation[1]);
   } else {
     // Every stack overflow re-arms the guard, wherever the fault lay: the
     // dispatch opened all of it, and an overflow through a large frame
@@ -62,9 +62,9 @@ extern "C" __attribute__((visibility("hidden"))) int ZRK_STDCALL zrkKernel_trapH
     if (record->exceptionCode == statusStackOverflow)
       resume = reinterpret_cast<uint32_t>(&zrkKernel_resumeAfterOverflow);
     if (isNonInitializedFactRead(*record, *context))
-      info = newKernelErrorInfo(nonInitializedFactError, record->exceptionAddress);
+      info = newTrapInfo(nonInitializedFactError, record->exceptionAddress);
     else
-      info = newSystemExceptionInfo(*record);
+      info = newSystemTrapInfo(*record);
   }
   context->eip = resume;
   context->eax = reinterpret_cast<uint32_t>(info);

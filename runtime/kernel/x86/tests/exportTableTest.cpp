@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/x86/executionModel.h"
+#include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/fatalReport.h"
+#include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/stringRoutines.h"
 #include "runtime/kernel/x86/raising.h"
 
 namespace ZRK::Kernel {
@@ -16,7 +20,7 @@ namespace {
 
 TEST(ExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   auto table = exportTable();
-  EXPECT_EQ(table.size(), 43u);
+  EXPECT_EQ(table.size(), 58u);
   std::set<std::string> names;
   for (const auto& entry : table) {
     EXPECT_EQ(entry.linkName[0], '?') << entry.linkName;
@@ -42,13 +46,18 @@ TEST(ExportTable, NamesThatGeneratedCodeImportsBindToTheirRoutines) {
       {"?Run_Fail@Kernel@ZRK@@YAXXZ", reinterpret_cast<void*>(&Run_Fail)},
       {"?Succeed_Zarnik@Kernel@ZRK@@YAXXZ", reinterpret_cast<void*>(&Succeed_Zarnik)},
       {"?ErrorExit_Zarnik@Kernel@ZRK@@YAXXZ", reinterpret_cast<void*>(&ErrorExit_Zarnik)},
-      {"?ZRK_ErrorExit@Kernel@ZRK@@YGXI@Z", reinterpret_cast<void*>(&x86::ZRK_ErrorExit)},
+      {"?ZRK_ErrorExit@Kernel@ZRK@@YGXI@Z", reinterpret_cast<void*>(&ZRK_ErrorExit)},
       {"?ZRK_ErrorExit7@Kernel@ZRK@@YGXPBVtrapInfo_interface@12@@Z", reinterpret_cast<void*>(&x86::ZRK_ErrorExit7)},
       {"?GetTrapTop@Kernel@ZRK@@YGQAVTBackTrackBlock@12@XZ", reinterpret_cast<void*>(&GetTrapTop)},
       {"?SetTrapTop@Kernel@ZRK@@YGXPAVTBackTrackBlock@12@@Z", reinterpret_cast<void*>(&SetTrapTop)},
-      {"?RunTimeError_StackCheck@Kernel@ZRK@@YAXXZ", reinterpret_cast<void*>(&x86::RunTimeError_StackCheck)},
+      {"?RunTimeError_StackCheck@Kernel@ZRK@@YAXXZ", reinterpret_cast<void*>(&RunTimeError_StackCheck)},
       {"?RunTimeError_FloatDivideByZero@Kernel@ZRK@@YAXXZ",
        reinterpret_cast<void*>(&x86::RunTimeError_FloatDivideByZero)},
+      {"?AllocHeap@Kernel@ZRK@@YGPAEI@Z", reinterpret_cast<void*>(&AllocHeap)},
+      {"?CopyStringToHeap@Kernel@ZRK@@YGQAGQBG@Z", reinterpret_cast<void*>(&CopyStringToHeap)},
+      {"?OSlstrlen@Kernel@ZRK@@YGHPBG@Z", reinterpret_cast<void*>(&OSlstrlen)},
+      {"?RunTrappedProgramWithDiagnostics@Kernel@ZRK@@YGIP6GXXZ@Z",
+       reinterpret_cast<void*>(&RunTrappedProgramWithDiagnostics)},
       {"?traphandler@Kernel@ZRK@@YGHQAU_EXCEPTION_RECORD@WindowsAPI@@PBXPAU_CONTEXT@4@PAX@Z",
        reinterpret_cast<void*>(&traphandler)},
   };

@@ -1,5 +1,6 @@
-// The last-resort handler of RunTrappedProgramWithDiagnostics and the
-// report it writes.
+// The last-resort handler of RunTrappedProgramWithDiagnostics in the x86
+// build: what reaches it and the report it writes (the report's text is
+// tested with the kernel's).
 #include <gc/gc.h>
 
 #include <string>
@@ -7,42 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/x86/executionModel.h"
-#include "runtime/kernel/x86/fatalReport.h"
+#include "runtime/kernel/fatalReport.h"
+#include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/x86/raising.h"
 
 namespace ZRK::Kernel {
 namespace {
 
 using namespace x86;
-
-struct ReportCase {
-  std::u16string_view program;
-  SourcePosition position;
-  unsigned code;
-  std::u16string_view description;
-  std::u16string_view expected;
-};
-
-const ReportCase reportCases[] = {
-    {u"C:\\work\\app.exe", {}, 17, u"", u"Exception in module: app.exe\r\nerror r017"},
-    {u"/home/user/app", {}, 2000, u"", u"Exception in module: app\r\nerror r2000"},
-    {u"app", {}, 1, u"Exception C0000005: Access violation",
-     u"Exception in module: app\r\nerror r001: Exception C0000005: Access violation"},
-    {u"", {}, 1049, u"Profile contexts recursion", u"error r1049: Profile contexts recursion"},
-    {u"app", {u"src\\main.zrk", 12}, 308, u"Cyclic",
-     u"Exception in module: app\r\nsrc\\main.zrk(12) : error r308: Cyclic"},
-    {u"", {u"main.zrk", 0}, 17, u"", u"main.zrk : error r017"},
-};
-
-TEST(FatalReport, TextNamesModuleCodeAndDescription) {
-  for (const auto& c : reportCases)
-    EXPECT_EQ(fatalReportText(c.program, c.position, c.code, c.description), c.expected);
-}
-
-TEST(FatalReport, TextIsCutAt2046Characters) {
-  std::u16string longDescription(5000, u'x');
-  EXPECT_EQ(fatalReportText(u"app", {}, 1, longDescription).size(), 2046u);
-}
 
 // Runs routine under RunTrappedProgramWithDiagnostics; returns its result
 // and what it wrote on standard error.
@@ -104,7 +77,7 @@ TEST(RunTrappedProgram, ProcessorFaultsAreReportedAsError1) {
 }
 
 const TFullCursor raisePosition{(40u << 12) | 7u, u"src\\shapes.zrk"};
-void raiseWithCursor() { RunTimeErrorWithCursorFromModule(&kernelStrings, 17, &raisePosition); }
+void raiseWithCursor() { x86::RunTimeErrorWithCursorFromModule(&kernelStrings, 17, &raisePosition); }
 
 TEST(RunTrappedProgram, ErrorWithCursorIsReportedAtItsSourceLine) {
   auto [result, report] = runTrapped(raiseWithCursor);
@@ -136,7 +109,7 @@ int __attribute__((stdcall)) collectingHandler(void*, void*, void*, void*) {
 void raiseUnderCollectingHandler() {
   uint32_t record[2] = {reinterpret_cast<uint32_t>(GetTrapTop()), reinterpret_cast<uint32_t>(&collectingHandler)};
   SetTrapTop(reinterpret_cast<TBackTrackBlock*>(record));
-  RunTimeError(206, 100u, 100u);
+  x86::RunTimeError(206, 100u, 100u);
 }
 
 TEST(RunTrappedProgram, CollectionDuringDispatchKeepsTheTrapInformation) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/kernel/x86/interimTrapInfo.h"
+#include "runtime/kernel/trapInfo.h"
 
 extern "C" {
 void fixtureStkb2ThenFail(uint32_t* o);
@@ -13,7 +13,7 @@ void fixtureLocalCut(uint32_t* o);
 void fixtureRemoveTrap(uint32_t* o);
 // Runs body(argument) three frames below a trap record; returns the trap
 // information caught there, or null when body returned.
-ZRK::Kernel::TrapInfo* fixtureTrapped(uint32_t* o, void (*body)(void*), void* argument);
+ZRK::Kernel::trapInfo_interface* fixtureTrapped(uint32_t* o, void (*body)(void*), void* argument);
 void bodyTrapFailPastForeign(void* words);
 void bodyBacktrackThenFault(void*);
 void bodyErrorExitZarnik(void* code);

@@ -10,6 +10,7 @@
 
 #include "platform/x86/exceptionRecord.h"
 #include "runtime/kernel/x86/executionModel.h"
+#include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/x86/raising.h"
 #include "runtime/kernel/x86/tests/fixtures.h"
 
@@ -18,29 +19,29 @@ namespace {
 
 using namespace x86;
 
-std::u16string descriptionOf(TrapInfo* info) {
-  const char16_t* text = getDescription(info);
+std::u16string descriptionOf(trapInfo_interface* info) {
+  const char16_t* text = info->methods->getDescription(info);
   return text ? std::u16string(text) : std::u16string();
 }
 
 // Hook bookkeeping: calls, and the last object it saw.
 int hookCalls;
-TrapInfo* hookSaw;
+trapInfo_interface* hookSaw;
 const void* hookData;
-void hookWithoutData(TrapInfo* info) {
+void hookWithoutData(trapInfo_interface* info) {
   ++hookCalls;
   hookSaw = info;
 }
-void hookWithData(const void* data, TrapInfo* info) {
+void hookWithData(const void* data, trapInfo_interface* info) {
   ++hookCalls;
   hookData = data;
   hookSaw = info;
 }
-void hookThatFaults(TrapInfo*) {
+void hookThatFaults(trapInfo_interface*) {
   ++hookCalls;
   asm volatile("movl $8, %%eax\n\tmovl (%%eax), %%eax" ::: "eax", "memory");
 }
-void hookThatCollects(TrapInfo* info) {
+void hookThatCollects(trapInfo_interface* info) {
   ++hookCalls;
   for (int i = 0; i < 1000; ++i) std::memset(GC_MALLOC(64), 0xEE, 64);
   GC_gcollect();
@@ -48,7 +49,7 @@ void hookThatCollects(TrapInfo* info) {
 }
 
 TBackTrackBlock* backTrackTopInHook;
-void hookThatReadsTheBacktrackTop(TrapInfo*) {
+void hookThatReadsTheBacktrackTop(trapInfo_interface*) {
   ++hookCalls;
   backTrackTopInHook = GetBackTrackTop();
 }
@@ -66,8 +67,8 @@ class Traps : public ::testing::Test {
     RZarnikExceptionPredicateStruct hook{function, data};
     SetZarnikExceptionPredicate(&hook, nullptr);
   }
-  TrapInfo* trapped(void (*body)(void*), void* argument = nullptr) {
-    TrapInfo* info = fixtureTrapped(o, body, argument);
+  trapInfo_interface* trapped(void (*body)(void*), void* argument = nullptr) {
+    trapInfo_interface* info = fixtureTrapped(o, body, argument);
     EXPECT_EQ(o[espAtCatch], o[trapRecordAddress] + 16) << "ESP at word 4 of the trap record";
     EXPECT_EQ(o[trapTopAtCatch], o[trapTopBefore]);
     EXPECT_EQ(o[backTrackTopAtCatch], o[backTrackTopBefore]);
@@ -79,12 +80,12 @@ class Traps : public ::testing::Test {
 
 void raiseHeapExhausted(void*) {
   asm volatile("" ::: "memory");
-  RunTimeError(206, 100u, 100u);
+  x86::RunTimeError(206, 100u, 100u);
 }
 
 TEST_F(Traps, TrapCatchesAnErrorRaisedThreeFramesDeeper) {
   install(reinterpret_cast<const void*>(&hookWithoutData), nullptr);
-  TrapInfo* info = trapped(raiseHeapExhausted);
+  trapInfo_interface* info = trapped(raiseHeapExhausted);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 206u);
   EXPECT_EQ(descriptionOf(info), u"Heap exhausted. Request=100 (0x00000064)");
@@ -108,7 +109,7 @@ TEST_F(Traps, TrapFailPassesOverForeignRecordsWithoutRunningThem) {
   install(reinterpret_cast<const void*>(&hookWithoutData), nullptr);
   uint32_t words[2] = {reinterpret_cast<uint32_t>(ZRK_ErrorExitCreate(4711)),
                        reinterpret_cast<uint32_t>(&foreignHandler)};
-  TrapInfo* info = trapped(bodyTrapFailPastForeign, words);
+  trapInfo_interface* info = trapped(bodyTrapFailPastForeign, words);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(reinterpret_cast<uint32_t>(info), words[0]);
   EXPECT_EQ(info->errorCode, 4711u);
@@ -118,7 +119,7 @@ TEST_F(Traps, TrapFailPassesOverForeignRecordsWithoutRunningThem) {
 
 TEST_F(Traps, ErrorExitTakesTheContinuationAsRaiseAddressWithoutTheHook) {
   install(reinterpret_cast<const void*>(&hookWithoutData), nullptr);
-  TrapInfo* info = trapped(bodyErrorExitZarnik, reinterpret_cast<void*>(2000));
+  trapInfo_interface* info = trapped(bodyErrorExitZarnik, reinterpret_cast<void*>(2000));
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 2000u);
   EXPECT_EQ(info->errorAddress, reinterpret_cast<uint32_t>(errorExitContinuation) - 1);
@@ -139,7 +140,7 @@ void readSingleFactThroughNull(void*) {
 void readThroughNullOtherwise(void*) { asm volatile("xorl %%eax, %%eax\n\tmovl (%%eax), %%ecx" ::: "eax", "ecx", "memory"); }
 
 TEST_F(Traps, NullReadOfASingleFactIsError207) {
-  TrapInfo* info = trapped(readSingleFactThroughNull);
+  trapInfo_interface* info = trapped(readSingleFactThroughNull);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 207u);
   EXPECT_EQ(info->errorAddress, nullReadAddress);
@@ -148,7 +149,7 @@ TEST_F(Traps, NullReadOfASingleFactIsError207) {
 
 TEST_F(Traps, OtherAccessViolationsAreError1) {
   install(reinterpret_cast<const void*>(&hookWithoutData), nullptr);
-  TrapInfo* info = trapped(readThroughNullOtherwise);
+  trapInfo_interface* info = trapped(readThroughNullOtherwise);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 1u);
   ASSERT_NE(info->exceptionRecord, nullptr);
@@ -162,7 +163,7 @@ TEST_F(Traps, OtherAccessViolationsAreError1) {
 TEST_F(Traps, BacktrackRecordsBelowTheTrapAreGoneBeforeTheHookRuns) {
   install(reinterpret_cast<const void*>(&hookThatReadsTheBacktrackTop), nullptr);
   backTrackTopInHook = reinterpret_cast<TBackTrackBlock*>(1);
-  TrapInfo* info = trapped(bodyBacktrackThenFault);
+  trapInfo_interface* info = trapped(bodyBacktrackThenFault);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 1u);
   EXPECT_EQ(hookCalls, 1);
@@ -175,7 +176,7 @@ void doNothing() {}
 TEST_F(Traps, StackTrapReturnsAgainWithTheCaughtError) {
   fixtureStackTrap(o, readNullPlainly);
   EXPECT_EQ(o[0], 2u) << "StackTrap returned twice";
-  auto* info = reinterpret_cast<TrapInfo*>(o[2]);
+  auto* info = reinterpret_cast<trapInfo_interface*>(o[2]);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 1u);
   EXPECT_EQ(o[3], o[1]) << "ESP as before the call";
@@ -214,7 +215,7 @@ void overflowFarFromEsp(void*) { recurseFar(0); }
 TEST_F(Traps, StackOverflowIsCaughtTwiceInARow) {
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
-    TrapInfo* info = trapped(round % 2 ? overflowFarFromEsp : overflowTheStack);
+    trapInfo_interface* info = trapped(round % 2 ? overflowFarFromEsp : overflowTheStack);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->errorCode, 1u);
     ASSERT_NE(info->exceptionRecord, nullptr);
@@ -229,7 +230,7 @@ void failWithoutBacktrackPoint(void*) {
 }
 
 TEST_F(Traps, RunFailWithoutBacktrackPointIsError17AtTheNearestTrap) {
-  TrapInfo* info = trapped(failWithoutBacktrackPoint);
+  trapInfo_interface* info = trapped(failWithoutBacktrackPoint);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 17u);
   EXPECT_EQ(descriptionOf(info), u"") << "no text";
@@ -241,7 +242,7 @@ TEST_F(Traps, RunFailWithoutBacktrackPointIsError17AtTheNearestTrap) {
 TEST_F(Traps, HookWithDataGetsDataAndInformation) {
   static int data = 42;
   install(reinterpret_cast<const void*>(&hookWithData), &data);
-  TrapInfo* info = trapped(raiseHeapExhausted);
+  trapInfo_interface* info = trapped(raiseHeapExhausted);
   EXPECT_EQ(hookCalls, 1);
   EXPECT_EQ(hookData, &data);
   EXPECT_EQ(hookSaw, info);
@@ -257,10 +258,10 @@ TEST_F(Traps, InvalidHooksAreSkipped) {
 
 TEST_F(Traps, AFaultInTheHookStillDeliversTheError) {
   install(reinterpret_cast<const void*>(&hookThatFaults), nullptr);
-  TrapInfo* raised = trapped(raiseHeapExhausted);
+  trapInfo_interface* raised = trapped(raiseHeapExhausted);
   ASSERT_NE(raised, nullptr);
   EXPECT_EQ(raised->errorCode, 206u);
-  TrapInfo* trappedFault = trapped(readThroughNullOtherwise);
+  trapInfo_interface* trappedFault = trapped(readThroughNullOtherwise);
   ASSERT_NE(trappedFault, nullptr);
   EXPECT_EQ(trappedFault->errorCode, 1u);
   EXPECT_EQ(hookCalls, 2);
@@ -268,7 +269,7 @@ TEST_F(Traps, AFaultInTheHookStillDeliversTheError) {
 
 TEST_F(Traps, CollectionDuringDispatchKeepsTheTrapInformation) {
   install(reinterpret_cast<const void*>(&hookThatCollects), nullptr);
-  TrapInfo* info = trapped(readThroughNullOtherwise);
+  trapInfo_interface* info = trapped(readThroughNullOtherwise);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(hookSaw, info);
   EXPECT_EQ(info->errorCode, 1u);
@@ -290,11 +291,11 @@ TEST_F(Traps, SetZarnikExceptionPredicateReturnsACopyOfTheHookItReplaces) {
   EXPECT_EQ(previous->data, first.data);
 }
 
-void raiseFromOtherModule(void*) { RunTimeErrorFromModule(&kernelStrings, 13, "CreateFileW", 5, 5); }
-void raiseUnknown(void*) { RunTimeErrorFromModule(nullptr, 333); }
+void raiseFromOtherModule(void*) { x86::RunTimeErrorFromModule(&kernelStrings, 13, "CreateFileW", 5, 5); }
+void raiseUnknown(void*) { x86::RunTimeErrorFromModule(nullptr, 333); }
 
 TEST_F(Traps, RaiseTextsAreFormattedFromTheirArguments) {
-  TrapInfo* info = trapped(raiseFromOtherModule);
+  trapInfo_interface* info = trapped(raiseFromOtherModule);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(descriptionOf(info), u"API call 'CreateFileW' terminated with error 5 (0x00000005)");
   info = trapped(raiseUnknown);
@@ -304,10 +305,10 @@ TEST_F(Traps, RaiseTextsAreFormattedFromTheirArguments) {
 }
 
 const TFullCursor cursorOfRaise{(3u << 12) | 5u, u"a.zrk"};
-void raiseWithCursor(void*) { RunTimeErrorWithCursorFromModule(&kernelStrings, 206, &cursorOfRaise, 8u, 8u); }
+void raiseWithCursor(void*) { x86::RunTimeErrorWithCursorFromModule(&kernelStrings, 206, &cursorOfRaise, 8u, 8u); }
 
 TEST_F(Traps, ErrorWithCursorCarriesItAndNoAddress) {
-  TrapInfo* info = trapped(raiseWithCursor);
+  trapInfo_interface* info = trapped(raiseWithCursor);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->cursor, &cursorOfRaise);
   EXPECT_EQ(info->errorAddress, 0u);
@@ -317,11 +318,11 @@ TEST_F(Traps, ErrorWithCursorCarriesItAndNoAddress) {
 uint32_t raiseSlot[1] = {0x08049999};
 void raiseApiError(void*) {
   errno = 2;
-  SystemAPIError("CreateFileW");
+  x86::SystemAPIError("CreateFileW");
 }
-void raiseInternal(void*) { InternalError(u"ignored", 1, 2); }
-void raiseAt(void*) { RunTimeErrorFromModule7(&kernelStrings, 207, 0x08041234); }
-void raiseAtSlot(void*) { RunTimeErrorFromModule8(&kernelStrings, 207, raiseSlot); }
+void raiseInternal(void*) { x86::InternalError(u"ignored", 1, 2); }
+void raiseAt(void*) { x86::RunTimeErrorFromModule7(&kernelStrings, 207, 0x08041234); }
+void raiseAtSlot(void*) { x86::RunTimeErrorFromModule8(&kernelStrings, 207, raiseSlot); }
 void raiseStackCheck(void*) { RunTimeError_StackCheck(); }
 
 struct RaiseCase {
@@ -346,7 +347,7 @@ TEST_F(Traps, RaiseRoutinesFillTheirObjects) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     hookCalls = 0;
-    TrapInfo* info = trapped(c.body);
+    trapInfo_interface* info = trapped(c.body);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->errorCode, c.code);
     EXPECT_EQ(descriptionOf(info), c.description);
@@ -370,7 +371,7 @@ TEST_F(Traps, FloatDivideByZeroIsRaisedFromTheStatusWord) {
   volatile double zero = 0.0;
   double one = 1.0;
   asm volatile("fldl %1\n\tfdivl %2\n\tfstp %%st(0)" : "=m"(one) : "m"(one), "m"(zero));
-  TrapInfo* info = trapped(floatDivideByZero);
+  trapInfo_interface* info = trapped(floatDivideByZero);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->errorCode, 1u);
   ASSERT_NE(info->exceptionRecord, nullptr);
