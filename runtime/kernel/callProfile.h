@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/kernel/callingConvention.h"
+#include "foundation/callingConvention.h"
 
 namespace ZRK::Kernel {
 

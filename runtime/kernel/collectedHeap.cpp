@@ -1,3 +1,7 @@
+#if defined(ZRK_X86)
+#include "platform/x86/threadBlock.h"
+#include "runtime/kernel/x86/executionModel.h"
+#endif
 #include "runtime/kernel/collectedHeap.h"
 
 #include <pthread.h>
@@ -52,12 +56,23 @@ auto withContext(uintptr_t kind, uintptr_t argument, Allocate allocate) {
   return block;
 }
 
+// A finaliser's failure must not reach the collector.
 void GC_CALLBACK runFinaliser(void* object, void* finaliser) {
+#if defined(ZRK_X86)
+  struct Call {
+    void* object;
+    Finaliser finaliser;
+  } call{object, reinterpret_cast<Finaliser>(finaliser)};
+  zrkKernel_runTrapped([](const void* c) {
+    auto* call = static_cast<const Call*>(c);
+    call->finaliser(call->object);
+  }, &call);
+#else
   try {
     reinterpret_cast<Finaliser>(finaliser)(object);
   } catch (...) {
-    // A finaliser's failure must not reach the collector.
   }
+#endif
 }
 
 void registerFinaliser(void* block, Finaliser finaliser) {
@@ -270,6 +285,11 @@ size_t FreeStackSize() { return stackPointer() - threadStack().limit; }
 size_t UsedStackSize() { return threadStack().base - stackPointer(); }
 
 void ThreadAttachCurrent() {
+#if defined(ZRK_X86)
+  // Compiled code finds its backtrack and trap tops through the thread's
+  // own block.
+  zrk::platform::x86::attachThreadBlock();
+#endif
   if (GC_thread_is_registered()) return;
   GC_stack_base base;
   if (GC_get_stack_base(&base) == GC_SUCCESS) GC_register_my_thread(&base);

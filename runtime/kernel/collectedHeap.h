@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "runtime/kernel/callingConvention.h"
+#include "foundation/callingConvention.h"
 
 namespace ZRK::Kernel {
 
@@ -33,10 +33,10 @@ struct ListCell {
 };
 inline ListCell* const emptyList = reinterpret_cast<ListCell*>(1);
 
-void* AllocHeap(size_t size);
-void* AllocAtomicHeap(size_t size);
-void* AllocHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument);
-void* AllocAtomicHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument);
+void* ZRK_STDCALL AllocHeap(size_t size);
+void* ZRK_STDCALL AllocAtomicHeap(size_t size);
+void* ZRK_STDCALL AllocHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument);
+void* ZRK_STDCALL AllocAtomicHeapWithContext(size_t size, uintptr_t kind, uintptr_t argument);
 // A null finaliser registers nothing. A finaliser runs once, after the block
 // became unreachable; whatever it raises is swallowed.
 void* AllocHeapWithFinalization(size_t size, Finaliser finaliser);
@@ -45,7 +45,7 @@ void* AllocAtomicHeapWithFinalization(size_t size, Finaliser finaliser);
 // Typed allocation: bit i of map set means word i may hold a pointer. Maps
 // of 1024 and above have no cached descriptor; such blocks are allocated
 // scanned as a whole. Answers null when the heap is exhausted.
-void* AllocHeapWCTS(uintptr_t map, size_t size, uintptr_t kind, uintptr_t argument);
+void* ZRK_STDCALL AllocHeapWCTS(uintptr_t map, size_t size, uintptr_t kind, uintptr_t argument);
 void* AllocHeapWCTSWithFinalization(uintptr_t map, size_t size, Finaliser finaliser, uintptr_t kind,
                                     uintptr_t argument);
 
@@ -58,24 +58,24 @@ void ReleaseHeap(void* block);
 // Strings: room for n characters and the terminator, which is written.
 char16_t* AllocHeapString(size_t n);
 char16_t* AllocHeapStringWithContext(size_t n, uintptr_t kind);
-char16_t* CopyStringToHeap(const char16_t* text);
+char16_t* ZRK_STDCALL CopyStringToHeap(const char16_t* text);
 char16_t* CopyStringToHeapWithLength(const char16_t* text, size_t n);
 
 // Count 0 gives the one static empty binary.
-TBinary CreateBinary(size_t count, bool atomic);
+TBinary ZRK_STDCALL CreateBinary(size_t count, bool atomic);
 TBinary CopyBinaryToHeapEx(const unsigned char* binary, bool atomic);
-TBinary CopyBinaryToHeap(const unsigned char* binary);
+TBinary ZRK_STDCALL CopyBinaryToHeap(const unsigned char* binary);
 uint32_t binarySizeWord(const unsigned char* binary);
 inline size_t binaryByteCount(const unsigned char* binary) { return binarySizeWord(binary) - 4; }
 
 ListCell* MEM_alloc_listElementP();
-ListCell* MEM_alloc_listElementWithContextP();
+ListCell* ZRK_STDCALL MEM_alloc_listElementWithContextP();
 // Only the tail is scanned; answers null when the heap is exhausted.
-ListCell* MEM_alloc_listElementWCAP();
+ListCell* ZRK_STDCALL MEM_alloc_listElementWCAP();
 
 // The static table of 257 words, word k holding k, plus n bytes: n = k words
 // points at a word holding k (a functor term without arguments).
-const uintptr_t* MEM_alloc_nullfunctor(size_t n);
+const uintptr_t* ZRK_STDCALL MEM_alloc_nullfunctor(size_t n);
 
 // The start of the collected block holding address (interior pointers
 // allowed), or null.

@@ -20,12 +20,15 @@ namespace {
 
 constexpr size_t maximalModuleName = 2025;
 constexpr size_t shownBytes = 10;
+#if !defined(ZRK_X86)
 // The code of a C++ exception as the system reports it.
 constexpr uint32_t cppExceptionCode = 0xE06D7363;
+#endif
 
-std::atomic<unsigned> applicationExitCode{0};
+std::atomic<unsigned> exitCode{0};
 std::atomic<bool> messageBoxAllowed{true};
 
+#if !defined(ZRK_X86)
 trapInfo_interface* trapOf(const RunTimeErrorException& e, TFullCursor& cursor) {
   trapInfo_interface* trap = newTrapInfo(e.code(), e.address());
   if (!e.description().empty())
@@ -37,11 +40,7 @@ trapInfo_interface* trapOf(const RunTimeErrorException& e, TFullCursor& cursor) 
   trap->stackPosition = e.stackPosition();
   return trap;
 }
-
-unsigned report(trapInfo_interface* trap) {
-  writeFatalReport(fatalReportText(trap, zrk::platform::executableFileName()));
-  return static_cast<unsigned>(trap->errorCode);
-}
+#endif
 
 }  // namespace
 
@@ -75,22 +74,31 @@ void writeFatalReport(std::u16string_view report) {
   zrk::platform::writeConsole(ConsoleStream::error, u"\r\n");
 }
 
-unsigned RunTrappedProgramWithDiagnostics(TrappedRoutine routine) {
-  applicationExitCode = 0;
-  try {
-    routine();
-    return applicationExitCode;
-  } catch (const RunTimeErrorException& e) {
-    TFullCursor cursor{};
-    return report(trapOf(e, cursor));
-  } catch (...) {
-    ExceptionRecord record{};
-    record.code = cppExceptionCode;
-    return report(newSystemTrapInfo(record));
-  }
+unsigned reportFatalError(trapInfo_interface* trap) {
+  writeFatalReport(fatalReportText(trap, zrk::platform::executableFileName()));
+  return static_cast<unsigned>(trap->methods->getErrorCode(trap));
 }
 
-void SetApplicationExitCode(unsigned code) { applicationExitCode = code; }
+#if !defined(ZRK_X86)
+// The x86 build's runs in assembly (x86/trappedProgram.cpp has its handler).
+unsigned RunTrappedProgramWithDiagnostics(TrappedRoutine routine) {
+  exitCode = 0;
+  try {
+    routine();
+    return exitCode;
+  } catch (const RunTimeErrorException& e) {
+    TFullCursor cursor{};
+    return reportFatalError(trapOf(e, cursor));
+  } catch (...) {
+    ExceptionRecord record{};
+    record.exceptionCode = cppExceptionCode;
+    return reportFatalError(newSystemTrapInfo(record));
+  }
+}
+#endif
+
+void SetApplicationExitCode(unsigned code) { exitCode = code; }
+unsigned applicationExitCode() { return exitCode; }
 void DisableErrorMessageBox() { messageBoxAllowed = false; }
 bool errorMessageBoxAllowed() { return messageBoxAllowed; }
 

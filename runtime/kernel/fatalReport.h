@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/callingConvention.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/trapInfo.h"
 
@@ -28,13 +29,25 @@ void writeFatalReport(std::u16string_view report);
 // Runs routine with the application exit code set to 0 and answers that
 // code when it returns. An error that escapes it is reported and answered
 // by its code; any other exception counts as a system exception (code 1).
+// In the x86 build an assembly routine (stdcall) under a last-resort
+// registration record; in the host build a C++ catch.
 using TrappedRoutine = void (*)();
+#if defined(ZRK_X86)
+unsigned ZRK_STDCALL RunTrappedProgramWithDiagnostics(TrappedRoutine routine)
+    asm("zrkKernel_RunTrappedProgramWithDiagnostics");
+#else
 unsigned RunTrappedProgramWithDiagnostics(TrappedRoutine routine);
-void SetApplicationExitCode(unsigned code);
+#endif
+void ZRK_STDCALL SetApplicationExitCode(unsigned code);
+unsigned applicationExitCode();
 // The report always reaches standard error here; the flag tells whether a
 // program without a console may show it in a message box.
-void DisableErrorMessageBox();
+void ZRK_STDCALL DisableErrorMessageBox();
 bool errorMessageBoxAllowed();
+
+// The last resort's step: writes the report of trap for this program and
+// answers its code.
+unsigned reportFatalError(trapInfo_interface* trap);
 
 // "$[01,AB]": the first 10 of n bytes in hexadecimal, " ... " when there are
 // more; the kernel's text 300 when they cannot be read.

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "runtime/kernel/callingConvention.h"
+#include "foundation/callingConvention.h"
 
 extern "C" {
 // Bit b & 31 of dword b >> 5; the old bit.

@@ -25,7 +25,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/kernel/callingConvention.h"
+#include "foundation/callingConvention.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/fullCursor.h"
 

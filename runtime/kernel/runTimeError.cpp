@@ -3,6 +3,10 @@
 #include "foundation/ustring.h"
 #include "runtime/kernel/trapInfo.h"
 
+#if defined(ZRK_X86)
+#include "runtime/kernel/x86/raising.h"
+#endif
+
 namespace ZRK::Kernel {
 
 namespace {
@@ -32,14 +36,30 @@ namespace {
 
 uintptr_t raisePoint(void* returnAddress) { return reinterpret_cast<uintptr_t>(returnAddress) - 1; }
 
+#if defined(ZRK_X86)
+
+// The jump to a trap record runs no destructor: the text is on the
+// collected heap before the raise, and no C++ object of a raise routine's
+// frame lives past the statement that made its text.
+using Described = const char16_t*;
+Described described(std::u16string_view text) { return x86::heapDescription(text); }
+
+[[noreturn]] void raise(unsigned code, Described description, uintptr_t address, const TFullCursor* cursor = nullptr) {
+  x86::raiseError(code, address, 0, description, cursor);
+}
+
+#else
+
+using Described = std::u16string;
+Described described(std::u16string_view text) { return std::u16string(text); }
+
 // The raising step: the hook sees the error's trap information, then the
 // error travels to the nearest handler.
 // An error raised while the trap information of another is being built (an
 // exhausted heap) travels without trap information and hook.
 thread_local bool buildingTrap = false;
 
-[[noreturn]] void raise(unsigned code, std::u16string description, uintptr_t address,
-                        const TFullCursor* cursor = nullptr) {
+[[noreturn]] void raise(unsigned code, Described description, uintptr_t address, const TFullCursor* cursor = nullptr) {
   std::optional<RaiseCursor> raiseCursor;
   if (cursor) raiseCursor = RaiseCursor{cursor->packedCursor, cursor->fileName ? cursor->fileName : u""};
   if (!buildingTrap) {
@@ -59,30 +79,55 @@ thread_local bool buildingTrap = false;
   throw RunTimeErrorException(code, std::move(description), address, std::move(raiseCursor));
 }
 
+#endif
+
+Described describe(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args) {
+  return described(errorDescription(module, code, args));
+}
+
 }  // namespace
 
 void RunTimeErrorFromModule(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args) {
-  raise(code, errorDescription(module, code, args), raisePoint(__builtin_return_address(0)));
+  uintptr_t address = raisePoint(__builtin_return_address(0));
+  Described description = describe(module, code, args);
+  raise(code, std::move(description), address);
 }
 
 void RunTimeErrorFromModule7(ModuleHandle module, unsigned code, uintptr_t address,
                              std::initializer_list<zrk::FormatArg> args) {
-  raise(code, errorDescription(module, code, args), address);
+  Described description = describe(module, code, args);
+  raise(code, std::move(description), address);
 }
 
 void RunTimeErrorWithCursorFromModule(ModuleHandle module, unsigned code, const TFullCursor& cursor,
                                       std::initializer_list<zrk::FormatArg> args) {
-  raise(code, errorDescription(module, code, args), 0, &cursor);
+  Described description = describe(module, code, args);
+  raise(code, std::move(description), 0, &cursor);
+}
+
+void raiseWithDescription(unsigned code, std::u16string_view text, uintptr_t address) {
+  Described description = described(text);
+  raise(code, std::move(description), address);
 }
 
 void InternalError(std::u16string_view text) {
-  raise(321, std::u16string(text), raisePoint(__builtin_return_address(0)));
+  uintptr_t address = raisePoint(__builtin_return_address(0));
+  Described description = described(text);
+  raise(321, std::move(description), address);
 }
 
-void RunTimeError_StackCheck() { raise(17, errorDescription(&kernelStrings, 17, {}), raisePoint(__builtin_return_address(0))); }
+void RunTimeError_StackCheck() {
+  uintptr_t address = raisePoint(__builtin_return_address(0));
+  Described description = describe(&kernelStrings, 17, {});
+  raise(17, std::move(description), address);
+}
 
+#if !defined(ZRK_X86)
+// The x86 build's is an assembly routine that records its return
+// address's slot.
 void ZRK_ErrorExit(unsigned code) {
   throw RunTimeErrorException(code, {}, raisePoint(__builtin_return_address(0)));
 }
+#endif
 
 }  // namespace ZRK::Kernel

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/callingConvention.h"
 #include "foundation/format.h"
 #include "runtime/kernel/fullCursor.h"
 #include "runtime/kernel/moduleStrings.h"
@@ -57,7 +58,8 @@ class RunTimeErrorException : public std::exception {
 std::u16string errorDescription(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args);
 
 // The raise routines. Each builds the error's trap information, shows it to
-// the exception-predicate hook and throws. The address is the raise point's
+// the exception-predicate hook and throws it: to the nearest trap record in
+// the x86 build, as a RunTimeErrorException in the host build. The address is the raise point's
 // return address minus 1 unless given.
 [[noreturn]] void RunTimeErrorFromModule(ModuleHandle module, unsigned code, std::initializer_list<zrk::FormatArg> args = {});
 [[noreturn]] void RunTimeErrorFromModule7(ModuleHandle module, unsigned code, uintptr_t address,
@@ -65,11 +67,20 @@ std::u16string errorDescription(ModuleHandle module, unsigned code, std::initial
 // Address 0 and the given source position.
 [[noreturn]] void RunTimeErrorWithCursorFromModule(ModuleHandle module, unsigned code, const TFullCursor& cursor,
                                                    std::initializer_list<zrk::FormatArg> args = {});
+// Code with the caller's own description (no module text) at address: for
+// errors that stand for a processor exception.
+[[noreturn]] void raiseWithDescription(unsigned code, std::u16string_view description, uintptr_t address);
 // Error 321 with the caller's own diagnosis as its description.
 [[noreturn]] void InternalError(std::u16string_view text);
 [[noreturn]] void RunTimeError_StackCheck();
-// Raises code without text and without calling the hook.
+// Raises code without text and without calling the hook; in the x86 build
+// the export compiled code calls (stdcall), the stack position its return
+// address's slot.
+#if defined(ZRK_X86)
+[[noreturn]] void ZRK_STDCALL ZRK_ErrorExit(unsigned code) asm("zrkKernel_ZRK_ErrorExit");
+#else
 [[noreturn]] void ZRK_ErrorExit(unsigned code);
+#endif
 
 // Kernel errors: the text from the kernel's own table.
 [[noreturn]] inline void RunTimeError(unsigned code, std::initializer_list<zrk::FormatArg> args = {}) {

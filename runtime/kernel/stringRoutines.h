@@ -8,6 +8,8 @@
 // hold, fails with 0.
 #pragma once
 
+#include "foundation/callingConvention.h"
+
 #include <cstddef>
 
 namespace ZRK::Kernel {
@@ -20,8 +22,8 @@ void OSMoveMemory(void* destination, const void* source, size_t n);
 void OSFillMemory(void* destination, size_t n, unsigned char byte);
 void OSZeroMemory(void* destination, size_t n);
 
-size_t OSlstrlen(const char16_t* text);
-size_t OSlstrlenA(const char* text);
+size_t ZRK_STDCALL OSlstrlen(const char16_t* text);
+size_t ZRK_STDCALL OSlstrlenA(const char* text);
 char16_t* OSlstrcpy(char16_t* destination, const char16_t* source);
 char16_t* OSlstrcat(char16_t* destination, const char16_t* source);
 // Copies at most n - 1 characters and always terminates (n > 0).

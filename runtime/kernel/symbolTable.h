@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/kernel/callingConvention.h"
+#include "foundation/callingConvention.h"
 
 namespace ZRK::RunTime {
 

@@ -1,13 +1,12 @@
 #include "runtime/kernel/trapInfo.h"
 
-#include <execinfo.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "foundation/format.h"
 #include "platform/memoryAccess.h"
 #include "runtime/kernel/memoryProfile.h"
+#include "runtime/kernel/returnAddresses.h"
 #include "runtime/kernel/rootRanges.h"
 
 namespace ZRK::Kernel {
@@ -48,11 +47,11 @@ constexpr SystemExceptionText systemTexts[] = {
 uintptr_t ZRK_STDCALL getErrorCode(trapInfo_interface* t) { return t->errorCode; }
 uintptr_t ZRK_STDCALL getErrorAddress(trapInfo_interface* t) { return t->errorAddress; }
 uint32_t ZRK_STDCALL getExceptionCode(trapInfo_interface* t) {
-  return t->exceptionRecord ? t->exceptionRecord->code : 0;
+  return t->exceptionRecord ? t->exceptionRecord->exceptionCode : 0;
 }
 const char16_t* ZRK_STDCALL getDescription(trapInfo_interface* t) {
   if (!t->description && t->exceptionRecord) {
-    std::u16string text = systemExceptionDescription(t->exceptionRecord->code);
+    std::u16string text = systemExceptionDescription(t->exceptionRecord->exceptionCode);
     auto* buffer = static_cast<char16_t*>(
         AllocAtomicHeapWithContext((text.size() + 50) * sizeof(char16_t), context::errorManagement, 0));
     std::copy(text.begin(), text.end(), buffer);
@@ -79,13 +78,10 @@ constexpr TrapInfoMethods trapInfoMethods{
 
 // Word 0 is 0, words 1 to 50 the return addresses found at the raise point,
 // 0 where none was found.
-TBinary captureBacktrace() {
+__attribute__((noinline)) TBinary captureBacktrace() {
   // A binary's data is only 4-byte aligned: the words are copied in.
   uintptr_t words[backtraceEntries + 1] = {};
-  void* frames[backtraceEntries + 1];
-  int found = ::backtrace(frames, static_cast<int>(std::size(frames)));
-  // Frame 0 is this routine; the raise point's callers follow.
-  for (int i = 1; i < found; ++i) words[i] = reinterpret_cast<uintptr_t>(frames[i]);
+  collectReturnAddresses(std::span(words).subspan(1));
   TBinary binary = CreateBinary(sizeof words, true);
   std::memcpy(binary, words, sizeof words);
   return binary;
@@ -123,10 +119,16 @@ trapInfo_interface* newTrapInfo(unsigned code, uintptr_t address) {
   return trap;
 }
 
+trapInfo_interface* placeTrapInfo(trapInfo_interface& storage, unsigned code, uintptr_t address) {
+  storage = trapInfo_interface{&trapInfoMethods, code, address};
+  storage.description = emptyText;
+  return &storage;
+}
+
 trapInfo_interface* newSystemTrapInfo(const ExceptionRecord& record) {
   trapInfo_interface* trap = allocateTrapInfo();
   trap->errorCode = systemErrorCode;
-  trap->errorAddress = record.address;
+  trap->errorAddress = record.exceptionAddress;
   auto* copy = static_cast<ExceptionRecord*>(
       AllocAtomicHeapWithContext(sizeof(ExceptionRecord), context::errorManagement, 0));
   *copy = record;
@@ -137,12 +139,16 @@ trapInfo_interface* newSystemTrapInfo(const ExceptionRecord& record) {
 
 void SetZarnikExceptionPredicate(const RZarnikExceptionPredicateStruct* newHook,
                                  RZarnikExceptionPredicateStruct** previous) {
-  auto* copy = static_cast<RZarnikExceptionPredicateStruct*>(
-      AllocHeapWithContext(sizeof(RZarnikExceptionPredicateStruct), context::errorManagement, 0));
-  *copy = installedPredicate;
-  if (previous) *previous = copy;
-  installedPredicate = *newHook;
+  if (previous) {
+    auto* copy = static_cast<RZarnikExceptionPredicateStruct*>(
+        AllocHeapWithContext(sizeof(RZarnikExceptionPredicateStruct), context::errorManagement, 0));
+    *copy = installedPredicate;
+    *previous = copy;
+  }
+  if (newHook) installedPredicate = *newHook;
 }
+
+RZarnikExceptionPredicateStruct installedExceptionPredicate() { return installedPredicate; }
 
 void callExceptionPredicate(trapInfo_interface* trap) {
   RZarnikExceptionPredicateStruct hook = installedPredicate;
@@ -150,7 +156,7 @@ void callExceptionPredicate(trapInfo_interface* trap) {
   if (!hook.data) {
     reinterpret_cast<ExceptionPredicate>(hook.function)(trap);
   } else if (isReadable(hook.data, 4)) {
-    reinterpret_cast<ExceptionPredicateWithData>(hook.function)(hook.data, trap);
+    reinterpret_cast<ExceptionPredicateWithData>(hook.function)(const_cast<void*>(hook.data), trap);
   }
 }
 

@@ -12,24 +12,30 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/kernel/callingConvention.h"
+#include "foundation/callingConvention.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/fullCursor.h"
 
+#if defined(ZRK_X86)
+#include "platform/x86/exceptionRecord.h"
+#endif
+
 namespace ZRK::Kernel {
 
-// The system's exception record (80 bytes in the 32-bit build).
-struct ExceptionRecord {
-  uint32_t code;
-  uint32_t flags;
-  uintptr_t nested;
-  uintptr_t address;
-  uint32_t parameterCount;
-  uintptr_t parameters[15];
-};
-
+// The system's exception record (80 bytes in the 32-bit build): the x86
+// build's dispatch hands over its own; the host build has no dispatch and
+// keeps the same fields in a record of its own.
 #if defined(ZRK_X86)
-static_assert(sizeof(ExceptionRecord) == 80);
+using ExceptionRecord = zrk::platform::x86::ExceptionRecord;
+#else
+struct ExceptionRecord {
+  uint32_t exceptionCode;
+  uint32_t exceptionFlags;
+  uintptr_t exceptionRecord;
+  uintptr_t exceptionAddress;
+  uint32_t numberParameters;
+  uintptr_t exceptionInformation[15];
+};
 #endif
 
 struct trapInfo_interface;
@@ -68,6 +74,9 @@ inline constexpr size_t backtraceEntries = 50;
 // A kernel error: empty description; a backtrace unless the code is 204,
 // 205 or 206 (an exhausted heap is not asked for more).
 trapInfo_interface* newTrapInfo(unsigned code, uintptr_t address);
+// A kernel error in storage the caller owns: no description, no backtrace;
+// for an error raised while the heap cannot give an object.
+trapInfo_interface* placeTrapInfo(trapInfo_interface& storage, unsigned code, uintptr_t address);
 // A system exception: code 1, a copy of the record, the description made on
 // first demand.
 trapInfo_interface* newSystemTrapInfo(const ExceptionRecord& record);
@@ -85,16 +94,18 @@ std::u16string systemExceptionDescription(uint32_t code);
 // error before the catch code runs: function(trap) when data is null, else
 // function(data, trap).
 struct RZarnikExceptionPredicateStruct {
-  void* function;
-  void* data;
+  const void* function;
+  const void* data;
 };
 using ExceptionPredicate = void (*)(trapInfo_interface*);
 using ExceptionPredicateWithData = void (*)(void* data, trapInfo_interface*);
 
-// Stores a collected-heap copy of the current hook through previous, then
-// installs newHook.
-void SetZarnikExceptionPredicate(const RZarnikExceptionPredicateStruct* newHook,
-                                 RZarnikExceptionPredicateStruct** previous);
+// Stores a collected-heap copy of the current hook through previous (when
+// not null), then installs a copy of newHook (when not null).
+void ZRK_STDCALL SetZarnikExceptionPredicate(const RZarnikExceptionPredicateStruct* newHook,
+                                             RZarnikExceptionPredicateStruct** previous);
+// The installed hook ({null, null} when none).
+RZarnikExceptionPredicateStruct installedExceptionPredicate();
 // Calls the installed hook, when there is one whose data can be read.
 void callExceptionPredicate(trapInfo_interface* trap);
 

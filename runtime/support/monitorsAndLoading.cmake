@@ -11,7 +11,7 @@ zrk_add_test(runMonitorAndLoadingTests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/monitorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/procAddressLoadingTest.cpp
-  LIBS zrkRun zrkFoundation ${CMAKE_DL_LIBS})
+  LIBS zrkRun zrkFoundation zrkKernelTesting ${CMAKE_DL_LIBS})
 target_compile_definitions(runMonitorAndLoadingTests PRIVATE
   ZRK_PROC_LOADING_TEST_LIBRARY="$<TARGET_FILE:procLoadingTestLibrary>")
 add_dependencies(runMonitorAndLoadingTests procLoadingTestLibrary)
@@ -19,5 +19,5 @@ add_dependencies(runMonitorAndLoadingTests procLoadingTestLibrary)
 # Tests that run several threads: host build only.
 zrk_add_test(runMonitorThreadTests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/monitorThreadTest.cpp
-  LIBS zrkRun zrkKernel
+  LIBS zrkRun zrkKernel zrkKernelTesting
   LABELS mt)

@@ -10,7 +10,7 @@ namespace {
 
 [[noreturn]] void raiseProcessorException(std::u16string_view description) {
   auto address = reinterpret_cast<uintptr_t>(__builtin_return_address(0)) - 1;
-  throw ZRK::Kernel::RunTimeErrorException(processorExceptionError, std::u16string(description), address);
+  ZRK::Kernel::raiseWithDescription(processorExceptionError, description, address);
 }
 
 }  // namespace

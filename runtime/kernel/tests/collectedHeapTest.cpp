@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::Kernel {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 // A collector scans stacks conservatively: a dead block may still be named
 // by a stale stack word. The helpers allocate in frames of their own and
@@ -86,22 +89,25 @@ TEST(CollectedHeap, StringsAreTerminated) {
 TEST(CollectedHeap, HugeRequestRaisesHeapExhaustedExactly) {
   size_t request = SIZE_MAX - 0xFF;
   using Allocation = void* (*)(size_t);
-  const Allocation routines[] = {AllocHeap, AllocAtomicHeap, AllocUncollectableHeap,
+  const Allocation routines[] = {[](size_t n) { return AllocHeap(n); }, [](size_t n) { return AllocAtomicHeap(n); },
+                                 AllocUncollectableHeap,
                                  [](size_t n) -> void* { return AllocHeapWithContext(n, 3, 0); },
                                  [](size_t n) -> void* { return AllocHeapString(n / 2); }};
   for (auto routine : routines) {
-    try {
+    if (auto raised = raisedBy([&] {
       routine(request);
-      FAIL() << "allocated";
-    } catch (const RunTimeErrorException& e) {
+        })) {
+      const auto& e = *raised;
       EXPECT_EQ(e.code(), 206u);
       if (routine != routines[4]) {
         EXPECT_EQ(e.description(), u"Heap exhausted. Request=4294967040 (0xFFFFFF00)");
       }
+    } else {
+      FAIL() << "allocated";
     }
   }
   EXPECT_EQ(AllocHeapWCTS(1, request, 3, 0), nullptr);
-  EXPECT_THROW(CreateBinary(size_t(UINT32_MAX), true), RunTimeErrorException);
+  EXPECT_TRUE(raisedBy([&] { CreateBinary(size_t(UINT32_MAX), true); }));
 }
 
 // Word 0 of each holder is a pointer word, word 1 is not.

@@ -10,9 +10,12 @@
 #include "foundation/path.h"
 #include "platform/tests/scratchFolder.h"
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::Kernel {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 using Words = std::vector<uint32_t>;
 
@@ -126,12 +129,14 @@ TEST_F(MemoryProfile, RecursiveContextRaises1049WhenChecked) {
   unsigned depth = memProf_ContextOpen(3, 5);
   EXPECT_EQ(memProf_ContextOpen(3, 5), depth + 1);
   setRecursiveContextCheck(1);
-  try {
+  if (auto raised = raisedBy([&] {
     memProf_ContextOpen(3, 5);
-    FAIL() << "no error";
-  } catch (const RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(e.code(), 1049u);
     EXPECT_EQ(e.description(), u"Profile contexts recursion");
+  } else {
+    FAIL() << "no error";
   }
 }
 

@@ -7,20 +7,25 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::Kernel {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 TEST(SystemApiError, ReportsTheLineAndRaises13) {
   setenv("ZRK_DEBUG_OUTPUT", "1", 1);
   ::testing::internal::CaptureStderr();
   errno = EACCES;
-  try {
+  if (auto raised = raisedBy([&] {
     SystemAPIError("OpenThing");
-    FAIL() << "returned";
-  } catch (const RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(e.code(), 13u);
     EXPECT_EQ(e.description(), u"API call 'OpenThing' terminated with error 13 (0x0000000D)");
+  } else {
+    FAIL() << "returned";
   }
   std::string long275(275, 'n');
   writeApiErrorLine(long275, 5);

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::Kernel {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 TEST(SystemHelpers, CompareMemory) {
   const struct {
@@ -68,7 +71,7 @@ TEST(SystemHelpers, ProtectionIsChangedAndRestored) {
   OSProtectRestore(area, 16, previous);
   EXPECT_EQ(OSProtectWrite(area, 16), PROT_READ);
   // A protection the system does not know is refused.
-  EXPECT_THROW(OSProtectRestore(area, 16, 0x7F0000), RunTimeErrorException);
+  EXPECT_TRUE(raisedBy([&] { OSProtectRestore(area, 16, 0x7F0000); }));
   munmap(area, page);
 }
 

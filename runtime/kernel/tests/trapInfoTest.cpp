@@ -6,9 +6,12 @@
 
 #include "runtime/kernel/fatalReport.h"
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::Kernel {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 TEST(TrapInfo, MethodTableHoldsThirteenOperationsInOrder) {
   trapInfo_interface* trap = newTrapInfo(17, 0x1234);
@@ -39,8 +42,8 @@ TEST(TrapInfo, HeapErrorsHaveNoBacktrace) {
 
 TEST(TrapInfo, SystemExceptionDescriptionIsMadeOnDemand) {
   ExceptionRecord record{};
-  record.code = 0xC0000005;
-  record.address = 0x401000;
+  record.exceptionCode = 0xC0000005;
+  record.exceptionAddress = 0x401000;
   trapInfo_interface* trap = newSystemTrapInfo(record);
   EXPECT_EQ(trap->errorCode, 1u);
   EXPECT_EQ(trap->description, nullptr);
@@ -49,6 +52,14 @@ TEST(TrapInfo, SystemExceptionDescriptionIsMadeOnDemand) {
   EXPECT_EQ(std::u16string_view(trap->methods->getDescription(trap)), u"Exception C0000005: Access violation");
   EXPECT_EQ(systemExceptionDescription(0x12345678), u"Exception 12345678: Unknown exception");
   EXPECT_EQ(systemExceptionTexts().size(), 26u);
+}
+
+TEST(TrapInfo, SystemExceptionTableHoldsEveryCodeOnceInAscendingOrder) {
+  auto texts = systemExceptionTexts();
+  for (size_t i = 1; i < texts.size(); ++i) EXPECT_LT(texts[i - 1].code, texts[i].code) << i;
+  EXPECT_EQ(systemExceptionDescription(0xC00000FD), u"Exception C00000FD: Stack overflow");
+  EXPECT_EQ(systemExceptionDescription(0xE06D7363), u"Exception E06D7363: MS C++ Exception");
+  EXPECT_EQ(systemExceptionDescription(0xE0001234), u"Exception E0001234: Unknown exception");
 }
 
 trapInfo_interface* seen;
@@ -65,7 +76,7 @@ TEST(TrapInfo, HookSeesEveryRaiseButErrorExit) {
   SetZarnikExceptionPredicate(&first, &previous);
   EXPECT_EQ(previous->function, nullptr);
   seen = nullptr;
-  EXPECT_THROW(RunTimeError(206, {100u, 100u}), RunTimeErrorException);
+  EXPECT_TRUE(raisedBy([&] { RunTimeError(206, {100u, 100u}); }));
   ASSERT_NE(seen, nullptr);
   EXPECT_EQ(seen->errorCode, 206u);
   EXPECT_EQ(std::u16string_view(seen->description), u"Heap exhausted. Request=100 (0x00000064)");
@@ -76,9 +87,9 @@ TEST(TrapInfo, HookSeesEveryRaiseButErrorExit) {
   SetZarnikExceptionPredicate(&second, &previous);
   EXPECT_EQ(previous->function, first.function);
   seen = nullptr;
-  EXPECT_THROW(ZRK_ErrorExit(2000), RunTimeErrorException);
+  EXPECT_TRUE(raisedBy([&] { ZRK_ErrorExit(2000); }));
   EXPECT_EQ(seen, nullptr);
-  EXPECT_THROW(RunTimeError_StackCheck(), RunTimeErrorException);
+  EXPECT_TRUE(raisedBy([&] { RunTimeError_StackCheck(); }));
   EXPECT_EQ(seenData, &data);
   EXPECT_EQ(seen->errorCode, 17u);
 
@@ -90,7 +101,7 @@ TEST(TrapInfo, HookSeesEveryRaiseButErrorExit) {
 TEST(FatalReport, TextsOfTheReport) {
   TFullCursor cursor{(42u << 12) | 3, u"main.zrk"};
   ExceptionRecord access{};
-  access.code = 0xC0000005;
+  access.exceptionCode = 0xC0000005;
   struct Case {
     trapInfo_interface* trap;
     std::u16string_view program;
@@ -108,10 +119,51 @@ TEST(FatalReport, TextsOfTheReport) {
   for (const auto& c : cases) EXPECT_EQ(fatalReportText(c.trap, c.program), c.expected);
 }
 
+struct ReportCase {
+  std::u16string_view program;
+  TFullCursor position;
+  unsigned code;
+  const char16_t* description;
+  std::u16string_view expected;
+};
+
+const ReportCase reportCases[] = {
+    {u"C:\\work\\app.exe", {}, 17, u"", u"Exception in module: app.exe\r\nerror r017"},
+    {u"/home/user/app", {}, 2000, u"", u"Exception in module: app\r\nerror r2000"},
+    {u"app", {}, 1, u"Exception C0000005: Access violation",
+     u"Exception in module: app\r\nerror r001: Exception C0000005: Access violation"},
+    {u"", {}, 1049, u"Profile contexts recursion", u"error r1049: Profile contexts recursion"},
+    {u"app", {12u << 12, u"src\\main.zrk"}, 308, u"Cyclic",
+     u"Exception in module: app\r\nsrc\\main.zrk(12) : error r308: Cyclic"},
+    {u"", {0, u"main.zrk"}, 17, u"", u"main.zrk : error r017"},
+};
+
+trapInfo_interface* trapFor(unsigned code, const char16_t* description, const TFullCursor* position) {
+  trapInfo_interface* trap = newTrapInfo(code, 0);
+  trap->description = description;
+  if (position->fileName) trap->cursor = position;
+  return trap;
+}
+
+TEST(FatalReport, TextNamesModuleCodeAndDescription) {
+  for (const auto& c : reportCases)
+    EXPECT_EQ(fatalReportText(trapFor(c.code, c.description, &c.position), c.program), c.expected);
+}
+
+TEST(FatalReport, TextIsCutAt2046Characters) {
+  std::u16string longDescription(5000, u'x');
+  TFullCursor none{};
+  EXPECT_EQ(fatalReportText(trapFor(1, longDescription.c_str(), &none), u"app").size(), 2046u);
+}
+
 TEST(FatalReport, TrappedProgramAnswersTheErrorCode) {
   EXPECT_EQ(RunTrappedProgramWithDiagnostics([] { ZRK_ErrorExit(2000); }), 2000u);
   EXPECT_EQ(RunTrappedProgramWithDiagnostics([] { RunTimeError(206, {5u, 5u}); }), 206u);
+#if !defined(ZRK_X86)
+  // A C++ exception escapes only in the host build; the x86 build's last
+  // resort takes system exceptions (its own tests).
   EXPECT_EQ(RunTrappedProgramWithDiagnostics([] { throw 1; }), 1u);
+#endif
   EXPECT_EQ(RunTrappedProgramWithDiagnostics([] { SetApplicationExitCode(3); }), 3u);
   EXPECT_EQ(RunTrappedProgramWithDiagnostics([] {}), 0u);
   DisableErrorMessageBox();
@@ -137,23 +189,26 @@ TEST(FatalReport, RawMemoryTexts) {
 }
 
 TEST(RunTimeErrorForms, AddressesCursorsAndInternalErrors) {
-  try {
+  if (auto raised = raisedBy([&] {
     RunTimeErrorFromModule7(&kernelStrings, 17, 0x4321);
-  } catch (const RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(e.address(), 0x4321u);
   }
   TFullCursor cursor{(3u << 12) | 1, u"x.zrk"};
-  try {
+  if (auto raised = raisedBy([&] {
     RunTimeErrorWithCursorFromModule(&kernelStrings, 207, cursor);
-  } catch (const RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(e.address(), 0u);
     ASSERT_TRUE(e.cursor());
     EXPECT_EQ(e.cursor()->fileName, u"x.zrk");
     EXPECT_EQ(e.description(), u"Access to non-initialized fact");
   }
-  try {
+  if (auto raised = raisedBy([&] {
     InternalError(u"broken invariant");
-  } catch (const RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(e.code(), 321u);
     EXPECT_EQ(e.description(), u"broken invariant");
   }

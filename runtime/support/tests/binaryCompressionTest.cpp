@@ -5,12 +5,12 @@
 
 #include "runtime/support/binaryCompression.h"
 #include "runtime/support/crc32.h"
-#include "runtime/support/tests/errorExpectation.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using testing::raisedCode;
+using ZRK::Kernel::testing::raisedCode;
 using Bytes = std::vector<uint8_t>;
 
 Bytes bytesOf(const Binary& b) { return {b.bytes().begin(), b.bytes().end()}; }

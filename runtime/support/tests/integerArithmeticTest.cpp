@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "runtime/support/integerArithmetic.h"
-#include "runtime/support/tests/errorExpectation.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using testing::raisedBy;
-using testing::raisedCode;
+using ZRK::Kernel::testing::raisedBy;
+using ZRK::Kernel::testing::raisedCode;
 
 constexpr int64_t min64 = std::numeric_limits<int64_t>::min();
 constexpr int64_t max64 = std::numeric_limits<int64_t>::max();

@@ -6,13 +6,13 @@
 #include <numbers>
 
 #include "runtime/support/mathFunctions.h"
-#include "runtime/support/tests/errorExpectation.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using testing::raisedBy;
-using testing::raisedCode;
+using ZRK::Kernel::testing::raisedBy;
+using ZRK::Kernel::testing::raisedCode;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 TEST(Monitor, OwnerEntersAgainAndLeavesAsOften) {
   MonitorHandle monitor = createMonitor();
@@ -13,18 +16,20 @@ TEST(Monitor, OwnerEntersAgainAndLeavesAsOften) {
   enterMonitor(monitor);
   leaveMonitor(monitor);
   leaveMonitor(monitor);
-  EXPECT_THROW(leaveMonitor(monitor), ZRK::Kernel::RunTimeErrorException);
+  EXPECT_TRUE(raisedBy([&] { leaveMonitor(monitor); }));
 }
 
 TEST(Monitor, LeavingAMonitorNotOwnedRaises331) {
   MonitorHandle monitor = createMonitor();
-  try {
+  if (auto raised = raisedBy([&] {
     leaveMonitor(monitor);
-    FAIL() << "no error";
-  } catch (const ZRK::Kernel::RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(e.code(), 331u);
     EXPECT_EQ(e.description(),
               u"API function 'ReleaseMutex' for monitor support failed, GetLastError=1, Operation not permitted");
+  } else {
+    FAIL() << "no error";
   }
 }
 

@@ -8,9 +8,12 @@
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/support/monitor.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 using namespace std::chrono_literals;
 
@@ -62,9 +65,10 @@ TEST(MonitorThreads, LeaveByAnotherThreadRaises331) {
   enterMonitor(monitor);
   unsigned code = 0;
   collectedThread([&] {
-    try {
+    if (auto raised = raisedBy([&] {
       leaveMonitor(monitor);
-    } catch (const ZRK::Kernel::RunTimeErrorException& e) {
+        })) {
+      const auto& e = *raised;
       code = e.code();
     }
   }).join();

@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "runtime/support/numericConversion.h"
-#include "runtime/support/tests/errorExpectation.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using testing::raisedBy;
+using ZRK::Kernel::testing::raisedBy;
 
 const NumericDomain integer8 = NumericDomain::signedInteger(1, -128, 127, "integer8");
 const NumericDomain integer32 = NumericDomain::signedInteger(4, INT32_MIN, INT32_MAX, "integer");

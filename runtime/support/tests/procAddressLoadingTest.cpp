@@ -7,9 +7,12 @@
 #include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 const std::u16string testLibrary = zrk::path::fromHostPath(ZRK_PROC_LOADING_TEST_LIBRARY);
 
@@ -21,9 +24,10 @@ bool processHas(const char* hostName) {
 
 unsigned raisedCode(const char16_t* library, const char* procedure, std::u16string* description = nullptr) {
   void* cell = nullptr;
-  try {
+  if (auto raised = raisedBy([&] {
     LoadProcAddress(library, procedure, &cell);
-  } catch (const ZRK::Kernel::RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(cell, nullptr);
     if (description) *description = e.description();
     return e.code();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
+
+using ZRK::Kernel::testing::raisedBy;
 
 TEST(RunStrings, TableIsOrderedAndComplete) {
   auto entries = runStrings.entries();
@@ -16,9 +19,10 @@ TEST(RunStrings, TableIsOrderedAndComplete) {
 }
 
 TEST(RunStrings, RaisedWithRunModule) {
-  try {
+  if (auto raised = raisedBy([&] {
     ZRK::Kernel::RunTimeErrorFromModule(runModule(), 311, {u"f", u"db"});
-  } catch (const ZRK::Kernel::RunTimeErrorException& e) {
+      })) {
+    const auto& e = *raised;
     EXPECT_EQ(e.code(), 311u);
     EXPECT_EQ(e.description(), u"Attempt to assert the second instance of the determ fact 'f' in the database 'db' ");
   }

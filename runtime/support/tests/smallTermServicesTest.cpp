@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "runtime/support/smallTermServices.h"
-#include "runtime/support/tests/errorExpectation.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using testing::raisedBy;
+using ZRK::Kernel::testing::raisedBy;
 
 TEST(SmallTermServices, PackedCursors) {
   EXPECT_EQ(packCursor(3, 17), 12305u);

@@ -2,12 +2,12 @@
 
 #include "foundation/ustring.h"
 #include "runtime/support/stringFunctions.h"
-#include "runtime/support/tests/errorExpectation.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using testing::raisedCode;
+using ZRK::Kernel::testing::raisedCode;
 
 std::string narrow(std::u16string_view s) { return zrk::toUtf8Lossy(s); }
 

@@ -4,12 +4,12 @@
 
 #include "runtime/support/binaryCompression.h"
 #include "runtime/support/targetServices.h"
-#include "runtime/support/tests/errorExpectation.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using testing::raisedCode;
+using ZRK::Kernel::testing::raisedCode;
 
 TEST(TargetServices, AddressShifts) {
   EXPECT_EQ(ShiftTargetAddress(0xFFFFFFFFu, 1), uint64_t{1} << 32);
