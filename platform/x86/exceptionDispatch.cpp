@@ -1,5 +1,7 @@
 #include "platform/x86/exceptionDispatch.h"
 
+#include "platform/memoryAccess.h"
+
 #include <signal.h>
 #include <sys/ucontext.h>
 #include <unistd.h>
@@ -18,7 +20,6 @@ namespace zrk::platform::x86 {
 
 namespace {
 
-int probePipe[2] = {-1, -1};
 
 // Signal and sub-code to status code. A zero sub-code matches any.
 struct FaultCode {
@@ -176,29 +177,11 @@ void installExceptionDispatch() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  if (pipe(probePipe) != 0) probePipe[0] = probePipe[1] = -1;
   struct sigaction action{};
   action.sa_sigaction = onFault;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) sigaction(signal, &action, nullptr);
-}
-
-bool isReadable(const void* address, size_t n) {
-  if (address == nullptr) return false;
-  if (probePipe[1] < 0) return true;
-  char drain[64];
-  while (n > 0) {
-    size_t chunk = std::min(n, sizeof drain);
-    // The system reads the bytes for the pipe and reports an unreadable
-    // source as an error instead of faulting.
-    ssize_t written = write(probePipe[1], address, chunk);
-    if (written <= 0) return false;
-    (void)!read(probePipe[0], drain, static_cast<size_t>(written));
-    address = static_cast<const char*>(address) + written;
-    n -= static_cast<size_t>(written);
-  }
-  return true;
 }
 
 }  // namespace zrk::platform::x86

@@ -50,7 +50,4 @@ extern "C" void __attribute__((stdcall)) RaiseException(uint32_t code, uint32_t 
 // Handlers that leave a non-continuable exception call it directly.
 extern "C" [[noreturn]] void resumeContext(const Context* context) asm("zrkPlatform_resumeContext");
 
-// True when n bytes at address can be read; never faults.
-bool isReadable(const void* address, size_t n);
-
 }  // namespace zrk::platform::x86

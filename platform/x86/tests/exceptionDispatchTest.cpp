@@ -1,3 +1,4 @@
+#include "platform/memoryAccess.h"
 #include "platform/x86/exceptionDispatch.h"
 
 #include <csetjmp>
@@ -201,9 +202,9 @@ TEST_F(ExceptionDispatch, CorruptChainEndsTheDispatch) {
 
 TEST_F(ExceptionDispatch, ReadabilityProbeNeverFaults) {
   int local = 1;
-  EXPECT_TRUE(isReadable(&local, sizeof local));
-  EXPECT_FALSE(isReadable(nullptr, 1));
-  EXPECT_FALSE(isReadable(reinterpret_cast<const void*>(16), 4));
+  EXPECT_TRUE(platform::isReadable(&local, sizeof local));
+  EXPECT_FALSE(platform::isReadable(nullptr, 1));
+  EXPECT_FALSE(platform::isReadable(reinterpret_cast<const void*>(16), 4));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/format.h"
 #include "foundation/ustring.h"
 #include "platform/process.h"
+#include "platform/memoryAccess.h"
 #include "platform/x86/exceptionDispatch.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/x86/executionModel.h"
@@ -83,8 +84,8 @@ void raiseError(unsigned code, uintptr_t address, uintptr_t stackPosition, const
 bool raisingStep(trapInfo_interface* info) {
   resetFpu();
   RZarnikExceptionPredicateStruct hook = installedExceptionPredicate();
-  bool callable = hook.function != nullptr && isReadable(hook.function, 1) &&
-                  (hook.data == nullptr || isReadable(hook.data, 4));
+  bool callable = hook.function != nullptr && zrk::platform::isReadable(hook.function, 1) &&
+                  (hook.data == nullptr || zrk::platform::isReadable(hook.data, 4));
   if (callable && zrkKernel_callGuarded(hook.function, hook.data, info) != 0) return false;
   TrapFail(info);
 }

@@ -4,6 +4,7 @@
 // so that the hook sees the error before the catch code.
 #include <cstring>
 
+#include "platform/memoryAccess.h"
 #include "platform/x86/exceptionDispatch.h"
 #include "platform/x86/threadBlock.h"
 #include "runtime/kernel/x86/executionModel.h"
@@ -36,7 +37,7 @@ bool isNonInitializedFactRead(const ExceptionRecord& record, const Context& cont
   uint32_t address = record.exceptionInformation[1];
   if (address != 0 && address != 0xCCCCCCCC) return false;
   uint32_t eip = context.eip;
-  if (eip <= 2 || !isReadable(reinterpret_cast<const void*>(eip - 2), 5)) return false;
+  if (eip <= 2 || !zrk::platform::isReadable(reinterpret_cast<const void*>(eip - 2), 5)) return false;
   uint8_t b[5];
   std::memcpy(b, reinterpret_cast<const void*>(eip - 2), sizeof b);
   bool loadEax = b[2] == 0x8B && b[3] == 0x00 && b[4] != 0x5F;
