@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "foundation/ustring.h"
+#include "linker/coffFormat.h"
 #include "linker/coffObject.h"
 
 namespace zrk::link {
@@ -136,7 +137,7 @@ class ArchiveReader {
 
  private:
   static bool isShortImport(const ByteView& data) {
-    return data.has(0, 20) && data.u16(0) == 0 && data.u16(2) == 0xFFFF;
+    return data.has(0, coff::importHeaderSize) && data.u16(0) == 0 && data.u16(2) == 0xFFFF;
   }
 
   void checkMachine(const ByteView& data, const Name* module) {
@@ -161,11 +162,12 @@ class ArchiveReader {
   // Import name, DLL name and ordinal from a short import member.
   void shortImport(const ByteView& data, Symbol* wanted) {
     uint32_t sizeOfData = data.u32(12);
-    if (!data.has(20, sizeOfData)) formatError();
-    std::string_view name = data.text(20, sizeOfData);
-    size_t dllAt = 20 + name.size() + 1;
-    if (dllAt >= 20 + sizeOfData) formatError();
-    std::string_view dll = data.text(dllAt, 20 + sizeOfData - dllAt);
+    constexpr size_t namesAt = coff::importHeaderSize;
+    if (!data.has(namesAt, sizeOfData)) formatError();
+    std::string_view name = data.text(namesAt, sizeOfData);
+    size_t dllAt = namesAt + name.size() + 1;
+    if (dllAt >= namesAt + sizeOfData) formatError();
+    std::string_view dll = data.text(dllAt, namesAt + sizeOfData - dllAt);
     int nameType = (data.u16(18) >> 2) & 7;
     NameTable& names = link_.model.names;
     if (nameType == 0)

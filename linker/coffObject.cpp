@@ -5,34 +5,11 @@
 #include <vector>
 
 #include "foundation/ustring.h"
+#include "linker/coffFormat.h"
 #include "linker/lineNumbers.h"
 
 namespace zrk::link {
 namespace {
-
-// Offsets and sizes of the COFF records.
-constexpr size_t fileHeaderSize = 20;
-constexpr size_t sectionHeaderSize = 40;
-constexpr size_t symbolSize = 18;
-constexpr size_t relocationSize = 10;
-
-namespace scn {
-constexpr uint32_t code = 0x20;
-constexpr uint32_t initialized = 0x40;
-constexpr uint32_t uninitialized = 0x80;
-constexpr uint32_t noPad = 0x8;
-constexpr uint32_t info = 0x200;
-constexpr uint32_t remove = 0x800;
-constexpr uint32_t comdat = 0x1000;
-constexpr uint32_t alignMask = 0x700000;
-constexpr uint32_t extendedRelocations = 0x1000000;
-constexpr uint32_t discardable = 0x2000000;
-constexpr uint32_t writable = 0x80000000;
-}  // namespace scn
-
-constexpr uint8_t classExternal = 2;
-constexpr uint8_t classStatic = 3;
-constexpr uint8_t classWeakExternal = 105;
 
 struct SectionInfo {
   std::string name;
@@ -59,7 +36,7 @@ struct SymbolInfo {
 };
 
 uint32_t alignmentOf(uint32_t characteristics) {
-  switch (characteristics & scn::alignMask) {
+  switch (characteristics & sectionFlag::alignMask) {
     case 0x100000: return 1;
     case 0x200000: return 2;
     case 0x300000: return 4;
@@ -93,20 +70,20 @@ class CoffReader {
   [[noreturn]] void formatError() { reporter_.linkFatal(2514, source_.fileName); }
 
   void readHeaders() {
-    if (!bytes_.has(0, fileHeaderSize)) formatError();
+    if (!bytes_.has(0, coff::fileHeaderSize)) formatError();
     uint16_t sectionCount = bytes_.u16(2);
     symbolTable_ = bytes_.u32(8);
     uint32_t symbolCount = bytes_.u32(12);
-    size_t sectionTable = fileHeaderSize + bytes_.u16(16);
-    if (!bytes_.has(sectionTable, uint64_t{sectionCount} * sectionHeaderSize)) formatError();
-    if (symbolCount && !bytes_.has(symbolTable_, uint64_t{symbolCount} * symbolSize)) formatError();
+    size_t sectionTable = coff::fileHeaderSize + bytes_.u16(16);
+    if (!bytes_.has(sectionTable, uint64_t{sectionCount} * coff::sectionHeaderSize)) formatError();
+    if (symbolCount && !bytes_.has(symbolTable_, uint64_t{symbolCount} * coff::symbolSize)) formatError();
     // The string table: its size (4 bytes, counting themselves), then text.
-    stringTable_ = symbolTable_ + uint64_t{symbolCount} * symbolSize;
+    stringTable_ = symbolTable_ + uint64_t{symbolCount} * coff::symbolSize;
     stringTableSize_ = bytes_.has(stringTable_, 4) ? bytes_.u32(stringTable_) : 0;
     if (stringTableSize_ != 0 && !bytes_.has(stringTable_, stringTableSize_)) formatError();
 
     for (size_t i = 0; i < sectionCount; ++i) {
-      size_t at = sectionTable + i * sectionHeaderSize;
+      size_t at = sectionTable + i * coff::sectionHeaderSize;
       SectionInfo section;
       std::string_view shortName = bytes_.text(at, 8);
       section.name = shortName[0] == '/' ? std::string(longName(shortName.substr(1))) : std::string(shortName);
@@ -119,7 +96,7 @@ class CoffReader {
     }
     symbols_.resize(symbolCount);
     for (size_t i = 0; i < symbolCount; ++i) {
-      size_t at = symbolTable_ + i * symbolSize;
+      size_t at = symbolTable_ + i * coff::symbolSize;
       SymbolInfo& symbol = symbols_[i];
       symbol.name = bytes_.u32(at) == 0 ? stringAt(bytes_.u32(at + 4)) : bytes_.text(at, 8);
       symbol.value = bytes_.u32(at + 8);
@@ -156,7 +133,7 @@ class CoffReader {
     for (const SymbolInfo& symbol : symbols_) {
       if (symbol.aux) continue;
       SectionInfo* section = sectionOf(symbol.section);
-      if (!section || !(section->characteristics & scn::comdat) || section->keySymbols >= 2) continue;
+      if (!section || !(section->characteristics & sectionFlag::comdat) || section->keySymbols >= 2) continue;
       section->comdatKey = model_.names.intern(symbol.name);
       ++section->keySymbols;
     }
@@ -168,7 +145,7 @@ class CoffReader {
       readDirectives(link_, bytes_.text(section.rawPointer, section.rawSize), source_.fileName);
     }
     uint32_t flags = section.characteristics;
-    if (flags & (scn::discardable | scn::remove | scn::info | scn::noPad)) return;
+    if (flags & (sectionFlag::discardable | sectionFlag::remove | sectionFlag::info | sectionFlag::noPad)) return;
 
     const WellKnownNames& k = link_.known;
     NameTable& names = model_.names;
@@ -177,9 +154,9 @@ class CoffReader {
     const Name* groupName = nullptr;
     std::string_view n = section.name;
     auto begins = [&](std::string_view prefix) { return n.substr(0, prefix.size()) == prefix; };
-    if (flags & scn::code) {
+    if (flags & sectionFlag::code) {
       className = k.code;
-    } else if (flags & scn::uninitialized) {
+    } else if (flags & sectionFlag::uninitialized) {
       className = k.bss;
       groupName = k.dgroup;
     } else if (n.find('$') != std::string_view::npos) {
@@ -188,7 +165,7 @@ class CoffReader {
       groupName = name;
     } else if (begins(".rdata") || begins(".gcroot") || begins(".tls") || (link_.settings.is64 && begins(".pdata"))) {
       groupName = names.intern(begins(".rdata") ? ".rdata" : begins(".gcroot") ? ".gcroot" : begins(".tls") ? ".tls" : ".pdata");
-    } else if ((flags & scn::writable) || link_.settings.mixedData) {
+    } else if ((flags & sectionFlag::writable) || link_.settings.mixedData) {
       className = k.data;
       groupName = k.dgroup;
     } else {
@@ -197,14 +174,14 @@ class CoffReader {
     Segment* segment = model_.findOrCreateSegment(name, className);
     if (groupName && !segment->group) segment->group = model_.findOrCreateGroup(groupName);
 
-    if (flags & scn::comdat) {
+    if (flags & sectionFlag::comdat) {
       if (section.comdatKey) {
         auto found = link_.comdats.find(section.comdatKey);
         if (found != link_.comdats.end() && found->second.contribution) {
           ++found->second.uses;  // the first definition wins
           return;
         }
-      } else if (!(flags & (scn::code | scn::uninitialized))) {
+      } else if (!(flags & (sectionFlag::code | sectionFlag::uninitialized))) {
         reporter_.linkError(2563, source_.fileName);
         return;
       }
@@ -217,7 +194,7 @@ class CoffReader {
     contribution->module = source_.module;
     contribution->offset = segment->size;
     contribution->size = section.rawSize;
-    if (!(flags & scn::uninitialized) && section.rawSize) {
+    if (!(flags & sectionFlag::uninitialized) && section.rawSize) {
       if (!bytes_.has(section.rawPointer, section.rawSize)) formatError();
       contribution->data = link_.pools.allocate(section.rawSize, 0);
       std::copy_n(bytes_.slice(section.rawPointer, section.rawSize).data(), section.rawSize,
@@ -228,7 +205,7 @@ class CoffReader {
     segment->characteristics = flags;
     section.segment = segment;
     section.contribution = contribution;
-    if ((flags & scn::comdat) && section.comdatKey) link_.comdats[section.comdatKey] = {segment, contribution, 1};
+    if ((flags & sectionFlag::comdat) && section.comdatKey) link_.comdats[section.comdatKey] = {segment, contribution, 1};
   }
 
   [[noreturn]] void redefinitionInFile(Symbol* symbol) {
@@ -239,11 +216,11 @@ class CoffReader {
     const Name* module = source_.module;
     for (size_t i = 0; i < symbols_.size(); ++i) {
       SymbolInfo& info = symbols_[i];
-      if (info.aux || (info.storageClass != classExternal && info.storageClass != classWeakExternal) || info.section == -2)
+      if (info.aux || (info.storageClass != coff::classExternal && info.storageClass != coff::classWeakExternal) || info.section == -2)
         continue;
       Symbol* symbol = model_.findOrCreateSymbol(model_.names.intern(info.name));
       info.symbol = symbol;
-      if (info.storageClass == classWeakExternal) {
+      if (info.storageClass == coff::classWeakExternal) {
         takeWeakExternal(i, symbol);
         continue;
       }
@@ -258,7 +235,7 @@ class CoffReader {
       } else if (info.section > 0) {
         SectionInfo* section = sectionOf(info.section);
         if (!section) formatError();
-        if (symbol->kind == SymbolKind::publicSymbol && (section->characteristics & scn::comdat)) continue;
+        if (symbol->kind == SymbolKind::publicSymbol && (section->characteristics & sectionFlag::comdat)) continue;
         if (symbol->kind != SymbolKind::undefined && symbol->kind != SymbolKind::communal) {
           reporter_.linkError(2528, source_.fileName, symbol->name->text(), symbol->module ? symbol->module->text() : "");
           continue;
@@ -294,7 +271,7 @@ class CoffReader {
   void takeWeakExternal(size_t index, Symbol* symbol) {
     const SymbolInfo& info = symbols_[index];
     if (info.auxCount > 0 && index + 1 < symbols_.size()) {
-      uint32_t tag = bytes_.u32(symbolTable_ + (index + 1) * symbolSize);
+      uint32_t tag = bytes_.u32(symbolTable_ + (index + 1) * coff::symbolSize);
       if (tag >= symbols_.size() || symbols_[tag].aux) formatError();
       if (symbol->kind == SymbolKind::undefined) {
         symbol->flags |= symbolFlag::weak;
@@ -317,7 +294,7 @@ class CoffReader {
   CoffReadResult abandon() {
     CoffReadResult result{false, {}};
     for (const SymbolInfo& info : symbols_)
-      if (!info.aux && info.storageClass == classExternal && info.section == 0 && info.value == 0) {
+      if (!info.aux && info.storageClass == coff::classExternal && info.section == 0 && info.value == 0) {
         result.firstUndefined = info.name;
         break;
       }
@@ -363,15 +340,15 @@ class CoffReader {
     if (!contribution || section.relocationCount == 0) return;
     size_t count = section.relocationCount;
     size_t first = 0;
-    if ((section.characteristics & scn::extendedRelocations) && count == 0xFFFF) {
-      if (!bytes_.has(section.relocationPointer, relocationSize)) formatError();
+    if ((section.characteristics & sectionFlag::extendedRelocations) && count == 0xFFFF) {
+      if (!bytes_.has(section.relocationPointer, coff::relocationSize)) formatError();
       count = bytes_.u32(section.relocationPointer);
       first = 1;
     }
-    if (!bytes_.has(section.relocationPointer, uint64_t{count} * relocationSize)) formatError();
+    if (!bytes_.has(section.relocationPointer, uint64_t{count} * coff::relocationSize)) formatError();
     bool is64 = link_.settings.is64;
     for (size_t r = first; r < count; ++r) {
-      size_t at = section.relocationPointer + r * relocationSize;
+      size_t at = section.relocationPointer + r * coff::relocationSize;
       uint32_t address = bytes_.u32(at);
       uint32_t symbolIndex = bytes_.u32(at + 4);
       uint16_t type = bytes_.u16(at + 8);
@@ -389,7 +366,7 @@ class CoffReader {
       fixup.frameMethod = FrameMethod::group;
       fixup.frameGroup = model_.findGroup(link_.known.flat);
       const SymbolInfo& target = symbols_[symbolIndex];
-      if (target.storageClass == classExternal || target.storageClass == classWeakExternal) {
+      if (target.storageClass == coff::classExternal || target.storageClass == coff::classWeakExternal) {
         Symbol* symbol = target.symbol ? target.symbol : model_.findOrCreateSymbol(model_.names.intern(target.name));
         fixup.targetMethod = TargetMethod::externalSymbol;
         fixup.targetSymbol = symbol;
@@ -446,11 +423,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 CoffReadResult readCoffObject(LinkContext& link, const CoffSource& source) { return CoffReader(link, source).read(); }
 
 ByteView coffSectionData(const ByteView& object, std::string_view sectionName) {
-  if (!object.has(0, fileHeaderSize)) return {};
-  size_t table = fileHeaderSize + object.u16(16);
+  if (!object.has(0, coff::fileHeaderSize)) return {};
+  size_t table = coff::fileHeaderSize + object.u16(16);
   for (size_t i = 0; i < object.u16(2); ++i) {
-    size_t at = table + i * sectionHeaderSize;
-    if (!object.has(at, sectionHeaderSize)) return {};
+    size_t at = table + i * coff::sectionHeaderSize;
+    if (!object.has(at, coff::sectionHeaderSize)) return {};
     if (object.text(at, 8) != sectionName) continue;
     uint32_t size = object.u32(at + 16), pointer = object.u32(at + 20);
     if (!object.has(pointer, size)) return {};

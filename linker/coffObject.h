@@ -30,11 +30,6 @@ struct CoffReadResult {
   std::string firstUndefined;
 };
 
-namespace coffMachine {
-inline constexpr uint16_t i386 = 0x014C;
-inline constexpr uint16_t amd64 = 0x8664;
-}  // namespace coffMachine
-
 CoffReadResult readCoffObject(LinkContext& link, const CoffSource& source);
 
 // The raw data of the first section of that name in a COFF object, or an

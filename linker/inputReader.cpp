@@ -2,6 +2,7 @@
 
 #include "foundation/ustring.h"
 #include "linker/archive.h"
+#include "linker/coffFormat.h"
 #include "linker/coffObject.h"
 
 namespace zrk::link {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "linker/byteView.h"
+#include "linker/coffFormat.h"
 
 namespace zrk::link {
 namespace {
@@ -66,17 +67,17 @@ class Layout {
     else if (n == "DGROUP")
       row(".data", s_.dataCharacteristics, 1, SectionContent::initialized);
     else if (n == ".bss" || n == "BSS")
-      row(".bss", 0xC0000080, 5, SectionContent::uninitialized);
+      row(".bss", sectionFlag::uninitializedData, 5, SectionContent::uninitialized);
     else if (n == ".rdata" || endsWith(n, "CONST"))
-      row(".rdata", 0x40000040, 4, SectionContent::initialized);
+      row(".rdata", sectionFlag::readOnlyData, 4, SectionContent::initialized);
     else if (n.substr(0, 5) == "STACK")
-      row(".bss", 0xC0000080, 3, SectionContent::uninitialized);
+      row(".bss", sectionFlag::uninitializedData, 3, SectionContent::uninitialized);
     else if (endsWith(n, "DATA"))
       row(".data", s_.dataCharacteristics, 4, SectionContent::initialized);
     else if (n == ".pdata" && s_.is64)
-      row(".pdata", 0x40000040, 4, SectionContent::exceptions);
+      row(".pdata", sectionFlag::readOnlyData, 4, SectionContent::exceptions);
     else
-      row(n.substr(0, 7), (segment->characteristics & 0xC0000040) | 0x40000040, 4,
+      row(n.substr(0, 7), (segment->characteristics & sectionFlag::writableData) | sectionFlag::readOnlyData, 4,
           n == "TLS" ? SectionContent::threadLocal : SectionContent::initialized);
     section.attributes = section.content == SectionContent::code ? s_.codeAttributes : s_.dataAttributes;
     layout_.sections.push_back(&section);
@@ -195,7 +196,7 @@ class Layout {
     section.basis = 1;
     section.basisName = directory->name;
     section.name = ".rdata";
-    section.characteristics = 0x40000040;
+    section.characteristics = sectionFlag::readOnlyData;
     section.role = 4;
     section.size = is64 ? 48 : 32;
     section.number = static_cast<int>(std::count_if(layout_.sections.begin(), layout_.sections.end(),

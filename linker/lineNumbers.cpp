@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
+#include "linker/coffFormat.h"
+
 namespace zrk::link {
 namespace {
 
-// Symbol record: 8 name, 4 value, 2 section number, 2 type, 1 storage
-// class, 1 auxiliary count. Function-definition auxiliary record: 4 index
-// of ".bf", 4 code size, 4 file offset of the line entries. ".bf"
-// auxiliary record: the base line at offset 4. Line entry: 4 address (the
-// function's symbol index in the first entry), 2 line.
-constexpr size_t symbolSize = 18;
-constexpr size_t lineEntrySize = 6;
-constexpr uint8_t classExternal = 2;
-constexpr uint8_t classStatic = 3;
-constexpr uint8_t classFunction = 101;
-constexpr uint8_t classFile = 103;
+// Function-definition auxiliary record: 4 index of ".bf", 4 code size,
+// 4 file offset of the line entries. ".bf" auxiliary record: the base line
+// at offset 4.
 constexpr size_t largestCount = 0xFFFF;  // the format's 16-bit counts
 
 // Derived type "function" (bits 4-5) over base type none.
@@ -41,9 +35,9 @@ class LineReader {
     for (uint32_t i = 0; i < source_.symbolCount; i += 1 + record(i).auxCount) recordStart_[i] = true;
     for (uint32_t i = 0; i < source_.symbolCount; i += 1 + record(i).auxCount) {
       Record r = record(i);
-      if (r.storageClass == classFile)
+      if (r.storageClass == coff::classFile)
         enterFile(fileName(i, r));
-      else if ((r.storageClass == classExternal || r.storageClass == classStatic) && isFunctionType(r.type) &&
+      else if ((r.storageClass == coff::classExternal || r.storageClass == coff::classStatic) && isFunctionType(r.type) &&
                r.section > 0 && r.auxCount > 0)
         readFunction(i, r);
     }
@@ -53,7 +47,7 @@ class LineReader {
  private:
   [[noreturn]] void formatError() const { reporter_.linkFatal(2514, source_.fileName); }
 
-  size_t at(uint64_t index) const { return static_cast<size_t>(source_.symbolTable + index * symbolSize); }
+  size_t at(uint64_t index) const { return static_cast<size_t>(source_.symbolTable + index * coff::symbolSize); }
 
   Record record(uint32_t index) const {
     size_t p = at(index);
@@ -72,11 +66,11 @@ class LineReader {
     if (r.auxCount == 0 || uint64_t{index} + r.auxCount >= source_.symbolCount) formatError();
   }
 
-  bool is(const Record& r, std::string_view name) const { return r.storageClass == classFunction && r.name == name; }
+  bool is(const Record& r, std::string_view name) const { return r.storageClass == coff::classFunction && r.name == name; }
 
   std::string fileName(uint32_t index, const Record& r) {
     checkAuxiliary(index, r);
-    return std::string(bytes_.text(at(index + 1), size_t{r.auxCount} * symbolSize));
+    return std::string(bytes_.text(at(index + 1), size_t{r.auxCount} * coff::symbolSize));
   }
 
   void enterFile(const std::string& name) {
@@ -113,7 +107,7 @@ class LineReader {
     for (uint32_t j = bf + 1 + begin.auxCount; j < source_.symbolCount; j += 1 + record(j).auxCount) {
       Record r = record(j);
       if (is(r, ".ef")) break;
-      if (r.storageClass == classFile) {
+      if (r.storageClass == coff::classFile) {
         enterFile(fileName(j, r));
       } else if (is(r, ".lf")) {
         if (!linesRead) readEntries(function, section, linePointer, r.value, baseLine, codeSize);
@@ -127,11 +121,11 @@ class LineReader {
   void readEntries(const Record& function, const LineSection& section, uint32_t pointer, uint32_t count,
                    uint16_t baseLine, uint32_t codeSize) {
     if (count == 0) return;
-    if (!bytes_.has(pointer, uint64_t{count} * lineEntrySize)) formatError();
+    if (!bytes_.has(pointer, uint64_t{count} * coff::lineEntrySize)) formatError();
     // Entries of one object never overlap: more than its bytes can hold is
     // corrupt (and would let crafted input multiply its size).
     entriesRead_ += count;
-    if (entriesRead_ > bytes_.size() / lineEntrySize) formatError();
+    if (entriesRead_ > bytes_.size() / coff::lineEntrySize) formatError();
     const uint64_t size = section.contribution->size;
     uint32_t first = function.value;
     if (first >= size || uint64_t{first} + codeSize > size) formatError();
@@ -141,7 +135,7 @@ class LineReader {
     entries.push_back({first, baseLine});
     uint32_t highest = first;
     for (uint32_t k = 1; k < count && entries.size() < largestCount; ++k) {
-      size_t p = pointer + size_t{k} * lineEntrySize;
+      size_t p = pointer + size_t{k} * coff::lineEntrySize;
       uint32_t offset = bytes_.u32(p);
       if (offset >= size) formatError();
       entries.push_back({offset, static_cast<uint16_t>(baseLine + bytes_.u16(p + 4))});

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "linker/coffFormat.h"
+
 namespace zrk::link {
 
 enum class TargetKind : int { unset = -1, mz = 0, ne = 1, pe = 2, lx = 3, le = 4 };
@@ -63,8 +65,8 @@ struct LinkSettings {
   uint32_t sectionAlignment = 4096;
   uint32_t fileAlignment = 512;
   uint64_t largestSection = 0x10000000;
-  uint32_t codeCharacteristics = 0x60000020;
-  uint32_t dataCharacteristics = 0xC0000040;
+  uint32_t codeCharacteristics = sectionFlag::codeSection;
+  uint32_t dataCharacteristics = sectionFlag::writableData;
   uint16_t codeAttributes = 0x0C10;
   uint16_t dataAttributes = 0x0C11;
   uint16_t moduleFlags = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/ustring.h"
+#include "linker/coffFormat.h"
 #include "linker/inputFiles.h"
 #include "linker/optionPasses.h"
 
@@ -218,19 +219,19 @@ class DefinitionReader {
       case kwMOVEABLE: word |= 0x10; break;
       case kwPRELOAD:
         word |= 0x40;
-        if (code) characteristics |= 0x80000;
+        if (code) characteristics |= sectionFlag::preload;
         break;
       case kwLOADONCALL:
         word &= ~0x40;
-        if (code) characteristics &= ~0x80000u;
+        if (code) characteristics &= ~sectionFlag::preload;
         break;
       default:
         if (code) {
           switch (token_) {
             case kwDISCARDABLE: word |= 0x1010; break;
             case kwNONDISCARDABLE: word &= ~0x1000; break;
-            case kwEXECUTEONLY: characteristics &= ~0x40000000u; break;
-            case kwEXECUTEREAD: characteristics |= 0x40000000u; break;
+            case kwEXECUTEONLY: characteristics &= ~sectionFlag::read; break;
+            case kwEXECUTEREAD: characteristics |= sectionFlag::read; break;
             default: syntaxError();
           }
         } else {
@@ -238,10 +239,10 @@ class DefinitionReader {
             case kwNONE: s_.moduleFlags &= ~0x3; break;
             case kwSINGLE: s_.moduleFlags = (s_.moduleFlags | 1) & ~0x2; break;
             case kwMULTIPLE: s_.moduleFlags = (s_.moduleFlags | 2) & ~0x1; break;
-            case kwSHARED: word |= 0x20, characteristics |= 0x10000000u; break;
-            case kwNONSHARED: word &= ~0x20, characteristics &= ~0x10000000u; break;
-            case kwREADONLY: word |= 0x80, characteristics &= ~0x80000000u; break;
-            case kwREADWRITE: word &= ~0x80, characteristics |= 0x80000000u; break;
+            case kwSHARED: word |= 0x20, characteristics |= sectionFlag::shared; break;
+            case kwNONSHARED: word &= ~0x20, characteristics &= ~sectionFlag::shared; break;
+            case kwREADONLY: word |= 0x80, characteristics &= ~sectionFlag::writable; break;
+            case kwREADWRITE: word &= ~0x80, characteristics |= sectionFlag::writable; break;
             default: syntaxError();
           }
         }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "linker/byteView.h"
+#include "linker/coffFormat.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
 #include "linker/lineTables.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr uint32_t rawAlignment = 512;
 constexpr size_t dosHeaderSize = 144;
-constexpr size_t sectionHeaderSize = 40;
 constexpr uint64_t largestGap = 0x1000000;
 
 // The DOS header and stub of every image: print a line, exit with code 1.
@@ -63,7 +63,7 @@ class PeWriter {
     size_t laidOut = std::count_if(layout_.sections.begin(), layout_.sections.end(),
                                    [](const OutputSection* section) { return section->size != 0; });
     const size_t optionalHeaderSize = s_.is64 ? 240 : 224;
-    const size_t headersEnd = dosHeaderSize + 4 + 20 + optionalHeaderSize + (laidOut + 8) * sectionHeaderSize;
+    const size_t headersEnd = dosHeaderSize + 4 + coff::fileHeaderSize + optionalHeaderSize + (laidOut + 8) * coff::sectionHeaderSize;
     out_.zeros(alignUp(headersEnd, rawAlignment));
     const uint32_t sizeOfHeaders = static_cast<uint32_t>(out_.size());
 
@@ -85,30 +85,30 @@ class PeWriter {
     uint32_t address = layout_.firstFreeAddress;
     if (thunkBytes) {
       ByteBuffer thunks = buildThunks();
-      address = appendOwnSection(".iThunks", 0x60000020, thunks, address, 1);
+      address = appendOwnSection(".iThunks", sectionFlag::codeSection, thunks, address, 1);
     }
     address = std::max(address, imports_.importDataAddress);
     if (importBytes) {
       ByteBuffer data = buildImportData(link_, address);
       directory(1, address, static_cast<uint32_t>(data.size()));
-      address = appendOwnSection(".idata", 0xC0000040, data, address, 2);
+      address = appendOwnSection(".idata", sectionFlag::writableData, data, address, 2);
     }
     if (!table.exportsByName().empty()) {
       ByteBuffer data = buildExportData(link_, address);
       directory(0, address, static_cast<uint32_t>(data.size()));
-      address = appendOwnSection(".edata", 0x40000040, data, address, 2);
+      address = appendOwnSection(".edata", sectionFlag::readOnlyData, data, address, 2);
     }
-    if (s_.debug) address = appendOwnSection("ZARMAP", 0x40000040, buildSymbolMap(link_.model), address, 2);
+    if (s_.debug) address = appendOwnSection("ZARMAP", sectionFlag::readOnlyData, buildSymbolMap(link_.model), address, 2);
     {
       ByteBuffer data = buildBaseRelocations(link_, layout_, imports_.thunksAddress, table.thunkCount());
       directory(5, address, static_cast<uint32_t>(data.size()));
-      address = appendOwnSection(".reloc", 0x50000040, data, address, 2);
+      address = appendOwnSection(".reloc", sectionFlag::readOnlyData | sectionFlag::shared, data, address, 2);
     }
     if (s_.debug) {
       ByteBuffer data = buildLineTables(link_.lineModules, static_cast<uint32_t>(alignUp(out_.size(), rawAlignment)),
                                         firstSectionAddress());
       directory(6, address, debugDirectoryEntrySize);
-      address = appendOwnSection(".kwbdeb ", 0x40000040, data, address, 2);
+      address = appendOwnSection(".kwbdeb ", sectionFlag::readOnlyData, data, address, 2);
     }
     if (layout_.exceptionSegment && exceptionBytes)
       directory(3, layout_.exceptionSegment->section->address, exceptionBytes);
