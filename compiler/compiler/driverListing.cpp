@@ -169,7 +169,8 @@ void ide_compilingFile(bool isBegin, std::u16string_view fileName) {
   DriverState& s = state();
   if (s.comunicationWindow == 0) {
     if (options.ideCommunication().empty()) return;
-    s.comunicationWindow = ideWindowLink().findWindowExW(ideWindowClass, options.ideCommunication());
+    s.comunicationWindow =
+        platform::ideWindowLink().findWindowExW(platform::ideWindowClass, options.ideCommunication());
     if (s.comunicationWindow == 0) {
       options.ideCommunication(u"");
       return;
@@ -179,13 +180,14 @@ void ide_compilingFile(bool isBegin, std::u16string_view fileName) {
 }
 
 void sendData2IDE(bool isBegin, std::u16string_view text) {
-  CopyData record{isBegin ? ideFileBegin : ideFileEnd, uint32_t((text.size() + 1) * 2), {}};
+  platform::CopyData record{isBegin ? platform::ideFileBegin : platform::ideFileEnd,
+                            uint32_t((text.size() + 1) * 2), {}};
   record.data.resize(record.cbData);
   for (size_t i = 0; i < text.size(); ++i) {
     record.data[2 * i] = uint8_t(text[i]);
     record.data[2 * i + 1] = uint8_t(text[i] >> 8);
   }
-  ideWindowLink().sendCopyData(state().comunicationWindow, record);
+  platform::ideWindowLink().sendCopyData(state().comunicationWindow, record);
 }
 
 }  // namespace zrk::compiler::driver

@@ -14,10 +14,10 @@
 #include "commonTools/textOutput.h"
 #include "compiler/Support/message.h"
 #include "compiler/compiler/compilerDriver.h"
-#include "compiler/compiler/ideWindowLink.h"
 #include "compiler/compiler/timeProfile.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/parser/zrkParser.h"
+#include "platform/ideWindowLink.h"
 
 namespace zrk::compiler::driver {
 
@@ -33,7 +33,7 @@ struct DriverState {
   // The last main file compiled: the first field of the statistics lines
   // (the state's main source name is empty again once a file is done).
   std::u16string lastMainSourceName;
-  WindowHandle comunicationWindow = 0;
+  platform::WindowHandle comunicationWindow = 0;
 
   // The file the phases work on.
   std::u16string currentSourceName;

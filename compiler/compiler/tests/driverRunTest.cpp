@@ -7,15 +7,16 @@
 #include <regex>
 
 #include "compiler/Support/compilerLog.h"
-#include "compiler/compiler/ideWindowLink.h"
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/tests/driverFixture.h"
 #include "foundation/exception.h"
+#include "platform/tests/ideWindowLinkFake.h"
 
 namespace zrk::compiler {
 namespace {
 
 using testing::DriverFixture;
+using platform::testing::FakeIdeWindow;
 
 size_t count(const std::string& text, const std::string& part) {
   size_t n = 0;
@@ -225,26 +226,11 @@ TEST_F(DriverRun, TimingRecordInTheStatisticsFile) {
   EXPECT_TRUE(std::regex_search(csv, std::regex("(^|\n)" + prefix + "compile1Source;1;"))) << csv;
 }
 
-class FakeIdeWindow : public IdeWindowLink {
- public:
-  WindowHandle findWindowExW(std::u16string_view className, std::u16string_view windowName) override {
-    lookups.push_back(std::u16string(className) + u"/" + std::u16string(windowName));
-    return window;
-  }
-  void sendCopyData(WindowHandle to, const CopyData& record) override {
-    EXPECT_EQ(to, window);
-    sent.push_back(record);
-  }
-  WindowHandle window = 0;
-  std::vector<std::u16string> lookups;
-  std::vector<CopyData> sent;
-};
-
 TEST_F(DriverRun, LinkToTheDevelopmentEnvironment) {
   writeFile("a.zar", "interface a\nend interface a\n");
   auto owned = std::make_unique<FakeIdeWindow>();
   FakeIdeWindow& fake = *owned;
-  installIdeWindowLink(std::move(owned));
+  platform::installIdeWindowLink(std::move(owned));
 
   // Without the environment's listing: no look-up even with a link name.
   useOptions(u"/HXWLISTING:l.hxw;tube");
@@ -266,7 +252,7 @@ TEST_F(DriverRun, LinkToTheDevelopmentEnvironment) {
   auto original = driver::replacePhaseEntry(4, raiseInPhase);
   driver::compile1Source(u"a.zar");
   driver::replacePhaseEntry(4, original);
-  auto stillOwned = installIdeWindowLink(nullptr);
+  auto stillOwned = platform::installIdeWindowLink(nullptr);
   ASSERT_EQ(fake.sent.size(), 2u);
   std::vector<uint8_t> text{'a', 0, '.', 0, 'z', 0, 'a', 0, 'r', 0, 0, 0};
   EXPECT_EQ(fake.sent[0].dwData, 42u);

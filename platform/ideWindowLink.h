@@ -3,16 +3,15 @@
 // "IDECommunicationTube" and the link name) and sending it one WM_COPYDATA
 // message (SendMessageW, waiting until it is handled).
 //
-// This is a platform service: on Linux no such window exists, so the
-// system link finds none; tests install a fake that records what would be
-// sent.
+// On Linux no such window exists, so the system link finds none; tests
+// install a fake (tests/ideWindowLinkFake.h) that records what would be sent.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-namespace zrk::compiler {
+namespace zrk::platform {
 
 using WindowHandle = uintptr_t;
 
@@ -44,4 +43,4 @@ IdeWindowLink& ideWindowLink();
 // Installs link (nullptr: back to the system's); returns the previous one.
 std::unique_ptr<IdeWindowLink> installIdeWindowLink(std::unique_ptr<IdeWindowLink> link);
 
-}  // namespace zrk::compiler
+}  // namespace zrk::platform

@@ -1,6 +1,6 @@
-#include "compiler/compiler/ideWindowLink.h"
+#include "platform/ideWindowLink.h"
 
-namespace zrk::compiler {
+namespace zrk::platform {
 namespace {
 
 // Linux has no window of the development environment to talk to.
@@ -25,4 +25,4 @@ std::unique_ptr<IdeWindowLink> installIdeWindowLink(std::unique_ptr<IdeWindowLin
   return link;
 }
 
-}  // namespace zrk::compiler
+}  // namespace zrk::platform
