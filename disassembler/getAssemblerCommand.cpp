@@ -2,24 +2,21 @@
 #include <algorithm>
 
 #include "disassembler/instructionDecoder.h"
-#include "disassembler/kernelPlaceholder.h"
 #include "disassembler/opcodeLens.h"
+#include "runtime/kernel/collectedHeap.h"
 
 namespace zrk::opcodeLens {
 
 namespace {
 
 // The memory profiler attributes the line to this kind of allocation.
-constexpr unsigned lineProfileKind = 60;
+constexpr uintptr_t lineProfileKind = 60;
 
+// Pointer-free: the line holds text only. An exhausted heap raises the
+// kernel's run-time error 206.
 char16_t* allocateLine() {
-  constexpr uint32_t size = lineCapacity * sizeof(char16_t);
-  if (!kernelPlaceholder::IsMemoryProfilingON())
-    return static_cast<char16_t*>(kernelPlaceholder::AllocAtomicHeap(size));
-  unsigned context = kernelPlaceholder::memProf_ContextOpen(lineProfileKind, 0);
-  auto* line = static_cast<char16_t*>(kernelPlaceholder::AllocAtomicHeap(size));
-  kernelPlaceholder::memProf_ContextClose(context);
-  return line;
+  return static_cast<char16_t*>(
+      ZRK::Kernel::AllocAtomicHeapWithContext(lineCapacity * sizeof(char16_t), lineProfileKind, 0));
 }
 
 }  // namespace
