@@ -1,7 +1,7 @@
 // Names the compiler knows without a declaration.
 #pragma once
 
-#include "compiler/parser/symbolTable.h"
+#include "compiler/parser/symbol.h"
 
 namespace zrk::embeddedNames {
 

@@ -71,7 +71,7 @@ h.append('''// Generated from yTreeDomains.txt by genYTree.py: edit those, not t
 #include "compiler/api/basicTypes.h"
 #include "compiler/api/list.h"
 #include "compiler/api/syntaxCursor.h"
-#include "compiler/parser/symbolTable.h"
+#include "compiler/parser/symbol.h"
 
 namespace zrk::yTree {
 
