@@ -35,6 +35,11 @@ struct SymbolInfo {
   Symbol* symbol = nullptr;
 };
 
+// External and weak external symbols take part in the link by name.
+bool isExternal(uint8_t storageClass) {
+  return storageClass == coff::classExternal || storageClass == coff::classWeakExternal;
+}
+
 uint32_t alignmentOf(uint32_t characteristics) {
   switch (characteristics & sectionFlag::alignMask) {
     case 0x100000: return 1;
@@ -216,8 +221,7 @@ class CoffReader {
     const Name* module = source_.module;
     for (size_t i = 0; i < symbols_.size(); ++i) {
       SymbolInfo& info = symbols_[i];
-      if (info.aux || (info.storageClass != coff::classExternal && info.storageClass != coff::classWeakExternal) || info.section == -2)
-        continue;
+      if (info.aux || !isExternal(info.storageClass) || info.section == -2) continue;
       Symbol* symbol = model_.findOrCreateSymbol(model_.names.intern(info.name));
       info.symbol = symbol;
       if (info.storageClass == coff::classWeakExternal) {
@@ -366,7 +370,7 @@ class CoffReader {
       fixup.frameMethod = FrameMethod::group;
       fixup.frameGroup = model_.findGroup(link_.known.flat);
       const SymbolInfo& target = symbols_[symbolIndex];
-      if (target.storageClass == coff::classExternal || target.storageClass == coff::classWeakExternal) {
+      if (isExternal(target.storageClass)) {
         Symbol* symbol = target.symbol ? target.symbol : model_.findOrCreateSymbol(model_.names.intern(target.name));
         fixup.targetMethod = TargetMethod::externalSymbol;
         fixup.targetSymbol = symbol;

@@ -7,9 +7,6 @@
 namespace zrk::link {
 namespace {
 
-// Function-definition auxiliary record: 4 index of ".bf", 4 code size,
-// 4 file offset of the line entries. ".bf" auxiliary record: the base line
-// at offset 4.
 constexpr size_t largestCount = 0xFFFF;  // the format's 16-bit counts
 
 // Derived type "function" (bits 4-5) over base type none.
@@ -37,8 +34,8 @@ class LineReader {
       Record r = record(i);
       if (r.storageClass == coff::classFile)
         enterFile(fileName(i, r));
-      else if ((r.storageClass == coff::classExternal || r.storageClass == coff::classStatic) && isFunctionType(r.type) &&
-               r.section > 0 && r.auxCount > 0)
+      else if ((r.storageClass == coff::classExternal || r.storageClass == coff::classStatic) &&
+               isFunctionType(r.type) && r.section > 0 && r.auxCount > 0)
         readFunction(i, r);
     }
     return std::move(lines_);
@@ -66,7 +63,9 @@ class LineReader {
     if (r.auxCount == 0 || uint64_t{index} + r.auxCount >= source_.symbolCount) formatError();
   }
 
-  bool is(const Record& r, std::string_view name) const { return r.storageClass == coff::classFunction && r.name == name; }
+  bool is(const Record& r, std::string_view name) const {
+    return r.storageClass == coff::classFunction && r.name == name;
+  }
 
   std::string fileName(uint32_t index, const Record& r) {
     checkAuxiliary(index, r);
@@ -85,6 +84,9 @@ class LineReader {
     }
   }
 
+  // The function-definition auxiliary record: 4 index of ".bf", 4 code
+  // size, 4 file offset of the line entries. The ".bf" auxiliary record holds
+  // the base line at offset 4.
   void readFunction(uint32_t index, const Record& function) {
     checkAuxiliary(index, function);
     if (static_cast<size_t>(function.section) > source_.sections.size()) formatError();

@@ -63,7 +63,8 @@ class PeWriter {
     size_t laidOut = std::count_if(layout_.sections.begin(), layout_.sections.end(),
                                    [](const OutputSection* section) { return section->size != 0; });
     const size_t optionalHeaderSize = s_.is64 ? 240 : 224;
-    const size_t headersEnd = dosHeaderSize + 4 + coff::fileHeaderSize + optionalHeaderSize + (laidOut + 8) * coff::sectionHeaderSize;
+    const size_t headersEnd =
+        dosHeaderSize + 4 + coff::fileHeaderSize + optionalHeaderSize + (laidOut + 8) * coff::sectionHeaderSize;
     out_.zeros(alignUp(headersEnd, rawAlignment));
     const uint32_t sizeOfHeaders = static_cast<uint32_t>(out_.size());
 
@@ -98,7 +99,8 @@ class PeWriter {
       directory(0, address, static_cast<uint32_t>(data.size()));
       address = appendOwnSection(".edata", sectionFlag::readOnlyData, data, address, 2);
     }
-    if (s_.debug) address = appendOwnSection("ZARMAP", sectionFlag::readOnlyData, buildSymbolMap(link_.model), address, 2);
+    if (s_.debug)
+      address = appendOwnSection("ZARMAP", sectionFlag::readOnlyData, buildSymbolMap(link_.model), address, 2);
     {
       ByteBuffer data = buildBaseRelocations(link_, layout_, imports_.thunksAddress, table.thunkCount());
       directory(5, address, static_cast<uint32_t>(data.size()));
