@@ -99,8 +99,11 @@ TEST(TypeDescriptorView, EnumerationsAfterTenByteFunctors) {
   EXPECT_FALSE(descriptor.functorAt(3));
   EXPECT_FALSE(descriptor.isPointerValue());
   EXPECT_EQ(descriptor.sizeOfDomain(view), W);
-  const void* second = image.type(compoundType, u"after", image.builtIn(), {w(0), w(0)});
-  EXPECT_NE(reinterpret_cast<uintptr_t>(second) % wordSize, 0u) << "the fixture writes packed records";
+  // The fixture writes them back to back, so some start off a word boundary.
+  auto address = [&](uint32_t i) { return reinterpret_cast<uintptr_t>(descriptor.functorAt(i)->address()); };
+  EXPECT_EQ(address(1) - address(0), functorFields::enumerationEnd);
+  EXPECT_EQ(functorFields::enumerationEnd, wordSize == 4 ? 10u : 18u);
+  EXPECT_TRUE(address(0) % wordSize || address(1) % wordSize || address(2) % wordSize);
 }
 
 // A compound functor: name, arity, map, index, 0, argument words.

@@ -73,12 +73,12 @@ const typeLibrary* DescriptorImage::numeric(TypeKind kind, Word size) {
 
 const typeLibrary* DescriptorImage::enumeration(std::u16string_view name,
                                                 std::initializer_list<std::u16string_view> names) {
+  std::vector<const char16_t*> texts;
+  for (auto functorName : names) texts.push_back(text(functorName));
+  // The functors follow each other directly, as the compiler packs them.
   std::vector<const void*> functors;
   uint16_t value = 0;
-  for (auto functorName : names) {
-    const char16_t* n = text(functorName);
-    functors.push_back(record({w(0), p(n), h(value++)}));
-  }
+  for (const char16_t* n : texts) functors.push_back(record({w(0), p(n), h(value++)}));
   const void* descriptor = type(TypeKind::enumericType, name, builtIn_, {w(functors.size())});
   for (const void* functor : functors) record({p(functor)});
   return library(descriptor);
