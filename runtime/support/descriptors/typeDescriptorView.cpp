@@ -102,7 +102,15 @@ std::optional<FunctorView> TypeDescriptorView::functorAt(uint32_t index) const {
     case FunctorTable::inlineElement: return FunctorView(readPointer<void>(record_, typeFields::singleFunctor), table);
     case FunctorTable::enumeration:
     case FunctorTable::factDatabase: return FunctorView(entry(typeFields::listedTable), table);
-    case FunctorTable::unionAlternatives: return TypeDescriptorView(entry(typeFields::unionTable)).functorAt(0);
+    case FunctorTable::unionAlternatives: {
+      // Alternatives are structures; anything else (a union among them
+      // would recurse without end) is not a descriptor this library knows.
+      TypeDescriptorView alternative(entry(typeFields::unionTable));
+      FunctorTable its = alternative.functorTable();
+      if (its != FunctorTable::structure && its != FunctorTable::alignedStructure)
+        unsupportedTypeDescriptor(alternative.kindNumber());
+      return alternative.functorAt(0);
+    }
     case FunctorTable::none: break;
   }
   return std::nullopt;

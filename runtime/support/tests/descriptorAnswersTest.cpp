@@ -2,6 +2,7 @@
 // descriptor layout: pointer values, direct fact values, sizes, names.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "runtime/kernel/tests/errorExpectation.h"
@@ -169,10 +170,11 @@ TEST(TypeDescriptorView, DomainsWithFunctorsTakeTheirLargestTerm) {
       {union2, 2, 2 * W, true},
       {facts.descriptor, 2, 3 * W, true},
   };
-  for (const auto& c : cases) {
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
     TypeDescriptorView descriptor(c.descriptor);
     TypeLibraryView view(image.library(c.descriptor));
-    SCOPED_TRACE(std::u16string(descriptor.name()).size());
+    SCOPED_TRACE(i);
     EXPECT_EQ(descriptor.functorCount(), c.functors);
     EXPECT_EQ(descriptor.sizeOfDomain(view), c.domainSize);
     EXPECT_EQ(descriptor.isPointerValue(), c.pointerValue);
@@ -236,6 +238,15 @@ TEST(TypeDescriptorView, UnsupportedKindsRaise339) {
     EXPECT_EQ(e->code(), 339u);
     EXPECT_EQ(e->description(), c.description);
   }
+  // A union whose alternative is no structure: here the union itself.
+  const void* selfUnion = image.type(functorlessUnionType, u"loop", image.builtIn(), {h(1), h(0), w(0)});
+  std::memcpy(const_cast<uint8_t*>(static_cast<const uint8_t*>(selfUnion)) + typeFields::unionTable, &selfUnion,
+              sizeof selfUnion);
+  TypeLibraryView loop(image.library(selfUnion));
+  auto e = raisedBy([&] { loop.descriptor().sizeOfDomain(loop); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->description(), u"Unsupport type descriptor 'functorlessUnionType'");
+
   TypeLibraryView unknown(cases[1].library);
   EXPECT_EQ(raisedBy([&] { unknown.descriptor().isPointerValue(); })->code(), 339u);
 }
@@ -253,9 +264,9 @@ TEST(TypeNames, QualifiedNames) {
       {u"_global", u"domain"},
       {u"@anonymous", u"domain"},
   };
-  for (const auto& c : cases) {
-    TypeDescriptorView descriptor(image.type(compoundType, u"domain", image.scope(c.scope), {w(0), w(0)}));
-    EXPECT_EQ(qualifiedTypeName(descriptor), c.qualified) << std::string(c.scope.begin(), c.scope.end());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    TypeDescriptorView descriptor(image.type(compoundType, u"domain", image.scope(cases[i].scope), {w(0), w(0)}));
+    EXPECT_EQ(qualifiedTypeName(descriptor), cases[i].qualified) << i;
   }
 }
 
