@@ -15,6 +15,7 @@ set(ZRK_FACTS_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/typeTermServicesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/singleFactsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/moduleFactStatisticsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/factProfileContextsTest.cpp
 )
 if(ZRK_X86)
   # Failing back into a backtrack point needs a routine that pushes one.
