@@ -15,7 +15,7 @@ using ZRK::Kernel::ListCell;
 class ListBuilder {
  public:
   void append(const void* element) {
-    ListCell* cell = ZRK::Kernel::MEM_alloc_listElementP();
+    ListCell* cell = ZRK::Kernel::MEM_alloc_listElementWithContextP();
     *cell = ListCell{const_cast<void*>(element), ZRK::Kernel::emptyList};
     *end_ = cell;
     end_ = &cell->tail;
@@ -29,7 +29,8 @@ class ListBuilder {
 
 template <typename Block>
 Block* newBlock(Block contents) {
-  auto* block = static_cast<Block*>(ZRK::Kernel::AllocHeap(sizeof(Block)));
+  auto* block = static_cast<Block*>(
+      ZRK::Kernel::AllocHeapWithContext(sizeof(Block), ZRK::Kernel::context::runTimeInternals, 0));
   *block = contents;
   return block;
 }
@@ -85,12 +86,9 @@ const module_tt* moduleOf(const moduleRecord& record) {
 }  // namespace
 
 const ListCell* buildModuleListP() {
-  bool profiled = IsMemoryProfilingON() != 0;
-  unsigned depth = profiled ? ZRK::Kernel::memProf_ContextOpen(ZRK::Kernel::context::runTimeInternals, 0) : 0;
   ListBuilder modules;
   for (const moduleRecord* record = firstModuleRecord(); record; record = record->next)
     modules.append(moduleOf(*record));
-  if (profiled) ZRK::Kernel::memProf_ContextClose(depth);
   return modules.list();
 }
 

@@ -33,9 +33,10 @@ struct module_tt {
 };
 
 // A list of module_tt pointers, one per module record in registration
-// order. Every block and list cell is new on the collected heap
-// (memory-profile context 9); names point into the modules' images. A
-// cyclic fact chain raises an internal error instead of being counted.
+// order. Every block is new on the collected heap (memory-profile context
+// 9), every cell comes from the kernel's list-cell allocation; names point
+// into the modules' images. A cyclic fact chain raises an internal error
+// instead of being counted.
 const ZRK::Kernel::ListCell* ZRK_STDCALL buildModuleListP();
 
 }  // namespace ZRK::RunTime

@@ -1,6 +1,6 @@
 // The memory-profile contexts of the fact services' allocations: copies of
 // fact values under context 3 (the fact as argument), the fact statistics
-// under context 9.
+// under context 9 and their cells under the kernel's list context.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -68,14 +68,17 @@ TEST_F(FactProfileContexts, FactStatistics) {
   buildModuleListP();
   ZRK::Kernel::memProf_Close();
   unloadModuleRecord(&handle);
-  auto allocations = allocationsIn(file);
-  // At least a block and a cell for the module, its database and its fact.
-  ASSERT_GE(allocations.size(), 6u);
-  for (const Allocation& a : allocations) {
-    ASSERT_GE(a.size(), 4u);
-    EXPECT_EQ(a[2], 9u) << "the oldest context";
+  // A block and a cell each for the module, its database and its fact:
+  // blocks under context 9, cells under the kernel's list context.
+  unsigned blocks = 0, cells = 0;
+  for (const Allocation& a : allocationsIn(file)) {
+    ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[3], 0u);
+    if (a[2] == ZRK::Kernel::context::runTimeInternals) ++blocks;
+    if (a[2] == ZRK::Kernel::context::listAllocations) ++cells;
   }
+  EXPECT_GE(blocks, 3u);
+  EXPECT_EQ(cells, blocks);
   EXPECT_EQ(ZRK::Kernel::memProf_ContextDepth(), 0u);
 }
 
