@@ -39,6 +39,57 @@ TEST(KindAnswers, KindNames) {
   for (const auto& c : cases) EXPECT_EQ(typeKindName(c.kind), c.name) << c.kind;
 }
 
+// Every field offset against the 32-bit layout the x86 build must match
+// byte for byte; the host build widens words only.
+TEST(DescriptorLayout, OffsetsOfTheThirtyTwoBitLayout) {
+  // offset, words and halves before the field, its 32-bit offset
+  const struct {
+    size_t offset;
+    size_t words;
+    size_t halves;
+    size_t thirtyTwoBit;
+  } cases[] = {
+      {typeHeader::kind, 1, 0, 4},
+      {typeHeader::name, 2, 0, 8},
+      {typeHeader::ownerScope, 3, 0, 12},
+      {typeHeader::presenter, 4, 0, 16},
+      {typeFields::numericSize, 5, 0, 20},
+      {typeFields::packedConstantCount, 6, 0, 24},
+      {typeFields::packedFunctorCount, 6, 1, 26},
+      {typeFields::packedTable, 6, 2, 28},
+      {typeFields::compoundCount, 6, 0, 24},
+      {typeFields::compoundTable, 7, 0, 28},
+      {typeFields::singleFunctor, 7, 0, 28},
+      {typeFields::inlineElementCount, 6, 0, 24},
+      {typeFields::listedCount, 5, 0, 20},
+      {typeFields::listedTable, 6, 0, 24},
+      {typeFields::unionCount, 5, 0, 20},
+      {typeFields::unionTable, 5, 2, 24},
+      {functorFields::name, 1, 0, 4},
+      {functorFields::enumerationValue, 2, 0, 8},
+      {functorFields::enumerationEnd, 2, 1, 10},
+      {functorFields::arity, 2, 0, 8},
+      {functorFields::pointerMap, 2, 1, 10},
+      {functorFields::compoundArguments, 2, 4, 16},
+      {functorFields::structureArguments, 2, 2, 12},
+      {functorFields::alignedOffsetTable, 2, 2, 12},
+      {functorFields::alignedArguments, 3, 2, 16},
+      {functorFields::packedTagWord, 2, 4, 16},
+      {functorFields::packedArguments, 2, 6, 20},
+      {functorFields::factIndex, 2, 2, 12},
+      {functorFields::factRepresentation, 2, 3, 14},
+      {functorFields::factStorage, 2, 4, 16},
+      {functorFields::factArguments, 3, 4, 20},
+      {typeLibraryFields::descriptor, 1, 0, 4},
+      {typeLibraryFields::arguments, 2, 0, 8},
+      {scopeFields::name, 3, 0, 12},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].offset, at(cases[i].words, cases[i].halves)) << i;
+    EXPECT_EQ(cases[i].words * 4 + cases[i].halves * 2, cases[i].thirtyTwoBit) << i;
+  }
+}
+
 // The answers that depend on the kind alone (and on the size field of the
 // numeric kinds). direct[r - 1] is isDirectFactValue for representation r.
 struct ValueCase {
