@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/support/runStrings.h"
 
@@ -10,6 +11,7 @@ namespace ZRK::RunTime {
 namespace {
 
 constexpr unsigned inlineOverrunError = 330;
+constexpr unsigned heapExhaustedError = 206;
 
 // The length in characters of a zero-terminated string of charSize bytes.
 size_t lengthOf(const void* string, uint32_t charSize) {
@@ -52,6 +54,27 @@ double getReal10_Zarnik(const void* address) {
   long double value = 0;
   std::memcpy(&value, address, 10);
   return static_cast<double>(value);
+}
+
+uint32_t sizeOfTerm(const typeLibrary* type, void* term) {
+  using enum descriptors::TermSize;
+  descriptors::TypeLibraryView library(type);
+  descriptors::TypeDescriptorView descriptor = library.descriptor();
+  switch (descriptor.answers().termSize) {
+    case utf16Text: return sizeOfTerm(std::u16string_view(static_cast<const char16_t*>(term)));
+    case text8: return sizeOfTerm(std::string_view(static_cast<const char*>(term)));
+    case binary: return ZRK::Kernel::binarySizeWord(static_cast<const unsigned char*>(term));
+    case domainSize: break;
+  }
+  return descriptor.sizeOfDomain(library);
+}
+
+ZRK::Kernel::ListCell* AllocListElementByTypeP(const typeLibrary* elementType) {
+  if (descriptors::TypeLibraryView(elementType).descriptor().isPointerValue())
+    return ZRK::Kernel::MEM_alloc_listElementWithContextP();
+  ZRK::Kernel::ListCell* cell = ZRK::Kernel::MEM_alloc_listElementWCAP();
+  if (cell == nullptr) ZRK::Kernel::RunTimeError(heapExhaustedError, {sizeof *cell, sizeof *cell});
+  return cell;
 }
 
 }  // namespace ZRK::RunTime

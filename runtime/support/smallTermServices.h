@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/callingConvention.h"
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/support/binaryBlock.h"
+#include "runtime/support/descriptors/typeDescriptorView.h"
 
 namespace ZRK::RunTime {
 
@@ -46,5 +49,15 @@ double getReal10_Zarnik(const void* address);
 inline uint32_t sizeOfTerm(std::u16string_view string) { return static_cast<uint32_t>((string.size() + 1) * 2); }
 inline uint32_t sizeOfTerm(std::string_view string8) { return static_cast<uint32_t>(string8.size() + 1); }
 inline uint32_t sizeOfTerm(const Binary& binary) { return binary.sizeWord(); }
+
+// The size of a term of the type library's domain, measured as above for
+// texts and binaries (the term being the text or the binary's data), the
+// domain's size for every other kind.
+uint32_t ZRK_STDCALL sizeOfTerm(const typeLibrary* type, void* term);
+
+// A new list cell for an element of the type: one whose head the collector
+// scans when the type's values hold pointers, else one whose head it does
+// not scan. Raises 206 when the heap is exhausted.
+ZRK::Kernel::ListCell* ZRK_STDCALL AllocListElementByTypeP(const typeLibrary* elementType);
 
 }  // namespace ZRK::RunTime
