@@ -1,0 +1,64 @@
+#include "platform/memoryMap.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace zrk::platform {
+namespace {
+
+TEST(MemoryMap, QuestionsAboutGivenMappings) {
+  MemoryMap map({{0x3000, 0x4000, true, true, false},
+                 {0x1000, 0x2000, true, false, true},
+                 {0x2000, 0x3000, true, true, false},
+                 {0x6000, 0x7000, true, true, false}});
+  struct Case {
+    uintptr_t address;
+    size_t size;
+    bool found, code, writable;
+  };
+  const Case cases[] = {
+      {0x0FFF, 1, false, false, false},  // below every mapping
+      {0x1000, 1, true, true, false},    // first byte
+      {0x1FFF, 1, true, true, false},    // last byte
+      {0x2000, 8, true, false, true},    // the next mapping
+      {0x2FFC, 8, true, false, true},    // writable across two mappings that follow on
+      {0x3FFC, 8, true, false, false},   // runs into a gap
+      {0x4000, 1, false, false, false},  // in the gap
+      {0x6FFF, 1, true, false, true},
+      {0x7000, 1, false, false, false},  // one past the end
+      {UINTPTR_MAX, 2, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(map.find(c.address) != nullptr, c.found);
+    EXPECT_EQ(map.isCode(c.address), c.code);
+    EXPECT_EQ(map.isWritable(c.address, c.size), c.writable);
+  }
+  EXPECT_TRUE(map.isWritable(0x4000, 0));
+}
+
+TEST(MemoryMap, TheProcessAsItIs) {
+  MemoryMap map = MemoryMap::current();
+  int local = 0;
+  EXPECT_TRUE(map.isCode(reinterpret_cast<uintptr_t>(&::getpid)));
+  EXPECT_FALSE(map.isWritable(reinterpret_cast<uintptr_t>(&::getpid), 1));
+  EXPECT_TRUE(map.isWritable(reinterpret_cast<uintptr_t>(&local), sizeof local));
+  EXPECT_FALSE(map.isCode(reinterpret_cast<uintptr_t>(&local)));
+
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  void* readOnly = ::mmap(nullptr, page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(readOnly, MAP_FAILED);
+  MemoryMap after = MemoryMap::current();
+  const MemoryMapping* m = after.find(reinterpret_cast<uintptr_t>(readOnly));
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->readable);
+  EXPECT_FALSE(m->writable);
+  EXPECT_FALSE(m->executable);
+  ::munmap(readOnly, page);
+  EXPECT_EQ(MemoryMap::current().find(reinterpret_cast<uintptr_t>(readOnly)), nullptr);
+}
+
+}  // namespace
+}  // namespace zrk::platform
