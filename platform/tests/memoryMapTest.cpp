@@ -39,25 +39,36 @@ TEST(MemoryMap, QuestionsAboutGivenMappings) {
   EXPECT_TRUE(map.isWritable(0x4000, 0));
 }
 
+// Mappings of the test's own making: qemu's user mode shows the text of
+// the dynamic linker's modules without the execute flag.
 TEST(MemoryMap, TheProcessAsItIs) {
-  MemoryMap map = MemoryMap::current();
-  int local = 0;
-  EXPECT_TRUE(map.isCode(reinterpret_cast<uintptr_t>(&::getpid)));
-  EXPECT_FALSE(map.isWritable(reinterpret_cast<uintptr_t>(&::getpid), 1));
-  EXPECT_TRUE(map.isWritable(reinterpret_cast<uintptr_t>(&local), sizeof local));
-  EXPECT_FALSE(map.isCode(reinterpret_cast<uintptr_t>(&local)));
-
   const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  void* readOnly = ::mmap(nullptr, page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(readOnly, MAP_FAILED);
-  MemoryMap after = MemoryMap::current();
-  const MemoryMapping* m = after.find(reinterpret_cast<uintptr_t>(readOnly));
-  ASSERT_NE(m, nullptr);
-  EXPECT_TRUE(m->readable);
-  EXPECT_FALSE(m->writable);
-  EXPECT_FALSE(m->executable);
-  ::munmap(readOnly, page);
-  EXPECT_EQ(MemoryMap::current().find(reinterpret_cast<uintptr_t>(readOnly)), nullptr);
+  struct Made {
+    int protection;
+    bool writable, executable;
+  };
+  const Made made[] = {
+      {PROT_READ, false, false},
+      {PROT_READ | PROT_EXEC, false, true},
+      {PROT_READ | PROT_WRITE, true, false},
+  };
+  for (const Made& m : made) {
+    SCOPED_TRACE(m.protection);
+    void* at = ::mmap(nullptr, page, m.protection, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(at, MAP_FAILED);
+    const auto address = reinterpret_cast<uintptr_t>(at);
+    MemoryMap map = MemoryMap::current();
+    const MemoryMapping* mapping = map.find(address + page - 1);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_TRUE(mapping->readable);
+    EXPECT_EQ(mapping->writable, m.writable);
+    EXPECT_EQ(mapping->executable, m.executable);
+    EXPECT_EQ(map.isCode(address), m.executable);
+    EXPECT_EQ(map.isWritable(address, page), m.writable);
+    ::munmap(at, page);
+  }
+  int local = 0;
+  EXPECT_TRUE(MemoryMap::current().isWritable(reinterpret_cast<uintptr_t>(&local), sizeof local));
 }
 
 }  // namespace
