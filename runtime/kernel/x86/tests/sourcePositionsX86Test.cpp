@@ -13,7 +13,10 @@
 #include "runtime/kernel/trapInfo.h"
 #include "runtime/kernel/x86/exportTable.h"
 
-extern "C" void fixtureLineFromAddr(uint32_t* o, uintptr_t address, unsigned* line, const char16_t** file);
+#include "runtime/kernel/x86/executionModel.h"
+
+extern "C" void fixtureLineFromAddr(uint32_t* o, uintptr_t address, unsigned* line, const char16_t** file,
+                                    void (*stkb2)(), const void* getLine);
 
 namespace ZRK::Kernel {
 namespace {
@@ -24,12 +27,16 @@ const std::vector<TestModule> modules = {
     {{"main.zrk", {{0x10, 0x3F, {{0x10, 5}, {0x20, 7}, {0x30, 9}}}}}},
 };
 
+void lineFromAddr(uint32_t* o, uintptr_t address, unsigned* line, const char16_t** file) {
+  fixtureLineFromAddr(o, address, line, file, &Stkb2, reinterpret_cast<const void*>(&x86::GetLineFromAddrZarnik));
+}
+
 TEST(GetLineFromAddrZarnikExport, StoresThePositionAndReturns) {
   MappedImage image(imageWith(modules));
   uint32_t o[5] = {};
   unsigned line = 0;
   const char16_t* file = nullptr;
-  fixtureLineFromAddr(o, image.code(0x21), &line, &file);
+  lineFromAddr(o, image.code(0x21), &line, &file);
   EXPECT_EQ(o[0], 1u);
   EXPECT_EQ(line, 7u);
   ASSERT_NE(file, nullptr);
@@ -44,7 +51,7 @@ TEST(GetLineFromAddrZarnikExport, WithoutAPositionItFailsToTheBacktrackPoint) {
     uint32_t o[5] = {};
     unsigned line = 12345;
     const char16_t* file = u"untouched";
-    fixtureLineFromAddr(o, address, &line, &file);
+    lineFromAddr(o, address, &line, &file);
     EXPECT_EQ(o[0], 0u) << address;
     EXPECT_EQ(line, 12345u);
     EXPECT_EQ(std::u16string_view(file), u"untouched");
