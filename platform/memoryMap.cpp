@@ -43,13 +43,21 @@ bool MemoryMap::isCode(uintptr_t address) const {
   return m && m->executable;
 }
 
+bool MemoryMap::isReadable(uintptr_t address, size_t size) const {
+  return covered(address, size, &MemoryMapping::readable);
+}
+
 bool MemoryMap::isWritable(uintptr_t address, size_t size) const {
+  return covered(address, size, &MemoryMapping::writable);
+}
+
+bool MemoryMap::covered(uintptr_t address, size_t size, bool MemoryMapping::*access) const {
   if (size == 0) return true;
   uintptr_t last = address + (size - 1);
   if (last < address) return false;
   for (uintptr_t at = address;;) {
     const MemoryMapping* m = find(at);
-    if (!m || !m->writable) return false;
+    if (!m || !(m->*access)) return false;
     if (last < m->end) return true;
     at = m->end;
   }

@@ -28,11 +28,14 @@ class MemoryMap {
   const MemoryMapping* find(uintptr_t address) const;
   // True when address lies in executable memory.
   bool isCode(uintptr_t address) const;
-  // True when size bytes from address lie in writable memory (one mapping
-  // or several that follow on).
+  // True when size bytes from address lie in readable / writable memory
+  // (one mapping or several that follow on).
+  bool isReadable(uintptr_t address, size_t size) const;
   bool isWritable(uintptr_t address, size_t size) const;
 
  private:
+  bool covered(uintptr_t address, size_t size, bool MemoryMapping::*access) const;
+
   std::vector<MemoryMapping> mappings_;  // ascending, not overlapping
 };
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/memoryAccess.h"
+#include "platform/memoryMap.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/memoryProfile.h"
 
@@ -42,25 +42,36 @@ class Bytes {
   uint64_t size_;
 };
 
-// length bytes at base + offset when they are addressable and readable.
-const uint8_t* readable(uintptr_t base, uint64_t offset, uint64_t length) {
-  if (offset > UINTPTR_MAX - base || length > UINTPTR_MAX - (base + offset)) return nullptr;
-  const auto* at = reinterpret_cast<const uint8_t*>(base + offset);
-  return zrk::platform::isReadable(at, static_cast<size_t>(length)) ? at : nullptr;
-}
+// What the image may be read through: the mappings as they were when the
+// reading began (asked once, not for every block).
+class ImageMemory {
+ public:
+  explicit ImageMemory(uintptr_t base) : base_(base), map_(zrk::platform::MemoryMap::current()) {}
+
+  // length bytes at base + offset when they are addressable and readable.
+  const uint8_t* readable(uint64_t offset, uint64_t length) const {
+    if (offset > UINTPTR_MAX - base_ || length > UINTPTR_MAX - (base_ + offset)) return nullptr;
+    const uintptr_t at = base_ + static_cast<uintptr_t>(offset);
+    return map_.isReadable(at, static_cast<size_t>(length)) ? reinterpret_cast<const uint8_t*>(at) : nullptr;
+  }
+
+ private:
+  uintptr_t base_;
+  zrk::platform::MemoryMap map_;
+};
 
 // The CodeView data of the image at base: from the signature to the end of
 // the debug data, all of it inside the image and readable.
-std::optional<Bytes> codeViewData(uintptr_t base) {
-  const uint8_t* dos = readable(base, 0, 0x40);
+std::optional<Bytes> codeViewData(const ImageMemory& memory) {
+  const uint8_t* dos = memory.readable(0, 0x40);
   if (!dos || dos[0] != 'M' || dos[1] != 'Z') return std::nullopt;
   uint64_t peAt = Bytes(dos, 0x40).u32(0x3C);
-  const uint8_t* fileHeader = readable(base, peAt, 24);
+  const uint8_t* fileHeader = memory.readable(peAt, 24);
   if (!fileHeader) return std::nullopt;
   Bytes file(fileHeader, 24);
   if (file.u32(0) != peSignature) return std::nullopt;
   uint16_t optionalSize = file.u16(4 + 16);
-  const uint8_t* optional = readable(base, peAt + 24, optionalSize);
+  const uint8_t* optional = memory.readable(peAt + 24, optionalSize);
   if (!optional) return std::nullopt;
   Bytes header(optional, optionalSize);
   if (!header.has(0, 2)) return std::nullopt;
@@ -74,14 +85,14 @@ std::optional<Bytes> codeViewData(uintptr_t base) {
   Bytes image(nullptr, header.u32(56));  // bounds only
   uint64_t entryAt = header.u32(directoryAt);
   if (header.u32(directoryAt + 4) < debugEntrySize || !image.has(entryAt, debugEntrySize + 8)) return std::nullopt;
-  const uint8_t* entryBytes = readable(base, entryAt, debugEntrySize + 8);
+  const uint8_t* entryBytes = memory.readable(entryAt, debugEntrySize + 8);
   if (!entryBytes) return std::nullopt;
   Bytes entry(entryBytes, debugEntrySize + 8);
   uint32_t dataSize = entry.u32(16);
   if (entry.u32(12) != codeViewType || entry.u32(debugEntrySize) != nb09Signature || dataSize < 8 ||
       !image.has(entryAt + debugEntrySize, dataSize))
     return std::nullopt;
-  const uint8_t* data = readable(base, entryAt + debugEntrySize, dataSize);
+  const uint8_t* data = memory.readable(entryAt + debugEntrySize, dataSize);
   if (!data) return std::nullopt;
   return Bytes(data, dataSize);
 }
@@ -171,7 +182,7 @@ T* allocateAtomic(uint64_t count) {
 
 LineTable* loadLineTable(const void* base) {
   if (!base) return nullptr;
-  std::optional<Bytes> data = codeViewData(reinterpret_cast<uintptr_t>(base));
+  std::optional<Bytes> data = codeViewData(ImageMemory(reinterpret_cast<uintptr_t>(base)));
   if (!data) return nullptr;
   Counter counter;
   if (!walkTable(*data, counter)) return nullptr;

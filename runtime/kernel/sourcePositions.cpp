@@ -153,7 +153,7 @@ __attribute__((noinline)) bool storeLineFromAddr(const void* address, unsigned* 
 
 }  // namespace
 
-void x86::GetLineFromAddrZarnik(const void* address, unsigned* line, const char16_t** file) {
+void ZRK_STDCALL x86::GetLineFromAddrZarnik(const void* address, unsigned* line, const char16_t** file) {
   if (storeLineFromAddr(address, line, file)) return;
   Run_Fail();
   __builtin_unreachable();

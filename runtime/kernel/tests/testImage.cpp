@@ -113,7 +113,7 @@ std::vector<uint8_t> imageWith(const std::vector<uint8_t>& data, bool wide, Tabl
   put32(b, count + 4 + 6 * 8 + 4, 28);
   put32(b, debugDataAddress + 12, 2);
   put32(b, debugDataAddress + 16, static_cast<uint32_t>(data.size()));
-  std::memcpy(&b[debugDataAddress + 28], data.data(), data.size());
+  if (!data.empty()) std::memcpy(&b[debugDataAddress + 28], data.data(), data.size());
   if (layout) {
     const size_t signature = debugDataAddress + 28;
     layout->debugEntry = debugDataAddress;
