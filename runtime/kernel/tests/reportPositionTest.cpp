@@ -8,6 +8,7 @@
 
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/fatalReport.h"
+#include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/tests/testImage.h"
 #include "runtime/kernel/trapInfo.h"
 
@@ -79,6 +80,18 @@ TEST(ReportPosition, TheCursorComesFirst) {
   TFullCursor cursor{(3u << 12) | 4, u"raised.zrk"};
   trap->cursor = &cursor;
   EXPECT_EQ(fatalReportText(trap, u"app"), u"Exception in module: app\r\nraised.zrk(3) : error r017");
+}
+
+uintptr_t raisedAt = 0;
+
+TEST(ReportPosition, TheLastResortWritesIt) {
+  MappedImage image(imageWith(modules));
+  raisedAt = image.code(0x21);
+  ::testing::internal::CaptureStderr();
+  unsigned result = RunTrappedProgramWithDiagnostics([] { RunTimeErrorFromModule7(nullptr, 2000, raisedAt); });
+  std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, 2000u);
+  EXPECT_NE(written.find("main.zrk(7) : error r2000: Unknown Error"), std::string::npos) << written;
 }
 
 }  // namespace
