@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "platform/imageBase.h"
 #include "runtime/kernel/collectedHeap.h"
@@ -88,12 +89,8 @@ const char16_t* heapFileName(const char* name) {
   return file;
 }
 
-char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c; }
-
 bool endsWithIgnoringCase(std::u16string_view text, std::u16string_view tail) {
-  return text.size() >= tail.size() &&
-         std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                    [](char16_t a, char16_t b) { return a == asciiLower(b); });
+  return text.size() >= tail.size() && zrk::path::equalNames(text.substr(text.size() - tail.size()), tail);
 }
 
 }  // namespace
