@@ -60,6 +60,19 @@ TEST(GetLineFromAddrZarnikExport, WithoutAPositionItFailsToTheBacktrackPoint) {
   }
 }
 
+TEST(GetLineFromAddrZarnikExport, WithoutABacktrackPointItIsError17) {
+  trapInfo_interface* trap = zrkKernel_runTrapped(
+      [](const void*) {
+        SetBackTrackTop(nullptr);
+        unsigned line = 0;
+        const char16_t* file = nullptr;
+        x86::GetLineFromAddrZarnik(nullptr, &line, &file);
+      },
+      nullptr);
+  ASSERT_NE(trap, nullptr);
+  EXPECT_EQ(trap->methods->getErrorCode(trap), 17u);
+}
+
 TEST(GetLineFromAddrZarnikExport, LinkName) {
   EXPECT_EQ(zrkKernel_findExport("?GetLineFromAddrZarnik@Kernel@ZRK@@YGXPBXPAIPAPBG@Z"),
             reinterpret_cast<void*>(&x86::GetLineFromAddrZarnik));
