@@ -10,6 +10,7 @@
 #include "platform/memoryAccess.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/moduleStrings.h"
+#include "runtime/kernel/reportSourcePosition.h"
 #include "runtime/kernel/runTimeError.h"
 
 namespace ZRK::Kernel {
@@ -52,10 +53,9 @@ std::u16string fatalReportText(trapInfo_interface* trap, std::u16string_view pro
     text += name.substr(0, maximalModuleName);
     text += u"\r\n";
   }
-  // Without line tables the source position is the one the raise named.
-  if (const TFullCursor* cursor = trap->methods->getCursor(trap); cursor && cursor->fileName) {
-    text += cursor->fileName;
-    if (unsigned line = cursorLine(cursor->packedCursor)) text += zrk::format(std::u16string_view(u"(%u)"), line);
+  if (std::optional<SourcePosition> position = reportedSourcePosition(trap)) {
+    text += position->file;
+    if (position->line) text += zrk::format(std::u16string_view(u"(%u)"), position->line);
     text += u" : ";
   }
   text += zrk::format(std::u16string_view(u"error r%03u"), static_cast<unsigned>(trap->methods->getErrorCode(trap)));

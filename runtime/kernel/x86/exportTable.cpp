@@ -5,6 +5,7 @@
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/fatalReport.h"
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/sourcePositions.h"
 #include "runtime/kernel/stringRoutines.h"
 #include "runtime/kernel/trapInfo.h"
 #include "runtime/kernel/x86/executionModel.h"
@@ -22,7 +23,7 @@ void* routine(Routine* r) {
 // The one table of zrkKernel's exports: the execution model's primitives
 // and raise routines, and the kernel base's routines that compiled code
 // binds by link name. Link names are MSVC-decorated: YA cdecl, YG stdcall; ZZ ends varargs.
-const std::array<zrk::ExportEntry, 58> exports{{
+const std::array<zrk::ExportEntry, 59> exports{{
     // Primitives of generated code.
     {"?Stkb2@Kernel@ZRK@@YAXXZ", routine(Stkb2)},
     {"?Stkb3@Kernel@ZRK@@YAXXZ", routine(Stkb3)},
@@ -90,6 +91,8 @@ const std::array<zrk::ExportEntry, 58> exports{{
     {"?OSZeroMemory@Kernel@ZRK@@YAXPAXI@Z", routine(OSZeroMemory)},
     {"?OSlstrlen@Kernel@ZRK@@YGHPBG@Z", routine(OSlstrlen)},
     {"?OSlstrlenA@Kernel@ZRK@@YGHPBD@Z", routine(OSlstrlenA)},
+    // Source positions.
+    {"?GetLineFromAddrZarnik@Kernel@ZRK@@YGXPBXPAIPAPBG@Z", routine(x86::GetLineFromAddrZarnik)},
 }};
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 TEST(ExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   auto table = exportTable();
-  EXPECT_EQ(table.size(), 58u);
+  EXPECT_EQ(table.size(), 59u);
   std::set<std::string> names;
   for (const auto& entry : table) {
     EXPECT_EQ(entry.linkName[0], '?') << entry.linkName;

@@ -1,0 +1,214 @@
+#include "runtime/kernel/lineTable.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "platform/memoryMap.h"
+#include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/memoryProfile.h"
+
+namespace ZRK::Kernel {
+
+namespace {
+
+constexpr uint32_t peSignature = 0x00004550;  // "PE\0\0"
+constexpr uint16_t pe32Magic = 0x10B;
+constexpr uint16_t pe32PlusMagic = 0x20B;
+constexpr unsigned debugDirectoryIndex = 6;
+constexpr uint32_t debugEntrySize = 28;
+constexpr uint32_t codeViewType = 2;
+constexpr uint32_t nb09Signature = 0x3930424E;  // "NB09"
+constexpr uint32_t directoryHeader = 0x000C0010;
+constexpr uint32_t directoryHeaderSize = 16;
+constexpr uint32_t directoryEntrySize = 12;
+constexpr uint16_t sourceModuleKind = 0x127;
+
+// Little-endian reads of memory already known to be readable; every read is
+// preceded by a `has` check of the caller.
+class Bytes {
+ public:
+  Bytes(const uint8_t* data, uint64_t size) : data_(data), size_(size) {}
+  bool has(uint64_t offset, uint64_t length) const { return offset <= size_ && length <= size_ - offset; }
+  uint8_t u8(uint64_t offset) const { return data_[offset]; }
+  uint16_t u16(uint64_t offset) const { return static_cast<uint16_t>(data_[offset] | data_[offset + 1] << 8); }
+  uint32_t u32(uint64_t offset) const { return u16(offset) | static_cast<uint32_t>(u16(offset + 2)) << 16; }
+  Bytes sub(uint64_t offset, uint64_t length) const { return {data_ + offset, length}; }
+  std::string_view text(uint64_t offset, uint64_t length) const {
+    return {reinterpret_cast<const char*>(data_ + offset), static_cast<size_t>(length)};
+  }
+
+ private:
+  const uint8_t* data_;
+  uint64_t size_;
+};
+
+// What the image may be read through: the mappings as they were when the
+// reading began (asked once, not for every block).
+class ImageMemory {
+ public:
+  explicit ImageMemory(uintptr_t base) : base_(base), map_(zrk::platform::MemoryMap::current()) {}
+
+  // length bytes at base + offset when they are addressable and readable.
+  const uint8_t* readable(uint64_t offset, uint64_t length) const {
+    if (offset > UINTPTR_MAX - base_ || length > UINTPTR_MAX - (base_ + offset)) return nullptr;
+    const uintptr_t at = base_ + static_cast<uintptr_t>(offset);
+    return map_.isReadable(at, static_cast<size_t>(length)) ? reinterpret_cast<const uint8_t*>(at) : nullptr;
+  }
+
+ private:
+  uintptr_t base_;
+  zrk::platform::MemoryMap map_;
+};
+
+// The CodeView data of the image at base: from the signature to the end of
+// the debug data, all of it inside the image and readable.
+std::optional<Bytes> codeViewData(const ImageMemory& memory) {
+  const uint8_t* dos = memory.readable(0, 0x40);
+  if (!dos || dos[0] != 'M' || dos[1] != 'Z') return std::nullopt;
+  uint64_t peAt = Bytes(dos, 0x40).u32(0x3C);
+  const uint8_t* fileHeader = memory.readable(peAt, 24);
+  if (!fileHeader) return std::nullopt;
+  Bytes file(fileHeader, 24);
+  if (file.u32(0) != peSignature) return std::nullopt;
+  uint16_t optionalSize = file.u16(4 + 16);
+  const uint8_t* optional = memory.readable(peAt + 24, optionalSize);
+  if (!optional) return std::nullopt;
+  Bytes header(optional, optionalSize);
+  if (!header.has(0, 2)) return std::nullopt;
+  uint16_t magic = header.u16(0);
+  if (magic != pe32Magic && magic != pe32PlusMagic) return std::nullopt;
+  const uint64_t countAt = magic == pe32Magic ? 92 : 108;
+  const uint64_t directoryAt = countAt + 4 + 8 * debugDirectoryIndex;
+  if (!header.has(56, 4) || !header.has(countAt, 4) || !header.has(directoryAt, 8) ||
+      header.u32(countAt) <= debugDirectoryIndex)
+    return std::nullopt;
+  Bytes image(nullptr, header.u32(56));  // bounds only
+  uint64_t entryAt = header.u32(directoryAt);
+  if (header.u32(directoryAt + 4) < debugEntrySize || !image.has(entryAt, debugEntrySize + 8)) return std::nullopt;
+  const uint8_t* entryBytes = memory.readable(entryAt, debugEntrySize + 8);
+  if (!entryBytes) return std::nullopt;
+  Bytes entry(entryBytes, debugEntrySize + 8);
+  uint32_t dataSize = entry.u32(16);
+  if (entry.u32(12) != codeViewType || entry.u32(debugEntrySize) != nb09Signature || dataSize < 8 ||
+      !image.has(entryAt + debugEntrySize, dataSize))
+    return std::nullopt;
+  const uint8_t* data = memory.readable(entryAt + debugEntrySize, dataSize);
+  if (!data) return std::nullopt;
+  return Bytes(data, dataSize);
+}
+
+// Walks every range of every source-module subsection in table order,
+// telling visitor each file (file(name)) before its ranges (range(start,
+// end, pairs, k): pairs holds k code offsets, then k lines). Fails at the
+// first offset or count that points outside its data.
+template <typename Visitor>
+bool walkSourceModule(const Bytes& module, Visitor& visitor) {
+  if (!module.has(0, 4)) return false;
+  const uint32_t fileCount = module.u16(0);
+  if (!module.has(4, 4ull * fileCount)) return false;
+  for (uint32_t f = 0; f < fileCount; ++f) {
+    const uint64_t fileAt = module.u32(4 + 4ull * f);
+    if (!module.has(fileAt, 4)) return false;
+    const uint32_t rangeCount = module.u16(fileAt);
+    const uint64_t blocksAt = fileAt + 4, pairsAt = blocksAt + 4ull * rangeCount, nameAt = pairsAt + 8ull * rangeCount;
+    if (!module.has(blocksAt, 12ull * rangeCount + 1)) return false;
+    const uint8_t nameLength = module.u8(nameAt);
+    if (!module.has(nameAt + 1, nameLength)) return false;
+    visitor.file(module.text(nameAt + 1, nameLength));
+    for (uint32_t r = 0; r < rangeCount; ++r) {
+      const uint64_t blockAt = module.u32(blocksAt + 4ull * r);
+      if (!module.has(blockAt, 4)) return false;
+      const uint32_t k = module.u16(blockAt + 2);
+      if (!module.has(blockAt + 4, 6ull * k)) return false;
+      visitor.range(module.u32(pairsAt + 8ull * r), module.u32(pairsAt + 8ull * r + 4), module.sub(blockAt + 4, 6ull * k),
+                    k);
+    }
+  }
+  return true;
+}
+
+template <typename Visitor>
+bool walkTable(const Bytes& data, Visitor& visitor) {
+  const uint64_t directoryAt = data.u32(4);
+  if (!data.has(directoryAt, directoryHeaderSize) || data.u32(directoryAt) != directoryHeader) return false;
+  const uint32_t count = data.u32(directoryAt + 4);
+  const uint64_t entriesAt = directoryAt + directoryHeaderSize;
+  if (!data.has(entriesAt, uint64_t(directoryEntrySize) * count)) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t entry = entriesAt + uint64_t(directoryEntrySize) * i;
+    if (data.u16(entry) != sourceModuleKind) continue;
+    const uint64_t at = data.u32(entry + 4), length = data.u32(entry + 8);
+    if (!data.has(at, length) || !walkSourceModule(data.sub(at, length), visitor)) return false;
+  }
+  return true;
+}
+
+struct Counter {
+  uint64_t ranges = 0, entries = 0, nameBytes = 0;
+  void file(std::string_view name) { nameBytes += name.size() + 1; }
+  void range(uint32_t, uint32_t, const Bytes&, uint32_t k) { ++ranges, entries += k; }
+};
+
+// Fills what the counter measured; the image is read a second time, so it
+// also stops at the measured sizes.
+struct Filler {
+  const Counter& room;
+  LineRange* ranges;
+  LineEntry* entries;
+  char* names;
+  uint32_t rangeCount = 0, entryCount = 0, nameBytes = 0, currentName = 0;
+
+  void file(std::string_view name) {
+    if (nameBytes + name.size() + 1 > room.nameBytes) return;
+    currentName = nameBytes;
+    std::memcpy(names + nameBytes, name.data(), name.size());
+    nameBytes += static_cast<uint32_t>(name.size());
+    names[nameBytes++] = 0;
+  }
+  void range(uint32_t start, uint32_t end, const Bytes& pairs, uint32_t k) {
+    if (rangeCount == room.ranges || entryCount + k > room.entries) return;
+    ranges[rangeCount++] = {start, end, currentName, entryCount, k};
+    for (uint32_t i = 0; i < k; ++i) entries[entryCount++] = {pairs.u32(4ull * i), pairs.u16(4ull * k + 2ull * i)};
+  }
+};
+
+template <typename T>
+T* allocateAtomic(uint64_t count) {
+  return static_cast<T*>(
+      AllocAtomicHeapWithContext(static_cast<size_t>(count * sizeof(T)), context::lineTables, 0));
+}
+
+}  // namespace
+
+LineTable* loadLineTable(const void* base) {
+  if (!base) return nullptr;
+  std::optional<Bytes> data = codeViewData(ImageMemory(reinterpret_cast<uintptr_t>(base)));
+  if (!data) return nullptr;
+  Counter counter;
+  if (!walkTable(*data, counter)) return nullptr;
+  // The counts are bounded by the table's own size, which is readable
+  // memory of this process; the allocation sizes cannot overflow.
+  Filler filler{counter, allocateAtomic<LineRange>(counter.ranges), allocateAtomic<LineEntry>(counter.entries),
+                allocateAtomic<char>(counter.nameBytes)};
+  walkTable(*data, filler);
+  auto* table = static_cast<LineTable*>(AllocHeapWithContext(sizeof(LineTable), context::lineTables, 0));
+  *table = {filler.rangeCount, filler.ranges, filler.entries, filler.names};
+  return table;
+}
+
+std::optional<SourceLine> findSourceLine(const LineTable& table, uint32_t offset) {
+  for (uint32_t r = 0; r < table.rangeCount; ++r) {
+    const LineRange& range = table.ranges[r];
+    if (offset < range.start || offset > range.end) continue;
+    unsigned line = 0;
+    for (uint32_t i = 0; i < range.entryCount; ++i) {
+      const LineEntry& entry = table.entries[range.firstEntry + i];
+      if (entry.offset > offset) break;
+      line = entry.line;
+    }
+    return SourceLine{line, table.names + range.name};
+  }
+  return std::nullopt;
+}
+
+}  // namespace ZRK::Kernel
