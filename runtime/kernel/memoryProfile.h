@@ -46,6 +46,7 @@ inline constexpr uintptr_t objectInstance = 4;
 inline constexpr uintptr_t runTimeInternals = 9;
 inline constexpr uintptr_t string = 10;
 inline constexpr uintptr_t binary = 11;
+inline constexpr uintptr_t binaryNonAtomic = 20;
 inline constexpr uintptr_t kernelModule = 50;
 inline constexpr uintptr_t memoryProfile = 51;
 inline constexpr uintptr_t lineTables = 55;

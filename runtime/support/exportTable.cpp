@@ -3,7 +3,6 @@
 #include <array>
 
 #include "foundation/callingConvention.h"
-#include "runtime/kernel/x86/executionModel.h"
 #include "runtime/support/crc32.h"
 #include "runtime/support/exportedForms.h"
 #include "runtime/support/integerArithmetic.h"
@@ -24,12 +23,7 @@ void* routine(Routine* r) {
   return reinterpret_cast<void*>(r);
 }
 
-// The two inline-field routines in the standard platform convention; a
-// check that fails without raising fails to the caller's backtrack point.
-void ZRK_STDCALL stringOverrunCheckExport(const void* string, uint32_t capacity, uint32_t charSize, int raise) {
-  if (!stringOverrunCheckEx(string, capacity, charSize, raise != 0)) ZRK::Kernel::Run_Fail();
-}
-
+// The inline-field copy in the standard platform convention.
 void ZRK_STDCALL copyString2inlineExport(void* destination, const void* string, uint32_t capacity,
                                          uint32_t charSize) {
   copyString2inline(destination, string, capacity, charSize);
@@ -116,6 +110,9 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?Crc32Binary_i@RunTime@ZRK@@YAIPBVTBinary@@@Z", routine(exported::Crc32Binary_i)},
     {"?Crc32Binary_ii@RunTime@ZRK@@YAIPBVTBinary@@I@Z", routine(exported::Crc32Binary_ii)},
     {"?calculateCRC@RunTime@ZRK@@YAIPBVTBinary@@I@Z", routine(exported::Crc32Binary_ii)},
+    {"?toBinaryCompact@RunTime@ZRK@@YAPBVTBinary@@PBG@Z", routine(exported::toBinaryCompact)},
+    {"?toBinaryCompactNonAtomic@RunTime@ZRK@@YAPBVTBinary@@PBG@Z", routine(exported::toBinaryCompactNonAtomic)},
+    {"?binarySearch@RunTime@ZRK@@YAIPBXI0I@Z", routine(exported::binarySearch)},
     {"?SetReal@RunTime@ZRK@@YAXPAVTBinary@@IN@Z", routine(SetReal)},
     {"?GetReal@RunTime@ZRK@@YANPBVTBinary@@I@Z", routine(GetReal)},
     {"?compressBinary@RunTime@ZRK@@YAPBVTBinary@@PBV3@@Z", routine(exported::compressBinary)},
@@ -129,6 +126,9 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?searchch@RunTime@ZRK@@YA_NPBGGPAI@Z", routine(exported::searchch)},
     {"?searchBack@RunTime@ZRK@@YA_NPBG0PAI@Z", routine(exported::searchBack)},
     {"?searchBackCh@RunTime@ZRK@@YAIPBGG@Z", routine(exported::searchBackCh)},
+    {"?searchForChar@RunTime@ZRK@@YAIPBGGI@Z", routine(exported::searchForChar)},
+    {"?searchForChar8@RunTime@ZRK@@YAIPBDDI@Z", routine(exported::searchForChar8)},
+    {"?tryCheckPosition@RunTime@ZRK@@YAXIPBG@Z", routine(exported::tryCheckPosition)},
     {"?replace@RunTime@ZRK@@YAPBGPBG00H_N@Z",
      routine(static_cast<const char16_t* (*)(const char16_t*, const char16_t*, const char16_t*, int, bool)>(
          exported::replace))},
@@ -147,7 +147,7 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     // Small term services.
     {"?packCursor@RunTime@ZRK@@YAIII@Z", routine(packCursor)},
     {"?unpackCursor@RunTime@ZRK@@YAXIAAI0@Z", routine(unpackCursor)},
-    {"?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z", routine(stringOverrunCheckExport)},
+    {"?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z", routine(exported::stringOverrunCheckEx)},
     {"?copyString2inline@RunTime@ZRK@@YGXQAXQBXII@Z", routine(copyString2inlineExport)},
     {"?setMemory8@RunTime@ZRK@@YAXPAXE@Z", routine(setMemory8)},
     {"?setMemory16@RunTime@ZRK@@YAXPAXG@Z", routine(setMemory16)},

@@ -8,11 +8,12 @@
 //
 // New strings are allocated under memory-profile context 10 ("String"),
 // new binaries and the compact text of a binary under 11 ("Binary"), and
-// only while the profiler records. All use the C convention.
+// only while the profiler records. They use the C convention unless marked.
 #pragma once
 
 #include <cstdint>
 
+#include "foundation/callingConvention.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/support/stringLexer.h"
 
@@ -57,5 +58,21 @@ TBinary expandBinary(const uint8_t* compressed);
 const char16_t* toStringCompact(const uint8_t* binary);
 uint32_t Crc32Binary_i(const uint8_t* binary);
 uint32_t Crc32Binary_ii(const uint8_t* binary, uint32_t previous);
+
+#if defined(ZRK_X86)
+// Routines that fail: they return to the caller's newest backtrack point
+// (Run_Fail), so they exist only where compiled code runs. Without a
+// backtrack point the failure is run-time error 17.
+uint32_t searchForChar(const char16_t* s, char16_t c, uint32_t count);
+uint32_t searchForChar8(const char* s, char c, uint32_t count);
+void tryCheckPosition(uint32_t count, const char16_t* s);
+// Raises 330 or fails (raise 0) when the string does not fit the field;
+// the standard platform convention.
+void ZRK_STDCALL stringOverrunCheckEx(const void* string, uint32_t capacity, uint32_t charSize, int raise);
+uint32_t binarySearch(const uint8_t* data, uint32_t dataLength, const uint8_t* pattern, uint32_t patternLength);
+// New binaries under context 11 (atomic) and 20 (scanned).
+TBinary toBinaryCompact(const char16_t* text);
+TBinary toBinaryCompactNonAtomic(const char16_t* text);
+#endif
 
 }  // namespace ZRK::RunTime::exported

@@ -11,6 +11,7 @@
 
 #include "foundation/callingConvention.h"
 #include "runtime/kernel/tests/errorExpectation.h"
+#include "runtime/kernel/x86/executionModel.h"
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/procAddressLoading.h"
 
@@ -26,6 +27,7 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
     if (name.starts_with("?")) EXPECT_NE(name.find("@RunTime@ZRK@@Y"), std::string_view::npos) << name;
     EXPECT_NE(entry.routine, nullptr) << name;
     EXPECT_TRUE(names.insert(entry.linkName).second) << name;
+    EXPECT_EQ(zrkRun_findExport(entry.linkName), entry.routine) << name;
   }
 }
 
@@ -106,6 +108,48 @@ TEST(RunExportTable, BoundRoutinesFollowTheirNamesConventions) {
 
   EXPECT_EQ(zrkRun_findExport("?LoadProcAddress@RunTime@ZRK@@YGP6GHXZQBGQBDPAP6GHXZ@Z"),
             reinterpret_cast<void*>(&LoadProcAddress));
+}
+
+// Without a backtrack point a failure reaches the nearest trap as error 17.
+template <typename Call>
+unsigned failureOf(Call call) {
+  return raisedCode([&] {
+    ZRK::Kernel::SetBackTrackTop(nullptr);
+    call();
+  });
+}
+
+TEST(RunExportTable, FailingRoutinesAnswerOrFail) {
+  using SearchForChar = uint32_t (*)(const char16_t*, char16_t, uint32_t);
+  auto searchForChar = reinterpret_cast<SearchForChar>(zrkRun_findExport("?searchForChar@RunTime@ZRK@@YAIPBGGI@Z"));
+  EXPECT_EQ(searchForChar(u"abcabc", u'c', 6), 2u);
+  EXPECT_EQ(failureOf([&] { searchForChar(u"abcabc", u'c', 2); }), 17u);
+
+  using TryCheck = void (*)(uint32_t, const char16_t*);
+  auto tryCheck = reinterpret_cast<TryCheck>(zrkRun_findExport("?tryCheckPosition@RunTime@ZRK@@YAXIPBG@Z"));
+  tryCheck(3, u"abc");
+  EXPECT_EQ(failureOf([&] { tryCheck(4, u"abc"); }), 17u);
+
+  using Search = uint32_t (*)(const uint8_t*, uint32_t, const uint8_t*, uint32_t);
+  auto search = reinterpret_cast<Search>(zrkRun_findExport("?binarySearch@RunTime@ZRK@@YAIPBXI0I@Z"));
+  const uint8_t data[] = {1, 2, 3, 2, 3};
+  const uint8_t pattern[] = {2, 3};
+  EXPECT_EQ(search(data, 5, pattern, 2), 1u);
+  EXPECT_EQ(failureOf([&] { search(data, 0, pattern, 2); }), 17u);
+
+  using Compact = const uint8_t* (*)(const char16_t*);
+  auto compact = reinterpret_cast<Compact>(zrkRun_findExport("?toBinaryCompact@RunTime@ZRK@@YAPBVTBinary@@PBG@Z"));
+  const uint8_t* binary = compact(u"0aff");
+  EXPECT_EQ(binary[0], 0x0A);
+  EXPECT_EQ(binary[1], 0xFF);
+  EXPECT_EQ(failureOf([&] { compact(u"0af"); }), 17u);
+  auto nonAtomic = reinterpret_cast<Compact>(
+      zrkRun_findExport("?toBinaryCompactNonAtomic@RunTime@ZRK@@YAPBVTBinary@@PBG@Z"));
+  EXPECT_EQ(failureOf([&] { nonAtomic(u"zz"); }), 17u);
+
+  using Check = void(ZRK_STDCALL*)(const void*, uint32_t, uint32_t, int);
+  auto check = reinterpret_cast<Check>(zrkRun_findExport("?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z"));
+  EXPECT_EQ(failureOf([&] { check("abcd", 4, 1, 0); }), 17u);
 }
 
 TEST(RunExportTable, LookupIsVisibleToALoader) {
