@@ -23,6 +23,9 @@ void* routine(Routine* r) {
   return reinterpret_cast<void*>(r);
 }
 
+// Entered by a jump in the language's own convention (getReal10.S).
+extern "C" void zrkRun_getReal10_Zarnik();
+
 // The inline-field copy in the standard platform convention.
 void ZRK_STDCALL copyString2inlineExport(void* destination, const void* string, uint32_t capacity,
                                          uint32_t charSize) {
@@ -149,6 +152,7 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?unpackCursor@RunTime@ZRK@@YAXIAAI0@Z", routine(unpackCursor)},
     {"?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z", routine(exported::stringOverrunCheckEx)},
     {"?copyString2inline@RunTime@ZRK@@YGXQAXQBXII@Z", routine(copyString2inlineExport)},
+    {"?getReal10_Zarnik@RunTime@ZRK@@YAXXZ", routine(zrkRun_getReal10_Zarnik)},
     {"?setMemory8@RunTime@ZRK@@YAXPAXE@Z", routine(setMemory8)},
     {"?setMemory16@RunTime@ZRK@@YAXPAXG@Z", routine(setMemory16)},
     {"?setMemory32@RunTime@ZRK@@YAXPAXI@Z", routine(setMemory32)},

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/callingConvention.h"
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 #include "runtime/kernel/x86/executionModel.h"
 #include "runtime/support/integerArithmetic.h"
@@ -24,7 +25,9 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   std::set<std::string> names;
   for (const auto& entry : exportTable()) {
     std::string_view name(entry.linkName);
-    if (name.starts_with("?")) EXPECT_NE(name.find("@RunTime@ZRK@@Y"), std::string_view::npos) << name;
+    if (name.starts_with("?")) {
+      EXPECT_NE(name.find("@RunTime@ZRK@@Y"), std::string_view::npos) << name;
+    }
     EXPECT_NE(entry.routine, nullptr) << name;
     EXPECT_TRUE(names.insert(entry.linkName).second) << name;
     EXPECT_EQ(zrkRun_findExport(entry.linkName), entry.routine) << name;
@@ -150,6 +153,18 @@ TEST(RunExportTable, FailingRoutinesAnswerOrFail) {
   using Check = void(ZRK_STDCALL*)(const void*, uint32_t, uint32_t, int);
   auto check = reinterpret_cast<Check>(zrkRun_findExport("?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z"));
   EXPECT_EQ(failureOf([&] { check("abcd", 4, 1, 0); }), 17u);
+}
+
+extern "C" void callOwnConvention2(void* routine, const void* first, const void* second);
+
+TEST(RunExportTable, ExtendedRealComesBackInANewCell) {
+  // 1.5 as an x87 extended real: mantissa 0xC000000000000000, exponent 0x3FFF.
+  const uint8_t real10[10] = {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F};
+  double* cell = nullptr;
+  callOwnConvention2(zrkRun_findExport("?getReal10_Zarnik@RunTime@ZRK@@YAXXZ"), real10, &cell);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(*cell, 1.5);
+  EXPECT_EQ(ZRK::Kernel::GetAllocatedMemoryBaseAddress(cell), cell);
 }
 
 TEST(RunExportTable, LookupIsVisibleToALoader) {
