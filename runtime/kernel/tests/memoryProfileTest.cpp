@@ -145,6 +145,9 @@ const AllocationCase allocationCases[] = {
     {"small scanned", [](size_t n) { return AllocHeap(n); }, 20, true, 1, {}},
     {"small atomic", [](size_t n) { return AllocAtomicHeap(n); }, 20, true, 0, {}},
     {"large scanned", [](size_t n) { return AllocHeap(n); }, 5000, true, 0, {}},
+    // Either side of the collector's largest small object.
+    {"scanned just small", [](size_t n) { return AllocHeap(n); }, 2040, true, 1, {}},
+    {"scanned just large", [](size_t n) { return AllocHeap(n); }, 2100, true, 0, {}},
     {"large atomic", [](size_t n) { return AllocAtomicHeap(n); }, 5000, true, 0, {}},
     {"small typed", [](size_t n) { return AllocHeapWCTS(5, n, 3, 0x33); }, 24, false, 0, {}},
     {"large typed", [](size_t n) { return AllocHeapWCTS(5, n, 3, 0x33); }, 6000, true, 0, {3, 0x33}},
