@@ -144,6 +144,8 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?isAlpha@RunTime@ZRK@@YA_NPBG@Z", routine(exported::isAlpha)},
     {"?compareN@RunTime@ZRK@@YAHPBG0I@Z", routine(exported::compareN)},
     {"?frontToken@RunTime@ZRK@@YA_NPBGPAPBG1@Z", routine(exported::frontToken)},
+    {"?getZarnikStringLength@RunTime@ZRK@@YAIPAG@Z", routine(exported::getZarnikStringLength)},
+    {"?toString@RunTime@ZRK@@YAXPAG0@Z", routine(exported::toString)},
     {"?stringLexerGetNextToken@RunTime@ZRK@@YA?AW4token@12@AAUstringLexerState@12@@Z",
      routine(stringLexerGetNextToken)},
     {"?stringLexerTryMatch@RunTime@ZRK@@YA_NAAUstringLexerState@12@PBG@Z", routine(exported::stringLexerTryMatch)},

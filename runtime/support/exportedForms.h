@@ -47,6 +47,11 @@ int compareN(const char16_t* a, const char16_t* b, uint32_t n);
 // of the text; rest points into s. False when only white space remains.
 bool frontToken(const char16_t* s, const char16_t** token, const char16_t** rest);
 bool stringLexerTryMatch(stringLexerState& state, const char16_t* text);
+// BSTRs: the 32-bit byte count before the characters gives their length (a
+// null BSTR is empty). toString writes the escaped form, without a
+// terminator, into a buffer the caller sized with getZarnikStringLength.
+uint32_t getZarnikStringLength(const char16_t* bstr);
+void toString(const char16_t* bstr, char16_t* buffer);
 
 // Binaries.
 TBinary CompressBinary(const uint8_t* binary);

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string_view>
 
 #include "runtime/kernel/memoryProfile.h"
@@ -13,6 +14,14 @@ namespace {
 template <typename Make>
 const char16_t* newStringOf(Make make) {
   return ZRK::Kernel::inProfileContext(ZRK::Kernel::context::string, 0, [&] { return newString(make()); });
+}
+
+// The characters of a BSTR, which may hold U+0000.
+std::u16string_view bstrText(const char16_t* bstr) {
+  if (bstr == nullptr) return {};
+  uint32_t bytes;
+  std::memcpy(&bytes, reinterpret_cast<const char*>(bstr) - sizeof bytes, sizeof bytes);
+  return {bstr, bytes / sizeof(char16_t)};
 }
 
 bool found(std::optional<size_t> at, uint32_t* position) {
@@ -90,6 +99,15 @@ bool frontToken(const char16_t* s, const char16_t** token, const char16_t** rest
 
 bool stringLexerTryMatch(stringLexerState& state, const char16_t* text) {
   return RunTime::stringLexerTryMatch(state, text);
+}
+
+uint32_t getZarnikStringLength(const char16_t* bstr) {
+  return static_cast<uint32_t>(RunTime::getZarnikStringLength(bstrText(bstr)));
+}
+
+void toString(const char16_t* bstr, char16_t* buffer) {
+  std::u16string escaped = RunTime::toString(bstrText(bstr));
+  std::memcpy(buffer, escaped.data(), escaped.size() * sizeof(char16_t));
 }
 
 }  // namespace ZRK::RunTime::exported

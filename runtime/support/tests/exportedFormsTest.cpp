@@ -158,6 +158,18 @@ TEST(ExportedStrings, SearchesAnswerPositions) {
   EXPECT_STREQ(create8(2), "  ");
 }
 
+TEST(ExportedStrings, BstrsAreReadByTheirByteCount) {
+  // A BSTR of a, U+0000, U+FFFF: its byte count, then the characters and a
+  // terminator.
+  const char16_t block[] = {6, 0, u'a', 0, 0xFFFF, 0};
+  const char16_t* bstr = block + 2;
+  ASSERT_EQ(getZarnikStringLength(bstr), 5u);
+  char16_t buffer[6] = {1, 1, 1, 1, 1, 1};
+  toString(bstr, buffer);
+  EXPECT_EQ(std::u16string_view(buffer, 6), (std::u16string{u'a', 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFE, 1}));
+  EXPECT_EQ(getZarnikStringLength(nullptr), 0u);
+}
+
 TEST(ExportedBinaries, RoundTripsAndChecks) {
   TBinary original = binaryOf(distinctBytes());
   TBinary compressed = CompressBinary(original);
