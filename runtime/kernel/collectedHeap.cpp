@@ -12,6 +12,8 @@
 
 #define GC_THREADS
 #include <gc/gc.h>
+#include <gc/gc_inline.h>
+#include <gc/gc_mark.h>
 #include <gc/gc_typed.h>
 #include <gc/javaxfc.h>
 
@@ -31,21 +33,42 @@ void* checked(void* block, size_t size) {
   return block;
 }
 
-// The collector reports its scanned and pointer-free blocks to the profiler;
-// bit 0 tells which.
 size_t granuleSize(size_t size) { return (size + 7) & ~size_t(7); }
 
-void* scanned(size_t size) {
-  void* block = checked(GC_MALLOC(size), size);
-  memProf_WriteAlloc(reinterpret_cast<uintptr_t>(block) | 1, granuleSize(size));
+// How the collector reports a block to the memory profiler depends on the
+// routine that made it: its scanned and pointer-free small-object routines
+// report every block (bit 0 set for scanned memory), its large-block
+// allocator reports every large block whatever its kind, and small blocks
+// of other kinds (typed, uncollectable) are not reported.
+enum class BlockKind { scanned, atomic, other };
+
+// The collector's small objects are at most half of its 4 KB heap block;
+// anything bigger comes from its large-block allocator.
+constexpr size_t largestSmallObject = 2048;
+
+// Writes the allocation record of a block (null: a failed request). Large
+// blocks carry the allocator's first-page-only flag in bit 0, which is never
+// set here since no block is allocated that way; a failed large request is
+// recorded with that flag alone as its address.
+void recordAllocation(void* block, size_t size, BlockKind kind) {
+  if (!IsMemoryProfilingON()) return;
+  auto address = reinterpret_cast<uintptr_t>(block);
+  bool large = block ? GC_size(block) > largestSmallObject : size > largestSmallObject;
+  if (large) {
+    memProf_WriteAlloc(address, granuleSize(size));
+  } else if (block && kind != BlockKind::other) {
+    memProf_WriteAlloc(address | (kind == BlockKind::scanned ? 1 : 0), granuleSize(size));
+  }
+}
+
+// The block the collector gave (or null), recorded as the collector would.
+void* recorded(void* block, size_t size, BlockKind kind) {
+  recordAllocation(block, size, kind);
   return block;
 }
 
-void* atomic(size_t size) {
-  void* block = checked(GC_MALLOC_ATOMIC(size), size);
-  memProf_WriteAlloc(reinterpret_cast<uintptr_t>(block), granuleSize(size));
-  return block;
-}
+void* scanned(size_t size) { return checked(recorded(GC_MALLOC(size), size, BlockKind::scanned), size); }
+void* atomic(size_t size) { return checked(recorded(GC_MALLOC_ATOMIC(size), size, BlockKind::atomic), size); }
 
 template <typename Allocate>
 auto withContext(uintptr_t kind, uintptr_t argument, Allocate allocate) {
@@ -104,8 +127,22 @@ GC_descr cachedDescriptor(std::atomic<GC_descr>& slot, uintptr_t map) {
 }
 
 void* typedBlock(uintptr_t map, size_t size) {
-  if (map >= typedMaps) return GC_MALLOC(size);
-  return GC_malloc_explicitly_typed(size, cachedDescriptor(descriptorCache[map], map));
+  if (map >= typedMaps) return recorded(GC_MALLOC(size), size, BlockKind::scanned);
+  return recorded(GC_malloc_explicitly_typed(size, cachedDescriptor(descriptorCache[map], map)), size,
+                  BlockKind::other);
+}
+
+// The kind a block of the collector was made as, for reporting a moved
+// block.
+BlockKind kindOf(void* block) {
+  switch (GC_get_kind_and_size(block, nullptr)) {
+    case GC_I_NORMAL:
+      return BlockKind::scanned;
+    case GC_I_PTRFREE:
+      return BlockKind::atomic;
+    default:
+      return BlockKind::other;
+  }
 }
 
 template <size_t... k>
@@ -173,9 +210,28 @@ void* AllocHeapWCTSWithFinalization(uintptr_t map, size_t size, Finaliser finali
   return block;
 }
 
-void* AllocUncollectableHeap(size_t size) { return checked(GC_MALLOC_UNCOLLECTABLE(size), size); }
+void* AllocUncollectableHeap(size_t size) {
+  return checked(recorded(GC_MALLOC_UNCOLLECTABLE(size), size, BlockKind::other), size);
+}
 
-void* ReAllocHeap(void* block, size_t size) { return checked(GC_REALLOC(block, size), size); }
+void* ReAllocHeap(void* block, size_t size) {
+  if (!block) return scanned(size);
+  // The collector's reallocation to 0 bytes frees the block and answers
+  // null, which is no exhausted heap.
+  if (size == 0) {
+    ReleaseHeap(block);
+    return nullptr;
+  }
+  // A block that moves is a new allocation of the old kind followed by the
+  // explicit release of the old block.
+  BlockKind kind = kindOf(block);
+  void* moved = GC_REALLOC(block, size);
+  if (moved != block) {
+    recordAllocation(moved, size, kind);
+    if (moved) memProf_WriteDeAlloc(reinterpret_cast<uintptr_t>(block));
+  }
+  return checked(moved, size);
+}
 
 void ReleaseHeap(void* block) {
   if (!block) return;
@@ -239,7 +295,9 @@ ListCell* MEM_alloc_listElementWithContextP() {
 
 ListCell* MEM_alloc_listElementWCAP() {
   return withContext(context::listAllocations, 0, [] {
-    return static_cast<ListCell*>(GC_malloc_explicitly_typed(sizeof(ListCell), cachedDescriptor(tailOnlyDescriptor, 2)));
+    return static_cast<ListCell*>(recorded(
+        GC_malloc_explicitly_typed(sizeof(ListCell), cachedDescriptor(tailOnlyDescriptor, 2)), sizeof(ListCell),
+        BlockKind::other));
   });
 }
 

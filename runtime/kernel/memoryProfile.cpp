@@ -1,5 +1,9 @@
 #include "runtime/kernel/memoryProfile.h"
 
+#if defined(ZRK_X86)
+#include "runtime/kernel/x86/executionModel.h"
+#endif
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -305,6 +309,34 @@ void memProf_OnModuleLoad(ContextsBuilderRoutine builder) {
 }
 
 void setRecursiveContextCheck(int on) { recursionCheck.store(on != 0); }
+
+void memProf_RunInContext(uintptr_t kind, uintptr_t argument, void (*body)(void* data), void* data) {
+  if (!recording()) {
+    body(data);
+    return;
+  }
+  unsigned depth = memProf_ContextOpen(kind, argument);
+#if defined(ZRK_X86)
+  // An error leaves C++ frames without their destructors: catch it under a
+  // trap record, close, then let it travel on.
+  struct Call {
+    void (*body)(void*);
+    void* data;
+  } call{body, data};
+  trapInfo_interface* raised = zrkKernel_runTrapped([](const void* c) {
+    auto* call = static_cast<const Call*>(c);
+    call->body(call->data);
+  }, &call);
+  memProf_ContextClose(depth);
+  if (raised) TrapFail(raised);
+#else
+  struct Closing {
+    unsigned depth;
+    ~Closing() { memProf_ContextClose(depth); }
+  } closing{depth};
+  body(data);
+#endif
+}
 
 }  // namespace ZRK::Kernel
 

@@ -46,6 +46,7 @@ inline constexpr uintptr_t objectInstance = 4;
 inline constexpr uintptr_t runTimeInternals = 9;
 inline constexpr uintptr_t string = 10;
 inline constexpr uintptr_t binary = 11;
+inline constexpr uintptr_t binaryNonAtomic = 20;
 inline constexpr uintptr_t kernelModule = 50;
 inline constexpr uintptr_t memoryProfile = 51;
 inline constexpr uintptr_t lineTables = 55;
@@ -104,6 +105,25 @@ void setRecursiveContextCheck(int on);
 
 // The calling thread's context depth.
 unsigned memProf_ContextDepth();
+
+// Runs body(data) inside the context (kind, argument) while recording, and
+// plainly otherwise. The context is closed again on every path: an error
+// that body raises closes it before it travels on.
+void memProf_RunInContext(uintptr_t kind, uintptr_t argument, void (*body)(void* data), void* data);
+
+// The same for a callable; its result is handed back.
+template <typename Body>
+auto inProfileContext(uintptr_t kind, uintptr_t argument, Body body) {
+  struct Call {
+    Body& body;
+    decltype(body()) result;
+  } call{body, {}};
+  memProf_RunInContext(kind, argument, [](void* c) {
+    auto* call = static_cast<Call*>(c);
+    call->result = call->body();
+  }, &call);
+  return call.result;
+}
 
 }  // namespace ZRK::Kernel
 

@@ -1,10 +1,10 @@
 // A binary of the language with its byte layout: the 32-bit size word
 // (byte count + 4, little-endian) directly before the data.
 //
-// In the running system binaries are blocks of the collected heap (atomic
-// ones unscanned); until the kernel's heap interface serves this library,
-// the block lives in a vector owned by this value. The layout is the same,
-// so byte-pointer entry points can read the size word before the data.
+// The C++ routines work on this value, whose block lives in a vector it
+// owns; the exported forms copy results to the collected heap
+// (collectedResults.h). The layout is the same, so byte-pointer entry
+// points can read the size word before the data.
 #pragma once
 
 #include <cstdint>

@@ -41,7 +41,8 @@ inline constexpr unsigned corruptStreamError = 1083;
 Binary CompressBinary(std::span<const uint8_t> bytes);
 
 // Expands the current and the older format. In the running system the
-// first allocates an atomic binary and the second an ordinary collected one.
+// first allocates an atomic binary and the second an ordinary collected one
+// (exportedForms.h).
 Binary ExpandBinary(std::span<const uint8_t> compressed);
 Binary ExpandBinaryNonAtomic(std::span<const uint8_t> compressed);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/support/numericConversion.h"
 #include "runtime/support/processorException.h"
 
@@ -51,7 +52,7 @@ int64_t wrappedMul(int64_t a, int64_t b) {
 }
 
 template <typename T, typename Multiply>
-T powerBySquaring(T base, uint64_t exponent, Multiply multiply) {
+T powerBySquaring(T base, uint32_t exponent, Multiply multiply) {
   T result = 1;
   while (exponent != 0) {
     if (exponent % 2 == 0) {
@@ -147,6 +148,49 @@ int64_t int64xReal(int64_t value, double r) {
   return static_cast<int64_t>(rounded);
 }
 
+namespace {
+
+template <typename T>
+T* newCell() {
+  return static_cast<T*>(ZRK::Kernel::AllocAtomicHeap(sizeof(T)));
+}
+
+template <typename T>
+T* cellOfSum(const T* a, const T* b) {
+  T* cell = newCell<T>();
+  if (__builtin_add_overflow(*a, *b, cell)) raiseIntegralOverflow();
+  return cell;
+}
+
+template <typename T>
+T* cellOfDifference(const T* a, const T* b) {
+  T* cell = newCell<T>();
+  if (__builtin_sub_overflow(*a, *b, cell)) raiseIntegralOverflow();
+  return cell;
+}
+
+}  // namespace
+
+uint64_t* addUnsigned64(const uint64_t* a, const uint64_t* b) { return cellOfSum(a, b); }
+int64_t* addInteger64(const int64_t* a, const int64_t* b) { return cellOfSum(a, b); }
+uint64_t* subUnsigned64(const uint64_t* a, const uint64_t* b) { return cellOfDifference(a, b); }
+int64_t* subInteger64(const int64_t* a, const int64_t* b) { return cellOfDifference(a, b); }
+
+void int64div32(const int64_t* dividend, int32_t divisor, int64_t** quotient, int32_t* remainder) {
+  Int64Div32 result = int64div32(*dividend, divisor);
+  int64_t* cell = newCell<int64_t>();
+  *cell = result.quotient;
+  *quotient = cell;
+  *remainder = result.remainder;
+}
+
+int64_t* int64xReal(const int64_t* value, double r) {
+  int64_t product = int64xReal(*value, r);
+  int64_t* cell = newCell<int64_t>();
+  *cell = product;
+  return cell;
+}
+
 int32_t Power(int32_t base, uint32_t exponent) {
   return powerBySquaring<int32_t>(base, exponent, checkedMultiply<int32_t>);
 }
@@ -155,10 +199,10 @@ uint32_t Power(uint32_t base, uint32_t exponent) {
   return powerBySquaring<uint32_t>(base, exponent, checkedMultiply<uint32_t>);
 }
 
-int64_t Power64i(int64_t base, uint64_t exponent) {
+int64_t Power64i(int64_t base, uint32_t exponent) {
   return powerBySquaring<int64_t>(base, exponent, mulInteger64_zarnik);
 }
-uint64_t Power64u(uint64_t base, uint64_t exponent) {
+uint64_t Power64u(uint64_t base, uint32_t exponent) {
   return powerBySquaring<uint64_t>(base, exponent, mulUnsigned64_zarnik);
 }
 

@@ -2,6 +2,8 @@
 // library looked up on the procedure's first call.
 #pragma once
 
+#include "foundation/callingConvention.h"
+
 namespace ZRK::RunTime {
 
 // Finds the library (loading it when the process does not have it yet),
@@ -9,6 +11,6 @@ namespace ZRK::RunTime {
 // Raises 15 when the library cannot be loaded, 16 when it has no such
 // procedure; a library this call loaded is then freed again, one the
 // process had stays.
-void* LoadProcAddress(const char16_t* libraryName, const char* procedureName, void** cell);
+void* ZRK_STDCALL LoadProcAddress(const char16_t* libraryName, const char* procedureName, void** cell);
 
 }  // namespace ZRK::RunTime

@@ -6,8 +6,8 @@
 // argument unchanged it returns a view into the argument: on the collected
 // heap that is the same object (or a pointer into it, which stays valid
 // because the collector sees interior pointers). Routines that build a new
-// string return it by value; on the collected heap they allocate under
-// memory-profile context 10. Positions are 0-based character indices.
+// string return it by value; their exported forms (exportedForms.h)
+// allocate it on the collected heap under memory-profile context 10. Positions are 0-based character indices.
 // Character classes are the platform's frozen tables.
 #pragma once
 

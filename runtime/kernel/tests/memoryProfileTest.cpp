@@ -11,46 +11,18 @@
 #include "platform/tests/scratchFolder.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/tests/errorExpectation.h"
+#include "runtime/kernel/tests/memoryProfileExpectation.h"
 
 namespace ZRK::Kernel {
 namespace {
 
+using ZRK::Kernel::testing::address32;
+using ZRK::Kernel::testing::allocationRecord;
+using ZRK::Kernel::testing::ExpectedFile;
+using ZRK::Kernel::testing::profileBetweenMarks;
 using ZRK::Kernel::testing::raisedBy;
-
-using Words = std::vector<uint32_t>;
-
-// The expected file, built word by word from the record layouts.
-struct ExpectedFile {
-  Words words;
-  void record(uint32_t type, Words body) {
-    words.push_back(type << 16 | static_cast<uint32_t>(body.size()));
-    words.insert(words.end(), body.begin(), body.end());
-  }
-  static void text(Words& body, std::u16string_view value) {
-    // UTF-16 with its terminator, zero-padded to a word.
-    std::u16string units(value);
-    units.push_back(0);
-    if (units.size() % 2) units.push_back(0);
-    for (size_t i = 0; i < units.size(); i += 2) body.push_back(units[i] | uint32_t(units[i + 1]) << 16);
-  }
-  void opening() {
-    record(0xFF, {7});
-    for (auto kind : {5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 50, 51, 52, 55, 56, 59, 60, 62}) {
-      Words body{uint32_t(kind)};
-      for (const auto& c : predefinedContexts())
-        if (c.kind == unsigned(kind)) text(body, c.name);
-      record(4, body);
-    }
-  }
-};
-
-Words readWords(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-  Words words(bytes.size() / 4);
-  std::memcpy(words.data(), bytes.data(), words.size() * 4);
-  return words;
-}
+using ZRK::Kernel::testing::readWords;
+using ZRK::Kernel::testing::Words;
 
 class MemoryProfile : public ::testing::Test {
  protected:
@@ -155,6 +127,99 @@ TEST_F(MemoryProfile, AllocationsCarryTheirContext) {
   Words words = readWords(file);
   Words tail(words.end() - 5, words.end());
   EXPECT_EQ(tail, (Words{0x00010004, address, 24, 3, 0x77}));
+}
+
+// What the profile holds for one allocation routine: the records written
+// between two bookmarks, compared with those the record layout gives.
+struct AllocationCase {
+  const char* name;
+  void* (*allocate)(size_t size);
+  size_t size;
+  // The allocation record's bit 0 and context, or no record at all.
+  bool recorded;
+  uint32_t flag;
+  Words context;
+};
+
+const AllocationCase allocationCases[] = {
+    {"small scanned", [](size_t n) { return AllocHeap(n); }, 20, true, 1, {}},
+    {"small atomic", [](size_t n) { return AllocAtomicHeap(n); }, 20, true, 0, {}},
+    {"large scanned", [](size_t n) { return AllocHeap(n); }, 5000, true, 0, {}},
+    // Either side of the collector's largest small object.
+    {"scanned just small", [](size_t n) { return AllocHeap(n); }, 2040, true, 1, {}},
+    {"scanned just large", [](size_t n) { return AllocHeap(n); }, 2100, true, 0, {}},
+    {"large atomic", [](size_t n) { return AllocAtomicHeap(n); }, 5000, true, 0, {}},
+    {"small typed", [](size_t n) { return AllocHeapWCTS(5, n, 3, 0x33); }, 24, false, 0, {}},
+    {"large typed", [](size_t n) { return AllocHeapWCTS(5, n, 3, 0x33); }, 6000, true, 0, {3, 0x33}},
+    {"typed beyond the cache", [](size_t n) { return AllocHeapWCTS(4096, n, 3, 0x34); }, 24, true, 1, {3, 0x34}},
+    {"small uncollectable", AllocUncollectableHeap, 40, false, 0, {}},
+    {"large uncollectable", AllocUncollectableHeap, 9000, true, 0, {}},
+    {"list cell with a scanned tail only", [](size_t) -> void* { return MEM_alloc_listElementWCAP(); }, 8, false, 0,
+     {}},
+    {"list cell in its context", [](size_t) -> void* { return MEM_alloc_listElementWithContextP(); }, sizeof(ListCell),
+     true, 1, {62, 0}},
+};
+
+TEST_F(MemoryProfile, EachAllocationRoutineIsRecordedAsTheCollectorWould) {
+  for (const auto& c : allocationCases) {
+    SCOPED_TRACE(c.name);
+    void* block = nullptr;
+    Words words = profileBetweenMarks(file, [&] { block = c.allocate(c.size); });
+    ExpectedFile expected;
+    expected.opening();
+    expected.mark('<');
+    if (c.recorded) expected.record(1, allocationRecord(block, c.flag, c.size, c.context));
+    expected.mark('>');
+    EXPECT_EQ(words, expected.words);
+  }
+}
+
+TEST_F(MemoryProfile, FailedLargeRequestIsRecordedWithTheFlagAlone) {
+  size_t request = SIZE_MAX - 0xFF;
+  open();
+  EXPECT_EQ(AllocHeapWCTS(1, request, 3, 7), nullptr);
+  // The raise makes its own blocks after the failed request's record.
+  EXPECT_TRUE(raisedBy([&] { AllocAtomicHeap(request); }));
+  memProf_Close();
+  ExpectedFile expected;
+  expected.opening();
+  expected.record(1, {0, 0xFFFFFF00, 3, 7});
+  expected.record(1, {0, 0xFFFFFF00});
+  Words words = readWords(file);
+  ASSERT_GE(words.size(), expected.words.size());
+  EXPECT_EQ(Words(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(expected.words.size())), expected.words);
+}
+
+TEST_F(MemoryProfile, MovedBlockIsAnAllocationThenARelease) {
+  void* small = AllocAtomicHeap(16);
+  open();
+  void* grown = ReAllocHeap(small, 4000);
+  void* same = ReAllocHeap(grown, 3900);
+  EXPECT_EQ(ReAllocHeap(same, 0), nullptr);
+  memProf_Close();
+  ExpectedFile expected;
+  expected.opening();
+  ASSERT_NE(grown, small);
+  EXPECT_EQ(same, grown);
+  expected.record(1, allocationRecord(grown, 0, 4000, {}));
+  expected.record(2, {address32(small)});
+  expected.record(2, {address32(grown)});
+  EXPECT_EQ(readWords(file), expected.words);
+}
+
+TEST_F(MemoryProfile, ContextOfARunIsClosedAlsoWhenItRaises) {
+  open();
+  unsigned outer = memProf_ContextOpen(3, 1);
+  auto raised = raisedBy([] {
+    memProf_RunInContext(11, 0, [](void*) {
+      EXPECT_EQ(memProf_ContextDepth(), 2u);
+      RunTimeError(1049);
+    }, nullptr);
+  });
+  EXPECT_TRUE(raised.has_value());
+  EXPECT_EQ(memProf_ContextDepth(), 1u);
+  EXPECT_EQ(inProfileContext(10, 0, [] { return memProf_ContextDepth(); }), 2u);
+  memProf_ContextClose(outer);
 }
 
 TFullCursor builderCursor{(12u << 12) | 5, u"a.zrk"};

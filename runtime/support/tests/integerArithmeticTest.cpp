@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "runtime/support/integerArithmetic.h"
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::RunTime {
@@ -21,6 +22,35 @@ void expectProcessorException(const std::function<void()>& call, const char16_t*
   ASSERT_TRUE(e.has_value()) << "no exception";
   EXPECT_EQ(e->code(), 1u);
   EXPECT_EQ(e->description(), description);
+}
+
+// A result cell is a block of its own on the collected heap.
+template <typename T>
+T cellValue(const T* cell) {
+  EXPECT_EQ(ZRK::Kernel::GetAllocatedMemoryBaseAddress(cell), cell);
+  return *cell;
+}
+
+TEST(IntegerArithmetic, PointerFormsAnswerNewCells) {
+  const uint64_t u1 = 1, u2 = 2, uMax = UINT64_MAX;
+  const int64_t i1 = 1, iMin = min64, iMax = max64, minus7 = -7, three = 3;
+  EXPECT_EQ(cellValue(addUnsigned64(&u1, &u2)), 3u);
+  EXPECT_EQ(cellValue(subUnsigned64(&u2, &u1)), 1u);
+  EXPECT_EQ(cellValue(addInteger64(&iMin, &i1)), min64 + 1);
+  EXPECT_EQ(cellValue(subInteger64(&i1, &iMax)), 1 - max64);
+  EXPECT_NE(addInteger64(&i1, &i1), addInteger64(&i1, &i1));
+  expectProcessorException([&] { addUnsigned64(&uMax, &u1); }, u"Integral overflow");
+  expectProcessorException([&] { subUnsigned64(&u1, &u2); }, u"Integral overflow");
+  expectProcessorException([&] { addInteger64(&iMax, &i1); }, u"Integral overflow");
+  expectProcessorException([&] { subInteger64(&iMin, &i1); }, u"Integral overflow");
+
+  int64_t* quotient = nullptr;
+  int32_t remainder = 0;
+  int64div32(&minus7, 2, &quotient, &remainder);
+  EXPECT_EQ(cellValue(quotient), -3);
+  EXPECT_EQ(remainder, -1);
+  EXPECT_EQ(cellValue(int64xReal(&three, 0.5)), 2);
+  expectProcessorException([&] { int64xReal(&iMax, 2.0); }, u"Integral overflow");
 }
 
 TEST(IntegerArithmetic, AdditionAndSubtraction) {

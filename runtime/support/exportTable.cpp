@@ -1,0 +1,175 @@
+#include "runtime/support/exportTable.h"
+
+#include <array>
+
+#include "foundation/callingConvention.h"
+#include "runtime/support/crc32.h"
+#include "runtime/support/exportedForms.h"
+#include "runtime/support/integerArithmetic.h"
+#include "runtime/support/mathFunctions.h"
+#include "runtime/support/procAddressLoading.h"
+#include "runtime/support/randomNumbers.h"
+#include "runtime/support/binaryAccess.h"
+#include "runtime/support/smallTermServices.h"
+#include "runtime/support/stringLexer.h"
+#include "runtime/support/targetServices.h"
+
+namespace ZRK::RunTime {
+
+namespace {
+
+template <typename Routine>
+void* routine(Routine* r) {
+  return reinterpret_cast<void*>(r);
+}
+
+// Entered by a jump in the language's own convention (getReal10.S).
+extern "C" void zrkRun_getReal10_Zarnik();
+
+// The inline-field copy in the standard platform convention.
+void ZRK_STDCALL copyString2inlineExport(void* destination, const void* string, uint32_t capacity,
+                                         uint32_t charSize) {
+  copyString2inline(destination, string, capacity, charSize);
+}
+
+// The one table of zrkRun's exports. Link names are MSVC-decorated: YA the
+// C convention, YG the standard platform convention; texts are "G"
+// (unsigned short) characters and binaries point at the class TBinary, as
+// in the names generated code imports. Add new routines here.
+const auto exports = std::to_array<zrk::ExportEntry>({
+    // 64-bit arithmetic by value.
+    {"?addUnsigned64_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(addUnsigned64_zarnik)},
+    {"?addUnsigned64WOO_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(addUnsigned64WOO_zarnik)},
+    {"?addInteger64_zarnik@RunTime@ZRK@@YG_J_J0@Z", routine(addInteger64_zarnik)},
+    {"?subUnsigned64_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(subUnsigned64_zarnik)},
+    {"?subUnsigned64WOO_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(subUnsigned64WOO_zarnik)},
+    {"?subInteger64_zarnik@RunTime@ZRK@@YG_J_J0@Z", routine(subInteger64_zarnik)},
+    {"?mulInteger64_zarnik@RunTime@ZRK@@YG_J_J0@Z", routine(mulInteger64_zarnik)},
+    {"?mulUnsigned64_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(mulUnsigned64_zarnik)},
+    {"?int64div_zarnik@RunTime@ZRK@@YG_J_J0@Z", routine(int64div_zarnik)},
+    {"?int64mod_zarnik@RunTime@ZRK@@YG_J_J0@Z", routine(int64mod_zarnik)},
+    {"?int64quot_zarnik@RunTime@ZRK@@YG_J_J0@Z", routine(int64quot_zarnik)},
+    {"?int64rem_zarnik@RunTime@ZRK@@YG_J_J0@Z", routine(int64rem_zarnik)},
+    {"?uint64div_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(uint64div_zarnik)},
+    {"?uint64quot_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(uint64div_zarnik)},
+    {"?uint64mod_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(uint64mod_zarnik)},
+    {"?uint64rem_zarnik@RunTime@ZRK@@YG_K_K0@Z", routine(uint64mod_zarnik)},
+    // 64-bit arithmetic through cells of the collected heap.
+    {"?addUnsigned64@RunTime@ZRK@@YAPA_KPB_K0@Z", routine(addUnsigned64)},
+    {"?addInteger64@RunTime@ZRK@@YAPA_JPB_J0@Z", routine(addInteger64)},
+    {"?subUnsigned64@RunTime@ZRK@@YAPA_KPB_K0@Z", routine(subUnsigned64)},
+    {"?subInteger64@RunTime@ZRK@@YAPA_JPB_J0@Z", routine(subInteger64)},
+    {"?int64div32@RunTime@ZRK@@YAXPB_JHPAPA_JPAH@Z",
+     routine(static_cast<void (*)(const int64_t*, int32_t, int64_t**, int32_t*)>(int64div32))},
+    {"?int64xReal@RunTime@ZRK@@YAPA_JPB_JN@Z", routine(static_cast<int64_t* (*)(const int64_t*, double)>(int64xReal))},
+    // Bit operations.
+    {"?bitAnd@RunTime@ZRK@@YAIII@Z", routine(bitAnd)},
+    {"?bitOr@RunTime@ZRK@@YAIII@Z", routine(bitOr)},
+    {"?bitXor@RunTime@ZRK@@YAIII@Z", routine(bitXor)},
+    {"?bitNot@RunTime@ZRK@@YAII@Z", routine(bitNot)},
+    {"?bitLeft@RunTime@ZRK@@YAIII@Z", routine(bitLeft)},
+    {"?bitRight@RunTime@ZRK@@YAIII@Z", routine(bitRight)},
+    {"?bitAnd64@RunTime@ZRK@@YA_K_K0@Z", routine(bitAnd64)},
+    {"?bitOr64@RunTime@ZRK@@YA_K_K0@Z", routine(bitOr64)},
+    {"?bitXor64@RunTime@ZRK@@YA_K_K0@Z", routine(bitXor64)},
+    {"?bitNot64@RunTime@ZRK@@YA_K_K@Z", routine(bitNot64)},
+    {"?bitLeft64@RunTime@ZRK@@YA_K_K0@Z", routine(bitLeft64)},
+    {"?bitRight64@RunTime@ZRK@@YA_K_K0@Z", routine(bitRight64)},
+    // Power, rounding and absolute values.
+    {"?Power@RunTime@ZRK@@YGHHI@Z", routine(static_cast<int32_t(ZRK_STDCALL*)(int32_t, uint32_t)>(Power))},
+    {"?Power@RunTime@ZRK@@YGIII@Z", routine(static_cast<uint32_t(ZRK_STDCALL*)(uint32_t, uint32_t)>(Power))},
+    {"?Power@RunTime@ZRK@@YGNNN@Z", routine(static_cast<double(ZRK_STDCALL*)(double, double)>(Power))},
+    {"?Power32@RunTime@ZRK@@YGMMM@Z", routine(Power32)},
+    {"?Power64i@RunTime@ZRK@@YG_J_JI@Z", routine(Power64i)},
+    {"?Power64u@RunTime@ZRK@@YG_K_KI@Z", routine(Power64u)},
+    {"?roundToInteger@RunTime@ZRK@@YGHN@Z", routine(roundToInteger)},
+    {"?roundToInteger64@RunTime@ZRK@@YG_JN@Z", routine(roundToInteger64)},
+    {"?roundToUnsigned@RunTime@ZRK@@YGIN@Z", routine(roundToUnsigned)},
+    {"?roundToUnsigned64@RunTime@ZRK@@YG_KN@Z", routine(roundToUnsigned64)},
+    {"?abs_ii@RunTime@ZRK@@YAHH@Z", routine(abs_ii)},
+    {"?abs_iu@RunTime@ZRK@@YAIH@Z", routine(abs_iu)},
+    {"?abs_rr@RunTime@ZRK@@YANN@Z", routine(abs_rr)},
+    // Real functions and random numbers.
+    {"?ln@RunTime@ZRK@@YANN@Z", routine(RunTime::ln)},
+    {"?log@RunTime@ZRK@@YANN@Z", routine(RunTime::log)},
+    {"?sqrt@RunTime@ZRK@@YANN@Z", routine(RunTime::sqrt)},
+    {"?exp@RunTime@ZRK@@YANN@Z", routine(RunTime::exp)},
+    {"?round@RunTime@ZRK@@YANN@Z", routine(RunTime::round)},
+    {"?trunc@RunTime@ZRK@@YANN@Z", routine(RunTime::trunc)},
+    {"?sin@RunTime@ZRK@@YANN@Z", routine(RunTime::sin)},
+    {"?cos@RunTime@ZRK@@YANN@Z", routine(RunTime::cos)},
+    {"?tan@RunTime@ZRK@@YANN@Z", routine(RunTime::tan)},
+    {"?arctan@RunTime@ZRK@@YANN@Z", routine(RunTime::arctan)},
+    {"?GetFPUcontrol@RunTime@ZRK@@YAIXZ", routine(GetFPUcontrol)},
+    {"?GetFPUcontrol87@RunTime@ZRK@@YAGXZ", routine(GetFPUcontrol87)},
+    {"?randomInit@RunTime@ZRK@@YAXI@Z", routine(randomInit)},
+    {"?random_0@RunTime@ZRK@@YANXZ", routine(random_0)},
+    {"?random_1@RunTime@ZRK@@YAII@Z", routine(random_1)},
+    // Binaries.
+    {"?CompressBinary@RunTime@ZRK@@YAPBVTBinary@@PBV3@@Z", routine(exported::CompressBinary)},
+    {"?ExpandBinary@RunTime@ZRK@@YAPBVTBinary@@PBV3@@Z", routine(exported::ExpandBinary)},
+    {"?ExpandBinaryNonAtomic@RunTime@ZRK@@YAPBVTBinary@@PBV3@@Z", routine(exported::ExpandBinaryNonAtomic)},
+    {"?toStringCompact@RunTime@ZRK@@YAPBGPBVTBinary@@@Z", routine(exported::toStringCompact)},
+    {"?Crc32Binary_i@RunTime@ZRK@@YAIPBVTBinary@@@Z", routine(exported::Crc32Binary_i)},
+    {"?Crc32Binary_ii@RunTime@ZRK@@YAIPBVTBinary@@I@Z", routine(exported::Crc32Binary_ii)},
+    {"?calculateCRC@RunTime@ZRK@@YAIPBVTBinary@@I@Z", routine(exported::Crc32Binary_ii)},
+    {"?toBinaryCompact@RunTime@ZRK@@YAPBVTBinary@@PBG@Z", routine(exported::toBinaryCompact)},
+    {"?toBinaryCompactNonAtomic@RunTime@ZRK@@YAPBVTBinary@@PBG@Z", routine(exported::toBinaryCompactNonAtomic)},
+    {"?binarySearch@RunTime@ZRK@@YAIPBXI0I@Z", routine(exported::binarySearch)},
+    {"?SetReal@RunTime@ZRK@@YAXPAVTBinary@@IN@Z", routine(SetReal)},
+    {"?GetReal@RunTime@ZRK@@YANPBVTBinary@@I@Z", routine(GetReal)},
+    {"?compressBinary@RunTime@ZRK@@YAPBVTBinary@@PBV3@@Z", routine(exported::compressBinary)},
+    {"?expandBinary@RunTime@ZRK@@YAPBVTBinary@@PBV3@@Z", routine(exported::expandBinary)},
+    // Strings.
+    {"?create@RunTime@ZRK@@YAPBGI@Z", routine(static_cast<const char16_t* (*)(uint32_t)>(exported::create))},
+    {"?create@RunTime@ZRK@@YAPBGIPBG@Z",
+     routine(static_cast<const char16_t* (*)(uint32_t, const char16_t*)>(exported::create))},
+    {"?create8@RunTime@ZRK@@YAPBDI@Z", routine(exported::create8)},
+    {"?search@RunTime@ZRK@@YA_NPBG0PAI@Z", routine(exported::search)},
+    {"?searchch@RunTime@ZRK@@YA_NPBGGPAI@Z", routine(exported::searchch)},
+    {"?searchBack@RunTime@ZRK@@YA_NPBG0PAI@Z", routine(exported::searchBack)},
+    {"?searchBackCh@RunTime@ZRK@@YAIPBGG@Z", routine(exported::searchBackCh)},
+    {"?searchForChar@RunTime@ZRK@@YAIPBGGI@Z", routine(exported::searchForChar)},
+    {"?searchForChar8@RunTime@ZRK@@YAIPBDDI@Z", routine(exported::searchForChar8)},
+    {"?tryCheckPosition@RunTime@ZRK@@YAXIPBG@Z", routine(exported::tryCheckPosition)},
+    {"?replace@RunTime@ZRK@@YAPBGPBG00H_N@Z",
+     routine(static_cast<const char16_t* (*)(const char16_t*, const char16_t*, const char16_t*, int, bool)>(
+         exported::replace))},
+    {"?replace@RunTime@ZRK@@YAPBGPBG00H_NPAI@Z",
+     routine(static_cast<const char16_t* (*)(const char16_t*, const char16_t*, const char16_t*, int, bool, uint32_t*)>(
+         exported::replace))},
+    {"?trimFront@RunTime@ZRK@@YAPBGPBG@Z", routine(exported::trimFront)},
+    {"?trimLast@RunTime@ZRK@@YAPBGPBG@Z", routine(exported::trimLast)},
+    {"?trimInner@RunTime@ZRK@@YAPBGPBG@Z", routine(exported::trimInner)},
+    {"?isAlpha@RunTime@ZRK@@YA_NPBG@Z", routine(exported::isAlpha)},
+    {"?compareN@RunTime@ZRK@@YAHPBG0I@Z", routine(exported::compareN)},
+    {"?frontToken@RunTime@ZRK@@YA_NPBGPAPBG1@Z", routine(exported::frontToken)},
+    {"?getZarnikStringLength@RunTime@ZRK@@YAIPAG@Z", routine(exported::getZarnikStringLength)},
+    {"?toString@RunTime@ZRK@@YAXPAG0@Z", routine(exported::toString)},
+    {"?stringLexerGetNextToken@RunTime@ZRK@@YA?AW4token@12@AAUstringLexerState@12@@Z",
+     routine(stringLexerGetNextToken)},
+    {"?stringLexerTryMatch@RunTime@ZRK@@YA_NAAUstringLexerState@12@PBG@Z", routine(exported::stringLexerTryMatch)},
+    // Small term services.
+    {"?packCursor@RunTime@ZRK@@YAIII@Z", routine(packCursor)},
+    {"?unpackCursor@RunTime@ZRK@@YAXIAAI0@Z", routine(unpackCursor)},
+    {"?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z", routine(exported::stringOverrunCheckEx)},
+    {"?copyString2inline@RunTime@ZRK@@YGXQAXQBXII@Z", routine(copyString2inlineExport)},
+    {"?getReal10_Zarnik@RunTime@ZRK@@YAXXZ", routine(zrkRun_getReal10_Zarnik)},
+    {"?setMemory8@RunTime@ZRK@@YAXPAXE@Z", routine(setMemory8)},
+    {"?setMemory16@RunTime@ZRK@@YAXPAXG@Z", routine(setMemory16)},
+    {"?setMemory32@RunTime@ZRK@@YAXPAXI@Z", routine(setMemory32)},
+    {"?setMemory64@RunTime@ZRK@@YAXPAXN@Z", routine(setMemory64)},
+    // Target services and dynamic loading.
+    {"ShiftTargetAddress", routine(ShiftTargetAddress)},
+    {"ShiftTargetAddressDiff", routine(ShiftTargetAddressDiff)},
+    {"invokeHtmlHelpW", routine(invokeHtmlHelpW)},
+    {"?LoadProcAddress@RunTime@ZRK@@YGP6GHXZQBGQBDPAP6GHXZ@Z", routine(LoadProcAddress)},
+});
+
+}  // namespace
+
+std::span<const zrk::ExportEntry> exportTable() { return exports; }
+
+}  // namespace ZRK::RunTime
+
+void* zrkRun_findExport(const char* linkName) { return zrk::findExport(ZRK::RunTime::exportTable(), linkName); }

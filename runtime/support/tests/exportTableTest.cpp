@@ -1,0 +1,180 @@
+#include "runtime/support/exportTable.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "foundation/callingConvention.h"
+#include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/tests/errorExpectation.h"
+#include "runtime/kernel/x86/executionModel.h"
+#include "runtime/support/integerArithmetic.h"
+#include "runtime/support/procAddressLoading.h"
+
+namespace ZRK::RunTime {
+namespace {
+
+using ZRK::Kernel::testing::raisedCode;
+
+TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
+  std::set<std::string> names;
+  for (const auto& entry : exportTable()) {
+    std::string_view name(entry.linkName);
+    if (name.starts_with("?")) {
+      EXPECT_NE(name.find("@RunTime@ZRK@@Y"), std::string_view::npos) << name;
+    }
+    EXPECT_NE(entry.routine, nullptr) << name;
+    EXPECT_TRUE(names.insert(entry.linkName).second) << name;
+    EXPECT_EQ(zrkRun_findExport(entry.linkName), entry.routine) << name;
+  }
+}
+
+// The 32-bit names of zrkRun's routines in the code generator's table of
+// run-time routines that zrkRun exports so far.
+constexpr const char* generatedCodeImports[] = {
+    "?LoadProcAddress@RunTime@ZRK@@YGP6GHXZQBGQBDPAP6GHXZ@Z",
+    "?Power@RunTime@ZRK@@YGHHI@Z",
+    "?Power@RunTime@ZRK@@YGIII@Z",
+    "?Power@RunTime@ZRK@@YGNNN@Z",
+    "?Power32@RunTime@ZRK@@YGMMM@Z",
+    "?Power64i@RunTime@ZRK@@YG_J_JI@Z",
+    "?Power64u@RunTime@ZRK@@YG_K_KI@Z",
+    "?addInteger64_zarnik@RunTime@ZRK@@YG_J_J0@Z",
+    "?addUnsigned64_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?subInteger64_zarnik@RunTime@ZRK@@YG_J_J0@Z",
+    "?subUnsigned64_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?mulInteger64_zarnik@RunTime@ZRK@@YG_J_J0@Z",
+    "?mulUnsigned64_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?int64div_zarnik@RunTime@ZRK@@YG_J_J0@Z",
+    "?uint64div_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?int64mod_zarnik@RunTime@ZRK@@YG_J_J0@Z",
+    "?uint64mod_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?int64rem_zarnik@RunTime@ZRK@@YG_J_J0@Z",
+    "?uint64rem_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?int64quot_zarnik@RunTime@ZRK@@YG_J_J0@Z",
+    "?uint64quot_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z",
+    "?copyString2inline@RunTime@ZRK@@YGXQAXQBXII@Z",
+    "?addUnsigned64WOO_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?subUnsigned64WOO_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+};
+
+TEST(RunExportTable, NamesGeneratedCodeImportsResolve) {
+  for (const char* name : generatedCodeImports) EXPECT_NE(zrkRun_findExport(name), nullptr) << name;
+  // Routines that exist only for the other target are never defined.
+  EXPECT_EQ(zrkRun_findExport("UNSUPPORTED_toStringIfReal"), nullptr);
+  EXPECT_EQ(zrkRun_findExport("?Power@RunTime@ZRK@@YAHHI@Z"), nullptr) << "names compare exactly";
+  EXPECT_EQ(zrkRun_findExport(nullptr), nullptr);
+}
+
+// Calls through the bound addresses use the conventions the names state.
+TEST(RunExportTable, BoundRoutinesFollowTheirNamesConventions) {
+  using Add64 = int64_t(ZRK_STDCALL*)(int64_t, int64_t);
+  auto add = reinterpret_cast<Add64>(zrkRun_findExport("?addInteger64_zarnik@RunTime@ZRK@@YG_J_J0@Z"));
+  EXPECT_EQ(add(int64_t{1} << 40, -1), (int64_t{1} << 40) - 1);
+  EXPECT_EQ(raisedCode([&] { add(INT64_MAX, 1); }), 1u);
+
+  using Power64 = int64_t(ZRK_STDCALL*)(int64_t, uint32_t);
+  auto power = reinterpret_cast<Power64>(zrkRun_findExport("?Power64i@RunTime@ZRK@@YG_J_JI@Z"));
+  EXPECT_EQ(power(-3, 3), -27);
+
+  using Quotient = uint64_t(ZRK_STDCALL*)(uint64_t, uint64_t);
+  EXPECT_EQ(zrkRun_findExport("?uint64quot_zarnik@RunTime@ZRK@@YG_K_K0@Z"),
+            zrkRun_findExport("?uint64div_zarnik@RunTime@ZRK@@YG_K_K0@Z"));
+  auto quot = reinterpret_cast<Quotient>(zrkRun_findExport("?uint64quot_zarnik@RunTime@ZRK@@YG_K_K0@Z"));
+  EXPECT_EQ(quot(100, 7), 14u);
+
+  using Cell = int64_t* (*)(const int64_t*, const int64_t*);
+  auto addCell = reinterpret_cast<Cell>(zrkRun_findExport("?addInteger64@RunTime@ZRK@@YAPA_JPB_J0@Z"));
+  const int64_t a = 5, b = 6;
+  EXPECT_EQ(*addCell(&a, &b), 11);
+
+  using Create = const char16_t* (*)(uint32_t, const char16_t*);
+  auto create = reinterpret_cast<Create>(zrkRun_findExport("?create@RunTime@ZRK@@YAPBGIPBG@Z"));
+  EXPECT_EQ(std::u16string_view(create(5, u"ab")), u"ababa");
+
+  using Check = void(ZRK_STDCALL*)(const void*, uint32_t, uint32_t, int);
+  auto check = reinterpret_cast<Check>(zrkRun_findExport("?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z"));
+  check(u"abc", 4, 2, 1);
+  EXPECT_EQ(raisedCode([&] { check(u"abcd", 4, 2, 1); }), 330u);
+
+  using Copy = void(ZRK_STDCALL*)(void*, const void*, uint32_t, uint32_t);
+  auto copy = reinterpret_cast<Copy>(zrkRun_findExport("?copyString2inline@RunTime@ZRK@@YGXQAXQBXII@Z"));
+  char field[4] = {'x', 'x', 'x', 'x'};
+  copy(field, "ab", 4, 1);
+  EXPECT_EQ(std::memcmp(field, "ab\0\0", 4), 0);
+
+  EXPECT_EQ(zrkRun_findExport("?LoadProcAddress@RunTime@ZRK@@YGP6GHXZQBGQBDPAP6GHXZ@Z"),
+            reinterpret_cast<void*>(&LoadProcAddress));
+}
+
+// Without a backtrack point a failure reaches the nearest trap as error 17.
+template <typename Call>
+unsigned failureOf(Call call) {
+  return raisedCode([&] {
+    ZRK::Kernel::SetBackTrackTop(nullptr);
+    call();
+  });
+}
+
+TEST(RunExportTable, FailingRoutinesAnswerOrFail) {
+  using SearchForChar = uint32_t (*)(const char16_t*, char16_t, uint32_t);
+  auto searchForChar = reinterpret_cast<SearchForChar>(zrkRun_findExport("?searchForChar@RunTime@ZRK@@YAIPBGGI@Z"));
+  EXPECT_EQ(searchForChar(u"abcabc", u'c', 6), 2u);
+  EXPECT_EQ(failureOf([&] { searchForChar(u"abcabc", u'c', 2); }), 17u);
+
+  using TryCheck = void (*)(uint32_t, const char16_t*);
+  auto tryCheck = reinterpret_cast<TryCheck>(zrkRun_findExport("?tryCheckPosition@RunTime@ZRK@@YAXIPBG@Z"));
+  tryCheck(3, u"abc");
+  EXPECT_EQ(failureOf([&] { tryCheck(4, u"abc"); }), 17u);
+
+  using Search = uint32_t (*)(const uint8_t*, uint32_t, const uint8_t*, uint32_t);
+  auto search = reinterpret_cast<Search>(zrkRun_findExport("?binarySearch@RunTime@ZRK@@YAIPBXI0I@Z"));
+  const uint8_t data[] = {1, 2, 3, 2, 3};
+  const uint8_t pattern[] = {2, 3};
+  EXPECT_EQ(search(data, 5, pattern, 2), 1u);
+  EXPECT_EQ(failureOf([&] { search(data, 0, pattern, 2); }), 17u);
+
+  using Compact = const uint8_t* (*)(const char16_t*);
+  auto compact = reinterpret_cast<Compact>(zrkRun_findExport("?toBinaryCompact@RunTime@ZRK@@YAPBVTBinary@@PBG@Z"));
+  const uint8_t* binary = compact(u"0aff");
+  EXPECT_EQ(binary[0], 0x0A);
+  EXPECT_EQ(binary[1], 0xFF);
+  EXPECT_EQ(failureOf([&] { compact(u"0af"); }), 17u);
+  auto nonAtomic = reinterpret_cast<Compact>(
+      zrkRun_findExport("?toBinaryCompactNonAtomic@RunTime@ZRK@@YAPBVTBinary@@PBG@Z"));
+  EXPECT_EQ(failureOf([&] { nonAtomic(u"zz"); }), 17u);
+
+  using Check = void(ZRK_STDCALL*)(const void*, uint32_t, uint32_t, int);
+  auto check = reinterpret_cast<Check>(zrkRun_findExport("?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z"));
+  EXPECT_EQ(failureOf([&] { check("abcd", 4, 1, 0); }), 17u);
+}
+
+extern "C" void callOwnConvention2(void* routine, const void* first, const void* second);
+
+TEST(RunExportTable, ExtendedRealComesBackInANewCell) {
+  // 1.5 as an x87 extended real: mantissa 0xC000000000000000, exponent 0x3FFF.
+  const uint8_t real10[10] = {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F};
+  double* cell = nullptr;
+  callOwnConvention2(zrkRun_findExport("?getReal10_Zarnik@RunTime@ZRK@@YAXXZ"), real10, &cell);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(*cell, 1.5);
+  EXPECT_EQ(ZRK::Kernel::GetAllocatedMemoryBaseAddress(cell), cell);
+}
+
+TEST(RunExportTable, LookupIsVisibleToALoader) {
+  void* self = dlopen(nullptr, RTLD_NOW);
+  ASSERT_NE(self, nullptr);
+  auto find = reinterpret_cast<void* (*)(const char*)>(dlsym(self, "zrkRun_findExport"));
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find("?Power32@RunTime@ZRK@@YGMMM@Z"), zrkRun_findExport("?Power32@RunTime@ZRK@@YGMMM@Z"));
+  dlclose(self);
+}
+
+}  // namespace
+}  // namespace ZRK::RunTime
