@@ -7,8 +7,11 @@
 #include "runtime/support/exportedForms.h"
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/mathFunctions.h"
+#include "runtime/support/moduleFactStatistics.h"
+#include "runtime/support/monitor.h"
 #include "runtime/support/procAddressLoading.h"
 #include "runtime/support/randomNumbers.h"
+#include "runtime/support/singleFacts.h"
 #include "runtime/support/binaryAccess.h"
 #include "runtime/support/smallTermServices.h"
 #include "runtime/support/stringLexer.h"
@@ -164,6 +167,24 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"ShiftTargetAddressDiff", routine(ShiftTargetAddressDiff)},
     {"invokeHtmlHelpW", routine(invokeHtmlHelpW)},
     {"?LoadProcAddress@RunTime@ZRK@@YGP6GHXZQBGQBDPAP6GHXZ@Z", routine(LoadProcAddress)},
+    // Terms measured and list cells made through their type library.
+    {"?sizeOfTerm@RunTime@ZRK@@YGIQBVtypeLibrary@12@PAX@Z", routine(static_cast<uint32_t ZRK_STDCALL (*)(const typeLibrary*, void*)>(sizeOfTerm))},
+    {"?AllocListElementByTypeP@RunTime@ZRK@@YGPBU?$__packedList_struct@E@@QBVtypeLibrary@12@@Z", routine(AllocListElementByTypeP)},
+    // Single facts and the module fact statistics.
+    {"?Error_SingleFactHasNoValue@RunTime@ZRK@@YAXQBVtypeLibrary@12@I@Z", routine(Error_SingleFactHasNoValue)},
+    {"?checkNotInitializedSingleFact@RunTime@ZRK@@YGXQBVtypeLibrary@12@I0PAX@Z", routine(checkNotInitializedSingleFact)},
+    {"?getSemiSingleOrDetermArityOneFactValue@RunTime@ZRK@@YGPAXQBVtypeLibrary@12@I0QAPAXPAX@Z",
+     routine(getSemiSingleOrDetermArityOneFactValueOrFail)},
+    {"?setFactArity1Value@RunTime@ZRK@@YGXQBVfactFunctorDescriptor@12@QBVtypeLibrary@12@PAXQAPAX@Z",
+     routine(setFactArity1Value)},
+    {"?buildModuleListP@RunTime@ZRK@@YGPBU?$__packedList_struct@PAUmodule_tt@@@@XZ", routine(buildModuleListP)},
+    // Monitors and entry guards.
+    {"?createMonitor@RunTime@ZRK@@YGPAXXZ", routine(createMonitor)},
+    {"?createEntryGuard@RunTime@ZRK@@YGPAXW4boolean@_builtIn_class@@@Z", routine(createEntryGuard)},
+    {"?enterMonitor@RunTime@ZRK@@YGXPAX@Z", routine(enterMonitor)},
+    {"?enterGuardedMonitor@RunTime@ZRK@@YGXPAX0@Z", routine(enterGuardedMonitor)},
+    {"?leaveMonitor@RunTime@ZRK@@YGXPAX@Z", routine(leaveMonitor)},
+    {"?setSignaled@RunTime@ZRK@@YGXPAXW4boolean@_builtIn_class@@@Z", routine(setSignaled)},
 });
 
 }  // namespace

@@ -46,13 +46,13 @@ T* newState(T initial) {
 
 }  // namespace
 
-MonitorHandle createMonitor() { return newState(MonitorState{0, 0}); }
+MonitorHandle ZRK_STDCALL createMonitor() { return newState(MonitorState{0, 0}); }
 
-EntryGuardHandle createEntryGuard(uintptr_t initiallySignaled) {
+EntryGuardHandle ZRK_STDCALL createEntryGuard(uintptr_t initiallySignaled) {
   return newState(EntryGuardState{initiallySignaled == languageTrue});
 }
 
-void setSignaled(EntryGuardHandle guard, uintptr_t signaled) {
+void ZRK_STDCALL setSignaled(EntryGuardHandle guard, uintptr_t signaled) {
   {
     std::lock_guard hold(stateLock);
     guard->signaled = signaled == languageTrue;
@@ -60,21 +60,21 @@ void setSignaled(EntryGuardHandle guard, uintptr_t signaled) {
   stateChanged.notify_all();
 }
 
-void enterMonitor(MonitorHandle monitor) {
+void ZRK_STDCALL enterMonitor(MonitorHandle monitor) {
   uint32_t self = zrk::platform::currentThreadId();
   std::unique_lock hold(stateLock);
   stateChanged.wait(hold, [&] { return enterable(*monitor, self); });
   take(*monitor, self);
 }
 
-void enterGuardedMonitor(MonitorHandle monitor, EntryGuardHandle guard) {
+void ZRK_STDCALL enterGuardedMonitor(MonitorHandle monitor, EntryGuardHandle guard) {
   uint32_t self = zrk::platform::currentThreadId();
   std::unique_lock hold(stateLock);
   stateChanged.wait(hold, [&] { return guard->signaled && enterable(*monitor, self); });
   take(*monitor, self);
 }
 
-void leaveMonitor(MonitorHandle monitor) {
+void ZRK_STDCALL leaveMonitor(MonitorHandle monitor) {
   uint32_t self = zrk::platform::currentThreadId();
   {
     std::lock_guard hold(stateLock);

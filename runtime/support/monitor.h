@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "foundation/callingConvention.h"
+
 namespace ZRK::RunTime {
 
 // The language's booleans.
@@ -24,13 +26,13 @@ struct EntryGuardState;
 using MonitorHandle = MonitorState*;
 using EntryGuardHandle = EntryGuardState*;
 
-MonitorHandle createMonitor();
-EntryGuardHandle createEntryGuard(uintptr_t initiallySignaled);
-void setSignaled(EntryGuardHandle guard, uintptr_t signaled);
-void enterMonitor(MonitorHandle monitor);
-void enterGuardedMonitor(MonitorHandle monitor, EntryGuardHandle guard);
+MonitorHandle ZRK_STDCALL createMonitor();
+EntryGuardHandle ZRK_STDCALL createEntryGuard(uintptr_t initiallySignaled);
+void ZRK_STDCALL setSignaled(EntryGuardHandle guard, uintptr_t signaled);
+void ZRK_STDCALL enterMonitor(MonitorHandle monitor);
+void ZRK_STDCALL enterGuardedMonitor(MonitorHandle monitor, EntryGuardHandle guard);
 // Raises 331 naming "ReleaseMutex" when the calling thread does not own the
 // monitor.
-void leaveMonitor(MonitorHandle monitor);
+void ZRK_STDCALL leaveMonitor(MonitorHandle monitor);
 
 }  // namespace ZRK::RunTime

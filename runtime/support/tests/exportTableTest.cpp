@@ -62,6 +62,18 @@ constexpr const char* generatedCodeImports[] = {
     "?copyString2inline@RunTime@ZRK@@YGXQAXQBXII@Z",
     "?addUnsigned64WOO_zarnik@RunTime@ZRK@@YG_K_K0@Z",
     "?subUnsigned64WOO_zarnik@RunTime@ZRK@@YG_K_K0@Z",
+    "?sizeOfTerm@RunTime@ZRK@@YGIQBVtypeLibrary@12@PAX@Z",
+    "?AllocListElementByTypeP@RunTime@ZRK@@YGPBU?$__packedList_struct@E@@QBVtypeLibrary@12@@Z",
+    "?Error_SingleFactHasNoValue@RunTime@ZRK@@YAXQBVtypeLibrary@12@I@Z",
+    "?checkNotInitializedSingleFact@RunTime@ZRK@@YGXQBVtypeLibrary@12@I0PAX@Z",
+    "?getSemiSingleOrDetermArityOneFactValue@RunTime@ZRK@@YGPAXQBVtypeLibrary@12@I0QAPAXPAX@Z",
+    "?setFactArity1Value@RunTime@ZRK@@YGXQBVfactFunctorDescriptor@12@QBVtypeLibrary@12@PAXQAPAX@Z",
+    "?createMonitor@RunTime@ZRK@@YGPAXXZ",
+    "?createEntryGuard@RunTime@ZRK@@YGPAXW4boolean@_builtIn_class@@@Z",
+    "?enterMonitor@RunTime@ZRK@@YGXPAX@Z",
+    "?enterGuardedMonitor@RunTime@ZRK@@YGXPAX0@Z",
+    "?leaveMonitor@RunTime@ZRK@@YGXPAX@Z",
+    "?setSignaled@RunTime@ZRK@@YGXPAXW4boolean@_builtIn_class@@@Z",
 };
 
 TEST(RunExportTable, NamesGeneratedCodeImportsResolve) {
