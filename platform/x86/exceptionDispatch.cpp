@@ -2,7 +2,9 @@
 
 #include "platform/memoryAccess.h"
 
+#include <asm/ldt.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/ucontext.h>
 #include <unistd.h>
 
@@ -98,6 +100,29 @@ void contextFromSignal(const greg_t* g, Context& context) {
 
 [[noreturn]] void dispatchException(ExceptionRecord* record, Context* context);
 
+// qemu's user-mode emulation keeps one global descriptor table for all
+// threads, so the thread-pointer entry that GS selects holds the base of the
+// thread created last; a thread keeps its own base only in the segment it
+// loaded. Returning from a signal reloads GS from that table: after a fault
+// the thread would go on with another thread's thread-local storage (and
+// the collector's marker threads make every program multi-threaded). Writes
+// the calling thread's own base, still valid in the handler, back into the
+// entry so that the reload finds it. On a real kernel the entry is per
+// thread and the write changes nothing. Faults taken concurrently by two
+// threads can still race between this write and their reloads.
+void keepThreadPointerAcrossSignalReturn(greg_t gs) {
+  auto selector = static_cast<uint16_t>(gs);
+  if ((selector & 4) != 0 || (selector >> 3) == 0) return;  // not an entry of the global table
+  user_desc entry{};
+  entry.entry_number = selector >> 3;
+  if (syscall(SYS_get_thread_area, &entry) != 0) return;
+  uint32_t threadPointer;  // the thread's block starts with its own address
+  asm volatile("movl %%gs:0, %0" : "=r"(threadPointer));
+  if (entry.base_addr == threadPointer) return;
+  entry.base_addr = threadPointer;
+  syscall(SYS_set_thread_area, &entry);
+}
+
 // Runs on the alternate signal stack: describes the fault and makes the
 // thread continue in dispatchException on its own stack. qemu aligns the
 // signal frame to 8 bytes only, and the compiler's SSE code wants 16.
@@ -135,6 +160,7 @@ __attribute__((force_align_arg_pointer)) void onFault(int signal, siginfo_t* inf
   g[REG_ESP] = reinterpret_cast<greg_t>(frame);
   g[REG_EIP] = reinterpret_cast<greg_t>(&dispatchException);
   g[REG_EFL] &= ~0x500;  // direction and trap flags clear, as the C convention wants
+  keepThreadPointerAcrossSignalReturn(g[REG_GS]);
 }
 
 [[noreturn]] void reportUnhandled(const ExceptionRecord& record) {

@@ -1,8 +1,12 @@
 #include "platform/memoryAccess.h"
 #include "platform/x86/exceptionDispatch.h"
 
+#include <pthread.h>
+
 #include <csetjmp>
 #include <cstring>
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +152,37 @@ TEST_F(ExceptionDispatch, FaultsBecomeExceptionsWithWindowsCodes) {
     }
     EXPECT_EQ(seen.record.exceptionAddress, seen.contextEip);
   }
+}
+
+thread_local int threadLocalMark = 0;
+
+// A fault while another thread runs: the faulting thread keeps its own
+// thread-local storage once the dispatch has resumed it (under qemu, the
+// return from the signal would otherwise hand it the newest thread's).
+TEST_F(ExceptionDispatch, FaultKeepsTheThreadsOwnThreadLocalStorage) {
+  threadLocalMark = 17;
+  pthread_t self = pthread_self();
+  int* mark = &threadLocalMark;
+  std::promise<void> release;
+  std::thread other([done = release.get_future()] {
+    threadLocalMark = 99;
+    done.wait();
+  });
+  skipBytes = 2;
+  RegistrationRecord record;
+  link(record, resumingHandler);
+  void (*volatile fault)() = readNull;
+  fault();
+  unlink(record);
+  bool sameThread = pthread_equal(pthread_self(), self) != 0;
+  int* markAfter = &threadLocalMark;
+  int markValue = threadLocalMark;
+  release.set_value();
+  other.join();
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_TRUE(sameThread);
+  EXPECT_EQ(markAfter, mark);
+  EXPECT_EQ(markValue, 17);
 }
 
 volatile int recursionEnd = -1;  // never reached: the stack ends first
