@@ -59,9 +59,9 @@ std::u16string profiledName(uintptr_t key) {
 
 // The lock and the tables exist from the kernel's load on; nothing is left to
 // create.
-void InitiateProfile() {}
+void ZRK_STDCALL InitiateProfile() {}
 
-void RegisteredCall(uintptr_t key) {
+void ZRK_STDCALL RegisteredCall(uintptr_t key) {
   std::lock_guard hold(profileLock);
   auto [it, inserted] = fullTable.try_emplace(key, FullEntry{1, 1, performanceCounter(), 0});
   if (inserted) return;
@@ -71,7 +71,7 @@ void RegisteredCall(uintptr_t key) {
   ++e.nesting;
 }
 
-void RegisteredEndCall(uintptr_t key) {
+void ZRK_STDCALL RegisteredEndCall(uintptr_t key) {
   std::lock_guard hold(profileLock);
   auto it = fullTable.find(key);
   if (it == fullTable.end() || it->second.nesting == 0) return;
@@ -79,23 +79,23 @@ void RegisteredEndCall(uintptr_t key) {
   if (--e.nesting == 0) e.total += performanceCounter() - e.start;
 }
 
-void RegisteredCallMinProfile(uintptr_t key) {
+void ZRK_STDCALL RegisteredCallMinProfile(uintptr_t key) {
   std::lock_guard hold(profileLock);
   ++minimalTable[key];
 }
 
-void Reset() {
+void ZRK_STDCALL Reset() {
   std::lock_guard hold(profileLock);
   fullTable.clear();
   minimalTable.clear();
 }
 
-unsigned profileCount() {
+unsigned ZRK_STDCALL profileCount() {
   std::lock_guard hold(profileLock);
   return static_cast<unsigned>(fullTable.size() + minimalTable.size());
 }
 
-void Transfer7(ProfileCallback callback) {
+void ZRK_STDCALL Transfer7(ProfileCallback callback) {
   // The tables are copied under the lock; names are read and the callback
   // runs outside it, so neither a fault of a name nor the callback's work
   // can hold other threads.

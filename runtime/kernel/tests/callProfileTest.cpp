@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/kernel/tests/profileTransfer.h"
+
 namespace ZRK::Kernel {
 namespace {
 
@@ -24,23 +26,13 @@ struct ProfiledEntry {
   size_t keyOffset;
 };
 
-struct Line {
-  std::u16string name;
-  unsigned count;
-  int64_t time;
-  bool operator==(const Line&) const = default;
-};
-std::vector<Line> lines;
-void ZRK_STDCALL collectLine(const char16_t* name, unsigned count, const int64_t* time) {
-  lines.push_back({name, count, *time});
-}
+using Lines = std::vector<TransferredLine>;
 
 class CallProfile : public ::testing::Test {
  protected:
   void SetUp() override {
     InitiateProfile();
     Reset();
-    lines.clear();
   }
 };
 
@@ -60,23 +52,19 @@ TEST_F(CallProfile, RecursionIsCountedEachTimeAndTimedOnce) {
   ProfiledEntry never(u"never");
   RegisteredEndCall(never.key());
   EXPECT_EQ(profileCount(), 1u);
-  Transfer7(collectLine);
+  Lines lines = transferredLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].name, u"rec");
   EXPECT_EQ(lines[0].count, 3u);
   EXPECT_GE(lines[0].time, 0);
 }
 
-TEST_F(CallProfile, EmptyTablesCallNothing) {
-  Transfer7(collectLine);
-  EXPECT_TRUE(lines.empty());
-}
+TEST_F(CallProfile, EmptyTablesCallNothing) { EXPECT_TRUE(transferredLines().empty()); }
 
 TEST_F(CallProfile, MinimalProfileIsReportedByCountThenName) {
   ProfiledEntry b(u"b"), a(u"a"), c(u"c");
   for (auto* e : {&b, &a, &c, &c}) RegisteredCallMinProfile(e->key());
-  Transfer7(collectLine);
-  EXPECT_EQ(lines, (std::vector<Line>{{u"c", 2, 0}, {u"a", 1, 0}, {u"b", 1, 0}}));
+  EXPECT_EQ(transferredLines(), (Lines{{u"c", 2, 0}, {u"a", 1, 0}, {u"b", 1, 0}}));
   Reset();
   EXPECT_EQ(profileCount(), 0u);
 }
