@@ -35,7 +35,7 @@ using ProfileCallback = void(ZRK_STDCALL*)(const char16_t* name, unsigned count,
 void ZRK_STDCALL Transfer7(ProfileCallback callback);
 
 // The name stored before a key's entry; "-- unloaded --" when the key's
-// memory cannot be read.
+// memory, or memory the search for the name reaches, cannot be read.
 std::u16string profiledName(uintptr_t key);
 
 }  // namespace ZRK::Kernel

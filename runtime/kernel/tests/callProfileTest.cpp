@@ -1,5 +1,7 @@
 #include "runtime/kernel/callProfile.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -42,6 +44,21 @@ TEST_F(CallProfile, NameIsFoundFromTheKey) {
     EXPECT_EQ(profiledName(entry.key()), name);
   }
   EXPECT_EQ(profiledName(16), u"-- unloaded --");
+}
+
+// A key at the start of readable memory with nothing but zeros before it
+// within the page: the search for the name reaches the unreadable page
+// below and stops there.
+TEST_F(CallProfile, NameSearchStopsAtUnreadableMemory) {
+  constexpr size_t page = 4096;
+  void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(mprotect(pages, page, PROT_NONE), 0);
+  auto secondPage = reinterpret_cast<uintptr_t>(pages) + page;
+  EXPECT_EQ(profiledName(secondPage + 16), u"-- unloaded --") << "zeros down to the unreadable page";
+  std::memcpy(reinterpret_cast<void*>(secondPage), u"name", 8);
+  EXPECT_EQ(profiledName(secondPage + 16), u"-- unloaded --") << "a name without the zero unit before it";
+  munmap(pages, 2 * page);
 }
 
 TEST_F(CallProfile, RecursionIsCountedEachTimeAndTimedOnce) {
