@@ -56,13 +56,59 @@ zrkPlatform_callExceptionHandler:
         ret
         .size zrkPlatform_callExceptionHandler, .-zrkPlatform_callExceptionHandler
 
-# resumeContext(context): EIP, EFLAGS, ECX and EDX go to the 16 bytes below
-# the target ESP and are popped from there last.
+# faultEntry(signal, info, ucontext): the fault signals' handler. Saves the
+# SSE and x87 registers the fault interrupted before any compiled code can
+# change them (qemu's signal frame of an i386 program keeps only the x87
+# part), then calls onFault(signal, info, ucontext, saved) on a 16-byte
+# aligned stack (qemu aligns signal frames to 8 bytes only).
+        .globl zrkPlatform_faultEntry
+        .hidden zrkPlatform_faultEntry
+        .type zrkPlatform_faultEntry, @function
+zrkPlatform_faultEntry:
+        push ebp
+        mov ebp, esp
+        sub esp, 512
+        and esp, -16
+        fxsave [esp]
+        mov eax, esp
+        push eax
+        push dword ptr [ebp+16]
+        push dword ptr [ebp+12]
+        push dword ptr [ebp+8]
+        call zrkPlatform_onFault
+        leave
+        ret
+        .size zrkPlatform_faultEntry, .-zrkPlatform_faultEntry
+
+# resumeContext(context): restores the FXSAVE image (through an aligned
+# copy below the current stack) and then the x87 state when the context
+# carries them, then the general registers: EIP, EFLAGS, ECX and EDX go to
+# the 16 bytes below the target ESP and are popped from there last.
         .globl zrkPlatform_resumeContext
         .hidden zrkPlatform_resumeContext
         .type zrkPlatform_resumeContext, @function
 zrkPlatform_resumeContext:
         mov ecx, [esp+4]
+        mov eax, [ecx]
+        and eax, 0x10020
+        cmp eax, 0x10020
+        jne 1f
+        sub esp, 512
+        and esp, -16
+        lea esi, [ecx+0xCC]
+        mov edi, esp
+        mov edx, ecx
+        mov ecx, 128
+        cld
+        rep movsd
+        mov ecx, edx
+        fxrstor [esp]
+1:      mov eax, [ecx]
+        and eax, 0x10008
+        cmp eax, 0x10008
+        jne 2f
+        frstor [ecx+0x1C]
+2:
         mov edx, [ecx+0xC4]
         sub edx, 16
         mov eax, [ecx+0xB8]

@@ -2,7 +2,9 @@
 
 #include "platform/memoryAccess.h"
 
+#include <asm/ldt.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/ucontext.h>
 #include <unistd.h>
 
@@ -11,6 +13,9 @@
 #include <cstring>
 
 #include "platform/x86/threadBlock.h"
+
+extern "C" void zrkPlatform_faultEntry(int signal, siginfo_t* info, void* ucontext)
+    __attribute__((visibility("hidden")));
 
 extern "C" int zrkPlatform_callExceptionHandler(uint32_t handler, zrk::platform::x86::ExceptionRecord* record,
                                                 uint32_t frame, zrk::platform::x86::Context* context,
@@ -76,8 +81,31 @@ void describeFault(int signal, const siginfo_t& info, const greg_t* g, const Thr
     record.exceptionCode = statusStackOverflow;
 }
 
+// The signal frame's floating-point area: the x87 state in the FSAVE
+// layout (which is the context's floatSave), a magic word, and when the
+// magic is 0 the whole FXSAVE image. qemu writes only the x87 part (magic
+// 0xFFFF): then the image comes from the handler's entry, which saved the
+// registers before anything could change them.
+constexpr size_t fsaveSize = 108;
+constexpr size_t frameMagicOffset = 110;
+constexpr size_t frameFxsaveOffset = 112;
+
+void floatingStateFromSignal(const ucontext_t& uc, const uint8_t* savedAtEntry, Context& context) {
+  const auto* frame = reinterpret_cast<const uint8_t*>(uc.uc_mcontext.fpregs);
+  const uint8_t* image = savedAtEntry;
+  if (frame != nullptr) {
+    std::memcpy(&context.floatSave, frame, fsaveSize);
+    context.contextFlags |= contextFloatingPoint;
+    uint16_t magic;
+    std::memcpy(&magic, frame + frameMagicOffset, sizeof magic);
+    if (magic == 0) image = frame + frameFxsaveOffset;
+  }
+  std::memcpy(context.extendedRegisters, image, sizeof context.extendedRegisters);
+  context.contextFlags |= contextExtendedRegisters;
+}
+
 void contextFromSignal(const greg_t* g, Context& context) {
-  context.contextFlags = contextControl | contextInteger | contextSegments;
+  context.contextFlags |= contextControl | contextInteger | contextSegments;
   context.segGs = g[REG_GS];
   context.segFs = g[REG_FS];
   context.segEs = g[REG_ES];
@@ -98,10 +126,36 @@ void contextFromSignal(const greg_t* g, Context& context) {
 
 [[noreturn]] void dispatchException(ExceptionRecord* record, Context* context);
 
-// Runs on the alternate signal stack: describes the fault and makes the
-// thread continue in dispatchException on its own stack. qemu aligns the
-// signal frame to 8 bytes only, and the compiler's SSE code wants 16.
-__attribute__((force_align_arg_pointer)) void onFault(int signal, siginfo_t* info, void* raw) {
+// qemu's user-mode emulation keeps one global descriptor table for all
+// threads, so the thread-pointer entry that GS selects holds the base of the
+// thread created last; a thread keeps its own base only in the segment it
+// loaded. Returning from a signal reloads GS from that table: after a fault
+// the thread would go on with another thread's thread-local storage (and
+// the collector's marker threads make every program multi-threaded). Writes
+// the calling thread's own base, still valid in the handler, back into the
+// entry so that the reload finds it. On a real kernel the entry is per
+// thread and the write changes nothing. Faults taken concurrently by two
+// threads can still race between this write and their reloads.
+void keepThreadPointerAcrossSignalReturn(greg_t gs) {
+  auto selector = static_cast<uint16_t>(gs);
+  if ((selector & 4) != 0 || (selector >> 3) == 0) return;  // not an entry of the global table
+  user_desc entry{};
+  entry.entry_number = selector >> 3;
+  if (syscall(SYS_get_thread_area, &entry) != 0) return;
+  uint32_t threadPointer;  // the thread's block starts with its own address
+  asm volatile("movl %%gs:0, %0" : "=r"(threadPointer));
+  if (entry.base_addr == threadPointer) return;
+  entry.base_addr = threadPointer;
+  syscall(SYS_set_thread_area, &entry);
+}
+
+}  // namespace
+
+// Runs on the alternate signal stack, entered through faultEntry with the
+// floating-point registers the fault interrupted: describes the fault and
+// makes the thread continue in dispatchException on its own stack.
+extern "C" __attribute__((visibility("hidden"))) void zrkPlatform_onFault(int signal, siginfo_t* info, void* raw,
+                                                                          const uint8_t* savedFloatingState) {
   auto* uc = static_cast<ucontext_t*>(raw);
   greg_t* g = uc->uc_mcontext.gregs;
   ThreadInformationBlock* block = currentThreadBlock();
@@ -112,6 +166,7 @@ __attribute__((force_align_arg_pointer)) void onFault(int signal, siginfo_t* inf
   ExceptionRecord record{};
   Context context{};
   describeFault(signal, *info, g, *block, record);
+  floatingStateFromSignal(*uc, savedFloatingState, context);
   contextFromSignal(g, context);
 
   uint32_t esp = static_cast<uint32_t>(g[REG_ESP]);
@@ -135,7 +190,10 @@ __attribute__((force_align_arg_pointer)) void onFault(int signal, siginfo_t* inf
   g[REG_ESP] = reinterpret_cast<greg_t>(frame);
   g[REG_EIP] = reinterpret_cast<greg_t>(&dispatchException);
   g[REG_EFL] &= ~0x500;  // direction and trap flags clear, as the C convention wants
+  keepThreadPointerAcrossSignalReturn(g[REG_GS]);
 }
+
+namespace {
 
 [[noreturn]] void reportUnhandled(const ExceptionRecord& record) {
   char text[96];
@@ -178,7 +236,7 @@ void installExceptionDispatch() {
   if (installed) return;
   installed = true;
   struct sigaction action{};
-  action.sa_sigaction = onFault;
+  action.sa_sigaction = zrkPlatform_faultEntry;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) sigaction(signal, &action, nullptr);

@@ -45,8 +45,10 @@ extern "C" void __attribute__((stdcall)) RaiseException(uint32_t code, uint32_t 
                                                         const uint32_t* parameters)
     asm("zrkPlatform_RaiseException");
 
-// Continues execution in context: loads the general registers, EFLAGS, ESP
-// and EIP. The context must not lie within the 16 bytes below its own ESP.
+// Continues execution in context: loads the SSE and x87 registers when the
+// context carries them (the context of a fault does), then the general
+// registers, EFLAGS, ESP and EIP. The context must not lie within the 16
+// bytes below its own ESP.
 // Handlers that leave a non-continuable exception call it directly.
 extern "C" [[noreturn]] void resumeContext(const Context* context) asm("zrkPlatform_resumeContext");
 

@@ -54,6 +54,8 @@ inline constexpr uint32_t contextI386 = 0x00010000;
 inline constexpr uint32_t contextControl = contextI386 | 0x1;
 inline constexpr uint32_t contextInteger = contextI386 | 0x2;
 inline constexpr uint32_t contextSegments = contextI386 | 0x4;
+inline constexpr uint32_t contextFloatingPoint = contextI386 | 0x8;
+inline constexpr uint32_t contextExtendedRegisters = contextI386 | 0x20;
 
 struct Context {
   uint32_t contextFlags;
@@ -62,8 +64,9 @@ struct Context {
   uint32_t segGs, segFs, segEs, segDs;
   uint32_t edi, esi, ebx, edx, ecx, eax;
   uint32_t ebp, eip, segCs, eFlags, esp, segSs;
-  uint8_t extendedRegisters[512];
+  uint8_t extendedRegisters[512];  // the FXSAVE image: x87, MXCSR, XMM0-7
 };
+static_assert(offsetof(Context, floatSave) == 0x1C);
 static_assert(offsetof(Context, segGs) == 0x8C);
 static_assert(offsetof(Context, edi) == 0x9C);
 static_assert(offsetof(Context, eax) == 0xB0);
@@ -71,6 +74,7 @@ static_assert(offsetof(Context, ebp) == 0xB4);
 static_assert(offsetof(Context, eip) == 0xB8);
 static_assert(offsetof(Context, eFlags) == 0xC0);
 static_assert(offsetof(Context, esp) == 0xC4);
+static_assert(offsetof(Context, extendedRegisters) == 0xCC);
 static_assert(sizeof(Context) == 0x2CC);
 
 // Dispositions a handler returns.

@@ -47,21 +47,38 @@ constexpr size_t callInstructionSize = 5;
 }  // namespace
 
 std::u16string profiledName(uintptr_t key) {
-  if (!isReadable(reinterpret_cast<const void*>(key), 1)) return u"-- unloaded --";
+  constexpr std::u16string_view unloaded = u"-- unloaded --";
+  // Memory before a key that a module did not lay out as a profiled entry
+  // need not be readable at all: the walk asks about each page at the first
+  // address it reads there, and a walk that reaches an unreadable page
+  // finds no name.
+  constexpr uintptr_t pageSize = 4096;
+  uintptr_t readablePage = 0;
+  auto readable = [&](uintptr_t address) {
+    uintptr_t page = address & ~(pageSize - 1);
+    if (page == readablePage && page != 0) return true;
+    if (!isReadable(reinterpret_cast<const void*>(address), 1)) return false;
+    readablePage = page;
+    return true;
+  };
+  if (!readable(key)) return std::u16string(unloaded);
   // Back over the padding to the name's last character, then over its
   // characters to the zero unit before it.
   auto p = key - callInstructionSize - 1;
-  while (*reinterpret_cast<const unsigned char*>(p) == 0) --p;
+  for (; readable(p); --p)
+    if (*reinterpret_cast<const unsigned char*>(p) != 0) break;
+  if (!readable(p)) return std::u16string(unloaded);
   p = (p + 1) & ~uintptr_t(1);
-  while (*reinterpret_cast<const char16_t*>(p) != 0) p -= 2;
-  return reinterpret_cast<const char16_t*>(p + 2);
+  for (; readable(p); p -= 2)
+    if (*reinterpret_cast<const char16_t*>(p) == 0) return reinterpret_cast<const char16_t*>(p + 2);
+  return std::u16string(unloaded);
 }
 
 // The lock and the tables exist from the kernel's load on; nothing is left to
 // create.
-void InitiateProfile() {}
+void ZRK_STDCALL InitiateProfile() {}
 
-void RegisteredCall(uintptr_t key) {
+void ZRK_STDCALL RegisteredCall(uintptr_t key) {
   std::lock_guard hold(profileLock);
   auto [it, inserted] = fullTable.try_emplace(key, FullEntry{1, 1, performanceCounter(), 0});
   if (inserted) return;
@@ -71,7 +88,7 @@ void RegisteredCall(uintptr_t key) {
   ++e.nesting;
 }
 
-void RegisteredEndCall(uintptr_t key) {
+void ZRK_STDCALL RegisteredEndCall(uintptr_t key) {
   std::lock_guard hold(profileLock);
   auto it = fullTable.find(key);
   if (it == fullTable.end() || it->second.nesting == 0) return;
@@ -79,23 +96,23 @@ void RegisteredEndCall(uintptr_t key) {
   if (--e.nesting == 0) e.total += performanceCounter() - e.start;
 }
 
-void RegisteredCallMinProfile(uintptr_t key) {
+void ZRK_STDCALL RegisteredCallMinProfile(uintptr_t key) {
   std::lock_guard hold(profileLock);
   ++minimalTable[key];
 }
 
-void Reset() {
+void ZRK_STDCALL Reset() {
   std::lock_guard hold(profileLock);
   fullTable.clear();
   minimalTable.clear();
 }
 
-unsigned profileCount() {
+unsigned ZRK_STDCALL profileCount() {
   std::lock_guard hold(profileLock);
   return static_cast<unsigned>(fullTable.size() + minimalTable.size());
 }
 
-void Transfer7(ProfileCallback callback) {
+void ZRK_STDCALL Transfer7(ProfileCallback callback) {
   // The tables are copied under the lock; names are read and the callback
   // runs outside it, so neither a fault of a name nor the callback's work
   // can hold other threads.

@@ -17,22 +17,25 @@
 
 namespace ZRK::Kernel {
 
-void InitiateProfile();
-void RegisteredCall(uintptr_t key);
-void RegisteredEndCall(uintptr_t key);
-void RegisteredCallMinProfile(uintptr_t key);
-void Reset();
-unsigned profileCount();
+// Exports of the kernel; the callee removes the arguments. Every module's
+// profiler stubs report to the three Registered routines (see
+// x86/moduleStubs.h), and a module's start calls InitiateProfile.
+void ZRK_STDCALL InitiateProfile();
+void ZRK_STDCALL RegisteredCall(uintptr_t key);
+void ZRK_STDCALL RegisteredEndCall(uintptr_t key);
+void ZRK_STDCALL RegisteredCallMinProfile(uintptr_t key);
+void ZRK_STDCALL Reset();
+unsigned ZRK_STDCALL profileCount();
 
 // Receives each key's name, count and time in performance-counter ticks
 // (0 for the minimal profile): minimal profile first, by count (larger
 // first) then name; then the full profile by time, count (larger first),
 // then name.
 using ProfileCallback = void(ZRK_STDCALL*)(const char16_t* name, unsigned count, const int64_t* time);
-void Transfer7(ProfileCallback callback);
+void ZRK_STDCALL Transfer7(ProfileCallback callback);
 
 // The name stored before a key's entry; "-- unloaded --" when the key's
-// memory cannot be read.
+// memory, or memory the search for the name reaches, cannot be read.
 std::u16string profiledName(uintptr_t key);
 
 }  // namespace ZRK::Kernel

@@ -120,7 +120,10 @@ trapInfo_interface* newTrapInfo(unsigned code, uintptr_t address) {
 }
 
 trapInfo_interface* placeTrapInfo(trapInfo_interface& storage, unsigned code, uintptr_t address) {
-  storage = trapInfo_interface{&trapInfoMethods, code, address};
+  storage = trapInfo_interface{};
+  storage.methods = &trapInfoMethods;
+  storage.errorCode = code;
+  storage.errorAddress = address;
   storage.description = emptyText;
   return &storage;
 }

@@ -1,8 +1,12 @@
 #include "platform/memoryAccess.h"
 #include "platform/x86/exceptionDispatch.h"
 
+#include <pthread.h>
+
 #include <csetjmp>
 #include <cstring>
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +154,37 @@ TEST_F(ExceptionDispatch, FaultsBecomeExceptionsWithWindowsCodes) {
   }
 }
 
+thread_local int threadLocalMark = 0;
+
+// A fault while another thread runs: the faulting thread keeps its own
+// thread-local storage once the dispatch has resumed it (under qemu, the
+// return from the signal would otherwise hand it the newest thread's).
+TEST_F(ExceptionDispatch, FaultKeepsTheThreadsOwnThreadLocalStorage) {
+  threadLocalMark = 17;
+  pthread_t self = pthread_self();
+  int* mark = &threadLocalMark;
+  std::promise<void> release;
+  std::thread other([done = release.get_future()] {
+    threadLocalMark = 99;
+    done.wait();
+  });
+  skipBytes = 2;
+  RegistrationRecord record;
+  link(record, resumingHandler);
+  void (*volatile fault)() = readNull;
+  fault();
+  unlink(record);
+  bool sameThread = pthread_equal(pthread_self(), self) != 0;
+  int* markAfter = &threadLocalMark;
+  int markValue = threadLocalMark;
+  release.set_value();
+  other.join();
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_TRUE(sameThread);
+  EXPECT_EQ(markAfter, mark);
+  EXPECT_EQ(markValue, 17);
+}
+
 volatile int recursionEnd = -1;  // never reached: the stack ends first
 int __attribute__((noinline)) recurse(int depth) {
   volatile char frame[512];
@@ -198,6 +233,52 @@ TEST_F(ExceptionDispatch, CorruptChainEndsTheDispatch) {
         RaiseException(0xE0000003, 0, 0, nullptr);
       },
       ::testing::ExitedWithCode(3), "Unhandled exception E0000003");
+}
+
+// The floating-point state a fault interrupts: the eight XMM registers, the
+// SSE control and status register and the top of the x87 stack.
+struct FloatingState {
+  alignas(16) uint32_t xmm[8][4];
+  uint32_t mxcsr;
+  double st0;
+};
+
+// Loads state, reads through a null pointer with a 2-byte instruction (the
+// handler resumes after it), then stores the registers back into state.
+void __attribute__((noinline)) faultWithFloatingState(FloatingState* state) {
+  asm volatile(
+      "movdqa 0(%0), %%xmm0\n\tmovdqa 16(%0), %%xmm1\n\tmovdqa 32(%0), %%xmm2\n\tmovdqa 48(%0), %%xmm3\n\t"
+      "movdqa 64(%0), %%xmm4\n\tmovdqa 80(%0), %%xmm5\n\tmovdqa 96(%0), %%xmm6\n\tmovdqa 112(%0), %%xmm7\n\t"
+      "ldmxcsr 128(%0)\n\tfldl 132(%0)\n\t"
+      "xorl %%eax, %%eax\n\t.byte 0x8B, 0x00\n\t"
+      "fstpl 132(%0)\n\tstmxcsr 128(%0)\n\t"
+      "movdqa %%xmm0, 0(%0)\n\tmovdqa %%xmm1, 16(%0)\n\tmovdqa %%xmm2, 32(%0)\n\tmovdqa %%xmm3, 48(%0)\n\t"
+      "movdqa %%xmm4, 64(%0)\n\tmovdqa %%xmm5, 80(%0)\n\tmovdqa %%xmm6, 96(%0)\n\tmovdqa %%xmm7, 112(%0)"
+      :
+      : "r"(state)
+      : "eax", "memory", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
+}
+
+TEST_F(ExceptionDispatch, ResumedFaultKeepsTheFloatingPointState) {
+  static_assert(offsetof(FloatingState, mxcsr) == 128 && offsetof(FloatingState, st0) == 132);
+  FloatingState state{};
+  for (uint32_t r = 0; r < 8; ++r)
+    for (uint32_t w = 0; w < 4; ++w) state.xmm[r][w] = 0x01010101u * (r + 1) + w;
+  const uint32_t towardZero = 0x1F80 | 0x6000;  // all exceptions masked, rounding toward zero
+  state.mxcsr = towardZero;
+  state.st0 = 2.5;
+  const FloatingState before = state;
+  skipBytes = 2;
+  RegistrationRecord record;
+  link(record, resumingHandler);
+  faultWithFloatingState(&state);
+  unlink(record);
+  uint32_t standard = 0x1F80;
+  asm volatile("ldmxcsr %0" : : "m"(standard));
+  EXPECT_EQ(seen.calls, 1);
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(std::memcmp(state.xmm[r], before.xmm[r], 16), 0) << "xmm" << r;
+  EXPECT_EQ(state.mxcsr & 0xFFC0, towardZero) << "MXCSR control bits";
+  EXPECT_EQ(state.st0, 2.5);
 }
 
 TEST_F(ExceptionDispatch, ReadabilityProbeNeverFaults) {

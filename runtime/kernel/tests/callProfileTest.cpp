@@ -1,10 +1,14 @@
 #include "runtime/kernel/callProfile.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "runtime/kernel/tests/profileTransfer.h"
 
 namespace ZRK::Kernel {
 namespace {
@@ -24,23 +28,13 @@ struct ProfiledEntry {
   size_t keyOffset;
 };
 
-struct Line {
-  std::u16string name;
-  unsigned count;
-  int64_t time;
-  bool operator==(const Line&) const = default;
-};
-std::vector<Line> lines;
-void ZRK_STDCALL collectLine(const char16_t* name, unsigned count, const int64_t* time) {
-  lines.push_back({name, count, *time});
-}
+using Lines = std::vector<TransferredLine>;
 
 class CallProfile : public ::testing::Test {
  protected:
   void SetUp() override {
     InitiateProfile();
     Reset();
-    lines.clear();
   }
 };
 
@@ -52,6 +46,21 @@ TEST_F(CallProfile, NameIsFoundFromTheKey) {
   EXPECT_EQ(profiledName(16), u"-- unloaded --");
 }
 
+// A key at the start of readable memory with nothing but zeros before it
+// within the page: the search for the name reaches the unreadable page
+// below and stops there.
+TEST_F(CallProfile, NameSearchStopsAtUnreadableMemory) {
+  constexpr size_t page = 4096;
+  void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(mprotect(pages, page, PROT_NONE), 0);
+  auto secondPage = reinterpret_cast<uintptr_t>(pages) + page;
+  EXPECT_EQ(profiledName(secondPage + 16), u"-- unloaded --") << "zeros down to the unreadable page";
+  std::memcpy(reinterpret_cast<void*>(secondPage), u"name", 8);
+  EXPECT_EQ(profiledName(secondPage + 16), u"-- unloaded --") << "a name without the zero unit before it";
+  munmap(pages, 2 * page);
+}
+
 TEST_F(CallProfile, RecursionIsCountedEachTimeAndTimedOnce) {
   ProfiledEntry entry(u"rec");
   for (int i = 0; i < 3; ++i) RegisteredCall(entry.key());
@@ -60,23 +69,19 @@ TEST_F(CallProfile, RecursionIsCountedEachTimeAndTimedOnce) {
   ProfiledEntry never(u"never");
   RegisteredEndCall(never.key());
   EXPECT_EQ(profileCount(), 1u);
-  Transfer7(collectLine);
+  Lines lines = transferredLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].name, u"rec");
   EXPECT_EQ(lines[0].count, 3u);
   EXPECT_GE(lines[0].time, 0);
 }
 
-TEST_F(CallProfile, EmptyTablesCallNothing) {
-  Transfer7(collectLine);
-  EXPECT_TRUE(lines.empty());
-}
+TEST_F(CallProfile, EmptyTablesCallNothing) { EXPECT_TRUE(transferredLines().empty()); }
 
 TEST_F(CallProfile, MinimalProfileIsReportedByCountThenName) {
   ProfiledEntry b(u"b"), a(u"a"), c(u"c");
   for (auto* e : {&b, &a, &c, &c}) RegisteredCallMinProfile(e->key());
-  Transfer7(collectLine);
-  EXPECT_EQ(lines, (std::vector<Line>{{u"c", 2, 0}, {u"a", 1, 0}, {u"b", 1, 0}}));
+  EXPECT_EQ(transferredLines(), (Lines{{u"c", 2, 0}, {u"a", 1, 0}, {u"b", 1, 0}}));
   Reset();
   EXPECT_EQ(profileCount(), 0u);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "runtime/kernel/callProfile.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/fatalReport.h"
 #include "runtime/kernel/runTimeError.h"
@@ -23,7 +24,7 @@ void* routine(Routine* r) {
 // The one table of zrkKernel's exports: the execution model's primitives
 // and raise routines, and the kernel base's routines that compiled code
 // binds by link name. Link names are MSVC-decorated: YA cdecl, YG stdcall; ZZ ends varargs.
-const std::array<zrk::ExportEntry, 59> exports{{
+const std::array<zrk::ExportEntry, 66> exports{{
     // Primitives of generated code.
     {"?Stkb2@Kernel@ZRK@@YAXXZ", routine(Stkb2)},
     {"?Stkb3@Kernel@ZRK@@YAXXZ", routine(Stkb3)},
@@ -86,6 +87,14 @@ const std::array<zrk::ExportEntry, 59> exports{{
      routine(MEM_alloc_listElementWithContextP)},
     {"?MEM_alloc_listElementWCAP@Kernel@ZRK@@YGPBU?$__packedList_struct@E@@XZ", routine(MEM_alloc_listElementWCAP)},
     {"?MEM_alloc_nullfunctor@Kernel@ZRK@@YGPBEI@Z", routine(MEM_alloc_nullfunctor)},
+    // The call profiler.
+    {"?InitiateProfile@Kernel@ZRK@@YGXXZ", routine(InitiateProfile)},
+    {"?RegisteredCall@Kernel@ZRK@@YGXPAX@Z", routine(RegisteredCall)},
+    {"?RegisteredEndCall@Kernel@ZRK@@YGXPAX@Z", routine(RegisteredEndCall)},
+    {"?RegisteredCallMinProfile@Kernel@ZRK@@YGXPAX@Z", routine(RegisteredCallMinProfile)},
+    {"?Reset@Kernel@ZRK@@YGXXZ", routine(Reset)},
+    {"?profileCount@Kernel@ZRK@@YGIXZ", routine(profileCount)},
+    {"?Transfer7@Kernel@ZRK@@YGXP6GXPBGIPB_J@Z@Z", routine(Transfer7)},
     // Text and memory routines.
     {"?OSMoveMemory@Kernel@ZRK@@YAXPAXPBXI@Z", routine(OSMoveMemory)},
     {"?OSZeroMemory@Kernel@ZRK@@YAXPAXI@Z", routine(OSZeroMemory)},

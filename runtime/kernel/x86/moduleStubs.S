@@ -12,23 +12,21 @@
 zrkModule_\name:
         .endm
 
-# Reports key (EDX) through the pointer at slot (GOTOFF offset) when the
-# module's profiling flag is set; EAX, ECX and EDX are saved by the caller.
+# Reports key (EDX) through the kernel entry in the word at slot (GOTOFF
+# offset) when the module's profiling flag is set; EAX, ECX and EDX are
+# saved by the caller.
         .macro REPORT slot
         call 8f
 8:      pop eax
         add eax, OFFSET _GLOBAL_OFFSET_TABLE_ + (. - 8b)
         cmp byte ptr zrkModule_profileFlag@GOTOFF[eax], 0
         je 9f
-        mov ecx, \slot@GOTOFF[eax]
-        test ecx, ecx
-        jz 9f
         push ebp
         mov ebp, esp
         and esp, -16
         sub esp, 12
         push edx
-        call ecx
+        call dword ptr \slot@GOTOFF[eax]
         mov esp, ebp
         pop ebp
 9:
@@ -103,18 +101,5 @@ STUB allocastack
         .hidden zrkModule_profileFlag
 zrkModule_profileFlag:
         .byte 0
-        .balign 4
-        .globl zrkModule_registeredCall
-        .hidden zrkModule_registeredCall
-zrkModule_registeredCall:
-        .long 0
-        .globl zrkModule_registeredCallMinProfile
-        .hidden zrkModule_registeredCallMinProfile
-zrkModule_registeredCallMinProfile:
-        .long 0
-        .globl zrkModule_registeredCall7
-        .hidden zrkModule_registeredCall7
-zrkModule_registeredCall7:
-        .long 0
 
         .section .note.GNU-stack,"",@progbits

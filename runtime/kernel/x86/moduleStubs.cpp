@@ -2,18 +2,26 @@
 
 #include <array>
 
+#include "runtime/kernel/callProfile.h"
+
 extern "C" {
 // The module's goal, when the module has one.
 void _ZARNIK_Goal() __attribute__((weak));
 extern uint8_t zrkModule_profileFlag __attribute__((visibility("hidden")));
-extern ZRK::Kernel::ProfileReport zrkModule_registeredCall __attribute__((visibility("hidden")));
-extern ZRK::Kernel::ProfileReport zrkModule_registeredCallMinProfile __attribute__((visibility("hidden")));
-extern ZRK::Kernel::ProfileReport zrkModule_registeredCall7 __attribute__((visibility("hidden")));
 }
 
 namespace ZRK::Kernel {
 
-void start() { zrkModule_profileFlag = 1; }
+// Constant words with the kernel's addresses: the loader binds them when it
+// maps the module, before any of its code runs.
+const ProfileReport registeredCall = &RegisteredCall;
+const ProfileReport registeredCallMinProfile = &RegisteredCallMinProfile;
+const ProfileReport registeredCall7 = &RegisteredEndCall;
+
+void start() {
+  InitiateProfile();
+  zrkModule_profileFlag = 1;
+}
 void stop() { zrkModule_profileFlag = 0; }
 int _ProfileCountIsStarted() { return zrkModule_profileFlag; }
 
@@ -25,12 +33,6 @@ int profileKindOfGoal(const uint8_t* entry) {
 }
 
 int _UnitGeneratedWithProfile() { return profileKindOfGoal(reinterpret_cast<const uint8_t*>(&_ZARNIK_Goal)); }
-
-void bindCallProfiler(ProfileReport call, ProfileReport callMinProfile, ProfileReport endCall) {
-  zrkModule_registeredCall = call;
-  zrkModule_registeredCallMinProfile = callMinProfile;
-  zrkModule_registeredCall7 = endCall;
-}
 
 namespace {
 const std::array<zrk::ExportEntry, 8> stubs{{

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/kernel/x86/executionModel.h"
+#include "runtime/kernel/callProfile.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/fatalReport.h"
 #include "runtime/kernel/runTimeError.h"
@@ -20,7 +21,7 @@ namespace {
 
 TEST(ExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   auto table = exportTable();
-  EXPECT_EQ(table.size(), 59u);
+  EXPECT_EQ(table.size(), 66u);
   std::set<std::string> names;
   for (const auto& entry : table) {
     EXPECT_EQ(entry.linkName[0], '?') << entry.linkName;
@@ -60,6 +61,8 @@ TEST(ExportTable, NamesThatGeneratedCodeImportsBindToTheirRoutines) {
        reinterpret_cast<void*>(&RunTrappedProgramWithDiagnostics)},
       {"?traphandler@Kernel@ZRK@@YGHQAU_EXCEPTION_RECORD@WindowsAPI@@PBXPAU_CONTEXT@4@PAX@Z",
        reinterpret_cast<void*>(&traphandler)},
+      {"?RegisteredCall@Kernel@ZRK@@YGXPAX@Z", reinterpret_cast<void*>(&RegisteredCall)},
+      {"?Transfer7@Kernel@ZRK@@YGXP6GXPBGIPB_J@Z@Z", reinterpret_cast<void*>(&Transfer7)},
   };
   for (const auto& i : imports) EXPECT_EQ(zrkKernel_findExport(i.linkName), i.routine) << i.linkName;
   EXPECT_EQ(zrkKernel_findExport("?Stkb2@Kernel@ZRK@@YGXXZ"), nullptr) << "names compare exactly";

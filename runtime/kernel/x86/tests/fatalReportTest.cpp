@@ -67,12 +67,7 @@ const FaultReport faultReports[] = {
     {"illegal", illegalInstruction, "error r001: Exception C000001D: Illegal instruction\r\n"},
 };
 
-// Known broken since the x86 execution model was joined with the kernel
-// base: under qemu-i386 the process dies after the report, in gtest's trace
-// bookkeeping, which points at a register or thread state not restored on
-// the return path. Disabled so that the rest of the x86 build is tested; the
-// fix is the first open item of the execution-model work.
-TEST(RunTrappedProgram, DISABLED_ProcessorFaultsAreReportedAsError1) {
+TEST(RunTrappedProgram, ProcessorFaultsAreReportedAsError1) {
   for (const auto& f : faultReports) {
     SCOPED_TRACE(f.name);
     auto [result, report] = runTrapped(f.routine);

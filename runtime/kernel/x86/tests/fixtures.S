@@ -433,4 +433,36 @@ profiledCallReturn:
         mov [edi+28], ecx
         LEAVE_FIXTURE
 
+# Predicates laid out as the compiler lays out profiled ones: a zero unit,
+# the UTF-16 name with its terminator, zero bytes up to the entry, whose
+# first instruction is the 5-byte call of a profiler hook. fullyProfiled
+# leaves through Call7 with its entry's address; minimallyProfiled has no
+# exit hook. Both are cdecl routines without arguments.
+        .macro PROFILED name, hook
+        .balign 4, 0
+        .short 0
+        .string16 "\name"
+        .balign 4, 0
+        .globl \name
+        .type \name, @function
+\name:
+        call zrkModule_\hook
+        .endm
+
+        PROFILED fullyProfiled, Call
+        push ebp
+        mov ebp, esp
+        pop ebp
+        call 1f
+1:      pop eax
+        add eax, OFFSET fullyProfiled - 1b
+        push eax
+        call zrkModule_Call7
+        ret
+        .size fullyProfiled, .-fullyProfiled
+
+        PROFILED minimallyProfiled, CallMinProfile
+        ret
+        .size minimallyProfiled, .-minimallyProfiled
+
         .section .note.GNU-stack,"",@progbits

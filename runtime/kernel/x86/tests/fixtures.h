@@ -26,6 +26,8 @@ void eventHandlerSum();
 void fixtureStackPositions(uint32_t* o);
 void fixtureProfilerStub(uint32_t* o, void (*stub)(), uint32_t argument);
 extern const char profiledCallReturn[];
+void fullyProfiled();
+void minimallyProfiled();
 }
 
 // Indexes of fixtureTrapped's observations.

@@ -1,31 +1,24 @@
 // The profiler hooks and the stack allocation that modules link in.
 #include "runtime/kernel/x86/moduleStubs.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
 
+#include "runtime/kernel/callProfile.h"
+#include "runtime/kernel/tests/profileTransfer.h"
 #include "runtime/kernel/x86/tests/fixtures.h"
 
 namespace ZRK::Kernel {
 namespace {
 
-uint32_t reported[3];
-int reports;
-void ZRK_STDCALL recordCall(uint32_t key) { reported[0] = key, ++reports; }
-void ZRK_STDCALL recordMinimal(uint32_t key) { reported[1] = key, ++reports; }
-void ZRK_STDCALL recordEnd(uint32_t key) { reported[2] = key, ++reports; }
-
 struct StubCase {
   const char* name;
   void (*stub)();
   uint32_t argument;
-  int slot;
 };
 const StubCase stubCases[] = {
-    {"Call", Call, 0, 0},
-    {"CallMinProfile", CallMinProfile, 0, 1},
-    {"Call7", Call7, 0x1000, 2},
+    {"Call", Call, 0},
+    {"CallMinProfile", CallMinProfile, 0},
+    {"Call7", Call7, 0x1000},
 };
 
 // Runs the stub through the fixture; checks that every general register
@@ -41,28 +34,21 @@ void runPreserving(const StubCase& c) {
 
 class ModuleStubs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::memset(reported, 0, sizeof reported);
-    reports = 0;
-    bindCallProfiler(recordCall, recordMinimal, recordEnd);
-  }
+  void SetUp() override { Reset(); }
   void TearDown() override {
     stop();
-    bindCallProfiler(nullptr, nullptr, nullptr);
+    Reset();
   }
 };
 
-TEST_F(ModuleStubs, HooksReportTheirKeysAndPreserveEveryRegister) {
+TEST_F(ModuleStubs, HooksReportToTheKernelAndPreserveEveryRegister) {
   start();
   EXPECT_EQ(_ProfileCountIsStarted(), 1);
   for (const auto& c : stubCases) {
     SCOPED_TRACE(c.name);
     runPreserving(c);
   }
-  EXPECT_EQ(reports, 3);
-  EXPECT_EQ(reported[0], reinterpret_cast<uint32_t>(profiledCallReturn));
-  EXPECT_EQ(reported[1], reinterpret_cast<uint32_t>(profiledCallReturn));
-  EXPECT_EQ(reported[2], 0x1005u) << "the entry's address + 5";
+  EXPECT_EQ(profileCount(), 2u) << "the key of Call, the key of CallMinProfile";
 }
 
 TEST_F(ModuleStubs, HooksStayQuietWhileProfilingIsOff) {
@@ -72,14 +58,23 @@ TEST_F(ModuleStubs, HooksStayQuietWhileProfilingIsOff) {
     SCOPED_TRACE(c.name);
     runPreserving(c);
   }
-  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(profileCount(), 0u);
 }
 
-TEST_F(ModuleStubs, HooksWithoutProfilerDoNothing) {
+TEST_F(ModuleStubs, ProfiledCallsAreCountedInTheKernelsTables) {
   start();
-  bindCallProfiler(nullptr, nullptr, nullptr);
-  for (const auto& c : stubCases) runPreserving(c);
-  EXPECT_EQ(reports, 0);
+  for (int i = 0; i < 3; ++i) fullyProfiled();
+  for (int i = 0; i < 2; ++i) minimallyProfiled();
+  stop();
+  fullyProfiled();
+  minimallyProfiled();
+  EXPECT_EQ(profileCount(), 2u);
+  auto lines = transferredLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], (TransferredLine{u"minimallyProfiled", 2, 0}));
+  EXPECT_EQ(lines[1].name, u"fullyProfiled");
+  EXPECT_EQ(lines[1].count, 3u);
+  EXPECT_GT(lines[1].time, 0) << "each exit ended its entry's activation: the key of Call7 is the entry's";
 }
 
 struct GoalCase {

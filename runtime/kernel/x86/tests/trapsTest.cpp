@@ -212,12 +212,7 @@ int __attribute__((noinline)) recurseFar(int depth) {
 }
 void overflowFarFromEsp(void*) { recurseFar(0); }
 
-// Known broken since the x86 execution model was joined with the kernel
-// base: under qemu-i386 the process dies after the report, in gtest's trace
-// bookkeeping, which points at a register or thread state not restored on
-// the return path. Disabled so that the rest of the x86 build is tested; the
-// fix is the first open item of the execution-model work.
-TEST_F(Traps, DISABLED_StackOverflowIsCaughtTwiceInARow) {
+TEST_F(Traps, StackOverflowIsCaughtTwiceInARow) {
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
     trapInfo_interface* info = trapped(round % 2 ? overflowFarFromEsp : overflowTheStack);
@@ -272,11 +267,7 @@ TEST_F(Traps, AFaultInTheHookStillDeliversTheError) {
   EXPECT_EQ(hookCalls, 2);
 }
 
-// Known broken since the x86 execution model was joined with the kernel
-// base: the trap information is not found after a collection
-// forced during dispatch, and the test then hangs. Disabled so that the rest of the x86 build is tested; the
-// fix is the first open item of the execution-model work.
-TEST_F(Traps, DISABLED_CollectionDuringDispatchKeepsTheTrapInformation) {
+TEST_F(Traps, CollectionDuringDispatchKeepsTheTrapInformation) {
   install(reinterpret_cast<const void*>(&hookThatCollects), nullptr);
   trapInfo_interface* info = trapped(readThroughNullOtherwise);
   ASSERT_NE(info, nullptr);
