@@ -157,9 +157,9 @@ void callExceptionPredicate(trapInfo_interface* trap) {
   RZarnikExceptionPredicateStruct hook = installedPredicate;
   if (!hook.function) return;
   if (!hook.data) {
-    reinterpret_cast<ExceptionPredicate>(hook.function)(trap);
+    reinterpret_cast<ExceptionPredicate>(const_cast<void*>(hook.function))(trap);
   } else if (isReadable(hook.data, 4)) {
-    reinterpret_cast<ExceptionPredicateWithData>(hook.function)(const_cast<void*>(hook.data), trap);
+    reinterpret_cast<ExceptionPredicateWithData>(const_cast<void*>(hook.function))(const_cast<void*>(hook.data), trap);
   }
 }
 
