@@ -1,0 +1,378 @@
+#include "platform/miniDump.h"
+
+#include <cpuid.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "foundation/path.h"
+#include "foundation/ustring.h"
+#include "platform/memoryAccess.h"
+#include "platform/process.h"
+
+namespace zrk::platform {
+
+namespace {
+
+using namespace minidump;
+
+// Stack bytes kept from the lowest stack pointer upward: the frames that
+// matter lie near it, and a dump during a stack overflow stays small.
+constexpr uint64_t maximalStackBytes = 1024 * 1024;
+// Bytes below the stack pointer that the ABI lets a routine use unannounced.
+constexpr uint64_t redZone = 128;
+// Code bytes kept on each side of the exception address.
+constexpr uint64_t codeWindow = 128;
+
+// The file as it grows: every structure is placed at a 4-byte boundary and
+// referred to by its location.
+class DumpImage {
+ public:
+  Location place(const void* data, size_t size) {
+    bytes_.resize((bytes_.size() + 3) & ~size_t{3});
+    Location at{static_cast<uint32_t>(size), static_cast<uint32_t>(bytes_.size())};
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes_.insert(bytes_.end(), p, p + size);
+    return at;
+  }
+  template <class T>
+  Location place(const T& value) {
+    return place(&value, sizeof value);
+  }
+  // A 32-bit count followed by the items.
+  template <class T>
+  Location placeList(const std::vector<T>& items) {
+    auto count = static_cast<uint32_t>(items.size());
+    Location at = place(count);
+    place(items.data(), items.size() * sizeof(T));
+    at.dataSize = static_cast<uint32_t>(sizeof count + items.size() * sizeof(T));
+    return at;
+  }
+  // A MINIDUMP_STRING.
+  uint32_t placeString(std::u16string_view text) {
+    auto byteCount = static_cast<uint32_t>(text.size() * sizeof(char16_t));
+    Location at = place(byteCount);
+    place(text.data(), byteCount);
+    char16_t terminator = 0;
+    place(&terminator, sizeof terminator);
+    return at.rva;
+  }
+  template <class T>
+  void patch(uint32_t rva, const T& value) {
+    std::memcpy(bytes_.data() + rva, &value, sizeof value);
+  }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// The calling thread's registers, in the system's context layout: those
+// that locate the caller's frame (the others hold whatever the compiler
+// left in them).
+template <class Context>
+void captureSegments(Context& context) {
+  uint16_t cs, ds, es, fs, gs, ss;
+  asm("mov %%cs, %0\n\tmov %%ds, %1\n\tmov %%es, %2" : "=r"(cs), "=r"(ds), "=r"(es));
+  asm("mov %%fs, %0\n\tmov %%gs, %1\n\tmov %%ss, %2" : "=r"(fs), "=r"(gs), "=r"(ss));
+  context.segCs = cs;
+  context.segDs = ds;
+  context.segEs = es;
+  context.segFs = fs;
+  context.segGs = gs;
+  context.segSs = ss;
+}
+
+#if defined(ZRK_X86)
+__attribute__((noinline)) void captureContext(ProcessorContext& context) {
+  context = {};
+  context.contextFlags = x86::contextControl | x86::contextInteger | x86::contextSegments;
+  uint32_t eip = 0, esp = 0, ebp = 0, ebx = 0, esi = 0, edi = 0, flags = 0;
+  asm volatile("call 1f\n1:\tpopl %0" : "=r"(eip));
+  asm volatile("movl %%esp, %0\n\tmovl %%ebp, %1" : "=r"(esp), "=r"(ebp));
+  asm volatile("movl %%ebx, %0\n\tmovl %%esi, %1\n\tmovl %%edi, %2" : "=r"(ebx), "=r"(esi), "=r"(edi));
+  asm volatile("pushfl\n\tpopl %0" : "=r"(flags));
+  context.eip = eip;
+  context.esp = esp;
+  context.ebp = ebp;
+  context.ebx = ebx;
+  context.esi = esi;
+  context.edi = edi;
+  context.eFlags = flags;
+  captureSegments(context);
+}
+uint64_t stackPointerOf(const ProcessorContext& context) { return context.esp; }
+constexpr uint16_t processorArchitecture = architectureX86;
+#else
+__attribute__((noinline)) void captureContext(ProcessorContext& context) {
+  ucontext_t uc;
+  ::getcontext(&uc);
+  const greg_t* g = uc.uc_mcontext.gregs;
+  context = {};
+  context.contextFlags = contextAmd64Control | contextAmd64Integer | contextAmd64Segments;
+  captureSegments(context);
+  uint64_t flags = 0;
+  asm volatile("pushfq\n\tpopq %0" : "=r"(flags));  // getcontext leaves them out
+  context.eFlags = static_cast<uint32_t>(flags);
+  context.rax = g[REG_RAX];
+  context.rcx = g[REG_RCX];
+  context.rdx = g[REG_RDX];
+  context.rbx = g[REG_RBX];
+  context.rsp = g[REG_RSP];
+  context.rbp = g[REG_RBP];
+  context.rsi = g[REG_RSI];
+  context.rdi = g[REG_RDI];
+  context.r8 = g[REG_R8];
+  context.r9 = g[REG_R9];
+  context.r10 = g[REG_R10];
+  context.r11 = g[REG_R11];
+  context.r12 = g[REG_R12];
+  context.r13 = g[REG_R13];
+  context.r14 = g[REG_R14];
+  context.r15 = g[REG_R15];
+  context.rip = g[REG_RIP];
+  if (uc.uc_mcontext.fpregs != nullptr) {
+    static_assert(sizeof(*uc.uc_mcontext.fpregs) == sizeof context.floatSave);
+    std::memcpy(context.floatSave, uc.uc_mcontext.fpregs, sizeof context.floatSave);
+    context.mxCsr = uc.uc_mcontext.fpregs->mxcsr;
+    context.contextFlags |= contextAmd64FloatingPoint;
+  }
+}
+uint64_t stackPointerOf(const ProcessorContext& context) { return context.rsp; }
+constexpr uint16_t processorArchitecture = architectureAmd64;
+#endif
+
+SystemInfo systemInfo() {
+  SystemInfo info{};
+  info.processorArchitecture = processorArchitecture;
+  long processors = ::sysconf(_SC_NPROCESSORS_ONLN);
+  info.numberOfProcessors = static_cast<uint8_t>(std::clamp(processors, 1L, 255L));
+  info.productType = 1;
+  info.platformId = platformWin32Nt;
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid(0, &a, &b, &c, &d)) {
+    info.cpuVendorId[0] = b;
+    info.cpuVendorId[1] = d;
+    info.cpuVendorId[2] = c;
+  }
+  if (__get_cpuid(1, &a, &b, &c, &d)) {
+    info.cpuVersionInformation = a;
+    info.cpuFeatureInformation = d;
+    unsigned family = (a >> 8) & 0xF, model = (a >> 4) & 0xF;
+    if (family == 0xF) family += (a >> 20) & 0xFF;
+    if (family >= 6) model |= ((a >> 16) & 0xF) << 4;
+    info.processorLevel = static_cast<uint16_t>(family);
+    info.processorRevision = static_cast<uint16_t>((model << 8) | (a & 0xF));
+  }
+  if (__get_cpuid(0x80000001, &a, &b, &c, &d)) info.cpuAmdExtendedFeatures = d;
+  return info;
+}
+
+// One mapped file of the process: its lowest and highest mapped addresses.
+struct MappedModule {
+  uint64_t low, high;
+  std::string path;
+};
+
+// The files mapped into the process, as the system lists the mappings
+// (address order); a file counts from its first mapping.
+std::vector<MappedModule> mappedModules() {
+  std::vector<MappedModule> modules;
+  FILE* maps = std::fopen("/proc/self/maps", "re");
+  if (!maps) return modules;
+  char line[4096];
+  while (std::fgets(line, sizeof line, maps)) {
+    unsigned long long low = 0, high = 0, offset = 0, inode = 0;
+    int pathAt = 0;
+    if (std::sscanf(line, "%llx-%llx %*s %llx %*s %llu %n", &low, &high, &offset, &inode, &pathAt) < 4) continue;
+    std::string path = line + pathAt;
+    while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.pop_back();
+    if (inode == 0 || path.empty() || path.front() != '/') continue;
+    auto known = std::find_if(modules.begin(), modules.end(), [&](const MappedModule& m) { return m.path == path; });
+    if (known != modules.end())
+      known->high = std::max<uint64_t>(known->high, high);
+    else
+      modules.push_back({low, high, path});
+  }
+  std::fclose(maps);
+  return modules;
+}
+
+// The calling thread's stack: [low, high).
+struct StackRange {
+  uint64_t low = 0, high = 0;
+};
+
+StackRange threadStack() {
+  StackRange range;
+  pthread_attr_t attributes;
+  if (::pthread_getattr_np(::pthread_self(), &attributes) != 0) return range;
+  void* address = nullptr;
+  size_t size = 0;
+  if (::pthread_attr_getstack(&attributes, &address, &size) == 0) {
+    range.low = reinterpret_cast<uintptr_t>(address);
+    range.high = range.low + size;
+  }
+  ::pthread_attr_destroy(&attributes);
+  return range;
+}
+
+// The memory kept: the stack from below the lowest stack pointer, and the
+// code around the exception address.
+struct CapturedMemory {
+  MemoryDescriptor stack{};
+  std::vector<MemoryDescriptor> ranges;
+};
+
+MemoryDescriptor placeMemory(DumpImage& image, uint64_t low, uint64_t high) {
+  const void* start = reinterpret_cast<const void*>(static_cast<uintptr_t>(low));
+  if (high <= low || !isReadable(start, high - low)) return {};
+  return {low, image.place(start, high - low)};
+}
+
+CapturedMemory captureMemory(DumpImage& image, uint64_t stackPointer, const DumpedException* exception) {
+  CapturedMemory memory;
+  StackRange stack = threadStack();
+  uint64_t low = stackPointer > redZone ? (stackPointer - redZone) & ~uint64_t{15} : 0;
+  if (stack.high != 0 && low >= stack.low && low < stack.high) {
+    memory.stack = placeMemory(image, low, std::min(stack.high, low + maximalStackBytes));
+    if (memory.stack.memory.dataSize) memory.ranges.push_back(memory.stack);
+  }
+  if (exception && exception->address > codeWindow) {
+    uint64_t at = exception->address;
+    bool inStack = at >= low && at < stack.high;
+    if (!inStack) {
+      // Both sides when they can be read, else from the address on.
+      MemoryDescriptor code = placeMemory(image, at - codeWindow, at + codeWindow);
+      if (!code.memory.dataSize) code = placeMemory(image, at, at + codeWindow);
+      if (code.memory.dataSize) memory.ranges.push_back(code);
+    }
+  }
+  return memory;
+}
+
+std::vector<Module> placeModules(DumpImage& image) {
+  std::vector<Module> modules;
+  for (const MappedModule& m : mappedModules()) {
+    Module module{};
+    module.baseOfImage = m.low;
+    module.sizeOfImage = static_cast<uint32_t>(std::min<uint64_t>(m.high - m.low, UINT32_MAX));
+    module.moduleNameRva = image.placeString(fromUtf8Lossy(m.path));
+    modules.push_back(module);
+  }
+  return modules;
+}
+
+Exception exceptionOf(const DumpedException& dumped) {
+  Exception e{};
+  e.exceptionCode = dumped.code;
+  e.exceptionFlags = dumped.flags;
+  e.exceptionAddress = dumped.address;
+  e.numberParameters = std::min(dumped.numberParameters, maximumExceptionParameters);
+  std::copy_n(dumped.parameters, e.numberParameters, e.exceptionInformation);
+  return e;
+}
+
+// Writes bytes to a temporary beside hostPath and renames it over hostPath,
+// so that a failed write leaves the old dump (or none) rather than a part.
+bool replaceFile(const std::string& hostPath, const std::vector<uint8_t>& bytes) {
+  std::string temporary = hostPath + ".partial";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bool written = ::close(fd) == 0 && done == bytes.size();
+  if (written && ::rename(temporary.c_str(), hostPath.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool writeMiniDump(const std::string& hostPath, const DumpedException* exception) {
+  ProcessorContext now;
+  captureContext(now);
+  const ProcessorContext& raised = exception && exception->context ? *exception->context : now;
+
+  DumpImage image;
+  Header header{signature, version, 0, 0, 0, static_cast<uint32_t>(std::time(nullptr)), 0};
+  image.place(header);
+  std::vector<Directory> directory(std::size(streamOrder));
+  uint32_t directoryRva = image.place(directory.data(), directory.size() * sizeof(Directory)).rva;
+
+  uint32_t threadId = currentThreadId();
+  uint64_t lowestStackPointer = std::min(stackPointerOf(now), stackPointerOf(raised));
+  CapturedMemory memory = captureMemory(image, lowestStackPointer, exception);
+
+  uint32_t streams = 0;
+  for (StreamType type : streamOrder) {
+    Location at{};
+    switch (type) {
+      case systemInfoStream: {
+        SystemInfo info = systemInfo();
+        info.csdVersionRva = image.placeString(u"");
+        at = image.place(info);
+        break;
+      }
+      case miscInfoStream:
+        at = image.place(MiscInfo{sizeof(MiscInfo), miscProcessId, currentProcessId(), 0, 0, 0});
+        break;
+      case threadListStream: {
+        Thread thread{};
+        thread.threadId = threadId;
+        thread.stack = memory.stack;
+        thread.threadContext = image.place(now);
+        at = image.placeList(std::vector<Thread>{thread});
+        break;
+      }
+      case moduleListStream:
+        at = image.placeList(placeModules(image));
+        break;
+      case memoryListStream:
+        at = image.placeList(memory.ranges);
+        break;
+      case exceptionStream: {
+        if (!exception) continue;
+        ExceptionStream stream{};
+        stream.threadId = threadId;
+        stream.record = exceptionOf(*exception);
+        stream.threadContext = image.place(raised);
+        at = image.place(stream);
+        break;
+      }
+    }
+    directory[streams++] = {type, at};
+  }
+  header.numberOfStreams = streams;
+  header.streamDirectoryRva = directoryRva;
+  image.patch(0, header);
+  for (uint32_t i = 0; i < streams; ++i) image.patch(directoryRva + i * sizeof(Directory), directory[i]);
+  return replaceFile(hostPath, image.bytes());
+}
+
+std::string miniDumpHostPath(std::u16string_view name) {
+  if (const char* folder = std::getenv("ZRK_DUMP_DIR"); folder && *folder)
+    return std::string(folder) + "/" + path::hostPath(path::fileName(name));
+  return path::hostPath(name);
+}
+
+bool writeRequestedMiniDump(const DumpedException* exception) {
+  struct stat request;
+  if (::stat(miniDumpHostPath(miniDumpRequestFile).c_str(), &request) != 0) return false;
+  return writeMiniDump(miniDumpHostPath(miniDumpFile), exception);
+}
+
+}  // namespace zrk::platform
