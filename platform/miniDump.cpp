@@ -233,29 +233,42 @@ struct CapturedMemory {
   std::vector<MemoryDescriptor> ranges;
 };
 
-MemoryDescriptor placeMemory(DumpImage& image, uint64_t low, uint64_t high) {
-  const void* start = reinterpret_cast<const void*>(static_cast<uintptr_t>(low));
-  if (high <= low || !isReadable(start, high - low)) return {};
-  return {low, image.place(start, high - low)};
+const void* addressOf(uint64_t at) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(at)); }
+
+// The readable part of [low, high) that starts at low: all of it, or up to
+// the first page that cannot be read (a stack overflow's guard, an unmapped
+// page after code). Nothing when low itself cannot be read.
+MemoryDescriptor placeReadable(DumpImage& image, uint64_t low, uint64_t high) {
+  if (high <= low) return {};
+  uint64_t end = high;
+  if (!isReadable(addressOf(low), high - low)) {
+    static const uint64_t pageSize = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+    for (end = low; end < high;) {
+      uint64_t next = std::min(high, (end + pageSize) & ~(pageSize - 1));
+      if (!isReadable(addressOf(end), next - end)) break;
+      end = next;
+    }
+  }
+  if (end == low) return {};
+  return {low, image.place(addressOf(low), end - low)};
 }
 
 CapturedMemory captureMemory(DumpImage& image, uint64_t stackPointer, const DumpedException* exception) {
   CapturedMemory memory;
   StackRange stack = threadStack();
   uint64_t low = stackPointer > redZone ? (stackPointer - redZone) & ~uint64_t{15} : 0;
-  if (stack.high != 0 && low >= stack.low && low < stack.high) {
-    memory.stack = placeMemory(image, low, std::min(stack.high, low + maximalStackBytes));
-    if (memory.stack.memory.dataSize) memory.ranges.push_back(memory.stack);
-  }
-  if (exception && exception->address > codeWindow) {
+  // A dump during a stack overflow runs below the stack the system knows.
+  uint64_t high = low + maximalStackBytes;
+  if (stack.high > low) high = std::min(high, stack.high);
+  memory.stack = placeReadable(image, low, high);
+  if (memory.stack.memory.dataSize) memory.ranges.push_back(memory.stack);
+  uint64_t stackEnd = low + memory.stack.memory.dataSize;
+  if (exception && exception->address > codeWindow && (exception->address < low || exception->address >= stackEnd)) {
+    // Both sides when the bytes before can be read, else from the address on.
     uint64_t at = exception->address;
-    bool inStack = at >= low && at < stack.high;
-    if (!inStack) {
-      // Both sides when they can be read, else from the address on.
-      MemoryDescriptor code = placeMemory(image, at - codeWindow, at + codeWindow);
-      if (!code.memory.dataSize) code = placeMemory(image, at, at + codeWindow);
-      if (code.memory.dataSize) memory.ranges.push_back(code);
-    }
+    MemoryDescriptor code = placeReadable(image, at - codeWindow, at + codeWindow);
+    if (!code.memory.dataSize) code = placeReadable(image, at, at + codeWindow);
+    if (code.memory.dataSize) memory.ranges.push_back(code);
   }
   return memory;
 }
