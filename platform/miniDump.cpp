@@ -33,6 +33,10 @@ constexpr uint64_t redZone = 128;
 // Code bytes kept on each side of the exception address.
 constexpr uint64_t codeWindow = 128;
 
+__attribute__((no_sanitize("address"))) void copyUnchecked(uint8_t* to, const uint8_t* from, size_t n) {
+  for (size_t i = 0; i < n; ++i) to[i] = static_cast<const volatile uint8_t*>(from)[i];
+}
+
 // The file as it grows: every structure is placed at a 4-byte boundary and
 // referred to by its location.
 class DumpImage {
@@ -42,6 +46,15 @@ class DumpImage {
     Location at{static_cast<uint32_t>(size), static_cast<uint32_t>(bytes_.size())};
     const auto* p = static_cast<const uint8_t*>(data);
     bytes_.insert(bytes_.end(), p, p + size);
+    return at;
+  }
+  // Memory of the process that may hold bytes the sanitizers guard (a
+  // stack's red zones): copied without their checks.
+  Location placeProcessMemory(const void* data, size_t size) {
+    bytes_.resize((bytes_.size() + 3) & ~size_t{3});
+    Location at{static_cast<uint32_t>(size), static_cast<uint32_t>(bytes_.size())};
+    bytes_.resize(bytes_.size() + size);
+    copyUnchecked(bytes_.data() + at.rva, static_cast<const uint8_t*>(data), size);
     return at;
   }
   template <class T>
@@ -250,7 +263,7 @@ MemoryDescriptor placeReadable(DumpImage& image, uint64_t low, uint64_t high) {
     }
   }
   if (end == low) return {};
-  return {low, image.place(addressOf(low), end - low)};
+  return {low, image.placeProcessMemory(addressOf(low), end - low)};
 }
 
 CapturedMemory captureMemory(DumpImage& image, uint64_t stackPointer, const DumpedException* exception) {
@@ -298,7 +311,8 @@ Exception exceptionOf(const DumpedException& dumped) {
 // Writes bytes to a temporary beside hostPath and renames it over hostPath,
 // so that a failed write leaves the old dump (or none) rather than a part.
 bool replaceFile(const std::string& hostPath, const std::vector<uint8_t>& bytes) {
-  std::string temporary = hostPath + ".partial";
+  // One temporary per thread: two threads may dump at once.
+  std::string temporary = hostPath + ".partial." + std::to_string(currentThreadId());
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;

@@ -59,7 +59,8 @@ DumpedException dumpedException(const Record& record, const ProcessorContext* co
 }
 
 // Writes the dump to hostPath, replacing the file only once the whole dump
-// is written; exception may be null (no exception stream). Fails (false,
+// is written (through a temporary beside it, hostPath + ".partial." + the
+// thread id); exception may be null (no exception stream). Fails (false,
 // nothing left behind) when the file cannot be written; never raises.
 bool writeMiniDump(const std::string& hostPath, const DumpedException* exception);
 

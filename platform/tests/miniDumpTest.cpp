@@ -31,6 +31,16 @@ T readAt(const std::vector<uint8_t>& bytes, size_t offset) {
   return value;
 }
 
+// The location of a stream of the dump (none: size 0).
+md::Location streamOf(const std::vector<uint8_t>& bytes, md::StreamType type) {
+  auto header = readAt<md::Header>(bytes, 0);
+  for (uint32_t i = 0; i < header.numberOfStreams; ++i) {
+    auto entry = readAt<md::Directory>(bytes, header.streamDirectoryRva + i * sizeof(md::Directory));
+    if (entry.streamType == type) return entry.location;
+  }
+  return {};
+}
+
 std::string hex(uint64_t value) { return format("0x%llx", static_cast<unsigned long long>(value)); }
 
 __attribute__((noinline)) void faultingRoutine() { asm volatile(""); }
@@ -92,7 +102,7 @@ TEST(MiniDump, HeaderAndDirectory) {
       EXPECT_LE(uint64_t{entry.location.rva} + entry.location.dataSize, bytes.size());
       EXPECT_EQ(entry.location.rva % 4, 0u);
     }
-    EXPECT_FALSE(std::filesystem::exists(dump + ".partial"));
+    EXPECT_FALSE(std::filesystem::exists(dump + ".partial." + std::to_string(currentThreadId())));
   }
 }
 
@@ -154,8 +164,17 @@ TEST_F(RequestedDump, RequestOverwritesTheDump) {
     uint32_t numberParameters = 40;  // more than a record holds: cut to 15
     uintptr_t exceptionInformation[15] = {};
   } record;
-  EXPECT_TRUE(writeRequestedMiniDump(&record));
-  EXPECT_TRUE(writeRequestedMiniDump(static_cast<const decltype(record)*>(nullptr)));
+  ASSERT_TRUE(writeRequestedMiniDump(&record));
+  bytes = fileBytes(dumpPath());
+  md::Location at = streamOf(bytes, md::exceptionStream);
+  ASSERT_EQ(at.dataSize, sizeof(md::ExceptionStream));
+  auto stream = readAt<md::ExceptionStream>(bytes, at.rva);
+  EXPECT_EQ(stream.threadId, currentThreadId());
+  EXPECT_EQ(stream.record.exceptionCode, 0xC0000094u);
+  EXPECT_EQ(stream.record.exceptionAddress, 0x1234u);
+  EXPECT_EQ(stream.record.numberParameters, 15u);
+  ASSERT_TRUE(writeRequestedMiniDump(static_cast<const decltype(record)*>(nullptr)));
+  EXPECT_EQ(streamOf(fileBytes(dumpPath()), md::exceptionStream).dataSize, 0u);
 }
 
 TEST_F(RequestedDump, UnwritableDumpIsNoCrash) {
@@ -164,7 +183,8 @@ TEST_F(RequestedDump, UnwritableDumpIsNoCrash) {
   MadeUpException made;
   EXPECT_FALSE(writeRequestedMiniDump(&made.exception));
   EXPECT_TRUE(std::filesystem::is_directory(dumpPath()));
-  EXPECT_FALSE(std::filesystem::exists(dumpPath() + ".partial"));
+  EXPECT_FALSE(std::filesystem::exists(dumpPath() + ".partial." + std::to_string(currentThreadId())));
+  EXPECT_FALSE(writeMiniDump(dumps_.folder().file("no/such/folder/a.dmp"), &made.exception));
 }
 
 }  // namespace
