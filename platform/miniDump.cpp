@@ -16,7 +16,6 @@
 
 #include "foundation/path.h"
 #include "foundation/ustring.h"
-#include "platform/memoryAccess.h"
 #include "platform/process.h"
 
 namespace zrk::platform {
@@ -190,34 +189,46 @@ SystemInfo systemInfo() {
   return info;
 }
 
-// One mapped file of the process: its lowest and highest mapped addresses.
-struct MappedModule {
+// One mapping of the process's address space, as the system lists it.
+struct Mapping {
   uint64_t low, high;
+  bool readable;
+  bool isFile;
   std::string path;
 };
 
-// The files mapped into the process, as the system lists the mappings
-// (address order); a file counts from its first mapping.
-std::vector<MappedModule> mappedModules() {
-  std::vector<MappedModule> modules;
+// The mappings in address order.
+std::vector<Mapping> processMappings() {
+  std::vector<Mapping> mappings;
   FILE* maps = std::fopen("/proc/self/maps", "re");
-  if (!maps) return modules;
+  if (!maps) return mappings;
   char line[4096];
   while (std::fgets(line, sizeof line, maps)) {
-    unsigned long long low = 0, high = 0, offset = 0, inode = 0;
+    unsigned long long low = 0, high = 0, inode = 0;
+    char access[8] = {};
     int pathAt = 0;
-    if (std::sscanf(line, "%llx-%llx %*s %llx %*s %llu %n", &low, &high, &offset, &inode, &pathAt) < 4) continue;
+    if (std::sscanf(line, "%llx-%llx %7s %*s %*s %llu %n", &low, &high, access, &inode, &pathAt) < 4) continue;
     std::string path = line + pathAt;
     while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.pop_back();
-    if (inode == 0 || path.empty() || path.front() != '/') continue;
-    auto known = std::find_if(modules.begin(), modules.end(), [&](const MappedModule& m) { return m.path == path; });
-    if (known != modules.end())
-      known->high = std::max<uint64_t>(known->high, high);
-    else
-      modules.push_back({low, high, path});
+    bool isFile = inode != 0 && !path.empty() && path.front() == '/';
+    mappings.push_back({low, high, access[0] == 'r', isFile, std::move(path)});
   }
   std::fclose(maps);
-  return modules;
+  return mappings;
+}
+
+// Where the readable memory that starts at low ends, at most at high (low
+// when low cannot be read): a stack overflow's guard or an unmapped page
+// ends it.
+uint64_t readableEnd(const std::vector<Mapping>& mappings, uint64_t low, uint64_t high) {
+  uint64_t end = low;
+  for (const Mapping& m : mappings) {
+    if (m.high <= end) continue;
+    if (m.low > end || !m.readable) break;
+    end = m.high;
+    if (end >= high) return high;
+  }
+  return end;
 }
 
 // The calling thread's stack: [low, high).
@@ -248,51 +259,57 @@ struct CapturedMemory {
 
 const void* addressOf(uint64_t at) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(at)); }
 
-// The readable part of [low, high) that starts at low: all of it, or up to
-// the first page that cannot be read (a stack overflow's guard, an unmapped
-// page after code). Nothing when low itself cannot be read.
-MemoryDescriptor placeReadable(DumpImage& image, uint64_t low, uint64_t high) {
-  if (high <= low) return {};
-  uint64_t end = high;
-  if (!isReadable(addressOf(low), high - low)) {
-    static const uint64_t pageSize = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
-    for (end = low; end < high;) {
-      uint64_t next = std::min(high, (end + pageSize) & ~(pageSize - 1));
-      if (!isReadable(addressOf(end), next - end)) break;
-      end = next;
-    }
-  }
+// The readable part of [low, high) that starts at low; nothing when low
+// itself cannot be read.
+MemoryDescriptor placeReadable(DumpImage& image, const std::vector<Mapping>& mappings, uint64_t low, uint64_t high) {
+  uint64_t end = high > low ? readableEnd(mappings, low, high) : low;
   if (end == low) return {};
   return {low, image.placeProcessMemory(addressOf(low), end - low)};
 }
 
-CapturedMemory captureMemory(DumpImage& image, uint64_t stackPointer, const DumpedException* exception) {
+CapturedMemory captureMemory(DumpImage& image, const std::vector<Mapping>& mappings, uint64_t stackPointer,
+                             const DumpedException* exception) {
   CapturedMemory memory;
   StackRange stack = threadStack();
   uint64_t low = stackPointer > redZone ? (stackPointer - redZone) & ~uint64_t{15} : 0;
   // A dump during a stack overflow runs below the stack the system knows.
   uint64_t high = low + maximalStackBytes;
   if (stack.high > low) high = std::min(high, stack.high);
-  memory.stack = placeReadable(image, low, high);
+  memory.stack = placeReadable(image, mappings, low, high);
   if (memory.stack.memory.dataSize) memory.ranges.push_back(memory.stack);
   uint64_t stackEnd = low + memory.stack.memory.dataSize;
   if (exception && exception->address > codeWindow && (exception->address < low || exception->address >= stackEnd)) {
     // Both sides when the bytes before can be read, else from the address on.
     uint64_t at = exception->address;
-    MemoryDescriptor code = placeReadable(image, at - codeWindow, at + codeWindow);
-    if (!code.memory.dataSize) code = placeReadable(image, at, at + codeWindow);
+    MemoryDescriptor code = placeReadable(image, mappings, at - codeWindow, at + codeWindow);
+    if (!code.memory.dataSize) code = placeReadable(image, mappings, at, at + codeWindow);
     if (code.memory.dataSize) memory.ranges.push_back(code);
   }
   return memory;
 }
 
-std::vector<Module> placeModules(DumpImage& image) {
+// Every file mapped into the process, from its lowest to its highest
+// mapping, in the order of its first mapping.
+std::vector<Module> placeModules(DumpImage& image, const std::vector<Mapping>& mappings) {
+  struct Span {
+    uint64_t low, high;
+    const std::string* path;
+  };
+  std::vector<Span> files;
+  for (const Mapping& m : mappings) {
+    if (!m.isFile) continue;
+    auto known = std::find_if(files.begin(), files.end(), [&](const Span& f) { return *f.path == m.path; });
+    if (known != files.end())
+      known->high = std::max(known->high, m.high);
+    else
+      files.push_back({m.low, m.high, &m.path});
+  }
   std::vector<Module> modules;
-  for (const MappedModule& m : mappedModules()) {
+  for (const Span& f : files) {
     Module module{};
-    module.baseOfImage = m.low;
-    module.sizeOfImage = static_cast<uint32_t>(std::min<uint64_t>(m.high - m.low, UINT32_MAX));
-    module.moduleNameRva = image.placeString(fromUtf8Lossy(m.path));
+    module.baseOfImage = f.low;
+    module.sizeOfImage = static_cast<uint32_t>(std::min<uint64_t>(f.high - f.low, UINT32_MAX));
+    module.moduleNameRva = image.placeString(fromUtf8Lossy(*f.path));
     modules.push_back(module);
   }
   return modules;
@@ -342,7 +359,8 @@ bool writeMiniDump(const std::string& hostPath, const DumpedException* exception
 
   uint32_t threadId = currentThreadId();
   uint64_t lowestStackPointer = std::min(stackPointerOf(now), stackPointerOf(raised));
-  CapturedMemory memory = captureMemory(image, lowestStackPointer, exception);
+  std::vector<Mapping> mappings = processMappings();
+  CapturedMemory memory = captureMemory(image, mappings, lowestStackPointer, exception);
 
   uint32_t streams = 0;
   for (StreamType type : streamOrder) {
@@ -366,7 +384,7 @@ bool writeMiniDump(const std::string& hostPath, const DumpedException* exception
         break;
       }
       case moduleListStream:
-        at = image.placeList(placeModules(image));
+        at = image.placeList(placeModules(image, mappings));
         break;
       case memoryListStream:
         at = image.placeList(memory.ranges);

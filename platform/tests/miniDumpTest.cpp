@@ -41,7 +41,7 @@ md::Location streamOf(const std::vector<uint8_t>& bytes, md::StreamType type) {
   return {};
 }
 
-std::string hex(uint64_t value) { return format("0x%llx", static_cast<unsigned long long>(value)); }
+std::string hex(uint64_t value) { return format("0x%06llx", static_cast<unsigned long long>(value)); }
 
 __attribute__((noinline)) void faultingRoutine() { asm volatile(""); }
 
@@ -116,7 +116,7 @@ TEST(MiniDump, ReadBackByLldb) {
   ASSERT_TRUE(output);
   SCOPED_TRACE(*output);
   EXPECT_NE(output->find(format("Process %u stopped", currentProcessId())), std::string::npos);
-  EXPECT_NE(output->find(format("tid = %s", hex(currentThreadId()).c_str())), std::string::npos);
+  EXPECT_NE(output->find(format("tid = 0x%04x", currentThreadId())), std::string::npos);
   EXPECT_NE(output->find(format("Exception 0xc0000005 encountered at address %s", hex(made.exception.address).c_str())),
             std::string::npos);
 #if defined(ZRK_X86)

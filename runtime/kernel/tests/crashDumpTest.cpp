@@ -38,7 +38,7 @@ __attribute__((noinline)) void systemException() {
       "movl (%%eax), %%ecx" ::: "eax", "ecx", "memory");
 }
 std::string systemExceptionStop() {
-  return format("Exception 0xc0000005 encountered at address 0x%x", reinterpret_cast<uintptr_t>(crashDumpFaultAt));
+  return format("Exception 0xc0000005 encountered at address 0x%06x", reinterpret_cast<uintptr_t>(crashDumpFaultAt));
 }
 #else
 void systemException() { throw 42; }  // the host build's stand-in: a C++ exception
@@ -65,7 +65,7 @@ TEST(CrashDump, KernelErrorIsDumpedWithoutExceptionStream) {
   if (!zrk::platform::testing::lldbAvailable()) GTEST_SKIP() << "lldb is not installed: the dump is not read back";
   std::string view = lldbView(dumps.dumpPath());
   EXPECT_NE(view.find(format("Process %u stopped", zrk::platform::currentProcessId())), std::string::npos) << view;
-  EXPECT_NE(view.find(format("tid = 0x%x", zrk::platform::currentThreadId())), std::string::npos) << view;
+  EXPECT_NE(view.find(format("tid = 0x%04x", zrk::platform::currentThreadId())), std::string::npos) << view;
   EXPECT_EQ(view.find("stop reason = Exception"), std::string::npos) << view;
   EXPECT_NE(view.find("kernelTests"), std::string::npos) << view;
 }
@@ -78,7 +78,7 @@ TEST(CrashDump, SystemExceptionIsTheDumpsException) {
   if (!zrk::platform::testing::lldbAvailable()) GTEST_SKIP() << "lldb is not installed: the dump is not read back";
   std::string view = lldbView(dumps.dumpPath());
   EXPECT_NE(view.find(systemExceptionStop()), std::string::npos) << view;
-  EXPECT_NE(view.find(format("tid = 0x%x", zrk::platform::currentThreadId())), std::string::npos) << view;
+  EXPECT_NE(view.find(format("tid = 0x%04x", zrk::platform::currentThreadId())), std::string::npos) << view;
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST(TrapDump, CaughtFaultIsDumpedWhereItHappened) {
   auto view = zrk::platform::testing::readDumpWithLldb(dumps.dumpPath());
   ASSERT_TRUE(view);
   auto faultAt = reinterpret_cast<uintptr_t>(trapDumpFaultAt);
-  EXPECT_NE(view->find(format("Exception 0xc0000005 encountered at address 0x%x", faultAt)), std::string::npos) << *view;
-  EXPECT_NE(view->find(format("tid = 0x%x", zrk::platform::currentThreadId())), std::string::npos) << *view;
+  EXPECT_NE(view->find(format("Exception 0xc0000005 encountered at address 0x%06x", faultAt)), std::string::npos) << *view;
+  EXPECT_NE(view->find(format("tid = 0x%04x", zrk::platform::currentThreadId())), std::string::npos) << *view;
   EXPECT_NE(view->find(format("edx = 0x%08x", markedEdx)), std::string::npos) << *view;
   EXPECT_NE(view->find(format("eip = 0x%08x", faultAt)), std::string::npos) << *view;
   EXPECT_NE(view->find("kernelX86Tests"), std::string::npos) << *view;
