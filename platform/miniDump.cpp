@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "foundation/path.h"
@@ -41,18 +43,14 @@ __attribute__((no_sanitize("address"))) void copyUnchecked(uint8_t* to, const ui
 class DumpImage {
  public:
   Location place(const void* data, size_t size) {
-    bytes_.resize((bytes_.size() + 3) & ~size_t{3});
-    Location at{static_cast<uint32_t>(size), static_cast<uint32_t>(bytes_.size())};
-    const auto* p = static_cast<const uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + size);
+    Location at = reserve(size);
+    if (size) std::memcpy(bytes_.data() + at.rva, data, size);
     return at;
   }
   // Memory of the process that may hold bytes the sanitizers guard (a
   // stack's red zones): copied without their checks.
   Location placeProcessMemory(const void* data, size_t size) {
-    bytes_.resize((bytes_.size() + 3) & ~size_t{3});
-    Location at{static_cast<uint32_t>(size), static_cast<uint32_t>(bytes_.size())};
-    bytes_.resize(bytes_.size() + size);
+    Location at = reserve(size);
     copyUnchecked(bytes_.data() + at.rva, static_cast<const uint8_t*>(data), size);
     return at;
   }
@@ -82,9 +80,16 @@ class DumpImage {
   void patch(uint32_t rva, const T& value) {
     std::memcpy(bytes_.data() + rva, &value, sizeof value);
   }
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::vector<uint8_t> release() { return std::move(bytes_); }
 
  private:
+  Location reserve(size_t size) {
+    bytes_.resize((bytes_.size() + 3) & ~size_t{3});
+    Location at{static_cast<uint32_t>(size), static_cast<uint32_t>(bytes_.size())};
+    bytes_.resize(bytes_.size() + size);
+    return at;
+  }
+
   std::vector<uint8_t> bytes_;
 };
 
@@ -335,6 +340,7 @@ bool replaceFile(const std::string& hostPath, const std::vector<uint8_t>& bytes)
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
@@ -344,9 +350,8 @@ bool replaceFile(const std::string& hostPath, const std::vector<uint8_t>& bytes)
   return false;
 }
 
-}  // namespace
-
-bool writeMiniDump(const std::string& hostPath, const DumpedException* exception) {
+// The dump as it is laid out in the file.
+std::vector<uint8_t> dumpImage(const DumpedException* exception) {
   ProcessorContext now;
   captureContext(now);
   const ProcessorContext& raised = exception && exception->context ? *exception->context : now;
@@ -405,7 +410,19 @@ bool writeMiniDump(const std::string& hostPath, const DumpedException* exception
   header.streamDirectoryRva = directoryRva;
   image.patch(0, header);
   for (uint32_t i = 0; i < streams; ++i) image.patch(directoryRva + i * sizeof(Directory), directory[i]);
-  return replaceFile(hostPath, image.bytes());
+  return image.release();
+}
+
+}  // namespace
+
+bool writeMiniDump(const std::string& hostPath, const DumpedException* exception) {
+  // Handlers call this where no C++ exception may pass (between frames of
+  // compiled code): running out of memory only fails the dump.
+  try {
+    return replaceFile(hostPath, dumpImage(exception));
+  } catch (...) {
+    return false;
+  }
 }
 
 std::string miniDumpHostPath(std::u16string_view name) {
