@@ -41,8 +41,6 @@ md::Location streamOf(const std::vector<uint8_t>& bytes, md::StreamType type) {
   return {};
 }
 
-std::string hex(uint64_t value) { return format("0x%06llx", static_cast<unsigned long long>(value)); }
-
 __attribute__((noinline)) void faultingRoutine() { asm volatile(""); }
 
 // An access violation (a read of address 0x10) at faultingRoutine, with a
@@ -117,14 +115,13 @@ TEST(MiniDump, ReadBackByLldb) {
   SCOPED_TRACE(*output);
   EXPECT_NE(output->find(format("Process %u stopped", currentProcessId())), std::string::npos);
   EXPECT_NE(output->find(format("tid = 0x%04x", currentThreadId())), std::string::npos);
-  EXPECT_NE(output->find(format("Exception 0xc0000005 encountered at address %s", hex(made.exception.address).c_str())),
-            std::string::npos);
+  auto address = static_cast<unsigned long long>(made.exception.address);
+  auto accumulator = static_cast<unsigned long long>(made.accumulator);
+  EXPECT_NE(output->find(format("Exception 0xc0000005 encountered at address 0x%06llx", address)), std::string::npos);
 #if defined(ZRK_X86)
-  EXPECT_NE(output->find(format("eax = %s", format("0x%08llx", (unsigned long long)made.accumulator).c_str())),
-            std::string::npos);
+  EXPECT_NE(output->find(format("eax = 0x%08llx", accumulator)), std::string::npos);
 #else
-  EXPECT_NE(output->find(format("rax = %s", format("0x%016llx", (unsigned long long)made.accumulator).c_str())),
-            std::string::npos);
+  EXPECT_NE(output->find(format("rax = 0x%016llx", accumulator)), std::string::npos);
 #endif
   EXPECT_NE(output->find("platformTests"), std::string::npos);
 }
