@@ -6,6 +6,7 @@
 #include "foundation/format.h"
 #include "foundation/path.h"
 #include "platform/console.h"
+#include "platform/miniDump.h"
 #include "platform/process.h"
 #include "platform/memoryAccess.h"
 #include "runtime/kernel/memoryProfile.h"
@@ -76,6 +77,9 @@ void writeFatalReport(std::u16string_view report) {
 
 unsigned reportFatalError(trapInfo_interface* trap) {
   writeFatalReport(fatalReportText(trap, zrk::platform::executableFileName()));
+  // A dump of the process when one is requested; it tells of the system
+  // exception the trap was built from, when there was one.
+  zrk::platform::writeRequestedMiniDump(trap->exceptionRecord);
   return static_cast<unsigned>(trap->methods->getErrorCode(trap));
 }
 

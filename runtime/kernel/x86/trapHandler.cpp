@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/memoryAccess.h"
+#include "platform/miniDump.h"
 #include "platform/x86/exceptionDispatch.h"
 #include "platform/x86/threadBlock.h"
 #include "runtime/kernel/x86/executionModel.h"
@@ -67,6 +68,9 @@ extern "C" __attribute__((visibility("hidden"))) int ZRK_STDCALL zrkKernel_trapH
     else
       info = newSystemTrapInfo(*record);
   }
+  // The dump, when requested, shows the exception where it happened: before
+  // the context is turned towards the trap.
+  zrk::platform::writeRequestedMiniDump(record, context);
   context->eip = resume;
   context->eax = reinterpret_cast<uint32_t>(info);
   context->esp = frame;
