@@ -18,9 +18,9 @@
 
 #include "commonTools/compilerSeverity.h"
 #include "commonTools/paramValue.h"
-#include "commonTools/sourceCursor.h"
 #include "commonTools/targetTypes.h"
 #include "commonTools/textOutput.h"
+#include "compiler/api/syntaxCursor.h"
 
 namespace zrk::compiler {
 
@@ -104,11 +104,12 @@ inline constexpr uint32_t defaultSuppressedWarnings[] = {231, 527, 668, 657, 667
 
 class CompilerOptions {
  public:
-  using OptionErrorCallback = std::function<void(const std::optional<SourceCursor>&, std::u16string_view text)>;
+  using OptionErrorCallback = std::function<void(const std::optional<syntax::shortCursor>&, std::u16string_view text)>;
   // (cursor, value as text, option keyword, true when the value matched no
   // keyword / false when the assigner refused it)
-  using OptionValueErrorCallback = std::function<void(const std::optional<SourceCursor>&, std::u16string_view value,
-                                                      std::u16string_view keyword, bool unexpected)>;
+  using OptionValueErrorCallback =
+      std::function<void(const std::optional<syntax::shortCursor>&, std::u16string_view value,
+                         std::u16string_view keyword, bool unexpected)>;
   using MiniHelpFunction = std::function<std::u16string()>;
   using Assigner = bool (*)(CompilerOptions&, const ParamValue&);
 
@@ -199,7 +200,7 @@ class CompilerOptions {
 
   const OptionValues& values() const { return values_; }
   uint32_t filesCount() const { return filesCount_; }
-  void cursorOpt(std::optional<SourceCursor> cursor) { cursorOpt_ = std::move(cursor); }
+  void cursorOpt(std::optional<syntax::shortCursor> cursor) { cursorOpt_ = std::move(cursor); }
 
   // Writes the version line and the notice line.
   void printCompilerVersion(TextOutput& stream) const;
@@ -295,13 +296,13 @@ class CompilerOptions {
   std::u16string hxwlisting_;
   std::u16string ideCommunication_;
   // Callbacks.
-  OptionErrorCallback optionErrorCallback_ = [](const std::optional<SourceCursor>&, std::u16string_view) {};
-  OptionValueErrorCallback optionValueErrorCallback_ = [](const std::optional<SourceCursor>&, std::u16string_view,
-                                                          std::u16string_view, bool) {};
+  OptionErrorCallback optionErrorCallback_ = [](const std::optional<syntax::shortCursor>&, std::u16string_view) {};
+  OptionValueErrorCallback optionValueErrorCallback_ = [](const std::optional<syntax::shortCursor>&,
+                                                          std::u16string_view, std::u16string_view, bool) {};
   MiniHelpFunction miniHelpFunctionOpt_;
   // Parser state.
   std::u16string commandLine_;
-  std::optional<SourceCursor> cursorOpt_;
+  std::optional<syntax::shortCursor> cursorOpt_;
   std::vector<std::u16string> files_;
   uint32_t filesCount_ = 0;
   std::u16string compilerBuildDateAndTime_;

@@ -106,6 +106,26 @@ TEST(CompilerOptions, BadWarningItemsAreReported) {
   }
 }
 
+// Both callbacks hand over the object's cursor: none while nothing set one
+// (the command line), the given place once it is set (option text of a
+// source directive), none again after it is cleared.
+TEST(CompilerOptions, ReportsCarryTheCursorOpt) {
+  std::vector<std::optional<syntax::shortCursor>> seen;
+  CompilerOptions o = CompilerOptions::initCallBack(
+      {}, [&](const std::optional<syntax::shortCursor>& at, std::u16string_view) { seen.push_back(at); },
+      [&](const std::optional<syntax::shortCursor>& at, std::u16string_view, std::u16string_view, bool) {
+        seen.push_back(at);
+      });
+  const syntax::inputSourceFile* file = syntax::inputSourceFile::create(u"d.zar", u"d.zar");
+  const syntax::shortCursor directive{file, syntax::packCursor(4, 2), syntax::packCursor(4, 20)};
+  o.parseText(u"/nosuchoption");
+  o.cursorOpt(directive);
+  o.parseText(u"/nosuchoption /W:XYZ");
+  o.cursorOpt(std::nullopt);
+  o.parseText(u"/W:XYZ");
+  EXPECT_EQ(seen, (std::vector<std::optional<syntax::shortCursor>>{std::nullopt, directive, directive, std::nullopt}));
+}
+
 // Assigners through the parser: each row a command line and the check that
 // must hold afterwards, with the reports expected.
 TEST(CompilerOptions, AssignersThroughTheParser) {

@@ -13,10 +13,10 @@ struct OptionRecorder {
   CompilerOptions make() {
     return CompilerOptions::initCallBack(
         [] { return std::u16string(u"usage\n"); },
-        [this](const std::optional<SourceCursor>&, std::u16string_view text) {
+        [this](const std::optional<syntax::shortCursor>&, std::u16string_view text) {
           reports.push_back(u"option:" + std::u16string(text));
         },
-        [this](const std::optional<SourceCursor>&, std::u16string_view value, std::u16string_view keyword,
+        [this](const std::optional<syntax::shortCursor>&, std::u16string_view value, std::u16string_view keyword,
                bool unexpected) {
           reports.push_back(u"value:" + std::u16string(value) + u"|" + std::u16string(keyword) + u"|" +
                             (unexpected ? u"1" : u"0"));

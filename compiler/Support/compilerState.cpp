@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "compiler/Support/messageFormatter.h"
+#include "compiler/api/basicTypes.h"
 
 namespace zrk::compiler::compilerState {
 namespace {
@@ -12,7 +13,7 @@ struct State {
       std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
   Target target = Target::newDefault();
   std::u16string mainSourceName;
-  SourceCursor programTreeCursor = SourceCursor::predefined();
+  syntax::shortCursor programTreeCursor = basicTypes::predefinedShortCursor;
   uint64_t startTime = [] {
     // 100-ns intervals between 1601-01-01 and 1970-01-01.
     constexpr uint64_t epochDifference = 116444736000000000ull;
@@ -37,8 +38,8 @@ const Target& target() { return state().target; }
 CompilerOptions& options() { return *state().options; }
 const std::u16string& mainSourceName() { return state().mainSourceName; }
 void mainSourceName(std::u16string name) { state().mainSourceName = std::move(name); }
-const SourceCursor& programTreeCursor() { return state().programTreeCursor; }
-void programTreeCursor(SourceCursor cursor) { state().programTreeCursor = std::move(cursor); }
+const syntax::shortCursor& programTreeCursor() { return state().programTreeCursor; }
+void programTreeCursor(syntax::shortCursor cursor) { state().programTreeCursor = cursor; }
 uint64_t startTime() { return state().startTime; }
 
 bool isDebugFull() { return options().debugFull(); }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "commonTools/compilerOptions.h"
-#include "commonTools/sourceCursor.h"
 #include "compiler/Support/target.h"
+#include "compiler/api/syntaxCursor.h"
 
 namespace zrk::compiler::compilerState {
 
@@ -23,8 +23,8 @@ const Target& target();
 CompilerOptions& options();
 const std::u16string& mainSourceName();
 void mainSourceName(std::u16string name);
-const SourceCursor& programTreeCursor();
-void programTreeCursor(SourceCursor cursor);
+const syntax::shortCursor& programTreeCursor();
+void programTreeCursor(syntax::shortCursor cursor);
 // GMT file time (100 ns since 1601) taken when the state was first used.
 uint64_t startTime();
 

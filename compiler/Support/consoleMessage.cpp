@@ -5,6 +5,7 @@
 
 #include "commonTools/textFileReader.h"
 #include "compiler/Support/messageFormatter.h"
+#include "compiler/api/basicTypes.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 
@@ -43,22 +44,22 @@ void underscore(uint32_t line1, uint32_t line2, uint32_t column1, uint32_t colum
   }
 }
 
-void displayMessageHead(std::u16string_view prefix, const SourceCursor& cursor, TextOutput& stream,
+void displayMessageHead(std::u16string_view prefix, const syntax::shortCursor& cursor, TextOutput& stream,
                         const CompilerOptions& options) {
-  if (cursor.isPredefined() || !cursor.file) return;
-  uint32_t line1 = SourceCursor::lineOf(cursor.start), column1 = SourceCursor::columnOf(cursor.start);
-  uint32_t line2 = SourceCursor::lineOf(cursor.end), column2 = SourceCursor::columnOf(cursor.end);
+  if (basicTypes::isPredefinedCursor(cursor) || !cursor.file) return;
+  uint32_t line1 = syntax::lineOf(cursor.start), column1 = syntax::columnOf(cursor.start);
+  uint32_t line2 = syntax::lineOf(cursor.end), column2 = syntax::columnOf(cursor.end);
   if (options.isListingTextWithError() && line1 != 0) {
     // A source that can no longer be read loses its excerpt, not the
     // message: raising here would drop the rest of the file's messages.
     std::optional<std::u16string> text;
     try {
-      text = readTextFile(cursor.file->fileName);
+      text = readTextFile(cursor.file->fileName());
     } catch (const Exception&) {
     }
     if (text) underscore(line1, line2, column1, column2, *text, stream);
   }
-  stream.write(zrk::format(u"%s%s(%u,%u) : ", prefix, cursor.file->originalFileName, line1, column1));
+  stream.write(zrk::format(u"%s%s(%u,%u) : ", prefix, cursor.file->originalFileName(), line1, column1));
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void writeConsoleMessage(const Msg& msg, Severity effective, TextOutput& stream,
     stream.write(head);
   stream.write(msg.text);
   stream.write(u"\n");
-  for (const SourceCursor& seeAlso : msg.seeAlso) {
+  for (const syntax::shortCursor& seeAlso : msg.seeAlso) {
     displayMessageHead(u"        ", seeAlso, stream, options);
     stream.write(u"See also\n");
   }

@@ -5,6 +5,7 @@
 #include "compiler/Support/compilerState.h"
 #include "compiler/Support/consoleMessage.h"
 #include "compiler/Support/messageFormatter.h"
+#include "compiler/api/basicTypes.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "foundation/ustring.h"
@@ -34,34 +35,36 @@ void MessageManager::addRecord(Msg record) {
   current_ = std::move(record);
 }
 
-void MessageManager::add(const SourceCursor& cursor, Severity severity, const Message& message,
+void MessageManager::add(const syntax::shortCursor& cursor, Severity severity, const Message& message,
                          std::optional<Replacement> replacement) {
   auto [code, text] = messageFormatter::getMessageDescription(message);
   addRecord(Msg{severity, code, cursor, std::move(text), {}, std::move(replacement)});
 }
 
 namespace {
-std::optional<Replacement> replacementIfAny(const SourceCursor& cursor, std::u16string_view text) {
+std::optional<Replacement> replacementIfAny(const syntax::shortCursor& cursor, std::u16string_view text) {
   if (text.empty()) return std::nullopt;
   return Replacement{cursor, std::u16string(text)};
 }
 }  // namespace
 
-void MessageManager::errorAndContinue(const SourceCursor& c, const Message& m) { add(c, Severity::error, m); }
-void MessageManager::errorAndContinueEx(const SourceCursor& c, const Message& m, const SourceCursor& rc,
+void MessageManager::errorAndContinue(const syntax::shortCursor& c, const Message& m) { add(c, Severity::error, m); }
+void MessageManager::errorAndContinueEx(const syntax::shortCursor& c, const Message& m, const syntax::shortCursor& rc,
                                         std::u16string_view rt) {
   add(c, Severity::error, m, replacementIfAny(rc, rt));
 }
-void MessageManager::warning(const SourceCursor& c, const Message& m) { add(c, Severity::warning, m); }
-void MessageManager::warningEx(const SourceCursor& c, const Message& m, const SourceCursor& rc,
+void MessageManager::warning(const syntax::shortCursor& c, const Message& m) { add(c, Severity::warning, m); }
+void MessageManager::warningEx(const syntax::shortCursor& c, const Message& m, const syntax::shortCursor& rc,
                                std::u16string_view rt) {
   add(c, Severity::warning, m, replacementIfAny(rc, rt));
 }
-void MessageManager::information(const SourceCursor& c, const Message& m) { add(c, Severity::information, m); }
-void MessageManager::addMessage(const SourceCursor& c, Severity s, const Message& m) { add(c, s, m); }
-void MessageManager::fatalErrorWithCursor(const SourceCursor& c, const Message& m) { add(c, Severity::fatalError, m); }
+void MessageManager::information(const syntax::shortCursor& c, const Message& m) { add(c, Severity::information, m); }
+void MessageManager::addMessage(const syntax::shortCursor& c, Severity s, const Message& m) { add(c, s, m); }
+void MessageManager::fatalErrorWithCursor(const syntax::shortCursor& c, const Message& m) {
+  add(c, Severity::fatalError, m);
+}
 
-void MessageManager::systemErrorWithCursor(const SourceCursor& c, const Message& m, std::source_location where) {
+void MessageManager::systemErrorWithCursor(const syntax::shortCursor& c, const Message& m, std::source_location where) {
   add(c, Severity::fatalError, m);
   throw Exception(std::u16string(fatalExceptionKind), u"Fatal error during compilation", where);
 }
@@ -70,33 +73,36 @@ void MessageManager::systemError(const Message& m, std::source_location where) {
   systemErrorWithCursor(compilerState::programTreeCursor(), m, where);
 }
 
-void MessageManager::invalidOptionError(const std::optional<SourceCursor>& cursor, std::u16string_view optionText) {
-  errorAndContinue(cursor.value_or(SourceCursor::predefined()),
+void MessageManager::invalidOptionError(const std::optional<syntax::shortCursor>& cursor,
+                                        std::u16string_view optionText) {
+  errorAndContinue(cursor.value_or(basicTypes::predefinedShortCursor),
                    message(MessageKind::invalidOption, {std::u16string(optionText)}));
 }
 
-void MessageManager::invalidOptionValueError(const std::optional<SourceCursor>& cursor, std::u16string_view valueText,
-                                             std::u16string_view optionText, bool isUnexpected) {
+void MessageManager::invalidOptionValueError(const std::optional<syntax::shortCursor>& cursor,
+                                             std::u16string_view valueText, std::u16string_view optionText,
+                                             bool isUnexpected) {
   MessageKind kind = isUnexpected ? MessageKind::invalidOptionUnexpectedValue : MessageKind::invalidOptionWrongValue;
-  errorAndContinue(cursor.value_or(SourceCursor::predefined()),
+  errorAndContinue(cursor.value_or(basicTypes::predefinedShortCursor),
                    message(kind, {std::u16string(valueText), std::u16string(optionText)}));
 }
 
 void MessageManager::notImplemented(std::u16string_view className, std::u16string_view predicateName,
-                                    const SourceCursor& cursor, std::u16string_view text) {
+                                    const syntax::shortCursor& cursor, std::u16string_view text) {
   errorAndContinue(cursor, message(MessageKind::notImplemented,
                                    {zrk::format(u"%s::%s: %s", className, predicateName, text)}));
 }
 
-void MessageManager::internalError(const SourceCursor& cursor, std::u16string_view text, std::source_location where) {
+void MessageManager::internalError(const syntax::shortCursor& cursor, std::u16string_view text,
+                                   std::source_location where) {
   uint32_t code = messageFormatter::row(MessageKind::internalError).number;
   addRecord(Msg{Severity::fatalError, code, cursor, std::u16string(text), {}, std::nullopt});
   throw Exception(std::u16string(fatalExceptionKind), u"Fatal error during compilation", where)
       .with(u"message", text);
 }
 
-void MessageManager::seeAlso(const SourceCursor& cursor) {
-  if (cursor.isPredefined()) return;
+void MessageManager::seeAlso(const syntax::shortCursor& cursor) {
+  if (basicTypes::isPredefinedCursor(cursor)) return;
   if (current_ && current_->cursor == cursor) return;
   if (std::find(currentSeeAlso_.begin(), currentSeeAlso_.end(), cursor) != currentSeeAlso_.end()) return;
   currentSeeAlso_.push_back(cursor);
@@ -155,10 +161,11 @@ void MessageManager::exceptionHandler(const std::exception_ptr& exception) {
   } catch (...) {
   }
   try {
-    add(SourceCursor::predefined(), Severity::fatalError, fileError ? *fileError : fatalErrorHandler_(exception));
+    add(basicTypes::predefinedShortCursor, Severity::fatalError,
+        fileError ? *fileError : fatalErrorHandler_(exception));
   } catch (...) {
     // The handler itself failed: still record that the file ended fatally.
-    add(SourceCursor::predefined(), Severity::fatalError,
+    add(basicTypes::predefinedShortCursor, Severity::fatalError,
         message(MessageKind::internalError, {u"Fatal error, but no fatal error handler"}));
   }
 }

@@ -18,14 +18,14 @@
 
 #include "commonTools/compilerOptions.h"
 #include "commonTools/compilerSeverity.h"
-#include "commonTools/sourceCursor.h"
 #include "commonTools/textOutput.h"
 #include "compiler/Support/message.h"
+#include "compiler/api/syntaxCursor.h"
 
 namespace zrk::compiler {
 
 struct Replacement {
-  SourceCursor cursor;
+  syntax::shortCursor cursor;
   std::u16string text;
 };
 
@@ -33,9 +33,9 @@ struct Replacement {
 struct Msg {
   Severity severity;  // as reported: a warning keeps warning here
   uint32_t code;
-  SourceCursor cursor;
+  syntax::shortCursor cursor;
   std::u16string text;
-  std::vector<SourceCursor> seeAlso;
+  std::vector<syntax::shortCursor> seeAlso;
   std::optional<Replacement> replacement;
 };
 
@@ -53,30 +53,30 @@ class MessageManager {
   MessageManager();
 
   // --- Reporting ---
-  void errorAndContinue(const SourceCursor& cursor, const Message& message);
-  void errorAndContinueEx(const SourceCursor& cursor, const Message& message, const SourceCursor& replacementCursor,
-                          std::u16string_view replacementText);
-  void warning(const SourceCursor& cursor, const Message& message);
-  void warningEx(const SourceCursor& cursor, const Message& message, const SourceCursor& replacementCursor,
-                 std::u16string_view replacementText);
-  void information(const SourceCursor& cursor, const Message& message);
-  void addMessage(const SourceCursor& cursor, Severity severity, const Message& message);
-  void fatalErrorWithCursor(const SourceCursor& cursor, const Message& message);
-  [[noreturn]] void systemErrorWithCursor(const SourceCursor& cursor, const Message& message,
+  void errorAndContinue(const syntax::shortCursor& cursor, const Message& message);
+  void errorAndContinueEx(const syntax::shortCursor& cursor, const Message& message,
+                          const syntax::shortCursor& replacementCursor, std::u16string_view replacementText);
+  void warning(const syntax::shortCursor& cursor, const Message& message);
+  void warningEx(const syntax::shortCursor& cursor, const Message& message,
+                 const syntax::shortCursor& replacementCursor, std::u16string_view replacementText);
+  void information(const syntax::shortCursor& cursor, const Message& message);
+  void addMessage(const syntax::shortCursor& cursor, Severity severity, const Message& message);
+  void fatalErrorWithCursor(const syntax::shortCursor& cursor, const Message& message);
+  [[noreturn]] void systemErrorWithCursor(const syntax::shortCursor& cursor, const Message& message,
                                           std::source_location where = std::source_location::current());
   [[noreturn]] void systemError(const Message& message, std::source_location where = std::source_location::current());
   // The compiler's two option callbacks.
-  void invalidOptionError(const std::optional<SourceCursor>& cursor, std::u16string_view optionText);
-  void invalidOptionValueError(const std::optional<SourceCursor>& cursor, std::u16string_view valueText,
+  void invalidOptionError(const std::optional<syntax::shortCursor>& cursor, std::u16string_view optionText);
+  void invalidOptionValueError(const std::optional<syntax::shortCursor>& cursor, std::u16string_view valueText,
                                std::u16string_view optionText, bool isUnexpected);
   // "Class::predicate: text" as notImplemented (998), an error.
-  void notImplemented(std::u16string_view className, std::u16string_view predicateName, const SourceCursor& cursor,
-                      std::u16string_view text);
+  void notImplemented(std::u16string_view className, std::u16string_view predicateName,
+                      const syntax::shortCursor& cursor, std::u16string_view text);
   // Records a fatal internal error with text itself as the message text and
   // raises the fatal exception (extra value "message" = text).
-  [[noreturn]] void internalError(const SourceCursor& cursor, std::u16string_view text,
+  [[noreturn]] void internalError(const syntax::shortCursor& cursor, std::u16string_view text,
                                   std::source_location where = std::source_location::current());
-  void seeAlso(const SourceCursor& cursor);
+  void seeAlso(const syntax::shortCursor& cursor);
 
   // --- State ---
   uint32_t errorCount() const { return errorCount_; }
@@ -106,7 +106,7 @@ class MessageManager {
   static std::u16string exception2string(const std::exception_ptr& exception);
 
  private:
-  void add(const SourceCursor& cursor, Severity severity, const Message& message,
+  void add(const syntax::shortCursor& cursor, Severity severity, const Message& message,
            std::optional<Replacement> replacement = std::nullopt);
   void addRecord(Msg record);
   void displayMessage(const Msg& msg, TextOutput& stream, const CompilerOptions& options);
@@ -114,7 +114,7 @@ class MessageManager {
 
   std::vector<Msg> msgs_;
   std::optional<Msg> current_;
-  std::vector<SourceCursor> currentSeeAlso_;
+  std::vector<syntax::shortCursor> currentSeeAlso_;
   Severity maxSeverity_ = Severity::information;
   uint32_t reportedErrors_ = 0;
   uint32_t reportedWarnings_ = 0;

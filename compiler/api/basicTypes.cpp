@@ -12,11 +12,12 @@ using syntax::packedCursor;
 cursor* _createPredefinedCursor() {
   // Shared by every source-less item; nobody adds comments to it (the
   // builder never hands it to the comment rules: it is no token's cursor).
-  static cursor predefined{{nullptr, predefinedPosition, predefinedPosition}, {}, {}};
+  static cursor predefined{predefinedShortCursor, {}, {}};
   return &predefined;
 }
 
-bool isPredefinedCursor(const cursor* c) { return c->where.start == predefinedPosition; }
+bool isPredefinedCursor(const cursor* c) { return isPredefinedCursor(c->where); }
+bool isPredefinedCursor(const syntax::shortCursor& c) { return c.start == predefinedPosition; }
 
 syntax::shortCursor _getShortCursor(const cursor* c) { return c->where; }
 

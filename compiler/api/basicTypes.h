@@ -74,10 +74,16 @@ using vTableIndex = uint32_t;
 // Line 1048575, column 0: the position of items that have no source.
 inline constexpr syntax::packedCursor predefinedPosition = 0xFFFFF000u;
 
+// The short form of the predefined cursor: no source file, both positions
+// at predefinedPosition.
+inline constexpr syntax::shortCursor predefinedShortCursor{nullptr, predefinedPosition, predefinedPosition};
+
 // The one shared cursor without a source file, at predefinedPosition, with
 // empty comment lists.
 syntax::cursor* _createPredefinedCursor();
+// Succeed when the start position is predefinedPosition.
 bool isPredefinedCursor(const syntax::cursor* c);
+bool isPredefinedCursor(const syntax::shortCursor& c);
 syntax::shortCursor _getShortCursor(const syntax::cursor* c);
 syntax::cursor* _createCursor(Arena& arena, const syntax::inputSourceFile* file, syntax::packedCursor start,
                               syntax::packedCursor end, List<const syntax::comment*> pre,

@@ -2,14 +2,18 @@
 // short cursors, comments and cursors.
 //
 // A packed position is the line shifted left by 12 bits or-ed with the column
-// (a column above 4095 is stored as 4095); packed positions compare as
-// unsigned numbers, which orders them by line and then by column.
+// (a column above 4095 is stored as 4095, as the lexer stores token columns);
+// packed positions compare as unsigned numbers, which orders them by line and
+// then by column. The run time's packCursor keeps the column's low 12 bits
+// instead; a caller specified to pack that way uses it, not packCursor here.
 //
 // Cursor objects have identity: the parser reuses one cursor for a token and
 // everything made from it, and comment moves change the comment lists of a
 // cursor in place, so trees hold cursor pointers and readers get the object
 // held in the tree. Source-file objects live for the whole run (messages and
-// recycled scopes outlive the tree that named them).
+// recycled scopes outlive the tree that named them), so whatever outlives a
+// tree keeps the short cursor by value: messages, the option model's cursor,
+// the recycle stock.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +62,9 @@ struct shortCursor {
   const inputSourceFile* file;
   packedCursor start;
   packedCursor end;
+
+  // The same source-file object and the same two positions.
+  friend bool operator==(const shortCursor&, const shortCursor&) = default;
 };
 
 struct comment {

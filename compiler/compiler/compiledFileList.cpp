@@ -15,7 +15,7 @@ namespace {
 
 struct IncludedAt {
   std::u16string included;  // lower-cased normalised full name
-  SourceCursor cursor;
+  syntax::shortCursor cursor;
 };
 
 struct FileList {
@@ -34,9 +34,11 @@ FileList& list() {
 
 std::u16string searchName(std::u16string_view name) { return recycleStock::_fileName2SearchName(name); }
 
-std::u16string sourceFileNameOf(const SourceCursor& cursor) { return cursor.file ? cursor.file->fileName : u""; }
+std::u16string sourceFileNameOf(const syntax::shortCursor& cursor) {
+  return cursor.file ? cursor.file->fileName() : u"";
+}
 
-bool _checkDuplicatedFileInclusion(const SourceCursor& cursor, std::u16string_view name,
+bool _checkDuplicatedFileInclusion(const syntax::shortCursor& cursor, std::u16string_view name,
                                    const fileRoutines::inclusionFileExistCheckResult& result, bool isBinary) {
   using Kind = fileRoutines::inclusionFileExistCheckResult::Kind;
   if (isBinary || result.kind == Kind::notExist) return false;
@@ -53,7 +55,7 @@ bool _checkDuplicatedFileInclusion(const SourceCursor& cursor, std::u16string_vi
   return false;
 }
 
-void updateIncludesDB(const SourceCursor& cursor, std::u16string_view fullName) {
+void updateIncludesDB(const syntax::shortCursor& cursor, std::u16string_view fullName) {
   recycleStock::setFile2includes(sourceFileNameOf(cursor), fullName, cursor);
 }
 
@@ -87,7 +89,7 @@ void recycleOrAddToList(const std::u16string& fullName, std::u16string_view orig
   });
 }
 
-void addIncludeFile_internal(std::u16string_view name, const SourceCursor& cursor,
+void addIncludeFile_internal(std::u16string_view name, const syntax::shortCursor& cursor,
                              const fileRoutines::inclusionFileExistCheckResult& result, eCompilationUnit& unit) {
   using Kind = fileRoutines::inclusionFileExistCheckResult::Kind;
   if (result.kind == Kind::notExist) return;
@@ -116,14 +118,14 @@ std::optional<NextFile> tryGetNextFile() {
   return next;
 }
 
-void addIncludeFile(const SourceCursor& cursor, std::u16string_view fileName, eCompilationUnit& unit) {
+void addIncludeFile(const syntax::shortCursor& cursor, std::u16string_view fileName, eCompilationUnit& unit) {
   std::u16string name = fileRoutines::_normalizeFileName(fileName);
   auto result = fileRoutines::_checkExistInclusionFile(name, cursor);
   reportAboutFileInclusion_IfNeed(cursor, name, result, false);
   addIncludeFile_internal(name, cursor, result, unit);
 }
 
-void reportAboutFileInclusion_IfNeed(const SourceCursor& cursor, std::u16string_view fileName,
+void reportAboutFileInclusion_IfNeed(const syntax::shortCursor& cursor, std::u16string_view fileName,
                                      const fileRoutines::inclusionFileExistCheckResult& result, bool isBinary) {
   if (_checkDuplicatedFileInclusion(cursor, fileName, result, isBinary)) return;
   const CompilerOptions& options = compilerState::options();

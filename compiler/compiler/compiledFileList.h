@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "commonTools/sourceCursor.h"
+#include "compiler/api/syntaxCursor.h"
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 
@@ -30,8 +30,8 @@ bool isNotEmpty();
 // Takes the queue entry with the smallest search name; nullopt when empty.
 std::optional<NextFile> tryGetNextFile();
 // One include directive met by the translation of the current file.
-void addIncludeFile(const SourceCursor& cursor, std::u16string_view fileName, eCompilationUnit& unit);
-void reportAboutFileInclusion_IfNeed(const SourceCursor& cursor, std::u16string_view fileName,
+void addIncludeFile(const syntax::shortCursor& cursor, std::u16string_view fileName, eCompilationUnit& unit);
+void reportAboutFileInclusion_IfNeed(const syntax::shortCursor& cursor, std::u16string_view fileName,
                                      const fileRoutines::inclusionFileExistCheckResult& result, bool isBinary);
 // Start of a main file.
 void refresh();

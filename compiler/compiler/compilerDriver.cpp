@@ -8,6 +8,7 @@
 #include "compiler/Support/compilerLog.h"
 #include "compiler/Support/compilerState.h"
 #include "compiler/Support/messageMgr.h"
+#include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compiledFileList.h"
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/fileRoutines.h"
@@ -170,7 +171,7 @@ void runAllPhasesWithRestarts() {
 
 bool checkExistSourceFile(const std::u16string& name) {
   if (state().y2eTranslationStarted_fv || fileRoutines::existExactFile(name)) return true;
-  messageMgr().errorAndContinue(SourceCursor::predefined(), message(MessageKind::fileNotFound, {name}));
+  messageMgr().errorAndContinue(basicTypes::predefinedShortCursor, message(MessageKind::fileNotFound, {name}));
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "compiler/Support/compilerLog.h"
 #include "compiler/Support/compilerState.h"
 #include "compiler/Support/messageMgr.h"
+#include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilerDriver.h"
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/fileRoutines.h"
@@ -74,7 +75,7 @@ void maybeResetListing(const CompilerOptions& options) {
     if (auto file = FileOutput::create(name, error)) {
       state().listing = std::move(file);
     } else {
-      messageMgr().fatalErrorWithCursor(SourceCursor::predefined(),
+      messageMgr().fatalErrorWithCursor(basicTypes::predefinedShortCursor,
                                         message(MessageKind::fileError, {name, u"Open", error}));
     }
   }

@@ -13,7 +13,6 @@
 #include "compiler/compiler/compilerDriver.h"
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/fileRoutines.h"
-#include "compiler/compiler/sourceCursorBridge.h"
 #include "compiler/parser/yTools.h"
 #include "compiler/y2eTranslator/y2eTranslatorPlaceholder.h"
 #include "foundation/exception.h"
@@ -44,7 +43,7 @@ void registerYTreeSymbolAtlas_IfNeed() {
 }
 
 void onIncludeDirective(const syntax::cursor* at, std::u16string_view fileName, eCompilationUnit& into) {
-  compiledFileList::addIncludeFile(sourceCursor(at), fileName, into);
+  compiledFileList::addIncludeFile(basicTypes::_getShortCursor(at), fileName, into);
 }
 
 // The text of the file, or nullopt after reporting why it cannot be read.
@@ -110,14 +109,14 @@ void translateYTree() {
   const yTree::ySyntaxTree* tree = presentSyntaxTree();
   if (!tree) throw Exception(u"compiler::syntaxTree", u"The single fact 'syntaxTree' has no value");
   if (s.y2eTranslationStarted_fv) {
-    y2eTranslator::y2e_Translate_addition(tree, unit(), onIncludeDirective, sourceCursor);
+    y2eTranslator::y2e_Translate_addition(tree, unit(), onIncludeDirective);
     return;
   }
   s.y2eTranslationStarted_fv = true;
   if (!s.semanticTree)
-    s.semanticTree = y2eTranslator::_y2e_CreateAndTranslate(tree, onIncludeDirective, sourceCursor);
+    s.semanticTree = y2eTranslator::_y2e_CreateAndTranslate(tree, onIncludeDirective);
   else
-    y2eTranslator::y2e_Translate_onRecycling(tree, *s.semanticTree, onIncludeDirective, sourceCursor);
+    y2eTranslator::y2e_Translate_onRecycling(tree, *s.semanticTree, onIncludeDirective);
 }
 
 void p03_semanticTree(bool) {
@@ -214,7 +213,7 @@ Message parserMessage(uint32_t code, std::u16string_view text, std::u16string_vi
 }
 
 void parserError(uint32_t code, const syntax::cursor* at, std::u16string_view text, std::u16string_view extra) {
-  messageMgr().errorAndContinue(sourceCursor(at), parserMessage(code, text, extra));
+  messageMgr().errorAndContinue(basicTypes::_getShortCursor(at), parserMessage(code, text, extra));
 }
 
 }  // namespace zrk::compiler::driver

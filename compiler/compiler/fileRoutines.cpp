@@ -73,7 +73,7 @@ void reset() {
 
 const std::u16string& currentDirectory() { return state().currentDirectory; }
 
-inclusionFileExistCheckResult _checkExistInclusionFile(std::u16string_view name, const SourceCursor& cursor) {
+inclusionFileExistCheckResult _checkExistInclusionFile(std::u16string_view name, const syntax::shortCursor& cursor) {
   using Kind = inclusionFileExistCheckResult::Kind;
   if (auto cached = state().expansionCache._tryGet(name))
     return {Kind::alreadyProcessed, _normalizeFileName(*cached)};

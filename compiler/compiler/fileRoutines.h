@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "commonTools/compilerOptions.h"
-#include "commonTools/sourceCursor.h"
+#include "compiler/api/syntaxCursor.h"
 
 namespace zrk::compiler::fileRoutines {
 
@@ -33,7 +33,7 @@ const std::u16string& currentDirectory();
 // the name, or the same file (fingerprint and short name) under another
 // name; fullName when found for the first time; notExist after reporting
 // fileNotFound at cursor.
-inclusionFileExistCheckResult _checkExistInclusionFile(std::u16string_view name, const SourceCursor& cursor);
+inclusionFileExistCheckResult _checkExistInclusionFile(std::u16string_view name, const syntax::shortCursor& cursor);
 // The look-up order: an existing absolute name; without include
 // directories the name under the start-up directory; else each candidate
 // include directory in turn. Empty when nothing exists.

@@ -26,7 +26,7 @@ const std::vector<Value>& valuesOf(const std::map<std::u16string, std::vector<Va
 
 std::u16string _fileName2SearchName(std::u16string_view file) { return path::lowerName(file); }
 
-void setFile2includes(std::u16string_view file, std::u16string_view includedFile, const SourceCursor& cursor) {
+void setFile2includes(std::u16string_view file, std::u16string_view includedFile, const syntax::shortCursor& cursor) {
   stock().file2includes[_fileName2SearchName(file)].push_back({std::u16string(includedFile), cursor});
 }
 

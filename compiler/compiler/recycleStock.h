@@ -12,18 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "commonTools/sourceCursor.h"
+#include "compiler/api/syntaxCursor.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 
 namespace zrk::compiler::recycleStock {
 
 struct fileCursor {
   std::u16string fileName;
-  SourceCursor cursor;
+  syntax::shortCursor cursor;
 };
 
 std::u16string _fileName2SearchName(std::u16string_view file);
-void setFile2includes(std::u16string_view file, std::u16string_view includedFile, const SourceCursor& cursor);
+void setFile2includes(std::u16string_view file, std::u16string_view includedFile, const syntax::shortCursor& cursor);
 void setFile2scopes(std::u16string_view file, std::shared_ptr<eScope> scope);
 // Empty when nothing is recorded for file.
 const std::vector<fileCursor>& _file2includes_nd(std::u16string_view file);

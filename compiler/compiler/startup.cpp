@@ -78,10 +78,10 @@ uint32_t commandLineCompiler(std::u16string_view commandLine) {
   MessageManager& mgr = messageMgr();
   auto options = std::make_shared<CompilerOptions>(CompilerOptions::initCallBack(
       messageFormatter::getMiniHelp,
-      [&mgr](const std::optional<SourceCursor>& cursor, std::u16string_view text) {
+      [&mgr](const std::optional<syntax::shortCursor>& cursor, std::u16string_view text) {
         mgr.invalidOptionError(cursor, text);
       },
-      [&mgr](const std::optional<SourceCursor>& cursor, std::u16string_view value, std::u16string_view keyword,
+      [&mgr](const std::optional<syntax::shortCursor>& cursor, std::u16string_view value, std::u16string_view keyword,
              bool unexpected) { mgr.invalidOptionValueError(cursor, value, keyword, unexpected); }));
   options->parse(effectiveCommandLine(commandLine));
   compilerState::initiate(options);

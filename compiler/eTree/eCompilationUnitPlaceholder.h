@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "commonTools/sourceCursor.h"
+#include "compiler/api/basicTypes.h"
 
 namespace zrk::compiler {
 
@@ -19,7 +19,7 @@ enum class recyclingState { rs_noProcessed, rs_processedOK, rs_processedMayBeWit
 
 struct eScope {
   std::u16string name;
-  SourceCursor cursor;
+  syntax::shortCursor cursor = basicTypes::predefinedShortCursor;
   bool isImplement = false;
   bool isVisible = true;
   recyclingState state = recyclingState::rs_noProcessed;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string_view>
 
-#include "commonTools/sourceCursor.h"
+#include "compiler/api/basicTypes.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/parser/yTree.h"
 
@@ -20,7 +20,6 @@ namespace zrk::compiler {
 
 // (cursor of the directive, file name as written, the unit)
 using IncludeDirectiveHandler = std::function<void(const syntax::cursor*, std::u16string_view, eCompilationUnit&)>;
-using CursorConverter = std::function<SourceCursor(const syntax::cursor*)>;
 
 namespace yTreeChecker {
 inline void checkSyntaxTree(const yTree::ySyntaxTree*) {}
@@ -35,7 +34,7 @@ inline void cleanup() {}
 namespace y2eTranslator {
 
 inline void translateUnits(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
-                           const IncludeDirectiveHandler& onInclude, const CursorConverter& toSourceCursor) {
+                           const IncludeDirectiveHandler& onInclude) {
   using namespace yTree;
   if (tree->cursor && tree->cursor->file()) unit.translated(tree->cursor->file()->fileName());
   for (const yUnit* item : tree->units) {
@@ -43,7 +42,7 @@ inline void translateUnits(const yTree::ySyntaxTree* tree, eCompilationUnit& uni
       auto made = std::make_shared<eScope>();
       made->name = std::u16string(scope->name->name->text);
       made->isImplement = scope->beginKind->as<yScopeKind::implementKind>() != nullptr;
-      made->cursor = toSourceCursor(scope->name->name->cursor);
+      made->cursor = basicTypes::_getShortCursor(scope->name->name->cursor);
       unit.addScope(std::move(made));
     } else if (auto* directive = item->as<yUnit::directiveOutsideScope>()) {
       auto* include = directive->directive->as<yCompilerDirective::directiveInclude>();
@@ -56,21 +55,20 @@ inline void translateUnits(const yTree::ySyntaxTree* tree, eCompilationUnit& uni
 
 // The first translation of the process creates the unit.
 inline std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(const yTree::ySyntaxTree* tree,
-                                                                 const IncludeDirectiveHandler& onInclude,
-                                                                 const CursorConverter& toSourceCursor) {
+                                                                 const IncludeDirectiveHandler& onInclude) {
   auto unit = std::make_unique<eCompilationUnit>();
-  translateUnits(tree, *unit, onInclude, toSourceCursor);
+  translateUnits(tree, *unit, onInclude);
   return unit;
 }
 // An included file of the same main file.
 inline void y2e_Translate_addition(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
-                                   const IncludeDirectiveHandler& onInclude, const CursorConverter& toSourceCursor) {
-  translateUnits(tree, unit, onInclude, toSourceCursor);
+                                   const IncludeDirectiveHandler& onInclude) {
+  translateUnits(tree, unit, onInclude);
 }
 // A later main file onto the kept unit.
 inline void y2e_Translate_onRecycling(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
-                                      const IncludeDirectiveHandler& onInclude, const CursorConverter& toSourceCursor) {
-  translateUnits(tree, unit, onInclude, toSourceCursor);
+                                      const IncludeDirectiveHandler& onInclude) {
+  translateUnits(tree, unit, onInclude);
 }
 inline void close() {}
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/Support/messageFormatter.h"
+#include "compiler/api/basicTypes.h"
 
 namespace zrk::compiler {
 namespace {
@@ -21,7 +22,7 @@ TEST(CompilerState, BeforeInitiateTheX86DescriptionAnswers) {
   EXPECT_EQ(compilerState::target().platformBits(), 32u);
   EXPECT_TRUE(compilerState::isTargetMachine_X86());
   EXPECT_TRUE(compilerState::mainSourceName().empty());
-  EXPECT_TRUE(compilerState::programTreeCursor().isPredefined());
+  EXPECT_TRUE(basicTypes::isPredefinedCursor(compilerState::programTreeCursor()));
   EXPECT_GT(compilerState::startTime(), 116444736000000000ull);
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "compiler/api/basicTypes.h"
 #include "foundation/path.h"
 #include "platform/tests/scratchFolder.h"
 
@@ -25,9 +26,11 @@ std::u16string show(const Msg& msg, Severity severity, std::u16string_view comma
 }
 
 TEST(ConsoleMessage, LineFormsAndColour) {
-  auto file = std::make_shared<SourceFileNames>(SourceFileNames{u"c:\\p\\a.zar", u"a.zar"});
-  SourceCursor c{file, SourceCursor::pack(12, 7), SourceCursor::pack(12, 9)};
-  EXPECT_EQ(show(Msg{Severity::error, 5, SourceCursor::predefined(), u"T", {}, {}}, Severity::error), u"[error c005: ]T\n");
+  // Shown under the name the compiler was given; read again under the other.
+  auto* file = syntax::inputSourceFile::create(u"a.zar", u"c:\\p\\a.zar");
+  syntax::shortCursor c{file, syntax::packCursor(12, 7), syntax::packCursor(12, 9)};
+  EXPECT_EQ(show(Msg{Severity::error, 5, basicTypes::predefinedShortCursor, u"T", {}, {}}, Severity::error),
+            u"[error c005: ]T\n");
   EXPECT_EQ(show(Msg{Severity::warning, 1234, c, u"T", {}, {}}, Severity::warning), u"c:\\p\\a.zar(12,7) : warning c1234: T\n");
   EXPECT_EQ(show(Msg{Severity::fatalError, 98, c, u"T", {c}, {}}, Severity::fatalError),
             u"c:\\p\\a.zar(12,7) : [fatal c098: ]T\n        c:\\p\\a.zar(12,7) : See also\n");
@@ -39,7 +42,7 @@ TEST(ConsoleMessage, ExcerptsUnderlineTheRange) {
   platform::testing::ScratchFolder folder;
   std::ofstream(folder.file("s.zar"), std::ios::binary) << "line one\r\nline two\r\nabcdefghijkl\nfourth\n";
   std::u16string name = path::fromHostPath(folder.file("s.zar"));
-  auto file = std::make_shared<SourceFileNames>(SourceFileNames{u"s.zar", name});
+  auto* file = syntax::inputSourceFile::create(name, u"s.zar");
   struct Case {
     uint32_t l1, c1, l2, c2;
     const char16_t* excerpt;
@@ -52,14 +55,14 @@ TEST(ConsoleMessage, ExcerptsUnderlineTheRange) {
       {9, 1, 9, 3, u"\n\n"},  // past the end of the text: an empty line, nothing to underline
   };
   for (const Case& c : cases) {
-    SourceCursor cursor{file, SourceCursor::pack(c.l1, c.c1), SourceCursor::pack(c.l2, c.c2)};
+    syntax::shortCursor cursor{file, syntax::packCursor(c.l1, c.c1), syntax::packCursor(c.l2, c.c2)};
     std::u16string head = u"s.zar(" + std::u16string(1, char16_t(u'0' + c.l1)) + u"," +
                           (c.c1 >= 10 ? u"" : std::u16string(1, char16_t(u'0' + c.c1))) + u") : ";
     EXPECT_EQ(show(Msg{Severity::warning, 507, cursor, u"T", {}, {}}, Severity::warning, u"/L:ERRORTEXT"),
               std::u16string(c.excerpt) + head + u"warning c507: T\n");
   }
-  SourceCursor missing{std::make_shared<SourceFileNames>(SourceFileNames{u"m", u"no-such-file"}),
-                       SourceCursor::pack(1, 1), SourceCursor::pack(1, 2)};
+  syntax::shortCursor missing{syntax::inputSourceFile::create(u"no-such-file", u"m"), syntax::packCursor(1, 1),
+                              syntax::packCursor(1, 2)};
   // A source that cannot be read again: the message without its excerpt.
   EXPECT_EQ(show(Msg{Severity::warning, 507, missing, u"T", {}, {}}, Severity::warning, u"/L:ERRORTEXT"),
             u"m(1,1) : warning c507: T\n");

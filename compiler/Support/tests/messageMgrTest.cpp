@@ -4,6 +4,7 @@
 
 #include "compiler/Support/compilerState.h"
 #include "compiler/Support/messageFormatter.h"
+#include "compiler/api/basicTypes.h"
 #include "foundation/exception.h"
 
 namespace zrk::compiler {
@@ -19,8 +20,8 @@ class MessageMgrTest : public ::testing::Test {
   void SetUp() override { useOptions(u""); }
   void TearDown() override { useOptions(u""); }
 
-  SourceCursor at(uint32_t line, uint32_t column) {
-    return SourceCursor{file, SourceCursor::pack(line, column), SourceCursor::pack(line, column + 1)};
+  syntax::shortCursor at(uint32_t line, uint32_t column) {
+    return syntax::shortCursor{file, syntax::packCursor(line, column), syntax::packCursor(line, column + 1)};
   }
   std::u16string output() {
     StringOutput out;
@@ -28,7 +29,7 @@ class MessageMgrTest : public ::testing::Test {
     return out.text();
   }
 
-  std::shared_ptr<SourceFileNames> file = std::make_shared<SourceFileNames>(SourceFileNames{u"a.zar", u"a.zar"});
+  const syntax::inputSourceFile* file = syntax::inputSourceFile::create(u"a.zar", u"a.zar");
   MessageManager mgr;
   Message unused = message(MessageKind::unusedVariable, {u"X"});
   Message syntax = message(MessageKind::syntaxError);
@@ -40,11 +41,11 @@ TEST_F(MessageMgrTest, SeeAlsoAttachesToTheMessageReportedLast) {
   mgr.seeAlso(at(3, 1));
   mgr.seeAlso(at(2, 1));                       // twice: once
   mgr.seeAlso(at(1, 1));                       // the message's own cursor
-  mgr.seeAlso(SourceCursor::predefined());     // no place
+  mgr.seeAlso(basicTypes::predefinedShortCursor);  // no place
   mgr.errorAndContinue(at(4, 1), syntax);
   mgr.flush();
   ASSERT_EQ(mgr.collected().size(), 2u);
-  EXPECT_EQ(mgr.collected()[0].seeAlso, (std::vector<SourceCursor>{at(2, 1), at(3, 1)}));
+  EXPECT_EQ(mgr.collected()[0].seeAlso, (std::vector<syntax::shortCursor>{at(2, 1), at(3, 1)}));
   EXPECT_TRUE(mgr.collected()[1].seeAlso.empty());
   EXPECT_EQ(output(),
             u"a.zar(1,1) : error c150: Syntax error\n"
@@ -57,7 +58,7 @@ TEST_F(MessageMgrTest, SeeAlsoBeforeAnyMessageGoesToTheNextOne) {
   mgr.seeAlso(at(9, 9));
   mgr.information(at(1, 1), message(MessageKind::compilingFile, {u"a.zar"}));
   mgr.flush();
-  EXPECT_EQ(mgr.collected().at(0).seeAlso, (std::vector<SourceCursor>{at(9, 9)}));
+  EXPECT_EQ(mgr.collected().at(0).seeAlso, (std::vector<syntax::shortCursor>{at(9, 9)}));
 }
 
 TEST_F(MessageMgrTest, WarningAsErrorCountsAsAnError) {

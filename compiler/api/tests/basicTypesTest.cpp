@@ -31,6 +31,22 @@ TEST_F(BasicTypesTest, PredefinedCursorHasNoFileAndTheHighestLine) {
   EXPECT_TRUE(isPredefinedCursor(c));
   EXPECT_FALSE(isPredefinedCursor(at(fileA, 1, 1, 1, 2)));
   EXPECT_EQ(c, _createPredefinedCursor());
+  EXPECT_EQ(_getShortCursor(c), predefinedShortCursor);
+  EXPECT_TRUE(isPredefinedCursor(predefinedShortCursor));
+  EXPECT_FALSE(isPredefinedCursor(_getShortCursor(at(fileA, 1, 1, 1, 2))));
+}
+
+// Short cursors outlive their tree in messages: two of them are the same
+// place when file object and both positions agree, whichever cursor object
+// they were taken from.
+TEST_F(BasicTypesTest, ShortCursorsAreEqualByFileObjectAndPositions) {
+  const syntax::inputSourceFile* sameNameAgain = syntax::inputSourceFile::create(u"a.zar", u"A.zar");
+  syntax::shortCursor place = _getShortCursor(at(fileA, 2, 3, 2, 9));
+  EXPECT_EQ(place, _getShortCursor(at(fileA, 2, 3, 2, 9)));
+  EXPECT_NE(place, _getShortCursor(at(fileA, 2, 3, 2, 8)));
+  EXPECT_NE(place, _getShortCursor(at(fileA, 2, 4, 2, 9)));
+  EXPECT_NE(place, _getShortCursor(at(fileB, 2, 3, 2, 9)));
+  EXPECT_NE(place, _getShortCursor(at(sameNameAgain, 2, 3, 2, 9)));
 }
 
 TEST_F(BasicTypesTest, PackedPositionsClampTheColumn) {

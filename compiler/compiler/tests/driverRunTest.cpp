@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "compiler/Support/compilerLog.h"
+#include "compiler/api/basicTypes.h"
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/tests/driverFixture.h"
 #include "foundation/exception.h"
@@ -112,7 +113,7 @@ TEST_F(DriverRun, StepsTakenByTheKindOfSyntaxError) {
 }
 
 void reportErrorInPhase(bool) {
-  messageMgr().errorAndContinue(SourceCursor::predefined(), message(MessageKind::syntaxError));
+  messageMgr().errorAndContinue(basicTypes::predefinedShortCursor, message(MessageKind::syntaxError));
 }
 
 // After a failed declaration step, a later main file runs phases 1 to 3

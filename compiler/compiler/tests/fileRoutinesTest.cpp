@@ -2,6 +2,7 @@
 // arrivals under other names, fingerprints, output file names.
 #include <gtest/gtest.h>
 
+#include "compiler/api/basicTypes.h"
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/compiler/fileRoutinesSupport.h"
 #include "runtime/kernel/symbolTable.h"
@@ -92,7 +93,7 @@ TEST_F(DirTreeTest, SubdirectoryOfOneDirectoryOnly) {
 class IncludeLookup : public DriverFixture {
  protected:
   fileRoutines::inclusionFileExistCheckResult check(std::u16string_view include) {
-    return fileRoutines::_checkExistInclusionFile(include, SourceCursor::predefined());
+    return fileRoutines::_checkExistInclusionFile(include, basicTypes::predefinedShortCursor);
   }
 };
 
@@ -119,9 +120,9 @@ TEST_F(IncludeLookup, TheSameFileUnderAnotherPath) {
 }
 
 TEST_F(IncludeLookup, MissingFileIsReportedAtEveryInclusion) {
-  auto file = std::make_shared<const SourceFileNames>(SourceFileNames{u"m.zar", u"m.zar"});
+  auto* file = syntax::inputSourceFile::create(u"m.zar", u"m.zar");
   for (uint32_t line : {1u, 2u}) {
-    SourceCursor at{file, SourceCursor::pack(line, 1), SourceCursor::pack(line, 9)};
+    syntax::shortCursor at{file, syntax::packCursor(line, 1), syntax::packCursor(line, 9)};
     EXPECT_EQ(fileRoutines::_checkExistInclusionFile(u"none.ph", at).kind, Kind::notExist);
   }
   EXPECT_EQ(messageMgr().errorCount(), 2u);
