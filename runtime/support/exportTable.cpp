@@ -150,9 +150,10 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?getZarnikStringLength@RunTime@ZRK@@YAIPAG@Z", routine(exported::getZarnikStringLength)},
     {"?toString@RunTime@ZRK@@YAXPAG0@Z", routine(exported::toString)},
     {"?toBstr@RunTime@ZRK@@YAPAGPBG@Z", routine(exported::toBstr)},
-    {"?stringLexerGetNextToken@RunTime@ZRK@@YA?AW4token@12@AAUstringLexerState@12@@Z",
-     routine(stringLexerGetNextToken)},
-    {"?stringLexerTryMatch@RunTime@ZRK@@YA_NAAUstringLexerState@12@PBG@Z", routine(exported::stringLexerTryMatch)},
+    {"?stringLexerGetNextToken@RunTime@ZRK@@YG?AW4token@12@AAUstringLexerState@12@@Z",
+     routine(exported::stringLexerGetNextToken)},
+    {"?stringLexerTryMatch@RunTime@ZRK@@YG?AW4boolean@_builtIn_class@@AAUstringLexerState@12@PBG@Z",
+     routine(exported::stringLexerTryMatch)},
     // Small term services.
     {"?packCursor@RunTime@ZRK@@YAIII@Z", routine(packCursor)},
     {"?unpackCursor@RunTime@ZRK@@YAXIAAI0@Z", routine(unpackCursor)},

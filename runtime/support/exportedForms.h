@@ -47,7 +47,10 @@ int compareN(const char16_t* a, const char16_t* b, uint32_t n);
 // The token is a new string, or a pointer into s when it reaches the end
 // of the text; rest points into s. False when only white space remains.
 bool frontToken(const char16_t* s, const char16_t** token, const char16_t** rest);
-bool stringLexerTryMatch(stringLexerState& state, const char16_t* text);
+// The string lexer in the standard platform convention; the match answers
+// the language's boolean (1 false, 2 true).
+token ZRK_STDCALL stringLexerGetNextToken(stringLexerState& state);
+uintptr_t ZRK_STDCALL stringLexerTryMatch(stringLexerState& state, const char16_t* text);
 // BSTRs: the 32-bit byte count before the characters gives their length (a
 // null BSTR is empty). toString writes the escaped form, without a
 // terminator, into a buffer the caller sized with getZarnikStringLength.

@@ -5,6 +5,7 @@
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/support/collectedResults.h"
 #include "runtime/support/exportedForms.h"
+#include "runtime/support/languageBoolean.h"
 #include "runtime/support/stringFunctions.h"
 
 namespace ZRK::RunTime::exported {
@@ -96,8 +97,10 @@ bool frontToken(const char16_t* s, const char16_t** token, const char16_t** rest
   return true;
 }
 
-bool stringLexerTryMatch(stringLexerState& state, const char16_t* text) {
-  return RunTime::stringLexerTryMatch(state, text);
+token ZRK_STDCALL stringLexerGetNextToken(stringLexerState& state) { return RunTime::stringLexerGetNextToken(state); }
+
+uintptr_t ZRK_STDCALL stringLexerTryMatch(stringLexerState& state, const char16_t* text) {
+  return languageBoolean(RunTime::stringLexerTryMatch(state, text));
 }
 
 uint32_t getZarnikStringLength(const char16_t* bstr) {

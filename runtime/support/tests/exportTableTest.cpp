@@ -18,6 +18,7 @@
 #include "runtime/kernel/x86/executionModel.h"
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/procAddressLoading.h"
+#include "runtime/support/stringLexer.h"
 #include "runtime/support/tests/descriptorImage.h"
 
 namespace ZRK::RunTime {
@@ -242,6 +243,28 @@ TEST(RunExportTable, NumericConversionsTakeDescriptors) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->code(), 302u);
   EXPECT_EQ(e->description(), u"The value '12' is not in range [0 .. 9] of the domain 'main::digit'");
+}
+
+TEST(RunExportTable, StringLexerAnswersTheLanguagesBoolean) {
+  using Next = token(ZRK_STDCALL*)(stringLexerState&);
+  using Match = uintptr_t(ZRK_STDCALL*)(stringLexerState&, const char16_t*);
+  auto next = reinterpret_cast<Next>(
+      zrkRun_findExport("?stringLexerGetNextToken@RunTime@ZRK@@YG?AW4token@12@AAUstringLexerState@12@@Z"));
+  auto match = reinterpret_cast<Match>(zrkRun_findExport(
+      "?stringLexerTryMatch@RunTime@ZRK@@YG?AW4boolean@_builtIn_class@@AAUstringLexerState@12@PBG@Z"));
+  const char16_t* text = u"(x";
+  stringLexerState state;
+  state.current = text;
+  state.cursor = 0x1001;
+  EXPECT_EQ(next(state), token::other);
+  EXPECT_EQ(state.tokenStart, text);
+  EXPECT_EQ(match(state, u"(("), 1u);
+  EXPECT_EQ(state.current, text + 1) << "a failed match leaves the state";
+  EXPECT_EQ(state.cursor, 0x1002u);
+  EXPECT_EQ(match(state, u"("), 2u);
+  EXPECT_EQ(state.current, text + 1);
+  EXPECT_EQ(state.cursor, 0x1002u);
+  EXPECT_EQ(next(state), token::lowerIdentifier);
 }
 
 TEST(RunExportTable, ToBstrMakesAnAutomationString) {
