@@ -1,10 +1,14 @@
 #include "runtime/support/exportTable.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <bit>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,6 +41,37 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
     EXPECT_TRUE(names.insert(entry.linkName).second) << name;
     EXPECT_EQ(zrkRun_findExport(entry.linkName), entry.routine) << name;
   }
+}
+
+// Every decorated name, whether given by the code generator's table or
+// decorated here, is one that the MSVC demangler reads as a routine of
+// ZRK::RunTime.
+TEST(RunExportTable, DecoratedNamesDemangle) {
+  const char* undname = "/usr/bin/llvm-undname";
+  if (access(undname, X_OK) != 0) GTEST_SKIP() << "no llvm-undname";
+  char folder[] = "/tmp/zrkRunNamesXXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string names = std::string(folder) + "/names", demangled = std::string(folder) + "/demangled";
+  size_t decorated = 0;
+  {
+    std::ofstream out(names);
+    for (const auto& entry : exportTable()) {
+      if (entry.linkName[0] != '?') continue;
+      out << entry.linkName << '\n';
+      ++decorated;
+    }
+  }
+  std::string command = std::string(undname) + " < " + names + " > " + demangled + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "a name the demangler refuses";
+  std::ifstream in(demangled);
+  size_t routines = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("ZRK::RunTime::") != std::string::npos && line.find('(') != std::string::npos) ++routines;
+  }
+  EXPECT_EQ(routines, decorated);
+  std::remove(names.c_str());
+  std::remove(demangled.c_str());
+  rmdir(folder);
 }
 
 // The 32-bit names of zrkRun's routines in the code generator's table of
