@@ -15,6 +15,7 @@
 
 #include "foundation/callingConvention.h"
 #include "runtime/kernel/collectedHeap.h"
+#include "runtime/support/descriptors/numericDescriptor.h"
 #include "runtime/support/stringLexer.h"
 
 namespace ZRK::RunTime::exported {
@@ -46,12 +47,18 @@ int compareN(const char16_t* a, const char16_t* b, uint32_t n);
 // The token is a new string, or a pointer into s when it reaches the end
 // of the text; rest points into s. False when only white space remains.
 bool frontToken(const char16_t* s, const char16_t** token, const char16_t** rest);
-bool stringLexerTryMatch(stringLexerState& state, const char16_t* text);
+// The string lexer in the standard platform convention; the match answers
+// the language's boolean (1 false, 2 true).
+token ZRK_STDCALL stringLexerGetNextToken(stringLexerState& state);
+uintptr_t ZRK_STDCALL stringLexerTryMatch(stringLexerState& state, const char16_t* text);
 // BSTRs: the 32-bit byte count before the characters gives their length (a
 // null BSTR is empty). toString writes the escaped form, without a
 // terminator, into a buffer the caller sized with getZarnikStringLength.
 uint32_t getZarnikStringLength(const char16_t* bstr);
 void toString(const char16_t* bstr, char16_t* buffer);
+// A new BSTR (an automation string of platform/automationString, which the
+// caller frees) holding the unescaped characters of s.
+char16_t* toBstr(const char16_t* s);
 
 // Binaries.
 TBinary CompressBinary(const uint8_t* binary);
@@ -78,6 +85,40 @@ uint32_t binarySearch(const uint8_t* data, uint32_t dataLength, const uint8_t* p
 // New binaries under context 11 (atomic) and 20 (scanned).
 TBinary toBinaryCompact(const char16_t* text);
 TBinary toBinaryCompactNonAtomic(const char16_t* text);
+
+// Checked conversions between numeric domains given by their descriptor
+// records, in the standard platform convention: with raise not 0 (true) a
+// failed check raises 302, otherwise it fails. The letters name the source
+// and target kinds (I signed, U unsigned, R real); integers of up to 4 bytes
+// travel as 32-bit words.
+int32_t ZRK_STDCALL ConvertExII(const numericTypeDescriptor_internal* source,
+                                const numericTypeDescriptor_internal* target, int32_t value, int raise);
+uint32_t ZRK_STDCALL ConvertExIU(const numericTypeDescriptor_internal* source,
+                                 const numericTypeDescriptor_internal* target, int32_t value, int raise);
+double ZRK_STDCALL ConvertExIR(const numericTypeDescriptor_internal* source,
+                               const numericTypeDescriptor_internal* target, int32_t value, int raise);
+int32_t ZRK_STDCALL ConvertExUI(const numericTypeDescriptor_internal* source,
+                                const numericTypeDescriptor_internal* target, uint32_t value, int raise);
+uint32_t ZRK_STDCALL ConvertExUU(const numericTypeDescriptor_internal* source,
+                                 const numericTypeDescriptor_internal* target, uint32_t value, int raise);
+double ZRK_STDCALL ConvertExUR(const numericTypeDescriptor_internal* source,
+                               const numericTypeDescriptor_internal* target, uint32_t value, int raise);
+int32_t ZRK_STDCALL ConvertExRI(const numericTypeDescriptor_internal* source,
+                                const numericTypeDescriptor_internal* target, double value, int raise);
+uint32_t ZRK_STDCALL ConvertExRU(const numericTypeDescriptor_internal* source,
+                                 const numericTypeDescriptor_internal* target, double value, int raise);
+double ZRK_STDCALL ConvertExRR(const numericTypeDescriptor_internal* source,
+                               const numericTypeDescriptor_internal* target, double value, int raise);
+// Any domain to any other, the result stored at out with the target's width.
+void ZRK_STDCALL universalNumericConvert4_ex(const numericTypeDescriptor_internal* source,
+                                            const numericTypeDescriptor_internal* target, int32_t value, void* out,
+                                            bool raise);
+void ZRK_STDCALL universalNumericConvert8_ex(const numericTypeDescriptor_internal* source,
+                                            const numericTypeDescriptor_internal* target, int64_t value, void* out,
+                                            bool raise);
+// 302 for a value generated code found outside the target's range.
+[[noreturn]] void ZRK_STDCALL ErrorRangeSigned(const numericTypeDescriptor_internal* target, int32_t value);
+[[noreturn]] void ZRK_STDCALL ErrorRangeUnsigned(const numericTypeDescriptor_internal* target, uint32_t value);
 #endif
 
 }  // namespace ZRK::RunTime::exported

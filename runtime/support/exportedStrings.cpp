@@ -1,9 +1,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/automationString.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/support/collectedResults.h"
 #include "runtime/support/exportedForms.h"
+#include "runtime/support/languageBoolean.h"
 #include "runtime/support/stringFunctions.h"
 
 namespace ZRK::RunTime::exported {
@@ -19,9 +21,7 @@ const char16_t* newStringOf(Make make) {
 // The characters of a BSTR, which may hold U+0000.
 std::u16string_view bstrText(const char16_t* bstr) {
   if (bstr == nullptr) return {};
-  uint32_t bytes;
-  std::memcpy(&bytes, reinterpret_cast<const char*>(bstr) - sizeof bytes, sizeof bytes);
-  return {bstr, bytes / sizeof(char16_t)};
+  return {bstr, zrk::platform::automationStringLength(bstr)};
 }
 
 bool found(std::optional<size_t> at, uint32_t* position) {
@@ -97,8 +97,10 @@ bool frontToken(const char16_t* s, const char16_t** token, const char16_t** rest
   return true;
 }
 
-bool stringLexerTryMatch(stringLexerState& state, const char16_t* text) {
-  return RunTime::stringLexerTryMatch(state, text);
+token ZRK_STDCALL stringLexerGetNextToken(stringLexerState& state) { return RunTime::stringLexerGetNextToken(state); }
+
+uintptr_t ZRK_STDCALL stringLexerTryMatch(stringLexerState& state, const char16_t* text) {
+  return languageBoolean(RunTime::stringLexerTryMatch(state, text));
 }
 
 uint32_t getZarnikStringLength(const char16_t* bstr) {
@@ -108,6 +110,14 @@ uint32_t getZarnikStringLength(const char16_t* bstr) {
 void toString(const char16_t* bstr, char16_t* buffer) {
   std::u16string escaped = RunTime::toString(bstrText(bstr));
   std::memcpy(buffer, escaped.data(), escaped.size() * sizeof(char16_t));
+}
+
+char16_t* toBstr(const char16_t* s) {
+  std::u16string_view text(s);
+  // Nothing to unescape in fewer than two characters.
+  if (text.size() < 2) return zrk::platform::allocAutomationString(s);
+  std::u16string bstr = RunTime::toBstr(text);
+  return zrk::platform::allocAutomationString(bstr.data(), static_cast<uint32_t>(bstr.size()));
 }
 
 }  // namespace ZRK::RunTime::exported

@@ -4,6 +4,7 @@ target_sources(zrkRun PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/descriptors/kindAnswers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptors/typeDescriptorView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptors/typeNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/descriptors/numericDescriptor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/singleFacts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moduleRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moduleFactStatistics.cpp
@@ -12,6 +13,7 @@ target_sources(zrkRun PRIVATE
 set(ZRK_FACTS_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/descriptorImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/descriptorAnswersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/numericDescriptorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/typeTermServicesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/singleFactsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/moduleFactStatisticsTest.cpp

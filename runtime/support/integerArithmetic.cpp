@@ -73,10 +73,10 @@ double roundedInRange(double x, const NumericDomain &domain) {
   return v;
 }
 
-const NumericDomain integerDomain = NumericDomain::signedInteger(4, INT32_MIN, INT32_MAX, "::integer");
-const NumericDomain integer64Domain = NumericDomain::signedInteger(8, int64Min, int64Max, "::integer64");
-const NumericDomain unsignedDomain = NumericDomain::unsignedInteger(4, 0, UINT32_MAX, "::unsigned");
-const NumericDomain unsigned64Domain = NumericDomain::unsignedInteger(8, 0, UINT64_MAX, "::unsigned64");
+const NumericDomain integerDomain = NumericDomain::signedInteger(4, INT32_MIN, INT32_MAX, u"::integer");
+const NumericDomain integer64Domain = NumericDomain::signedInteger(8, int64Min, int64Max, u"::integer64");
+const NumericDomain unsignedDomain = NumericDomain::unsignedInteger(4, 0, UINT32_MAX, u"::unsigned");
+const NumericDomain unsigned64Domain = NumericDomain::unsignedInteger(8, 0, UINT64_MAX, u"::unsigned64");
 
 }  // namespace
 

@@ -14,12 +14,9 @@
 #include <cstdint>
 
 #include "foundation/callingConvention.h"
+#include "runtime/support/languageBoolean.h"
 
 namespace ZRK::RunTime {
-
-// The language's booleans.
-inline constexpr uintptr_t languageFalse = 1;
-inline constexpr uintptr_t languageTrue = 2;
 
 struct MonitorState;
 struct EntryGuardState;

@@ -210,7 +210,10 @@ void raiseRangeError(const std::string &valueText, const NumericDomain &target) 
       max = formatReal(target.realMax);
       break;
   }
-  ZRK::Kernel::RunTimeErrorFromModule(runModule(), rangeError, {valueText, min, max, std::string(target.name)});
+  std::u16string name(target.scope);
+  if (!name.empty()) name += u"::";
+  name += target.name;
+  ZRK::Kernel::RunTimeErrorFromModule(runModule(), rangeError, {valueText, min, max, name});
 }
 
 void ErrorRangeSigned(const NumericDomain &target, int32_t value) {

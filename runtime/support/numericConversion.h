@@ -7,8 +7,8 @@
 // bounds in the target's), and with it clear the conversion fails.
 //
 // NumericDomain holds the fields of a numeric type descriptor that the
-// conversions read (kind, size, bounds, name); the descriptor classes of the
-// run time's type system carry them and delegate here.
+// conversions read (kind, size, bounds, name); descriptors/numericDescriptor
+// reads them from a descriptor record, as compiled code passes it.
 #pragma once
 
 #include <cstdint>
@@ -27,15 +27,18 @@ struct NumericDomain {
   int64_t signedMin = 0, signedMax = 0;
   uint64_t unsignedMin = 0, unsignedMax = 0;
   double realMin = 0, realMax = 0;
-  std::string_view name;
+  // The range error names the domain "scope::name", or name alone when the
+  // scope is empty; both are views, joined only when an error is raised.
+  std::u16string_view name;
+  std::u16string_view scope = {};
 
-  static NumericDomain signedInteger(unsigned size, int64_t min, int64_t max, std::string_view name) {
+  static NumericDomain signedInteger(unsigned size, int64_t min, int64_t max, std::u16string_view name) {
     return {NumericKind::signedInteger, size, min, max, 0, 0, 0, 0, name};
   }
-  static NumericDomain unsignedInteger(unsigned size, uint64_t min, uint64_t max, std::string_view name) {
+  static NumericDomain unsignedInteger(unsigned size, uint64_t min, uint64_t max, std::u16string_view name) {
     return {NumericKind::unsignedInteger, size, 0, 0, min, max, 0, 0, name};
   }
-  static NumericDomain real(unsigned size, double min, double max, std::string_view name) {
+  static NumericDomain real(unsigned size, double min, double max, std::u16string_view name) {
     return {NumericKind::real, size, 0, 0, 0, 0, min, max, name};
   }
 };

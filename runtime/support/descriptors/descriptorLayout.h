@@ -50,6 +50,12 @@ inline constexpr size_t end = at(5);
 // Fields after the header, by kind.
 namespace typeFields {
 inline constexpr size_t numericSize = at(5);          // numeric and float kinds: bytes of a value
+// Bounds of numeric and float kinds. Integers of up to 4 bytes: a word each
+// (only its low 32 bits count); 8-byte integers and reals (also 4-byte
+// ones, as doubles): 8 bytes each.
+inline constexpr size_t numericMinimum = at(6);
+inline constexpr size_t numericMaximumWord = at(7);
+inline constexpr size_t numericMaximumWide = at(6, 4);
 inline constexpr size_t parameterCount = at(5);       // compound, structure, inline, packed
 inline constexpr size_t packedConstantCount = at(6);  // packed: C (half)
 inline constexpr size_t packedFunctorCount = at(6, 1);  // packed: N (half)

@@ -32,11 +32,16 @@ const char16_t* typeKindName(uint32_t kind) {
   return heapText({zrk::format(u"0x%x", kind)});
 }
 
-const char16_t* qualifiedTypeName(const TypeDescriptorView& descriptor) {
+QualifiedNameParts qualifiedNameParts(const TypeDescriptorView& descriptor) {
   std::u16string_view scope = textOrEmpty(scopeName(descriptor.ownerScope()));
   if (auto brace = scope.rfind(u'{'); brace != std::u16string_view::npos) scope = scope.substr(0, brace);
-  std::u16string_view name = textOrEmpty(descriptor.name());
-  if (scope.empty() || scope.front() == u'_' || scope.front() == u'@') return heapText({name});
+  if (!scope.empty() && (scope.front() == u'_' || scope.front() == u'@')) scope = {};
+  return {scope, textOrEmpty(descriptor.name())};
+}
+
+const char16_t* qualifiedTypeName(const TypeDescriptorView& descriptor) {
+  auto [scope, name] = qualifiedNameParts(descriptor);
+  if (scope.empty()) return heapText({name});
   return heapText({scope, u"::", name});
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "runtime/support/descriptors/typeDescriptorView.h"
 
@@ -12,9 +13,18 @@ namespace ZRK::RunTime::descriptors {
 // string on the collected heap, memory-profile context 56).
 const char16_t* typeKindName(uint32_t kind);
 
-// "scope::name" as a new string on the collected heap (context 56). The
-// scope's name is cut before its last "{" (generic scopes); the pseudo
-// scopes, whose names begin with "_" or "@", are left out with the "::".
+// The two parts of a type's qualified name, as views into the descriptor's
+// texts: the owner scope's name cut before its last "{" (generic scopes),
+// empty for the pseudo scopes (names beginning with "_" or "@") and for no
+// scope; and the type's own name.
+struct QualifiedNameParts {
+  std::u16string_view scope;
+  std::u16string_view name;
+};
+QualifiedNameParts qualifiedNameParts(const TypeDescriptorView& descriptor);
+
+// "scope::name", or the name alone when the scope part is empty, as a new
+// string on the collected heap (context 56).
 const char16_t* qualifiedTypeName(const TypeDescriptorView& descriptor);
 
 // Raises run-time error 339 "Unsupport type descriptor '%s'" with the

@@ -1,8 +1,14 @@
 #include "runtime/support/exportTable.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <bit>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,11 +16,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/callingConvention.h"
+#include "platform/automationString.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 #include "runtime/kernel/x86/executionModel.h"
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/procAddressLoading.h"
+#include "runtime/support/stringLexer.h"
+#include "runtime/support/tests/descriptorImage.h"
 
 namespace ZRK::RunTime {
 namespace {
@@ -32,6 +41,37 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
     EXPECT_TRUE(names.insert(entry.linkName).second) << name;
     EXPECT_EQ(zrkRun_findExport(entry.linkName), entry.routine) << name;
   }
+}
+
+// Every decorated name, whether given by the code generator's table or
+// decorated here, is one that the MSVC demangler reads as a routine of
+// ZRK::RunTime.
+TEST(RunExportTable, DecoratedNamesDemangle) {
+  const char* undname = "/usr/bin/llvm-undname";
+  if (access(undname, X_OK) != 0) GTEST_SKIP() << "no llvm-undname";
+  char folder[] = "/tmp/zrkRunNamesXXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string names = std::string(folder) + "/names", demangled = std::string(folder) + "/demangled";
+  size_t decorated = 0;
+  {
+    std::ofstream out(names);
+    for (const auto& entry : exportTable()) {
+      if (entry.linkName[0] != '?') continue;
+      out << entry.linkName << '\n';
+      ++decorated;
+    }
+  }
+  std::string command = std::string(undname) + " < " + names + " > " + demangled + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "a name the demangler refuses";
+  std::ifstream in(demangled);
+  size_t routines = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("ZRK::RunTime::") != std::string::npos && line.find('(') != std::string::npos) ++routines;
+  }
+  EXPECT_EQ(routines, decorated);
+  std::remove(names.c_str());
+  std::remove(demangled.c_str());
+  rmdir(folder);
 }
 
 // The 32-bit names of zrkRun's routines in the code generator's table of
@@ -74,6 +114,19 @@ constexpr const char* generatedCodeImports[] = {
     "?enterGuardedMonitor@RunTime@ZRK@@YGXPAX0@Z",
     "?leaveMonitor@RunTime@ZRK@@YGXPAX@Z",
     "?setSignaled@RunTime@ZRK@@YGXPAXW4boolean@_builtIn_class@@@Z",
+    "?ConvertExII@RunTime@ZRK@@YGHPBVbaseIntegerDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@H@12@HH@Z",
+    "?ConvertExIU@RunTime@ZRK@@YGIPBVbaseIntegerDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@I@12@HH@Z",
+    "?ConvertExIR@RunTime@ZRK@@YGNPBVbaseIntegerDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@N@12@HH@Z",
+    "?ConvertExUU@RunTime@ZRK@@YGIPBVbaseUnsignedDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@I@12@IH@Z",
+    "?ConvertExUI@RunTime@ZRK@@YGHPBVbaseUnsignedDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@H@12@IH@Z",
+    "?ConvertExUR@RunTime@ZRK@@YGNPBVbaseUnsignedDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@N@12@IH@Z",
+    "?ConvertExRR@RunTime@ZRK@@YGNPBV?$numericTypeDescriptor@N@12@0NH@Z",
+    "?ConvertExRI@RunTime@ZRK@@YGHPBV?$numericTypeDescriptor@N@12@PBV?$numericTypeDescriptor@H@12@NH@Z",
+    "?ConvertExRU@RunTime@ZRK@@YGIPBV?$numericTypeDescriptor@N@12@PBV?$numericTypeDescriptor@I@12@NH@Z",
+    "?universalNumericConvert4_ex@RunTime@ZRK@@YGXPBVnumericTypeDescriptor_internal@12@0HPAX_N@Z",
+    "?universalNumericConvert8_ex@RunTime@ZRK@@YGXPBVnumericTypeDescriptor_internal@12@0_JPAX_N@Z",
+    "?ErrorRangeSigned@RunTime@ZRK@@YGXQBV?$numericTypeDescriptor@H@12@H@Z",
+    "?ErrorRangeUnsigned@RunTime@ZRK@@YGXQBV?$numericTypeDescriptor@I@12@I@Z",
 };
 
 TEST(RunExportTable, NamesGeneratedCodeImportsResolve) {
@@ -165,6 +218,98 @@ TEST(RunExportTable, FailingRoutinesAnswerOrFail) {
   using Check = void(ZRK_STDCALL*)(const void*, uint32_t, uint32_t, int);
   auto check = reinterpret_cast<Check>(zrkRun_findExport("?stringOverrunCheckEx@RunTime@ZRK@@YGXQBXIIH@Z"));
   EXPECT_EQ(failureOf([&] { check("abcd", 4, 1, 0); }), 17u);
+}
+
+// The conversions bound by name, over descriptor records as the compiler
+// lays them out; the standard platform convention, as their names state.
+TEST(RunExportTable, NumericConversionsTakeDescriptors) {
+  using namespace testing;
+  using descriptors::TypeKind;
+  DescriptorImage image;
+  const void* main = image.scope(u"main");
+  const void* integer = image.type(TypeKind::signedIntegralType, u"integer", image.builtIn(),
+                                   {w(4), w(static_cast<descriptors::Word>(INT32_MIN)), w(INT32_MAX)});
+  const void* digit = image.type(TypeKind::signedIntegralType, u"digit", main, {w(4), w(0), w(9)});
+  const void* unsigned32 = image.type(TypeKind::unsignedIntegralType, u"unsigned", image.builtIn(),
+                                      {w(4), w(0), w(0xFFFFFFFF)});
+  const void* real = image.type(TypeKind::floatType, u"real", image.builtIn(),
+                                {w(8), Field{8, std::bit_cast<uint64_t>(-1.7e308)},
+                                 Field{8, std::bit_cast<uint64_t>(1.7e308)}, w(16)});
+
+  using ToSigned = int32_t(ZRK_STDCALL*)(const void*, const void*, double, int);
+  auto realToInteger = reinterpret_cast<ToSigned>(zrkRun_findExport(
+      "?ConvertExRI@RunTime@ZRK@@YGHPBV?$numericTypeDescriptor@N@12@PBV?$numericTypeDescriptor@H@12@NH@Z"));
+  EXPECT_EQ(realToInteger(real, integer, 2.9, 1), 2);
+  EXPECT_EQ(realToInteger(real, integer, -2.9, 1), -2);
+  EXPECT_EQ(raisedCode([&] { realToInteger(real, integer, 1e20, 1); }), 302u);
+  EXPECT_EQ(failureOf([&] { realToInteger(real, integer, 1e20, 0); }), 17u);
+
+  using IntegerToUnsigned = uint32_t(ZRK_STDCALL*)(const void*, const void*, int32_t, int);
+  auto integerToUnsigned = reinterpret_cast<IntegerToUnsigned>(zrkRun_findExport(
+      "?ConvertExIU@RunTime@ZRK@@YGIPBVbaseIntegerDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@I@12@HH@Z"));
+  EXPECT_EQ(integerToUnsigned(integer, unsigned32, 7, 1), 7u);
+  EXPECT_EQ(raisedCode([&] { integerToUnsigned(integer, unsigned32, -1, 1); }), 302u);
+
+  using UnsignedToReal = double(ZRK_STDCALL*)(const void*, const void*, uint32_t, int);
+  auto unsignedToReal = reinterpret_cast<UnsignedToReal>(zrkRun_findExport(
+      "?ConvertExUR@RunTime@ZRK@@YGNPBVbaseUnsignedDWordTypeDescriptor@12@PBV?$numericTypeDescriptor@N@12@IH@Z"));
+  EXPECT_EQ(unsignedToReal(unsigned32, real, 4294967295u, 1), 4294967295.0);
+
+  using Universal8 = void(ZRK_STDCALL*)(const void*, const void*, int64_t, void*, bool);
+  auto universal8 = reinterpret_cast<Universal8>(zrkRun_findExport(
+      "?universalNumericConvert8_ex@RunTime@ZRK@@YGXPBVnumericTypeDescriptor_internal@12@0_JPAX_N@Z"));
+  int32_t stored = 0;
+  universal8(real, digit, std::bit_cast<int64_t>(7.5), &stored, true);
+  EXPECT_EQ(stored, 7);
+  EXPECT_EQ(failureOf([&] { universal8(real, digit, std::bit_cast<int64_t>(10.0), &stored, false); }), 17u);
+  EXPECT_EQ(stored, 7) << "nothing is stored on failure";
+
+  using Universal4 = void(ZRK_STDCALL*)(const void*, const void*, int32_t, void*, bool);
+  auto universal4 = reinterpret_cast<Universal4>(zrkRun_findExport(
+      "?universalNumericConvert4_ex@RunTime@ZRK@@YGXPBVnumericTypeDescriptor_internal@12@0HPAX_N@Z"));
+  double widened = 0;
+  universal4(integer, real, -3, &widened, true);
+  EXPECT_EQ(widened, -3.0);
+
+  using RangeError = void(ZRK_STDCALL*)(const void*, int32_t);
+  auto rangeError = reinterpret_cast<RangeError>(
+      zrkRun_findExport("?ErrorRangeSigned@RunTime@ZRK@@YGXQBV?$numericTypeDescriptor@H@12@H@Z"));
+  auto e = ZRK::Kernel::testing::raisedBy([&] { rangeError(digit, 12); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 302u);
+  EXPECT_EQ(e->description(), u"The value '12' is not in range [0 .. 9] of the domain 'main::digit'");
+}
+
+TEST(RunExportTable, StringLexerAnswersTheLanguagesBoolean) {
+  using Next = token(ZRK_STDCALL*)(stringLexerState&);
+  using Match = uintptr_t(ZRK_STDCALL*)(stringLexerState&, const char16_t*);
+  auto next = reinterpret_cast<Next>(
+      zrkRun_findExport("?stringLexerGetNextToken@RunTime@ZRK@@YG?AW4token@12@AAUstringLexerState@12@@Z"));
+  auto match = reinterpret_cast<Match>(zrkRun_findExport(
+      "?stringLexerTryMatch@RunTime@ZRK@@YG?AW4boolean@_builtIn_class@@AAUstringLexerState@12@PBG@Z"));
+  const char16_t* text = u"(x";
+  stringLexerState state;
+  state.current = text;
+  state.cursor = 0x1001;
+  EXPECT_EQ(next(state), token::other);
+  EXPECT_EQ(state.tokenStart, text);
+  EXPECT_EQ(match(state, u"(("), 1u);
+  EXPECT_EQ(state.current, text + 1) << "a failed match leaves the state";
+  EXPECT_EQ(state.cursor, 0x1002u);
+  EXPECT_EQ(match(state, u"("), 2u);
+  EXPECT_EQ(state.current, text + 1);
+  EXPECT_EQ(state.cursor, 0x1002u);
+  EXPECT_EQ(next(state), token::lowerIdentifier);
+}
+
+TEST(RunExportTable, ToBstrMakesAnAutomationString) {
+  using ToBstr = char16_t* (*)(const char16_t*);
+  auto toBstr = reinterpret_cast<ToBstr>(zrkRun_findExport("?toBstr@RunTime@ZRK@@YAPAGPBG@Z"));
+  const char16_t escaped[] = {u'a', 0xFFFF, 0xFFFF, u'b', 0};
+  char16_t* bstr = toBstr(escaped);
+  ASSERT_EQ(zrk::platform::automationStringLength(bstr), 3u);
+  EXPECT_EQ(std::u16string_view(bstr, 3), std::u16string_view(u"a\0b", 3));
+  zrk::platform::freeAutomationString(bstr);
 }
 
 extern "C" void callOwnConvention2(void* routine, const void* first, const void* second);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/automationString.h"
 #include "platform/tests/scratchFolder.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/tests/errorExpectation.h"
@@ -168,6 +169,37 @@ TEST(ExportedStrings, BstrsAreReadByTheirByteCount) {
   toString(bstr, buffer);
   EXPECT_EQ(std::u16string_view(buffer, 6), (std::u16string{u'a', 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFE, 1}));
   EXPECT_EQ(getZarnikStringLength(nullptr), 0u);
+}
+
+// toBstr gives a new automation string of the unescaped characters; the
+// escaped form of a BSTR comes back to that BSTR.
+TEST(ExportedStrings, ToBstrUnescapes) {
+  struct Case {
+    std::u16string escaped;
+    std::u16string bstr;
+    bool escapedForm;  // whether escaping the BSTR gives the text back
+  };
+  const Case cases[] = {
+      {{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFE}, {0, 0xFFFF}, true},
+      {{u'a', 0xFFFF, 0xFFFF, u'b'}, {u'a', 0, u'b'}, true},
+      {{u'a', 0xFFFF, u'b', 0xFFFF}, {u'a', 0xFFFF, u'b', 0xFFFF}, false},  // a lone U+FFFF is kept
+      {{0xFFFF}, {0xFFFF}, false},  // shorter than two: as it is
+      {u"x", u"x", true},
+      {u"", u"", true},
+  };
+  for (const auto& c : cases) {
+    char16_t* bstr = toBstr(c.escaped.c_str());
+    ASSERT_NE(bstr, nullptr);
+    uint32_t length = zrk::platform::automationStringLength(bstr);
+    EXPECT_EQ(std::u16string_view(bstr, length), c.bstr);
+    EXPECT_EQ(bstr[length], u'\0');
+    if (c.escapedForm) {
+      std::u16string again(getZarnikStringLength(bstr), u'?');
+      toString(bstr, again.data());
+      EXPECT_EQ(again, c.escaped);
+    }
+    zrk::platform::freeAutomationString(bstr);
+  }
 }
 
 TEST(ExportedBinaries, RoundTripsAndChecks) {

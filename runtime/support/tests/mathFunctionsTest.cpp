@@ -84,11 +84,42 @@ TEST(MathFunctions, Values) {
   EXPECT_NEAR(cos(std::numbers::pi), -1.0, 1e-15);
 }
 
+// Sets the thread's x87 control word for one test and restores the word
+// found: a raise earlier in the process leaves the word compiled programs
+// run with, so the test must not depend on what it finds.
+class X87ControlWord {
+ public:
+  explicit X87ControlWord(uint16_t word) : saved_(GetFPUcontrol87()) { load(word); }
+  ~X87ControlWord() { load(saved_); }
+  X87ControlWord(const X87ControlWord&) = delete;
+  X87ControlWord& operator=(const X87ControlWord&) = delete;
+
+ private:
+  static void load(uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
+  uint16_t saved_;
+};
+
 TEST(MathFunctions, ControlWords) {
-  // The default x87 word 0x037F: all exceptions masked, 64-bit precision,
-  // round to nearest.
-  EXPECT_EQ(GetFPUcontrol87(), 0x037F);
-  EXPECT_EQ(GetFPUcontrol(), 0x8001Fu);
+  // Every exception stays masked, so no x87 instruction can trap meanwhile.
+  const struct {
+    uint16_t x87;
+    uint32_t abstract;
+  } cases[] = {
+      {0x037F, 0x8001F},  // the default: 64-bit precision, round to nearest
+      {0x027F, 0x9001F},  // 53-bit precision
+      {0x007F, 0xA001F},  // 24-bit precision
+      {0x077F, 0x8011F},  // round down
+      {0x0B7F, 0x8021F},  // round up
+      {0x0F7F, 0x8031F},  // chop
+      {0x137F, 0xC001F},  // affine infinity
+  };
+  const uint16_t before = GetFPUcontrol87();
+  for (const auto& c : cases) {
+    X87ControlWord word(c.x87);
+    EXPECT_EQ(GetFPUcontrol87(), c.x87);
+    EXPECT_EQ(GetFPUcontrol(), c.abstract) << std::hex << c.x87;
+  }
+  EXPECT_EQ(GetFPUcontrol87(), before) << "the word found is restored";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/ustring.h"
 #include "runtime/support/numericConversion.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 
@@ -13,16 +14,16 @@ namespace {
 
 using ZRK::Kernel::testing::raisedBy;
 
-const NumericDomain integer8 = NumericDomain::signedInteger(1, -128, 127, "integer8");
-const NumericDomain integer32 = NumericDomain::signedInteger(4, INT32_MIN, INT32_MAX, "integer");
-const NumericDomain integer64 = NumericDomain::signedInteger(8, INT64_MIN, INT64_MAX, "integer64");
-const NumericDomain unsigned8 = NumericDomain::unsignedInteger(1, 0, 255, "unsigned8");
-const NumericDomain unsigned16 = NumericDomain::unsignedInteger(2, 0, 65535, "unsigned16");
-const NumericDomain unsigned32 = NumericDomain::unsignedInteger(4, 0, UINT32_MAX, "unsigned");
-const NumericDomain unsigned64 = NumericDomain::unsignedInteger(8, 0, UINT64_MAX, "unsigned64");
-const NumericDomain real32 = NumericDomain::real(4, -3.4e38, 3.4e38, "real32");
-const NumericDomain real64 = NumericDomain::real(8, -1.7e308, 1.7e308, "real");
-const NumericDomain digit = NumericDomain::signedInteger(4, 0, 9, "digit");
+const NumericDomain integer8 = NumericDomain::signedInteger(1, -128, 127, u"integer8");
+const NumericDomain integer32 = NumericDomain::signedInteger(4, INT32_MIN, INT32_MAX, u"integer");
+const NumericDomain integer64 = NumericDomain::signedInteger(8, INT64_MIN, INT64_MAX, u"integer64");
+const NumericDomain unsigned8 = NumericDomain::unsignedInteger(1, 0, 255, u"unsigned8");
+const NumericDomain unsigned16 = NumericDomain::unsignedInteger(2, 0, 65535, u"unsigned16");
+const NumericDomain unsigned32 = NumericDomain::unsignedInteger(4, 0, UINT32_MAX, u"unsigned");
+const NumericDomain unsigned64 = NumericDomain::unsignedInteger(8, 0, UINT64_MAX, u"unsigned64");
+const NumericDomain real32 = NumericDomain::real(4, -3.4e38, 3.4e38, u"real32");
+const NumericDomain real64 = NumericDomain::real(8, -1.7e308, 1.7e308, u"real");
+const NumericDomain digit = NumericDomain::signedInteger(4, 0, 9, u"digit");
 
 TEST(NumericConversion, ConvertExFamily) {
   EXPECT_EQ(ConvertExRI(real64, integer32, 2.9, true), 2);
@@ -122,9 +123,9 @@ TEST(NumericConversion, UniversalTable) {
   for (const auto& c : cases) {
     Outcome o = c.from64 ? convert8(*c.source, *c.target, c.word)
                          : convert4(*c.source, *c.target, static_cast<uint32_t>(c.word));
-    EXPECT_EQ(o.ok, c.ok) << c.source->name << " -> " << c.target->name << " of " << c.word;
+    EXPECT_EQ(o.ok, c.ok) << zrk::toUtf8(c.source->name) << " -> " << zrk::toUtf8(c.target->name) << " of " << c.word;
     if (c.ok) {
-      EXPECT_EQ(o.stored, c.stored) << c.source->name << " -> " << c.target->name << " of " << c.word;
+      EXPECT_EQ(o.stored, c.stored) << zrk::toUtf8(c.source->name) << " -> " << zrk::toUtf8(c.target->name) << " of " << c.word;
     }
   }
 }
@@ -138,7 +139,7 @@ TEST(NumericConversion, RaisingLeavesOutputUntouched) {
 }
 
 TEST(NumericConversionDeathTest, BadTargetSizeIsInternalError) {
-  const NumericDomain odd = NumericDomain::signedInteger(3, 0, 10, "odd");
+  const NumericDomain odd = NumericDomain::signedInteger(3, 0, 10, u"odd");
   uint8_t out[8];
   EXPECT_DEATH(universalNumericConvert4_ex(integer32, odd, 1, out, true), "numericConvert");
 }
