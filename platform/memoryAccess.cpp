@@ -1,6 +1,7 @@
 #include "platform/memoryAccess.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 namespace zrk::platform {
 
 // The system copies from the address into a pipe and answers EFAULT, instead
-// of a fault, when it cannot read it.
+// of a fault, when it cannot read it. The write is a raw system call: the
+// address sanitizer checks the buffer of a write() it intercepts and would
+// report the very addresses this probe exists to reject.
 bool isReadable(const void* address, size_t size) {
   if (size == 0) return true;
   if (!address) return false;
@@ -21,7 +24,7 @@ bool isReadable(const void* address, size_t size) {
   const char* p = static_cast<const char*>(address);
   for (size_t done = 0; readable && done < size;) {
     size_t n = std::min(chunk, size - done);
-    ssize_t written = ::write(ends[1], p + done, n);
+    auto written = static_cast<ssize_t>(::syscall(SYS_write, ends[1], p + done, n));
     if (written <= 0) {
       readable = false;
       break;

@@ -10,6 +10,16 @@
 
 namespace ZRK::Kernel {
 
+// Code lies strictly between these: the first and last 64 KiB of the
+// address space are never mapped, so a stack word there is no return
+// address.
+inline constexpr uintptr_t lowestCodeAddress = 0x00010000;
+inline constexpr uintptr_t highestCodeAddress = UINTPTR_MAX - 0x00010000;
+
+constexpr bool isInCodeRange(uintptr_t address) {
+  return address > lowestCodeAddress && address < highestCodeAddress;
+}
+
 // Fills entries with the return addresses of the caller's callers, nearest
 // first; leaves the rest as they are (0). Never allocates.
 void collectReturnAddresses(std::span<uintptr_t> entries);

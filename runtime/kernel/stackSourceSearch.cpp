@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/kernel/returnAddresses.h"
+
 #if defined(ZRK_X86)
 #include "platform/x86/threadBlock.h"
 #endif
@@ -11,8 +13,6 @@ namespace ZRK::Kernel {
 namespace {
 
 constexpr uintptr_t word = sizeof(uintptr_t);
-constexpr uintptr_t lowestCodeAddress = 0x00010000;
-constexpr uintptr_t highestCodeAddress = UINTPTR_MAX - 0x00010000;
 // The fill of uninitialised stack in debugging builds of the code.
 constexpr uintptr_t stackFill = static_cast<uintptr_t>(0xCCCCCCCCCCCCCCCCull);
 constexpr uintptr_t maximalWords = 10000;
@@ -34,7 +34,7 @@ std::optional<SourcePosition> searchStackForSourcePosition(const StackExtent& st
     // The word below the first one may lie outside the live stack.
     if (p - word < stack.top) continue;
     const uintptr_t v = wordAt(p);
-    if (v <= lowestCodeAddress || v >= highestCodeAddress || v == stackFill || inStack(stack, v) ||
+    if (!isInCodeRange(v) || v == stackFill || inStack(stack, v) ||
         !memory.isCode(v))
       continue;
     const uintptr_t f = wordAt(p - word);

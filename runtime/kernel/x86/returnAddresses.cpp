@@ -9,16 +9,6 @@
 
 namespace ZRK::Kernel {
 
-namespace {
-
-// Lowest and highest code addresses the walk accepts.
-constexpr uint32_t lowestCodeAddress = 0x00010000;
-constexpr uint32_t highestCodeAddress = 0xFFFEFFFF;
-
-bool isCode(uint32_t r) { return r > lowestCodeAddress && r < highestCodeAddress; }
-
-}  // namespace
-
 __attribute__((noinline)) void collectReturnAddresses(std::span<uintptr_t> entries) {
   auto* tib = zrk::platform::x86::currentThreadBlock();
   if (tib == nullptr) return;
@@ -32,7 +22,7 @@ __attribute__((noinline)) void collectReturnAddresses(std::span<uintptr_t> entri
   asm volatile("movl %%esp, %0" : "=r"(esp));
   uint32_t last = std::max(reinterpret_cast<uint32_t>(own), esp);
   auto word = [](uint32_t address) { return *reinterpret_cast<const uint32_t*>(address); };
-  auto accepted = [&](uint32_t r) { return isCode(r) && (r >= hi || r <= lim); };
+  auto accepted = [&](uint32_t r) { return isInCodeRange(r) && (r >= hi || r <= lim); };
   for (auto& entry : entries) {
     if (frame < hi && frame > last && frame % 4 == 0 && accepted(word(frame + 4))) {
       entry = word(frame + 4);
