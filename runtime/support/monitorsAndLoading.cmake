@@ -5,7 +5,11 @@ target_sources(zrkRun PRIVATE
 )
 target_link_libraries(zrkRun PRIVATE zrkPlatform ${CMAKE_DL_LIBS})
 
+# Two copies of one test library: a successful lookup keeps its library for
+# the life of the process, so the tests that need an unloaded library use
+# the copy that lookup never touches.
 add_library(procLoadingTestLibrary MODULE ${CMAKE_CURRENT_LIST_DIR}/tests/procLoadingTestLibrary.cpp)
+add_library(procLoadingKeptLibrary MODULE ${CMAKE_CURRENT_LIST_DIR}/tests/procLoadingTestLibrary.cpp)
 
 zrk_add_test(runMonitorAndLoadingTests
   SOURCES
@@ -13,8 +17,9 @@ zrk_add_test(runMonitorAndLoadingTests
     ${CMAKE_CURRENT_LIST_DIR}/tests/procAddressLoadingTest.cpp
   LIBS zrkRun zrkFoundation zrkKernelTesting ${CMAKE_DL_LIBS})
 target_compile_definitions(runMonitorAndLoadingTests PRIVATE
-  ZRK_PROC_LOADING_TEST_LIBRARY="$<TARGET_FILE:procLoadingTestLibrary>")
-add_dependencies(runMonitorAndLoadingTests procLoadingTestLibrary)
+  ZRK_PROC_LOADING_TEST_LIBRARY="$<TARGET_FILE:procLoadingTestLibrary>"
+  ZRK_PROC_LOADING_KEPT_LIBRARY="$<TARGET_FILE:procLoadingKeptLibrary>")
+add_dependencies(runMonitorAndLoadingTests procLoadingTestLibrary procLoadingKeptLibrary)
 
 # Tests that run several threads: host build only.
 zrk_add_test(runMonitorThreadTests

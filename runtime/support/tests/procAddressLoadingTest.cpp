@@ -15,6 +15,8 @@ namespace {
 using ZRK::Kernel::testing::raisedBy;
 
 const std::u16string testLibrary = zrk::path::fromHostPath(ZRK_PROC_LOADING_TEST_LIBRARY);
+// Loaded for good by the test that resolves successfully.
+const std::u16string keptLibrary = zrk::path::fromHostPath(ZRK_PROC_LOADING_KEPT_LIBRARY);
 
 bool processHas(const char* hostName) {
   void* handle = dlopen(hostName, RTLD_NOW | RTLD_NOLOAD);
@@ -37,11 +39,11 @@ unsigned raisedCode(const char16_t* library, const char* procedure, std::u16stri
 
 TEST(ProcAddressLoading, ResolvesIntoTheCell) {
   void* cell = nullptr;
-  void* address = LoadProcAddress(testLibrary.c_str(), "zrkProcLoadingAnswer", &cell);
+  void* address = LoadProcAddress(keptLibrary.c_str(), "zrkProcLoadingAnswer", &cell);
   ASSERT_NE(address, nullptr);
   EXPECT_EQ(cell, address);
   EXPECT_EQ(reinterpret_cast<int (*)()>(address)(), 42);
-  EXPECT_TRUE(processHas(ZRK_PROC_LOADING_TEST_LIBRARY));
+  EXPECT_TRUE(processHas(ZRK_PROC_LOADING_KEPT_LIBRARY));
 }
 
 TEST(ProcAddressLoading, MissingLibraryRaises15) {
