@@ -6,6 +6,7 @@
 
 #include "foundation/ustring.h"
 #include "linker/coffFormat.h"
+#include "linker/coffSymbolRecord.h"
 #include "linker/lineNumbers.h"
 
 namespace zrk::link {
@@ -102,13 +103,14 @@ class CoffReader {
     symbols_.resize(symbolCount);
     for (size_t i = 0; i < symbolCount; ++i) {
       size_t at = symbolTable_ + i * coff::symbolSize;
+      const coff::SymbolRecord record = coff::readSymbolRecord(bytes_, at);
       SymbolInfo& symbol = symbols_[i];
-      symbol.name = bytes_.u32(at) == 0 ? stringAt(bytes_.u32(at + 4)) : bytes_.text(at, 8);
-      symbol.value = bytes_.u32(at + 8);
-      symbol.section = static_cast<int16_t>(bytes_.u16(at + 12));
-      symbol.type = bytes_.u16(at + 14);
-      symbol.storageClass = bytes_.u8(at + 16);
-      symbol.auxCount = bytes_.u8(at + 17);
+      symbol.name = record.inStringTable ? stringAt(record.longNameOffset) : record.shortName;
+      symbol.value = record.value;
+      symbol.section = record.section;
+      symbol.type = record.type;
+      symbol.storageClass = record.storageClass;
+      symbol.auxCount = record.auxCount;
       for (size_t a = 1; a <= symbol.auxCount && i + a < symbolCount; ++a) symbols_[i + a].aux = true;
       i += symbol.auxCount;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "linker/coffFormat.h"
+#include "linker/coffSymbolRecord.h"
 
 namespace zrk::link {
 namespace {
@@ -12,14 +13,8 @@ constexpr size_t largestCount = 0xFFFF;  // the format's 16-bit counts
 // Derived type "function" (bits 4-5) over base type none.
 bool isFunctionType(uint16_t type) { return (type & 0x30) == 0x20 && (type & 0x0F) == 0; }
 
-struct Record {
-  std::string_view name;  // empty for a name in the string table: no name the reader looks for is long
-  uint32_t value = 0;
-  int16_t section = 0;
-  uint16_t type = 0;
-  uint8_t storageClass = 0;
-  uint8_t auxCount = 0;
-};
+// No name this reader looks for is long, so string-table names stay unread.
+using Record = coff::SymbolRecord;
 
 class LineReader {
  public:
@@ -46,17 +41,7 @@ class LineReader {
 
   size_t at(uint64_t index) const { return static_cast<size_t>(source_.symbolTable + index * coff::symbolSize); }
 
-  Record record(uint32_t index) const {
-    size_t p = at(index);
-    Record r;
-    r.name = bytes_.u32(p) == 0 ? std::string_view() : bytes_.text(p, 8);
-    r.value = bytes_.u32(p + 8);
-    r.section = static_cast<int16_t>(bytes_.u16(p + 12));
-    r.type = bytes_.u16(p + 14);
-    r.storageClass = bytes_.u8(p + 16);
-    r.auxCount = bytes_.u8(p + 17);
-    return r;
-  }
+  Record record(uint32_t index) const { return coff::readSymbolRecord(bytes_, at(index)); }
 
   // The auxiliary records of a record must lie inside the table.
   void checkAuxiliary(uint32_t index, const Record& r) const {
@@ -64,7 +49,7 @@ class LineReader {
   }
 
   bool is(const Record& r, std::string_view name) const {
-    return r.storageClass == coff::classFunction && r.name == name;
+    return r.storageClass == coff::classFunction && r.shortName == name;
   }
 
   std::string fileName(uint32_t index, const Record& r) {
