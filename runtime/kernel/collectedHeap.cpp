@@ -223,8 +223,9 @@ void* ReAllocHeap(void* block, size_t size) {
     return nullptr;
   }
   // A block that moves is a new allocation of the old kind followed by the
-  // explicit release of the old block.
-  BlockKind kind = kindOf(block);
+  // explicit release of the old block. The kind is asked only when it will
+  // be recorded: the old block is gone once it has moved.
+  BlockKind kind = IsMemoryProfilingON() ? kindOf(block) : BlockKind::other;
   void* moved = GC_REALLOC(block, size);
   if (moved != block) {
     recordAllocation(moved, size, kind);
