@@ -2,23 +2,29 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 namespace zrk::platform {
 
 // Each line of /proc/self/maps: "start-end perms offset dev inode [name]",
-// addresses in hexadecimal, perms as "rwxp".
+// addresses in hexadecimal, perms as "rwxp". A name is a file's path when
+// the inode is not 0 and it starts with '/' (others are "[stack]" and the
+// like).
 MemoryMap MemoryMap::current() {
   std::vector<MemoryMapping> mappings;
   if (FILE* maps = std::fopen("/proc/self/maps", "re")) {
     char line[4096 + 128];
     while (std::fgets(line, sizeof line, maps)) {
-      char* cursor = line;
-      uintptr_t start = std::strtoull(cursor, &cursor, 16);
-      if (*cursor != '-') continue;
-      uintptr_t end = std::strtoull(cursor + 1, &cursor, 16);
-      if (*cursor != ' ' || cursor[1] == 0 || cursor[2] == 0 || cursor[3] == 0 || end <= start) continue;
-      mappings.push_back({start, end, cursor[1] == 'r', cursor[2] == 'w', cursor[3] == 'x'});
+      unsigned long long start = 0, end = 0, inode = 0;
+      char access[8] = {};
+      int nameAt = 0;
+      if (std::sscanf(line, "%llx-%llx %7s %*s %*s %llu %n", &start, &end, access, &inode, &nameAt) < 4) continue;
+      if (end <= start || std::strlen(access) < 3) continue;
+      std::string name = line + nameAt;
+      while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+      if (inode == 0 || name.empty() || name.front() != '/') name.clear();
+      mappings.push_back({static_cast<uintptr_t>(start), static_cast<uintptr_t>(end), access[0] == 'r',
+                          access[1] == 'w', access[2] == 'x', std::move(name)});
     }
     std::fclose(maps);
   }
@@ -36,6 +42,17 @@ const MemoryMapping* MemoryMap::find(uintptr_t address) const {
   if (after == mappings_.begin()) return nullptr;
   const MemoryMapping& m = *(after - 1);
   return address < m.end ? &m : nullptr;
+}
+
+uintptr_t MemoryMap::readableEnd(uintptr_t address, uintptr_t limit) const {
+  if (limit <= address) return address;
+  uintptr_t end = address;
+  while (end < limit) {
+    const MemoryMapping* m = find(end);
+    if (!m || !m->readable) break;
+    end = m->end;
+  }
+  return end < limit ? end : limit;
 }
 
 bool MemoryMap::isCode(uintptr_t address) const {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zrk::platform {
@@ -16,6 +17,7 @@ struct MemoryMapping {
   bool readable;
   bool writable;
   bool executable;
+  std::string file{};  // the mapped file's path; empty for memory of no file
 };
 
 class MemoryMap {
@@ -26,6 +28,11 @@ class MemoryMap {
 
   // The mapping that holds address, or null.
   const MemoryMapping* find(uintptr_t address) const;
+  // The mappings in address order.
+  const std::vector<MemoryMapping>& mappings() const { return mappings_; }
+  // Where the readable memory that starts at address ends, at most at limit
+  // (address itself when it cannot be read).
+  uintptr_t readableEnd(uintptr_t address, uintptr_t limit) const;
   // True when address lies in executable memory.
   bool isCode(uintptr_t address) const;
   // True when size bytes from address lie in readable / writable memory

@@ -18,6 +18,7 @@
 
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/memoryMap.h"
 #include "platform/process.h"
 
 namespace zrk::platform {
@@ -194,48 +195,6 @@ SystemInfo systemInfo() {
   return info;
 }
 
-// One mapping of the process's address space, as the system lists it.
-struct Mapping {
-  uint64_t low, high;
-  bool readable;
-  bool isFile;
-  std::string path;
-};
-
-// The mappings in address order.
-std::vector<Mapping> processMappings() {
-  std::vector<Mapping> mappings;
-  FILE* maps = std::fopen("/proc/self/maps", "re");
-  if (!maps) return mappings;
-  char line[4096];
-  while (std::fgets(line, sizeof line, maps)) {
-    unsigned long long low = 0, high = 0, inode = 0;
-    char access[8] = {};
-    int pathAt = 0;
-    if (std::sscanf(line, "%llx-%llx %7s %*s %*s %llu %n", &low, &high, access, &inode, &pathAt) < 4) continue;
-    std::string path = line + pathAt;
-    while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.pop_back();
-    bool isFile = inode != 0 && !path.empty() && path.front() == '/';
-    mappings.push_back({low, high, access[0] == 'r', isFile, std::move(path)});
-  }
-  std::fclose(maps);
-  return mappings;
-}
-
-// Where the readable memory that starts at low ends, at most at high (low
-// when low cannot be read): a stack overflow's guard or an unmapped page
-// ends it.
-uint64_t readableEnd(const std::vector<Mapping>& mappings, uint64_t low, uint64_t high) {
-  uint64_t end = low;
-  for (const Mapping& m : mappings) {
-    if (m.high <= end) continue;
-    if (m.low > end || !m.readable) break;
-    end = m.high;
-    if (end >= high) return high;
-  }
-  return end;
-}
-
 // The calling thread's stack: [low, high).
 struct StackRange {
   uint64_t low = 0, high = 0;
@@ -266,13 +225,14 @@ const void* addressOf(uint64_t at) { return reinterpret_cast<const void*>(static
 
 // The readable part of [low, high) that starts at low; nothing when low
 // itself cannot be read.
-MemoryDescriptor placeReadable(DumpImage& image, const std::vector<Mapping>& mappings, uint64_t low, uint64_t high) {
-  uint64_t end = high > low ? readableEnd(mappings, low, high) : low;
+MemoryDescriptor placeReadable(DumpImage& image, const MemoryMap& mappings, uint64_t low, uint64_t high) {
+  uint64_t end = mappings.readableEnd(static_cast<uintptr_t>(low),
+                                      static_cast<uintptr_t>(std::min<uint64_t>(high, UINTPTR_MAX)));
   if (end == low) return {};
   return {low, image.placeProcessMemory(addressOf(low), end - low)};
 }
 
-CapturedMemory captureMemory(DumpImage& image, const std::vector<Mapping>& mappings, uint64_t stackPointer,
+CapturedMemory captureMemory(DumpImage& image, const MemoryMap& mappings, uint64_t stackPointer,
                              const DumpedException* exception) {
   CapturedMemory memory;
   StackRange stack = threadStack();
@@ -295,19 +255,19 @@ CapturedMemory captureMemory(DumpImage& image, const std::vector<Mapping>& mappi
 
 // Every file mapped into the process, from its lowest to its highest
 // mapping, in the order of its first mapping.
-std::vector<Module> placeModules(DumpImage& image, const std::vector<Mapping>& mappings) {
+std::vector<Module> placeModules(DumpImage& image, const MemoryMap& mappings) {
   struct Span {
     uint64_t low, high;
     const std::string* path;
   };
   std::vector<Span> files;
-  for (const Mapping& m : mappings) {
-    if (!m.isFile) continue;
-    auto known = std::find_if(files.begin(), files.end(), [&](const Span& f) { return *f.path == m.path; });
+  for (const MemoryMapping& m : mappings.mappings()) {
+    if (m.file.empty()) continue;
+    auto known = std::find_if(files.begin(), files.end(), [&](const Span& f) { return *f.path == m.file; });
     if (known != files.end())
-      known->high = std::max(known->high, m.high);
+      known->high = std::max<uint64_t>(known->high, m.end);
     else
-      files.push_back({m.low, m.high, &m.path});
+      files.push_back({m.start, m.end, &m.file});
   }
   std::vector<Module> modules;
   for (const Span& f : files) {
@@ -364,7 +324,7 @@ std::vector<uint8_t> dumpImage(const DumpedException* exception) {
 
   uint32_t threadId = currentThreadId();
   uint64_t lowestStackPointer = std::min(stackPointerOf(now), stackPointerOf(raised));
-  std::vector<Mapping> mappings = processMappings();
+  const MemoryMap mappings = MemoryMap::current();
   CapturedMemory memory = captureMemory(image, mappings, lowestStackPointer, exception);
 
   uint32_t streams = 0;

@@ -42,6 +42,32 @@ TEST(MemoryMap, QuestionsAboutGivenMappings) {
   }
   EXPECT_TRUE(map.isReadable(0x4000, 0));
   EXPECT_TRUE(map.isWritable(0x4000, 0));
+
+  struct Extent {
+    uintptr_t address, limit, end;
+  };
+  const Extent extents[] = {
+      {0x1000, 0x1800, 0x1800},  // cut at the limit
+      {0x1800, 0x9000, 0x4000},  // across three mappings to the gap
+      {0x6800, 0x9000, 0x7000},  // to memory without access
+      {0x4000, 0x5000, 0x4000},  // unreadable start
+      {0x1800, 0x1000, 0x1800},  // a limit below the start
+  };
+  for (const Extent& e : extents) EXPECT_EQ(map.readableEnd(e.address, e.limit), e.end) << std::hex << e.address;
+}
+
+TEST(MemoryMap, NamesTheFilesItMaps) {
+  char own[4096];
+  ssize_t n = ::readlink("/proc/self/exe", own, sizeof own - 1);
+  ASSERT_GT(n, 0);
+  own[n] = 0;
+  const MemoryMap map = MemoryMap::current();
+  bool found = false;
+  for (const MemoryMapping& m : map.mappings()) {
+    found = found || m.file == own;
+    if (!m.file.empty()) EXPECT_EQ(m.file.front(), '/') << m.file;
+  }
+  EXPECT_TRUE(found) << own;
 }
 
 // Mappings of the test's own making: qemu's user mode shows the text of
