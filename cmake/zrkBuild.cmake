@@ -4,11 +4,20 @@ option(ZRK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 option(ZRK_BUILD_BENCHMARKS "Build the Google Benchmark programs under bench/" OFF)
 option(ZRK_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 
+# The compiler cache is shared by every clone on a machine (it lives in the
+# machine's cache folder, ~/.cache/ccache): paths under the source root reach
+# the compiler relative to the build folder (base dir), the working folder is
+# not part of the key, and debug information names the source root ".", so no
+# object holds the clone's own path. Headers are not written during a build,
+# so their times need not be checked.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(zrk_ccache env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
+      CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${zrk_ccache})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${zrk_ccache})
 endif()
+add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
@@ -47,16 +56,63 @@ function(zrk_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
-# zrk_add_test(name SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest program per module folder; its cases are registered with
-# CTest one by one so that a failure names the case.
+# zrk_add_test(name SOURCES ... LIBS ... [LABELS ...] [SHARDS n] [EACH_CASE] [WINE])
+# A GoogleTest program is one CTest test: its cases run in one process, which
+# spares a process start per case (about 45 ms more under qemu, and the
+# collector's start-up each time); the output names the failing cases.
+#   SHARDS n   splits a long program into n tests (GoogleTest's sharding)
+#              that ctest runs side by side.
+#   EACH_CASE  registers every case as a test of its own, for programs whose
+#              cases need a process each.
+#   WINE       the tests run Windows programs: they share the build's wine
+#              session (one prefix, one persistent wineserver).
 function(zrk_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_CASE;WINE" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  set(props "")
-  if(ARG_LABELS)
-    set(props PROPERTIES LABELS "${ARG_LABELS}")
+  if(ARG_EACH_CASE)
+    set(props "")
+    if(ARG_LABELS)
+      set(props PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${props})
+    return()
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${props})
+  set(tests "")
+  if(ARG_SHARDS)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}.${shard} COMMAND ${name})
+      set_tests_properties(${name}.${shard} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      list(APPEND tests ${name}.${shard})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(tests ${name})
+  endif()
+  if(ARG_LABELS)
+    set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_WINE)
+    zrk_wine_session()
+    set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wineSession)
+  endif()
+endfunction()
+
+# The build's wine session: a prefix at build/<preset>/wineprefix and one
+# persistent wineserver, started before the first test that needs it and
+# stopped after the last (cmake/wineSession.sh).
+function(zrk_wine_session)
+  get_property(made GLOBAL PROPERTY zrk_wine_session_made)
+  if(made)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY zrk_wine_session_made TRUE)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/wineSession.sh)
+  set(prefix ${PROJECT_BINARY_DIR}/wineprefix)
+  add_test(NAME wineSession.start COMMAND ${script} start ${prefix})
+  add_test(NAME wineSession.stop COMMAND ${script} stop ${prefix})
+  set_tests_properties(wineSession.start PROPERTIES FIXTURES_SETUP wineSession)
+  set_tests_properties(wineSession.stop PROPERTIES FIXTURES_CLEANUP wineSession)
 endfunction()
