@@ -56,6 +56,10 @@ function(zrk_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
+# The test programs labelled nosan: sanitizers slow them past usefulness, so
+# the sanitizer build leaves them out and the plain host build runs them.
+add_custom_target(zrkNosanTests)
+
 # zrk_add_test(name SOURCES ... LIBS ... [LABELS ...] [SHARDS n] [EACH_CASE] [WINE])
 # A GoogleTest program is one CTest test: its cases run in one process, which
 # spares a process start per case (about 45 ms more under qemu, and the
@@ -70,6 +74,9 @@ function(zrk_add_test name)
   cmake_parse_arguments(ARG "EACH_CASE;WINE" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if("nosan" IN_LIST ARG_LABELS)
+    add_dependencies(zrkNosanTests ${name})
+  endif()
   if(ARG_EACH_CASE)
     set(props "")
     if(ARG_LABELS)

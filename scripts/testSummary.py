@@ -38,6 +38,8 @@ def gtest_cases(folder):
         except ET.ParseError:
             continue  # a program that crashed leaves a cut report; CTest names it
         for case in root.iter("testcase"):
+            if case.get("status") is None:
+                continue  # a listing of the cases (--gtest_list_tests), not a run
             if case.get("result") == "skipped" or case.find("skipped") is not None:
                 skipped += 1
             else:
