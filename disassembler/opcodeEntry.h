@@ -86,7 +86,9 @@ enum class Form : uint8_t {
   movExtendByte,    // reg, r/m at byte width
   movExtendWord,    // reg, r/m at 16 bits
   sseCompare,       // 0F C2: predicate from the byte after the operands
-  cmpxchg8b,        // 0F C7
+  cmpxchg8b,        // 0F C7: `text` from memory; rdrand, rdseed from a register
+  bitScan,          // 0F BC/BD: `text`, or `altText` after F3h (tzcnt, lzcnt)
+  populationCount,  // 0F B8: `text` alone, or `altText` after F3h (popcnt)
 };
 
 struct OpcodeEntry {

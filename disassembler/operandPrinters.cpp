@@ -47,7 +47,9 @@ void InstructionDecoder::appendRegister(int index) {
     }
     operandText.append(name.view());
   } else if (!wide) {
-    operandText.append(byteRegisterNames[index]);
+    // Any REX byte makes byte registers 4 to 7 the low bytes of rsp, rbp,
+    // rsi and rdi instead of ah, ch, dh and bh.
+    operandText.append(rexPrefix != 0 && index >= 4 ? rexByteRegisterNames[index - 4] : byteRegisterNames[index]);
   } else if (longMode && rexW) {
     operandText.append(qwordRegisterNames[index]);
   } else {
@@ -55,8 +57,19 @@ void InstructionDecoder::appendRegister(int index) {
   }
 }
 
+void InstructionDecoder::appendWordRegister(int index) {
+  bool savedRexW = rexW;
+  bool savedOperand32 = operand32;
+  rexW = false;
+  operand32 = false;
+  appendRegister(index);
+  rexW = savedRexW;
+  operand32 = savedOperand32;
+}
+
 void InstructionDecoder::appendAddressRegister(int index) {
-  operandText.append(longMode && rexW ? qwordRegisterNames[index] : dwordRegisterNames[index]);
+  bool qword = longMode && rexW && !longModeAddress32;
+  operandText.append(qword ? qwordRegisterNames[index] : dwordRegisterNames[index]);
 }
 
 void InstructionDecoder::appendModRmOperand(uint8_t modRm) {

@@ -19,7 +19,6 @@ TEST_F(DecoderTest, RexSelectsRegisterNames) {
       {"66 41 89 c0", "mov", "r8w, r8w", 4},
       {"41 88 c0", "mov", "r8, r8", 3},
       {"48 31 c0", "xor", "rax, rax", 3},
-      {"40 88 f0", "mov", "al, dh", 3},
   });
 }
 

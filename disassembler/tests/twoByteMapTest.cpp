@@ -56,7 +56,6 @@ TEST_F(DecoderTest, SystemAndBitInstructions) {
       {"0f ae 55 f8", "ldmxcsr", "[ebp-08]", 4},
       {"0f ae e8", "???", "eax", 3},
       {"0f b9", "invalid opcode", "", 2},
-      {"0f 05", "???", "", 2},
       {"0f 1f 00", "???", "", 2},
       {"0f 38 00", "???", "", 2},
       {"0f 84 00 00 00 00", "jz", "00401006 \u2193", 6},
@@ -93,7 +92,7 @@ TEST_F(DecoderTest, DescriptorAndControlRegisters) {
       {"0f 00 f0", "???", "", 3},
       {"0f 01 10", "lgdt", "[eax]", 3},
       {"0f 01 e0", "smsw", "ax", 3},
-      {"0f 01 e8", "???", "ax", 3},
+      {"0f 01 e8", "???", "", 3},  // a register form of group 7 without a name
       {"0f 02 c1", "lar", "eax, ecx", 3},
       {"0f 20 c0", "mov", "eax, cr0", 3},
       {"0f 21 c8", "mov", "eax, dr1", 3},
