@@ -29,8 +29,10 @@ uint32_t InstructionDecoder::readDword() {
 }
 
 // Adds the bits of a REX byte to what the scalar-prefix rule may have set.
+// REX.W overrides 66h: a 64-bit operation takes 32-bit immediates.
 void InstructionDecoder::takeRex(uint8_t rex) {
   rexPrefix = rex;
+  if (rex & 0x08) operand32 = true;
   rexW = rexW || (rex & 0x08) != 0;
   rexR = rexR || (rex & 0x04) != 0;
   rexB = rexB || (rex & 0x01) != 0;

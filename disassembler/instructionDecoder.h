@@ -89,6 +89,8 @@ struct InstructionDecoder {
   void appendModRmOperand(uint8_t modRm);
   void appendMemoryOperand(uint8_t modRm);
   void appendImmediate();
+  // The 64-bit immediate of mov reg, imm under REX.W.
+  void appendQwordImmediate();
   void appendByteImmediate() {
     wide = false;
     appendImmediate();
@@ -108,6 +110,7 @@ struct InstructionDecoder {
   void takeRex(uint8_t rex);
   void scanPrefixes();
   void appendDisplacement(int64_t value, int size);
+  void appendDecimalNote(int64_t value, int64_t decimal);
   void appendAbsoluteAddress(int64_t displacement, int size);
   void appendNamedAddress(uint64_t address, int digits, std::u16string_view open, std::u16string_view close);
   int64_t readDisplacement(int size);

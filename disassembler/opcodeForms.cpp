@@ -294,7 +294,11 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
       d.wide = (opcode & 8) != 0;
       d.appendRegister(opcode & 7);
       d.appendSeparator();
-      d.appendImmediate();
+      // The one instruction with a 64-bit immediate.
+      if (d.wide && d.longMode && d.rexW)
+        d.appendQwordImmediate();
+      else
+        d.appendImmediate();
       return;
     case Form::shiftImm8:
       beginShift(d, opcode, true);
@@ -534,6 +538,21 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
       } else {
         d.appendMnemonic(entry.text);
         regThenRm(d, d.readByte());
+      }
+      return;
+    // Hint nops and the three-byte maps have no names here, but they are
+    // read to their end, so that the next line starts where the processor
+    // goes on.
+    case Form::unknownRm:
+      d.appendModRmOperand(d.readByte());
+      return;
+    case Form::threeByteMap:
+    case Form::threeByteMapImm8:
+      d.readByte();
+      regThenRm(d, d.readByte());
+      if (entry.form == Form::threeByteMapImm8) {
+        d.appendSeparator();
+        d.appendByteImmediate();
       }
       return;
     case Form::populationCount:

@@ -23,8 +23,9 @@ constexpr OpcodeMap map{{
     {u"movlps", F::rmReg},
     {u"unpcklps", F::regRm}, {u"unpckhps", F::regRm}, {u"mov", F::movLowHigh, K::none, u"l", u"hps"},
     {u"movhps", F::rmReg},
-    {u"prefetch", F::prefetchHint}, {u"???"}, {u"???"}, {u"???"},
-    {u"???"}, {u"???"}, {u"???"}, {u"???"},
+    {u"prefetch", F::prefetchHint}, {u"???", F::unknownRm}, {u"???", F::unknownRm},
+    {u"???", F::unknownRm}, {u"???", F::unknownRm}, {u"???", F::unknownRm}, {u"???", F::unknownRm},
+    {u"???", F::unknownRm},
     // 0F 2x: every entry consumes its ModRM byte
     {u"mov", F::rmControl}, {u"mov", F::rmDebug}, {u"mov", F::controlRm}, {u"mov", F::debugRm},
     {u"mov", F::rmTest}, {u"mov???", F::modRmOnly}, {u"mov", F::testRm}, {u"mov???", F::modRmOnly},
@@ -33,7 +34,8 @@ constexpr OpcodeMap map{{
     {u"cvttps2pi", F::regRm}, {u"cvtps2pi", F::regRm}, {u"ucomiss", F::regRm}, {u"comiss", F::regRm},
     // 0F 3x
     {u"wrmsr"}, {u"rdtsc"}, {u"rdmsr"}, {u"rdpmc"}, {u"sysenter"}, {u"sysexit"}, {u"???"}, {u"???"},
-    {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"},
+    {u"???", F::threeByteMap}, {u"???"}, {u"???", F::threeByteMapImm8}, {u"???"},
+    {u"???"}, {u"???"}, {u"???"}, {u"???"},
     // 0F 4x
     {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm},
     {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm},

@@ -25,6 +25,9 @@ TEST_F(DecoderTest, ThirtyTwoBitCodeAsTheProcessorReadsIt) {
       {"0f c7 0e", "cmpxchg8b", "qword ptr [esi]", 3},  // cmpxchg8b QWORD PTR [esi]
       {"0f 05", "syscall", "", 2},                      // syscall
       {"f1", "int1", "", 1},                            // int1
+      {"0f 1f 00", "???", "[eax]", 3},                  // nop DWORD PTR [eax]
+      {"0f 38 f0 07", "???", "eax, [edi]", 4},          // movbe eax,DWORD PTR [edi]
+      {"66 0f 3a 0f d1 01", "???", "dx, cx, 01", 6},    // palignr xmm2,xmm1,0x1
   });
 }
 
@@ -53,6 +56,13 @@ TEST_F(DecoderTest, SixtyFourBitCodeAsTheProcessorReadsIt) {
           {"f3 48 0f 10 c1", "movss", "xmm0, xmm1", 5},     // movss xmm0,xmm1 (REX.W ignored)
           {"48 0f c7 f8", "rdseed", "rax", 4},              // rdseed rax
           {"0f 05", "syscall", "", 2},                      // syscall
+          {"48 b8 78 56 34 12 00 00 00 00", "mov", "rax, 0000000012345678 (305419896)", 10},  // movabs rax,0x12345678
+          {"48 a1 00 30 40 00 00 00 00 00", "mov", "rax, [0000000000403000]", 10},  // movabs rax,ds:0x403000
+          {"67 a1 00 30 40 00", "mov", "eax, [00403000]", 6},  // addr32 mov eax,ds:0x403000
+          {"66 48 81 c0 10 00 00 00", "add", "rax, 0000000000000010 (16)", 8},  // data16 add rax,0x10
+          {"0f 1f 44 00 00", "???", "[eax+eax]", 5},        // nop DWORD PTR [rax+rax*1+0x0]
+          {"f3 0f 1e fa", "???", "xmm2", 4},                // endbr64
+          {"66 0f 38 00 c1", "???", "ax, cx", 5},           // pshufb xmm0,xmm1
       },
       0x0000000140001000ull, longModeFlag);
 }
