@@ -1,6 +1,6 @@
 // The lowest and highest addresses that application code and data of this
-// process may occupy, as the operating system of the debugged programs
-// reports them. The disassembler asks the debugger for names only of
+// process may occupy, as the system reports them, captured when the library
+// is loaded. The disassembler asks the debugger for names only of
 // addresses between them.
 #pragma once
 

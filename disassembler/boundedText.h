@@ -45,11 +45,11 @@ class BoundedText {
     append(std::u16string_view(buffer, static_cast<size_t>(digits)));
   }
 
-  void appendDecimal(int32_t value) {
-    char16_t buffer[12];
+  void appendDecimal(int64_t value) {
+    char16_t buffer[21];
     size_t start = sizeof buffer / sizeof buffer[0];
-    // The magnitude in 64 bits, so that the most negative value has one.
-    int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
+    // The magnitude unsigned, so that the most negative value has one.
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     do {
       buffer[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
       magnitude /= 10;

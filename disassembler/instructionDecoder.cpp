@@ -28,6 +28,23 @@ uint32_t InstructionDecoder::readDword() {
   return low | static_cast<uint32_t>(readWord()) << 16;
 }
 
+// Adds the bits of a REX byte to what the scalar-prefix rule may have set.
+// REX.W overrides 66h: a 64-bit operation takes 32-bit immediates.
+void InstructionDecoder::takeRex(uint8_t rex) {
+  rexPrefix = rex;
+  if (rex & 0x08) operand32 = true;
+  rexW = rexW || (rex & 0x08) != 0;
+  rexR = rexR || (rex & 0x04) != 0;
+  rexB = rexB || (rex & 0x01) != 0;
+}
+
+void InstructionDecoder::undoScalarPrefixRule() {
+  scalarPrefix = 0;
+  rexW = (rexPrefix & 0x08) != 0;
+  rexR = (rexPrefix & 0x04) != 0;
+  rexB = (rexPrefix & 0x01) != 0;
+}
+
 // Prefixes have no limit of their own: the supplied bytes bound them.
 void InstructionDecoder::scanPrefixes() {
   for (;;) {
@@ -40,12 +57,27 @@ void InstructionDecoder::scanPrefixes() {
       case 0x64: segmentOverride = 4; continue;
       case 0x65: segmentOverride = 5; continue;
       case 0x66: operand32 = !operand32; continue;
-      case 0x67: address32 = !address32; continue;
+      case 0x67:
+        // 64-bit code has no 16-bit addressing: the prefix selects 32-bit
+        // address registers.
+        if (longMode)
+          longModeAddress32 = true;
+        else
+          address32 = !address32;
+        continue;
       case 0xF0: appendMnemonic(u"lock "); continue;
       case 0xF2:
       case 0xF3: {
         uint8_t next = readByte();
-        if (next == 0x0F || (longMode && next == 0x41)) {
+        bool beforeTwoByteOpcode = next == 0x0F || (longMode && next == 0x41);
+        // A REX byte may stand between the prefix and the escape; the
+        // prefix then still selects the two-byte opcode's form, it repeats
+        // nothing.
+        if (!beforeTwoByteOpcode && longMode && isRex(next)) {
+          beforeTwoByteOpcode = readByte() == 0x0F;
+          unreadByte();
+        }
+        if (beforeTwoByteOpcode) {
           // The scalar-prefix rule: the coming two-byte opcode names its
           // register operands as SSE registers.
           position -= 2;
@@ -57,10 +89,8 @@ void InstructionDecoder::scanPrefixes() {
         continue;
       }
       default:
-        if (longMode && (b & 0xF0) == 0x40) {
-          rexW = (b & 0x08) != 0;
-          rexR = (b & 0x04) != 0;
-          rexB = (b & 0x01) != 0;
+        if (longMode && isRex(b)) {
+          takeRex(b);
           return;
         }
         unreadByte();
@@ -75,8 +105,8 @@ void InstructionDecoder::decodeInstruction() {
   if (opcode == 0xF2 || opcode == 0xF3) {
     scalarPrefix = opcode;
     opcode = readByte();
-    if (longMode && opcode == 0x41) {
-      rexB = true;
+    if (longMode && isRex(opcode)) {
+      takeRex(opcode);
       opcode = readByte();
     }
   }

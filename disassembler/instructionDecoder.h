@@ -45,6 +45,11 @@ struct InstructionDecoder {
   bool rexW = false;
   bool rexR = false;
   bool rexB = false;
+  // The REX byte the instruction carries (0: none); the scalar-prefix rule
+  // sets rexW and rexB without one.
+  uint8_t rexPrefix = 0;
+  // 67h in 64-bit code: 32-bit address registers, whatever REX.W says.
+  bool longModeAddress32 = false;
   bool wide = true;  // false: the current operand is a byte
   SizeKeyword sizeKeyword = SizeKeyword::none;
   int segmentOverride = -1;  // -1 none, else es cs ss ds fs gs
@@ -66,6 +71,9 @@ struct InstructionDecoder {
   // -- decoding
   // Scans the prefixes and decodes the opcode into the two texts.
   void decodeInstruction();
+  // For an opcode that F3h selects rather than makes scalar: the registers
+  // are general ones again, named by the REX byte alone.
+  void undoScalarPrefixRule();
 
   // -- printers
   void appendMnemonic(std::u16string_view text) { mnemonicText.append(text); }
@@ -74,10 +82,15 @@ struct InstructionDecoder {
   void appendRegister(int index);
   void appendAccumulator() { appendRegister(0); }
   void appendAddressRegister(int index);
+  // A register as a 16-bit operand, whatever REX.W says (the source of
+  // movsx and movzx from a word).
+  void appendWordRegister(int index);
   // The r/m operand of a ModRM byte: a register when mod is 3, else memory.
   void appendModRmOperand(uint8_t modRm);
   void appendMemoryOperand(uint8_t modRm);
   void appendImmediate();
+  // The 64-bit immediate of mov reg, imm under REX.W.
+  void appendQwordImmediate();
   void appendByteImmediate() {
     wide = false;
     appendImmediate();
@@ -93,8 +106,11 @@ struct InstructionDecoder {
   bool isPlausibleAddress(uint64_t address) const;
 
  private:
+  static bool isRex(uint8_t b) { return (b & 0xF0) == 0x40; }
+  void takeRex(uint8_t rex);
   void scanPrefixes();
   void appendDisplacement(int64_t value, int size);
+  void appendDecimalNote(int64_t value, int64_t decimal);
   void appendAbsoluteAddress(int64_t displacement, int size);
   void appendNamedAddress(uint64_t address, int digits, std::u16string_view open, std::u16string_view close);
   int64_t readDisplacement(int size);

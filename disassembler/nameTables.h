@@ -11,6 +11,8 @@ namespace zrk::opcodeLens {
 using NameTable8 = std::array<std::u16string_view, 8>;
 
 inline constexpr NameTable8 byteRegisterNames{u"al", u"cl", u"dl", u"bl", u"ah", u"ch", u"dh", u"bh"};
+// Byte registers 4 to 7 under a REX prefix.
+inline constexpr std::array<std::u16string_view, 4> rexByteRegisterNames{u"spl", u"bpl", u"sil", u"dil"};
 inline constexpr NameTable8 wordRegisterNames{u"ax", u"cx", u"dx", u"bx", u"sp", u"bp", u"si", u"di"};
 inline constexpr NameTable8 dwordRegisterNames{u"eax", u"ecx", u"edx", u"ebx",
                                                u"esp", u"ebp", u"esi", u"edi"};

@@ -113,7 +113,7 @@ constexpr OpcodeMap map{{
     {u"call", F::rel}, {u"jmp", F::rel}, {u"jmp", F::farPointer}, {u"jmp", F::rel8},
     {u"in", F::inDx}, {u"in", F::inDx}, {u"out", F::outDx}, {u"out", F::outDx},
     // Fx
-    {u""}, {u"???"}, {u"???"}, {u"???"}, {u"halt"}, {u"cmc"}, {u"", F::group3}, {u"", F::group3},
+    {u""}, {u"int1"}, {u"???"}, {u"???"}, {u"halt"}, {u"cmc"}, {u"", F::group3}, {u"", F::group3},
     {u"clc"}, {u"stc"}, {u"cli"}, {u"sti"}, {u"cld"}, {u"std"}, {u"", F::group4}, {u"", F::group5},
 }};
 

@@ -86,7 +86,12 @@ enum class Form : uint8_t {
   movExtendByte,    // reg, r/m at byte width
   movExtendWord,    // reg, r/m at 16 bits
   sseCompare,       // 0F C2: predicate from the byte after the operands
-  cmpxchg8b,        // 0F C7
+  cmpxchg8b,        // 0F C7: `text` from memory; rdrand, rdseed from a register
+  bitScan,          // 0F BC/BD: `text`, or `altText` after F3h (tzcnt, lzcnt)
+  populationCount,  // 0F B8: `text` alone, or `altText` after F3h (popcnt)
+  unknownRm,        // 0F 19-1F: the r/m operand (hint nops)
+  threeByteMap,     // 0F 38: a third opcode byte, then reg, r/m
+  threeByteMapImm8, // 0F 3A: as threeByteMap, then imm8
 };
 
 struct OpcodeEntry {

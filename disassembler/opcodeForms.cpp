@@ -89,7 +89,35 @@ void group5(InstructionDecoder& d) {
   d.appendMnemonic(names[reg]);
   if (reg == 7) return;
   d.sizeKeyword = reg == 3 || reg == 5 ? SizeKeyword::far : SizeKeyword::wordOrDword;
+  // In 64-bit code a near call, jmp or push through a register always
+  // takes the whole 64-bit register, as push of row 5x does.
+  if (modField(modRm) == 3 && (reg == 2 || reg == 4 || reg == 6)) d.rexW = d.rexW || d.longMode;
   d.appendModRmOperand(modRm);
+}
+
+// Group 7 with a register operand: reg 4 (smsw) and 6 (lmsw) take the
+// register; the others are instructions of their own, named by the whole
+// ModRM byte, without operands. The ones this table lacks are unknown.
+std::u16string_view group7RegisterForm(uint8_t modRm) {
+  switch (modRm) {
+    case 0xC8: return u"monitor";
+    case 0xC9: return u"mwait";
+    case 0xD0: return u"xgetbv";
+    case 0xD1: return u"xsetbv";
+    case 0xD5: return u"xend";
+    case 0xD6: return u"xtest";
+    case 0xF8: return u"swapgs";
+    case 0xF9: return u"rdtscp";
+    default: return u"???";
+  }
+}
+
+// tzcnt, lzcnt and popcnt: F3h selects them, not the SSE scalar forms, so
+// their registers are general registers named by the REX byte alone.
+void countBits(InstructionDecoder& d, std::u16string_view mnemonic) {
+  d.appendMnemonic(mnemonic);
+  d.undoScalarPrefixRule();
+  regThenRm(d, d.readByte());
 }
 
 void mmxShift(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t opcode) {
@@ -266,7 +294,11 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
       d.wide = (opcode & 8) != 0;
       d.appendRegister(opcode & 7);
       d.appendSeparator();
-      d.appendImmediate();
+      // The one instruction with a 64-bit immediate.
+      if (d.wide && d.longMode && d.rexW)
+        d.appendQwordImmediate();
+      else
+        d.appendImmediate();
       return;
     case Form::shiftImm8:
       beginShift(d, opcode, true);
@@ -363,6 +395,10 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
     case Form::group7: {
       uint8_t modRm = d.readByte();
       int reg = regField(modRm);
+      if (modField(modRm) == 3 && reg != 4 && reg != 6) {
+        d.appendMnemonic(group7RegisterForm(modRm));
+        return;
+      }
       d.appendMnemonic(nameOrUnknown(group7Names[reg]));
       if (reg >= 4) setWordOperands(d);
       d.appendModRmOperand(modRm);
@@ -401,10 +437,13 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
       d.appendModRmOperand(modRm);
       return;
     }
+    // Moves of control and debug registers take a general register whatever
+    // mod says, all of it in 64-bit code.
     case Form::rmControl:
     case Form::rmDebug: {
       uint8_t modRm = d.readByte();
-      d.appendModRmOperand(modRm);
+      d.rexW = d.rexW || d.longMode;
+      d.appendRegister(modRm & 7);
       d.appendSeparator();
       const NameTable8& names = entry.form == Form::rmControl ? controlRegisterNames : debugRegisterNames;
       d.appendOperandText(names[regField(modRm)]);
@@ -413,10 +452,11 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
     case Form::controlRm:
     case Form::debugRm: {
       uint8_t modRm = d.readByte();
+      d.rexW = d.rexW || d.longMode;
       const NameTable8& names = entry.form == Form::controlRm ? controlRegisterNames : debugRegisterNames;
       d.appendOperandText(names[regField(modRm)]);
       d.appendSeparator();
-      d.appendModRmOperand(modRm);
+      d.appendRegister(modRm & 7);
       return;
     }
     case Form::rmTest:
@@ -464,6 +504,9 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
       if (entry.form == Form::movExtendByte) {
         d.wide = false;
         d.sizeKeyword = SizeKeyword::byte;
+      } else if (modField(modRm) == 3) {
+        d.appendWordRegister(modRm & 7);
+        return;
       } else {
         d.operand32 = false;
         d.sizeKeyword = SizeKeyword::word;
@@ -478,10 +521,46 @@ void applyOpcodeEntry(InstructionDecoder& d, const OpcodeEntry& entry, uint8_t o
       return;
     case Form::cmpxchg8b: {
       uint8_t modRm = d.readByte();
-      if (regField(modRm) != 1) d.appendMnemonic(u"???");
+      int reg = regField(modRm);
+      if (modField(modRm) == 3 && reg >= 6) {
+        d.appendMnemonic(reg == 6 ? u"rdrand" : u"rdseed");
+        d.appendRegister(modRm & 7);
+        return;
+      }
+      d.appendMnemonic(entry.text);
+      if (reg != 1) d.appendMnemonic(u"???");
       d.appendModRmOperand(modRm);
       return;
     }
+    case Form::bitScan:
+      if (d.scalarPrefix == 0xF3) {
+        countBits(d, entry.altText);
+      } else {
+        d.appendMnemonic(entry.text);
+        regThenRm(d, d.readByte());
+      }
+      return;
+    // Hint nops and the three-byte maps have no names here, but they are
+    // read to their end, so that the next line starts where the processor
+    // goes on.
+    case Form::unknownRm:
+      d.appendModRmOperand(d.readByte());
+      return;
+    case Form::threeByteMap:
+    case Form::threeByteMapImm8:
+      d.readByte();
+      regThenRm(d, d.readByte());
+      if (entry.form == Form::threeByteMapImm8) {
+        d.appendSeparator();
+        d.appendByteImmediate();
+      }
+      return;
+    case Form::populationCount:
+      if (d.scalarPrefix == 0xF3)
+        countBits(d, entry.altText);
+      else
+        d.appendMnemonic(entry.text);
+      return;
   }
 }
 

@@ -47,7 +47,9 @@ void InstructionDecoder::appendRegister(int index) {
     }
     operandText.append(name.view());
   } else if (!wide) {
-    operandText.append(byteRegisterNames[index]);
+    // Any REX byte makes byte registers 4 to 7 the low bytes of rsp, rbp,
+    // rsi and rdi instead of ah, ch, dh and bh.
+    operandText.append(rexPrefix != 0 && index >= 4 ? rexByteRegisterNames[index - 4] : byteRegisterNames[index]);
   } else if (longMode && rexW) {
     operandText.append(qwordRegisterNames[index]);
   } else {
@@ -55,8 +57,19 @@ void InstructionDecoder::appendRegister(int index) {
   }
 }
 
+void InstructionDecoder::appendWordRegister(int index) {
+  bool savedRexW = rexW;
+  bool savedOperand32 = operand32;
+  rexW = false;
+  operand32 = false;
+  appendRegister(index);
+  rexW = savedRexW;
+  operand32 = savedOperand32;
+}
+
 void InstructionDecoder::appendAddressRegister(int index) {
-  operandText.append(longMode && rexW ? qwordRegisterNames[index] : dwordRegisterNames[index]);
+  bool qword = longMode && rexW && !longModeAddress32;
+  operandText.append(qword ? qwordRegisterNames[index] : dwordRegisterNames[index]);
 }
 
 void InstructionDecoder::appendModRmOperand(uint8_t modRm) {
@@ -179,8 +192,23 @@ void InstructionDecoder::appendImmediate() {
     value = static_cast<int16_t>(readWord());
     operandText.appendHex(static_cast<uint64_t>(value), 4);
   }
+  appendDecimalNote(value, static_cast<int32_t>(static_cast<uint32_t>(value)));
+}
+
+void InstructionDecoder::appendQwordImmediate() {
+  uint64_t low = readDword();
+  uint64_t value = low | static_cast<uint64_t>(readDword()) << 32;
+  if (const char16_t* name = lookupSymbol(value)) {
+    operandText.append(name);
+    operandText.append(u" : ");
+  }
+  operandText.appendHex(value, 16);
+  appendDecimalNote(static_cast<int64_t>(value), static_cast<int64_t>(value));
+}
+
+// Nothing for 0 to 9; the decimal, and the character for a printable code.
+void InstructionDecoder::appendDecimalNote(int64_t value, int64_t decimal) {
   if (value >= 0 && value <= 9) return;
-  int32_t decimal = static_cast<int32_t>(static_cast<uint32_t>(value));
   operandText.append(u" (");
   operandText.appendDecimal(decimal);
   if (value >= 33 && value <= 126) {
@@ -216,14 +244,20 @@ void InstructionDecoder::appendFarPointer() {
   operandText.appendHex(offset, address32 ? 8 : 4);
 }
 
+// In 64-bit code the offset has 64 bits, unless 67h makes it 32.
 void InstructionDecoder::appendMemoryOffset() {
   if (segmentOverride >= 0) {
     operandText.append(segmentRegisterNames[segmentOverride]);
     operandText.append(u':');
   }
   operandText.append(u'[');
-  int size = address32 ? 4 : 2;
-  appendNamedAddress(static_cast<uint64_t>(readDisplacement(size)), 2 * size, u" ( ", u" )");
+  if (longMode && !longModeAddress32) {
+    uint64_t low = readDword();
+    appendNamedAddress(low | static_cast<uint64_t>(readDword()) << 32, 16, u" ( ", u" )");
+  } else {
+    int size = address32 ? 4 : 2;
+    appendNamedAddress(static_cast<uint64_t>(readDisplacement(size)), 2 * size, u" ( ", u" )");
+  }
   operandText.append(u']');
 }
 

@@ -15,7 +15,7 @@ constexpr OpcodeEntry mmx(std::u16string_view mnemonic) { return {mnemonic, F::r
 constexpr OpcodeMap map{{
     // 0F 0x
     {u"", F::group6}, {u"", F::group7}, {u"lar", F::regRm}, {u"lsl", F::regRm},
-    {u"???"}, {u"???"}, {u"clts"}, {u"???"},
+    {u"???"}, {u"syscall"}, {u"clts"}, {u"???"},
     {u"invd"}, {u"wbinvd"}, {u"???"}, {u"ud2"},
     {u"???"}, {u"prefetch", F::prefetchAmd}, {u"femms"}, {u"", F::threeDNow, K::qword},
     // 0F 1x
@@ -23,8 +23,9 @@ constexpr OpcodeMap map{{
     {u"movlps", F::rmReg},
     {u"unpcklps", F::regRm}, {u"unpckhps", F::regRm}, {u"mov", F::movLowHigh, K::none, u"l", u"hps"},
     {u"movhps", F::rmReg},
-    {u"prefetch", F::prefetchHint}, {u"???"}, {u"???"}, {u"???"},
-    {u"???"}, {u"???"}, {u"???"}, {u"???"},
+    {u"prefetch", F::prefetchHint}, {u"???", F::unknownRm}, {u"???", F::unknownRm},
+    {u"???", F::unknownRm}, {u"???", F::unknownRm}, {u"???", F::unknownRm}, {u"???", F::unknownRm},
+    {u"???", F::unknownRm},
     // 0F 2x: every entry consumes its ModRM byte
     {u"mov", F::rmControl}, {u"mov", F::rmDebug}, {u"mov", F::controlRm}, {u"mov", F::debugRm},
     {u"mov", F::rmTest}, {u"mov???", F::modRmOnly}, {u"mov", F::testRm}, {u"mov???", F::modRmOnly},
@@ -33,7 +34,8 @@ constexpr OpcodeMap map{{
     {u"cvttps2pi", F::regRm}, {u"cvtps2pi", F::regRm}, {u"ucomiss", F::regRm}, {u"comiss", F::regRm},
     // 0F 3x
     {u"wrmsr"}, {u"rdtsc"}, {u"rdmsr"}, {u"rdpmc"}, {u"sysenter"}, {u"sysexit"}, {u"???"}, {u"???"},
-    {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"}, {u"???"},
+    {u"???", F::threeByteMap}, {u"???"}, {u"???", F::threeByteMapImm8}, {u"???"},
+    {u"???"}, {u"???"}, {u"???"}, {u"???"},
     // 0F 4x
     {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm},
     {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm}, {u"cmov", F::conditionalRegRm},
@@ -85,13 +87,15 @@ constexpr OpcodeMap map{{
     {u"cmpxchg", F::rmRegW}, {u"cmpxchg", F::rmRegW}, {u"lss", F::regRm, K::far}, {u"btr", F::rmReg},
     {u"lfs", F::regRm, K::far}, {u"lgs", F::regRm, K::far}, {u"movzx", F::movExtendByte},
     {u"movzx", F::movExtendWord},
-    {u"???"}, {u"invalid opcode"}, {u"", F::group8}, {u"btc", F::rmReg},
-    {u"bsf", F::regRm}, {u"bsr", F::regRm}, {u"movsx", F::movExtendByte},
+    {u"", F::populationCount, K::none, u"???", u"popcnt"}, {u"invalid opcode"}, {u"", F::group8},
+    {u"btc", F::rmReg},
+    {u"", F::bitScan, K::none, u"bsf", u"tzcnt"}, {u"", F::bitScan, K::none, u"bsr", u"lzcnt"},
+    {u"movsx", F::movExtendByte},
     {u"movsx", F::movExtendWord},
     // 0F Cx
     {u"xadd", F::rmRegW}, {u"xadd", F::rmRegW}, {u"cmp", F::sseCompare}, {u"???"},
     {u"pinsrw", F::regRmImm8, K::word}, {u"pextrw", F::regRmImm8, K::qword},
-    {u"shufps", F::regRmImm8}, {u"cmpxchg8b", F::cmpxchg8b, K::qword},
+    {u"shufps", F::regRmImm8}, {u"", F::cmpxchg8b, K::qword, u"cmpxchg8b"},
     {u"bswap", F::opcodeRegister}, {u"bswap", F::opcodeRegister}, {u"bswap", F::opcodeRegister},
     {u"bswap", F::opcodeRegister}, {u"bswap", F::opcodeRegister}, {u"bswap", F::opcodeRegister},
     {u"bswap", F::opcodeRegister}, {u"bswap", F::opcodeRegister},
@@ -116,7 +120,7 @@ constexpr OpcodeMap map{{
 static_assert(map[0x0F].form == F::threeDNow && map[0x2F].mnemonic == u"comiss" &&
               map[0x4F].form == F::conditionalRegRm && map[0x7F].mnemonic == u"movq" &&
               map[0xAF].mnemonic == u"imul" && map[0xCF].mnemonic == u"bswap" &&
-              map[0xFF].mnemonic == u"ud");
+              map[0xBC].text == u"bsf" && map[0xFF].mnemonic == u"ud");
 
 }  // namespace
 

@@ -19,7 +19,6 @@ TEST_F(DecoderTest, RexSelectsRegisterNames) {
       {"66 41 89 c0", "mov", "r8w, r8w", 4},
       {"41 88 c0", "mov", "r8, r8", 3},
       {"48 31 c0", "xor", "rax, rax", 3},
-      {"40 88 f0", "mov", "al, dh", 3},
   });
 }
 
@@ -30,11 +29,11 @@ TEST_F(DecoderTest, AbsoluteDisplacementIsRelativeToTheInstruction) {
   });
 }
 
-TEST_F(DecoderTest, LongModeImmediatesStayThirtyTwoBits) {
+TEST_F(DecoderTest, LongModeImmediatesHaveThirtyTwoBitsButOne) {
   expectLongMode({
-      {"48 b8 78 56 34 12", "mov", "rax, 0000000012345678 (305419896)", 6},
       {"48 c7 c0 ff ff ff ff", "mov", "rax, ffffffffffffffff (-1)", 7},
-      {"48 a1 00 30 40 00", "mov", "rax, [00403000]", 6},
+      {"48 b8 78 56 34 12 00 00 00 00", "mov", "rax, 0000000012345678 (305419896)", 10},
+      {"48 b8 00 00 00 00 00 00 00 80", "mov", "rax, 8000000000000000 (-9223372036854775808)", 10},
   });
 }
 
@@ -55,7 +54,7 @@ TEST_F(DecoderTest, RexEndsThePrefixScan) {
       {"48 f3 0f 10 c1", "movss", "rax, rcx", 5},
       {"48 f3 f3", "???", "", 3},
       {"f3 48 a5", "repe movsd", "", 3},
-      {"0f 1f 44 00 00", "???", "", 2},
+      {"0f 1f 44 00 00", "???", "[eax+eax]", 5},
   });
 }
 

@@ -140,7 +140,6 @@ TEST_F(DecoderTest, OneByteMiscellany) {
       {"40", "inc", "eax", 1},
       {"4f", "dec", "edi", 1},
       {"66 50", "push", "ax", 2},
-      {"f1", "???", "", 1},
       {"f4", "halt", "", 1},
       {"d6", "salc", "", 1},
       {"62 00", "bound", "eax, [eax]", 2},

@@ -1,5 +1,9 @@
 // Names of addresses: the debugger's, through import thunks, within bounds.
 #include "disassembler/applicationBounds.h"
+
+#include <cstdio>
+#include <string>
+
 #include "disassembler/tests/decoderTestSupport.h"
 
 namespace zrk::opcodeLens::testing {
@@ -53,12 +57,22 @@ TEST_F(DecoderTest, UnreadableSlotOrOtherBytesGiveNoName) {
   expectGoldens({{callThunk, "call", "00402000 \u2193", 5}});
 }
 
+// push imm32 of `value`.
+std::string pushImmediate(uint64_t value) {
+  char hex[32];
+  std::snprintf(hex, sizeof hex, "68 %02x %02x %02x %02x", static_cast<unsigned>(value & 0xFF),
+                static_cast<unsigned>(value >> 8 & 0xFF), static_cast<unsigned>(value >> 16 & 0xFF),
+                static_cast<unsigned>(value >> 24 & 0xFF));
+  return hex;
+}
+
 TEST_F(DecoderTest, OnlyPlausibleAddressesAreNamed) {
+  const uint64_t lowest = static_cast<uint64_t>(applicationBounds().lowest);
   exportLine("68 10 00 00 00");
-  exportLine("68 00 00 01 00");  // the lowest application address itself
+  exportLine(pushImmediate(lowest));  // the lowest application address itself
   EXPECT_TRUE(debuggee().namesAsked.empty());
-  exportLine("68 01 00 01 00");
-  EXPECT_EQ(debuggee().namesAsked, std::vector<uint64_t>{0x10001});
+  exportLine(pushImmediate(lowest + 1));
+  EXPECT_EQ(debuggee().namesAsked, std::vector<uint64_t>{lowest + 1});
 }
 
 TEST_F(DecoderTest, TheHighestApplicationAddressIsNeverNamed) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <thread>
 
 #define GC_THREADS
 #include <gc/gc.h>
@@ -17,8 +18,10 @@
 #include <gc/gc_typed.h>
 #include <gc/javaxfc.h>
 
+#include "platform/settingsStore.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/traceLog.h"
 
 namespace ZRK::Kernel {
 
@@ -356,6 +359,30 @@ void ThreadAttachCurrent() {
 
 void ThreadDetachCurrent() {
   if (GC_thread_is_registered()) GC_unregister_my_thread();
+}
+
+CollectorTuning defaultCollectorTuning(unsigned processors) {
+  return {processors < 4 ? 1u : 2u, bytesBetweenCollections};
+}
+
+CollectorTuning readCollectorTuning(const zrk::platform::SettingsStore& store, unsigned processors) {
+  CollectorTuning tuning = defaultCollectorTuning(processors);
+  if (unsigned markers = store.readDword(kernelSettingsKey, markerThreadsValueName).value_or(0)) tuning.markerThreads = markers;
+  return tuning;
+}
+
+CollectorTuning userCollectorTuning() {
+  unsigned processors = std::thread::hardware_concurrency();
+  try {
+    return readCollectorTuning(zrk::platform::SettingsStore::user(), processors);
+  } catch (...) {
+    return defaultCollectorTuning(processors);
+  }
+}
+
+void applyCollectorTuning(const CollectorTuning& tuning) {
+  GC_set_markers_count(tuning.markerThreads);
+  GC_set_min_bytes_allocd(tuning.bytesBetweenCollections);
 }
 
 }  // namespace ZRK::Kernel

@@ -15,8 +15,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/callingConvention.h"
+
+namespace zrk::platform {
+class SettingsStore;
+}
 
 namespace ZRK::Kernel {
 
@@ -101,5 +106,32 @@ size_t UsedStackSize();
 // and ThreadDetachCurrent before they end.
 void ThreadAttachCurrent();
 void ThreadDetachCurrent();
+
+// How the collector is set up when the kernel loads. The run time's callers
+// allocate much and keep little (compiled code's terms, the disassembler's
+// line per instruction), so a collection finds a small live heap; what
+// costs is how often collections come and how many threads each one wakes.
+// - markerThreads: the threads that mark during a collection, the caller
+//   included. The DWORD setting "CollectorMarkerThreads" under the kernel's
+//   settings key; when it is missing or 0, 1 on a machine of fewer than 4
+//   processors and 2 on a larger one (more markers cost more to wake than
+//   they save on a small heap, and save little on a large one).
+// - bytesBetweenCollections: the fewest bytes allocated between two
+//   collections, whatever the collector's free-space rule would allow.
+// The collector's own GC_MARKERS variable, when set, still overrides.
+struct CollectorTuning {
+  unsigned markerThreads;
+  size_t bytesBetweenCollections;
+};
+inline constexpr std::u16string_view markerThreadsValueName = u"CollectorMarkerThreads";
+inline constexpr size_t bytesBetweenCollections = 4 << 20;
+
+CollectorTuning defaultCollectorTuning(unsigned processors);
+CollectorTuning readCollectorTuning(const zrk::platform::SettingsStore& store, unsigned processors);
+// The tuning from the current user's settings and this machine's processors;
+// an unreadable store counts as no setting.
+CollectorTuning userCollectorTuning();
+// Takes effect only before the collector starts.
+void applyCollectorTuning(const CollectorTuning& tuning);
 
 }  // namespace ZRK::Kernel

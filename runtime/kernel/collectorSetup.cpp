@@ -9,6 +9,7 @@
 #define GC_THREADS
 #include <gc/gc.h>
 
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/rootRanges.h"
 #include "runtime/kernel/traceLog.h"
 
@@ -30,6 +31,7 @@ void GC_CALLBACK logAbort(const char* message) {
 
 struct CollectorStart {
   CollectorStart() {
+    applyCollectorTuning(userCollectorTuning());
     GC_INIT();
     GC_allow_register_threads();
     GC_set_warn_proc(logWarning);

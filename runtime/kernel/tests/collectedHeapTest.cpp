@@ -6,7 +6,10 @@
 #include <gc/gc.h>
 #include <gtest/gtest.h>
 
+#include "platform/settingsStore.h"
+#include "platform/tests/scratchFolder.h"
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/traceLog.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK::Kernel {
@@ -220,6 +223,30 @@ TEST(CollectedHeap, ListCellsAndStatistics) {
   EXPECT_LE(FreeHeapSize(), UsedHeapSize());
   EXPECT_GT(UsedStackSize(), 0u);
   EXPECT_GT(FreeStackSize(), 0u);
+}
+
+TEST(CollectorTuning, MarkerThreadsComeFromTheSettingElseFromTheProcessors) {
+  zrk::platform::testing::ScratchFolder scratch;
+  zrk::platform::SettingsStore store(scratch.file("settings"));
+  EXPECT_EQ(readCollectorTuning(store, 1).markerThreads, 1u);
+  EXPECT_EQ(readCollectorTuning(store, 2).markerThreads, 1u);
+  EXPECT_EQ(readCollectorTuning(store, 8).markerThreads, 2u);
+  store.write(kernelSettingsKey, markerThreadsValueName, uint32_t(3));
+  EXPECT_EQ(readCollectorTuning(store, 2).markerThreads, 3u);
+  store.write(kernelSettingsKey, markerThreadsValueName, uint32_t(0));
+  EXPECT_EQ(readCollectorTuning(store, 8).markerThreads, 2u);
+  EXPECT_EQ(readCollectorTuning(store, 8).bytesBetweenCollections, bytesBetweenCollections);
+}
+
+// A caller that allocates much and keeps nothing (a disassembler line per
+// instruction) meets a collection at most once per bytesBetweenCollections.
+TEST(CollectorTuning, CollectionsComeAtMostOncePerTheBytesBetweenThem) {
+  EXPECT_EQ(GC_get_min_bytes_allocd(), bytesBetweenCollections);
+  constexpr size_t lineSize = 1536;
+  constexpr size_t lines = 3 * bytesBetweenCollections / lineSize;
+  GC_word before = GC_get_gc_no();
+  for (size_t i = 0; i < lines; ++i) static_cast<char*>(AllocAtomicHeap(lineSize))[0] = 0;
+  EXPECT_LE(GC_get_gc_no() - before, 4u);
 }
 
 }  // namespace
