@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/kernel/collectedHeap.h"
+#include "runtime/support/descriptors/descriptorClasses.h"
 #include "runtime/support/descriptors/functorDescriptor.h"
 #include "runtime/support/descriptors/packedValues.h"
 #include "runtime/support/descriptors/typeLibrary.h"
@@ -131,18 +132,48 @@ struct Next {
   const typeLibrary* type;
   Term a, b;
 };
-compareResult allButTheLastArgument(const functorDescriptor* functor, const typeLibrary* type, const void* x,
-                                    const void* y, Next& next) {
-  uint32_t arity = functor->arity();
+//
+// Compound functors, the commonest, are read from their records (argument i
+// at word i + 1, its argument-library word in the functor); the other
+// classes answer through their operations.
+class Arguments {
+ public:
+  Arguments(const functorDescriptor* functor, const typeLibrary* type)
+      : functor_(functor), type_(type),
+        compound_(functor->methods() == &descriptors::compoundFunctorDescriptorMethods) {}
+  uint32_t arity() const { return compound_ ? functor_->arityField() : functor_->arity(); }
+  size_t offset(uint32_t i) const { return compound_ ? (i + 1) * descriptors::wordSize : functor_->argumentOffset(i); }
+  const typeLibrary* type(uint32_t i) const {
+    if (!compound_) return functor_->getArgumentTypeLibrary(type_, i);
+    return descriptors::resolveArgumentLibrary(
+        type_, readWord(functor_, descriptors::functorFields::compoundArguments + i * descriptors::wordSize));
+  }
+
+ private:
+  const functorDescriptor* functor_;
+  const typeLibrary* type_;
+  bool compound_;
+};
+
+// The argument type's descriptor compares, as its type library would.
+compareResult compareAs(const typeLibrary* type, Term a, Term b) {
+  const typeDescriptor* descriptor = type->descriptor();
+  return descriptor->methods()->compare(descriptor, type, a, b);
+}
+
+inline compareResult allButTheLastArgument(const functorDescriptor* functor, const typeLibrary* type, const void* x,
+                                           const void* y, Next& next) {
+  Arguments arguments(functor, type);
+  uint32_t arity = arguments.arity();
   next.type = nullptr;
   if (arity == 0) return compareResult::equal;
   for (uint32_t i = 0; i + 1 < arity; ++i) {
-    size_t offset = functor->argumentOffset(i);
-    compareResult r = functor->getArgumentTypeLibrary(type, i)->compare(wordAt(x, offset), wordAt(y, offset));
+    size_t offset = arguments.offset(i);
+    compareResult r = compareAs(arguments.type(i), wordAt(x, offset), wordAt(y, offset));
     if (r != compareResult::equal) return r;
   }
-  size_t offset = functor->argumentOffset(arity - 1);
-  next = {functor->getArgumentTypeLibrary(type, arity - 1), wordAt(x, offset), wordAt(y, offset)};
+  size_t offset = arguments.offset(arity - 1);
+  next = {arguments.type(arity - 1), wordAt(x, offset), wordAt(y, offset)};
   return compareResult::equal;
 }
 
@@ -152,8 +183,21 @@ bool continuesInLoop(const Next& next, decltype(descriptors::TypeDescriptorMetho
                      compareResult& r) {
   if (next.type == nullptr) return false;
   if (next.type->descriptor()->methods()->compare == compare) return true;
-  r = next.type->compare(next.a, next.b);
+  r = compareAs(next.type, next.a, next.b);
   return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The functor of a term of a compound or fact database domain: for the
+// compound class read from the table directly.
+const functorDescriptor* functorOfNumberedTerm(const typeDescriptor* self, Word number, Term term) {
+  if (self->methods() != &descriptors::compoundTypeDescriptorMethods) return self->functorOfTerm(term);
+  if (number - 1 >= descriptors::read32(self, descriptors::typeFields::compoundCount)) return nullptr;
+  return descriptors::readPointer<functorDescriptor>(self, descriptors::typeFields::compoundTable +
+                                                               (number - 1) * descriptors::wordSize);
 }
 
 }  // namespace
@@ -164,10 +208,11 @@ compareResult numberedTerms(const typeDescriptor* self, const typeLibrary* type,
     if (decidedByReference(a, b, r)) return r;
     const auto* x = reinterpret_cast<const void*>(a);
     const auto* y = reinterpret_cast<const void*>(b);
-    r = ordered(wordAt(x, 0), wordAt(y, 0));
+    Word number = wordAt(x, 0);
+    r = ordered(number, wordAt(y, 0));
     if (r != compareResult::equal) return r;
     Next next;
-    r = allButTheLastArgument(self->functorOfTerm(a), type, x, y, next);
+    r = allButTheLastArgument(functorOfNumberedTerm(self, number, a), type, x, y, next);
     if (r != compareResult::equal || !continuesInLoop(next, numberedTerms, r)) return r;
     self = next.type->descriptor();
     type = next.type;

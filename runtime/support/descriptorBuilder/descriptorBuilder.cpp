@@ -40,13 +40,44 @@ void putPointer(void* record, size_t offset, const void* value) { putWord(record
 
 }  // namespace
 
-// Memory of the records: chunks of uncollectable collected memory, and
-// pages made executable for code.
+namespace {
+
+// Executable pages inside a block of uncollectable collected memory,
+// handed out 16 bytes aligned.
+class CodeArea {
+ public:
+  ~CodeArea() {
+    if (block_) ZRK::Kernel::ReleaseHeap(block_);
+  }
+  uint8_t* allocate(size_t size) {
+    if (block_ == nullptr) {
+      block_ = static_cast<uint8_t*>(ZRK::Kernel::AllocUncollectableHeap((codePages + 1) * pageBytes));
+      auto start = (reinterpret_cast<uintptr_t>(block_) + pageBytes - 1) / pageBytes * pageBytes;
+      code_ = reinterpret_cast<uint8_t*>(start);
+      ZRK::Kernel::OSProtectWrite(code_, codePages * pageBytes);
+    }
+    used_ = (used_ + 15) / 16 * 16;
+    if (used_ + size > codePages * pageBytes) misuse(u"the executable area is full");
+    uint8_t* start = code_ + used_;
+    used_ += size;
+    return start;
+  }
+
+ private:
+  uint8_t* block_ = nullptr;
+  uint8_t* code_ = nullptr;
+  size_t used_ = 0;
+};
+
+}  // namespace
+
+// Memory of the records: chunks of uncollectable collected memory; and
+// executable pages, those of routines apart from those of thunk
+// placeholders, whose protection a rewrite sets and restores.
 class DescriptorBuilder::Image {
  public:
   ~Image() {
     for (uint8_t* chunk : chunks_) ZRK::Kernel::ReleaseHeap(chunk);
-    if (codeBlock_) ZRK::Kernel::ReleaseHeap(codeBlock_);
   }
 
   uint8_t* allocate(size_t size, size_t alignment) {
@@ -62,27 +93,13 @@ class DescriptorBuilder::Image {
     return start;
   }
 
-  uint8_t* code(size_t size) {
-    if (codeBlock_ == nullptr) {
-      codeBlock_ = static_cast<uint8_t*>(ZRK::Kernel::AllocUncollectableHeap((codePages + 1) * pageBytes));
-      auto start = (reinterpret_cast<uintptr_t>(codeBlock_) + pageBytes - 1) / pageBytes * pageBytes;
-      code_ = reinterpret_cast<uint8_t*>(start);
-      ZRK::Kernel::OSProtectWrite(code_, codePages * pageBytes);
-    }
-    codeUsed_ = (codeUsed_ + 15) / 16 * 16;
-    if (codeUsed_ + size > codePages * pageBytes) misuse(u"the executable area is full");
-    uint8_t* start = code_ + codeUsed_;
-    codeUsed_ += size;
-    return start;
-  }
+  CodeArea routines;
+  CodeArea placeholders;
 
  private:
   std::vector<uint8_t*> chunks_;
   size_t used_ = 0;
   size_t capacity_ = 0;
-  uint8_t* codeBlock_ = nullptr;
-  uint8_t* code_ = nullptr;
-  size_t codeUsed_ = 0;
 };
 
 DescriptorBuilder::DescriptorBuilder(MethodTableForm form) : image_(std::make_unique<Image>()), form_(form) {
@@ -559,7 +576,7 @@ ObjectClass DescriptorBuilder::objectClass(std::u16string_view name, uint32_t ow
   put<uint16_t>(information, objectInformationFields::pointerMap, pointerMap);
   // The routine that answers the information: mov eax, imm32 / mov rax,
   // imm64, then ret.
-  uint8_t* routine = image_->code(16);
+  uint8_t* routine = image_->routines.allocate(16);
   uint8_t* at = routine;
   if (wordSize == 8) *at++ = 0x48;
   *at++ = 0xB8;
@@ -634,7 +651,7 @@ const void* DescriptorBuilder::viewMethodTable(const scopeDescriptor* objectClas
 
 uint8_t* DescriptorBuilder::thunkPlaceholder(std::initializer_list<uint8_t> bytes) {
   if (bytes.size() > 16) misuse(u"a placeholder has 16 bytes");
-  uint8_t* code = image_->code(16);
+  uint8_t* code = image_->placeholders.allocate(16);
   std::memset(code, hlt, 16);
   std::copy(bytes.begin(), bytes.end(), code);
   return code;

@@ -7,13 +7,21 @@
 #include "runtime/support/descriptors/descriptorClasses.h"
 #include "runtime/support/descriptors/numericDescriptor.h"
 #include "runtime/support/descriptors/typeDescriptorBase.h"
+#include "runtime/support/descriptors/typeNames.h"
 #include "runtime/support/numericConversion.h"
 
 namespace ZRK::RunTime::descriptors {
 namespace {
 
-uint32_t ZRK_STDCALL sizeField(const typeDescriptor* self, const typeLibrary*) { return self->numericSize(); }
-bool ZRK_STDCALL aboveFourBytes(const typeDescriptor* self) { return self->numericSize() > 4; }
+// The size field, checked: a size no class has would make the services
+// read or copy past a value.
+uint32_t checkedSize(const typeDescriptor* self) {
+  uint32_t size = self->numericSize();
+  if (size != 1 && size != 2 && size != 4 && size != 8) unsupportedTypeDescriptor(self->kindField());
+  return size;
+}
+uint32_t ZRK_STDCALL sizeField(const typeDescriptor* self, const typeLibrary*) { return checkedSize(self); }
+bool ZRK_STDCALL aboveFourBytes(const typeDescriptor* self) { return checkedSize(self) > 4; }
 const numericTypeDescriptor_internal* ZRK_STDCALL itself(const typeDescriptor* self) {
   return static_cast<const numericTypeDescriptor_internal*>(self);
 }

@@ -102,7 +102,7 @@ void setTypeLibraryArgument(typeLibrary* library, uint32_t n, const typeLibrary*
   writeField(library, typeLibraryFields::arguments + n * wordSize, reinterpret_cast<Word>(argument));
 }
 
-const typeLibrary* resolveArgumentLibrary(const typeLibrary* domain, Word word) {
+const typeLibrary* resolveGenericArgumentLibrary(const typeLibrary* domain, Word word) {
   switch (word & 3) {
     case 0: return reinterpret_cast<const typeLibrary*>(word);
     case 1: return instanceFor(domain, reinterpret_cast<const void*>(word - 1), 1);

@@ -72,7 +72,12 @@ void setTypeLibraryArgument(typeLibrary* library, uint32_t n, const typeLibrary*
 // word}; 2 a generic instance {D, k words}, k = D's type-parameter count; 3
 // the domain itself (the word 3) or its type argument (word >> 2) - 1.
 // Instances are built anew on every call (context 50).
-const typeLibrary* resolveArgumentLibrary(const typeLibrary* domain, Word word);
+const typeLibrary* resolveGenericArgumentLibrary(const typeLibrary* domain, Word word);
+inline const typeLibrary* resolveArgumentLibrary(const typeLibrary* domain, Word word) {
+  if ((word & 3) == 0) return reinterpret_cast<const typeLibrary*>(word);
+  if (word == 3) return domain;
+  return resolveGenericArgumentLibrary(domain, word);
+}
 
 // The descriptor an argument-library word names, without building the
 // instance's type library.

@@ -37,8 +37,11 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   std::set<std::string> names;
   for (const auto& entry : exportTable()) {
     std::string_view name(entry.linkName);
+    // Routines ("@@Y...") and the method-table variables ("@@3PAXA").
     if (name.starts_with("?")) {
-      EXPECT_NE(name.find("@RunTime@ZRK@@Y"), std::string_view::npos) << name;
+      bool routine = name.find("@RunTime@ZRK@@Y") != std::string_view::npos;
+      bool variable = name.ends_with("VTBL_ptr@RunTime@ZRK@@3PAXA");
+      EXPECT_TRUE(routine || variable) << name;
     }
     EXPECT_NE(entry.routine, nullptr) << name;
     EXPECT_TRUE(names.insert(entry.linkName).second) << name;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "runtime/kernel/systemHelpers.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 #include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 #include "runtime/support/objects/objectAllocation.h"
@@ -16,6 +17,7 @@
 #include "runtime/support/objects/objectLayout.h"
 #include "runtime/support/objects/thunkCode.h"
 #include "runtime/support/tests/descriptorTestSupport.h"
+#include "runtime/support/tests/ownConventionFixtures.h"
 
 namespace ZRK::RunTime {
 namespace {
@@ -215,14 +217,18 @@ void* received;
 extern "C" void receiveOnStack(void* reference) { received = reference; }
 extern "C" void __attribute__((thiscall)) receiveInEcx(void* reference) { received = reference; }
 
+// The placeholders lie in the test's code section, as a module's do.
 TEST_F(Layouts, RewrittenThunksRun) {
-  // At entry of a C-convention call the reference lies at [esp+4].
-  uint8_t* onStack = b.thunkPlaceholder({0xF4, 0x04});
-  uint8_t* inEcx = b.thunkPlaceholder({0x81, 0xC1, 0xFF, 0xFF, 0x00, 0x00});
+  uint8_t* onStack = stackThunkPlaceholder;
+  uint8_t* inEcx = ecxThunkPlaceholder;
   void** stackCell = b.storage(reinterpret_cast<Word>(&receiveOnStack));
   void** ecxCell = b.storage(reinterpret_cast<Word>(&receiveInEcx));
   b.setLayout(derived.scope, {{base.scope, {{stackCell, {{onStack, 0}}}, {ecxCell, {{inEcx, 12}}}}}});
   computeObjectLayout(derived.scope);
+  // qemu-i386 reports a page's protection as that of the first page of
+  // the host mapping holding it (the read-only start of this program), so
+  // the restore after the rewrite took the execute permission away.
+  for (uint8_t* thunk : {onStack, inEcx}) ZRK::Kernel::OSProtectWrite(thunk, thunkPlaceholderBytes);
   char object[64];
   reinterpret_cast<void (*)(void*)>(onStack)(object);
   EXPECT_EQ(received, object + 4);

@@ -68,4 +68,16 @@ collectSolutions:
         ret
         .size collectSolutions, .-collectSolutions
 
+# Thunk placeholders in a code section, as the compiler writes them: the
+# reference at [esp+4] (a C-convention call's first argument), and in ECX.
+        .p2align 4
+        .globl stackThunkPlaceholder
+stackThunkPlaceholder:
+        .byte 0xF4, 0x04
+        .fill 14, 1, 0xF4
+        .globl ecxThunkPlaceholder
+ecxThunkPlaceholder:
+        .byte 0x81, 0xC1, 0xFF, 0xFF, 0x00, 0x00
+        .fill 10, 1, 0xF4
+
         .section .note.GNU-stack,"",@progbits

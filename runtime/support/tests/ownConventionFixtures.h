@@ -1,7 +1,9 @@
-// Test fixtures for code of the language's own convention: routines that
+// Test fixtures for code of the language's own convention, and code
+// fixtures of the x86 build: routines that
 // hand their argument words (in the order the caller pushed them) to a C++
-// recorder, for objects made by the tests; and, in the x86 build, the
-// collection of every solution of a nondeterministic routine.
+// recorder, for objects made by the tests; in the x86 build, the
+// collection of every solution of a nondeterministic routine and thunk
+// placeholders in a code section.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +28,10 @@ extern "C" {
 // point and fails back into it after each solution; out[0] counts the
 // solutions, out[1..] are the elements.
 void collectSolutions(const void* routine, uintptr_t list, uintptr_t* out);
+// Sixteen bytes each in the code section: the placeholders of a thunk with
+// the reference at [esp+4] and of one with the reference in ECX.
+extern uint8_t stackThunkPlaceholder[16];
+extern uint8_t ecxThunkPlaceholder[16];
 // backtrackPoint.S: 0 when body returned, 1 when it failed back into the
 // backtrack point pushed before calling it.
 int runUnderBacktrackPoint(void (*body)(void*), void* argument);

@@ -269,6 +269,26 @@ TEST(TypeDescriptors, InlineFieldsTakeTheirElementsSize) {
             std::u16string::npos);
 }
 
+TEST(TypeDescriptors, NumericSizesNoClassHasRaise339) {
+  DescriptorBuilder b;
+  auto* d = const_cast<typeDescriptor*>(b.integerLibrary()->descriptor());
+  writeField<Word>(d, typeFields::numericSize, 16);
+  const typeLibrary* type = b.library(d);
+  auto e = raisedBy([&] { d->sizeOfDomain(type); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 339u);
+  EXPECT_EQ(e->description(), u"Unsupport type descriptor 'signedIntegralType'");
+  EXPECT_EQ(raisedBy([&] { d->isPointerValue(); })->code(), 339u);
+}
+
+TEST(TypeDescriptors, UnionsOfOtherThanStructuresRaise339) {
+  DescriptorBuilder b;
+  const typeDescriptor* loop = b.unionType(u"loop", nullptr, {b.stringLibrary()->descriptor()});
+  auto e = raisedBy([&] { loop->sizeOfDomain(b.library(loop)); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->description(), u"Unsupport type descriptor 'stringType'");
+}
+
 TEST(TypeDescriptors, SlotsOfServicesNotBuiltRaiseTheirName) {
   DescriptorBuilder b;
   const typeDescriptor* d = b.stringLibrary()->descriptor();
