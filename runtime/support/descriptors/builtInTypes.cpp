@@ -51,7 +51,6 @@ constexpr LibraryRecord pointerLibrary{&typeLibraryMethods, &pointer, {}};
 
 }  // namespace
 
-const scopeDescriptor* builtInScope() { return reinterpret_cast<const scopeDescriptor*>(&scope); }
 const typeLibrary* builtInString() { return reinterpret_cast<const typeLibrary*>(&stringLibrary); }
 const typeLibrary* builtInCharacter() { return reinterpret_cast<const typeLibrary*>(&characterLibrary); }
 const typeLibrary* builtInPointer() { return reinterpret_cast<const typeLibrary*>(&pointerLibrary); }

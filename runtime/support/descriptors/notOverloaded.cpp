@@ -41,10 +41,10 @@ std::string qualified(const char* className, const char* slot) {
   return std::string("ZRK::RunTime::") + className + "::" + slot;
 }
 
-}  // namespace
-
 const char* typeSlotName(uint32_t slot) { return slot < std::size(typeSlotNames) ? typeSlotNames[slot] : "?"; }
 const char* functorSlotName(uint32_t slot) { return slot < std::size(functorSlotNames) ? functorSlotNames[slot] : "?"; }
+
+}  // namespace
 
 void notOverloaded(const char* operation, uint32_t kind, std::source_location where) {
   ZRK::Kernel::InternalError(zrk::format(u"%S(%d): Not overloaded virtual function '%S' for type '%s'",

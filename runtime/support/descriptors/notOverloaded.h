@@ -19,12 +19,8 @@ namespace ZRK::RunTime::descriptors {
 [[noreturn]] void notOverloadedFunctor(const char* operation,
                                        std::source_location where = std::source_location::current());
 
-// The qualified names of the type-descriptor and functor-descriptor slots
-// ("ZRK::RunTime::typeDescriptor::toTextStream"), by slot number.
-const char* typeSlotName(uint32_t slot);
-const char* functorSlotName(uint32_t slot);
-
-// Raise the not-overloaded error for slot of the record's class.
+// Raise the not-overloaded error for a slot (by number) of the record's
+// class, naming the operation ("ZRK::RunTime::typeDescriptor::toTextStream").
 [[noreturn]] void unbuiltTypeSlot(const void* typeDescriptor, uint32_t slot);
 [[noreturn]] void unbuiltFunctorSlot(uint32_t slot);
 

@@ -116,17 +116,6 @@ const typeLibrary* resolveGenericArgumentLibrary(const typeLibrary* domain, Word
   return domain->typeArgument(static_cast<uint32_t>((word >> 2) - 1));
 }
 
-const typeDescriptor* argumentDescriptor(const typeLibrary* domain, Word word) {
-  switch (word & 3) {
-    case 0: return reinterpret_cast<const typeLibrary*>(word)->descriptor();
-    case 1:
-    case 2: return readPointer<typeDescriptor>(reinterpret_cast<const void*>(word & ~Word{3}), 0);
-    default: break;
-  }
-  if (word == 3) return domain->descriptor();
-  return domain->typeArgument(static_cast<uint32_t>((word >> 2) - 1))->descriptor();
-}
-
 bool typeLibraryEquals(const typeLibrary* a, const typeLibrary* b) {
   if (a == b) return true;
   const typeDescriptor* descriptor = a->descriptor();

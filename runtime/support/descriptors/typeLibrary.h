@@ -79,10 +79,6 @@ inline const typeLibrary* resolveArgumentLibrary(const typeLibrary* domain, Word
   return resolveGenericArgumentLibrary(domain, word);
 }
 
-// The descriptor an argument-library word names, without building the
-// instance's type library.
-const typeDescriptor* argumentDescriptor(const typeLibrary* domain, Word word);
-
 // Equal when both name the same descriptor and their first
 // typeLibraryArgumentCount arguments are equal, recursively.
 bool typeLibraryEquals(const typeLibrary* a, const typeLibrary* b);

@@ -34,8 +34,6 @@ TEST(ArgumentLibraries, WordsNameTheDomainAndItsArguments) {
   EXPECT_EQ(typeParameter(1).word, 11u);
   EXPECT_EQ(resolveArgumentLibrary(domain, staticType(string).word), string);
   EXPECT_EQ(pair->functorAt(0)->getArgumentTypeLibrary(domain, 1), string);
-  EXPECT_EQ(argumentDescriptor(domain, 11), string->descriptor());
-  EXPECT_EQ(argumentDescriptor(domain, 3), pair);
 }
 
 TEST(ArgumentLibraries, GenericInstancesAreBuiltOnEveryCall) {
@@ -56,7 +54,6 @@ TEST(ArgumentLibraries, GenericInstancesAreBuiltOnEveryCall) {
     EXPECT_EQ(first->methods(), &functor_typeLibraryMethods);
     EXPECT_TRUE(typeLibraryEquals(first, second));
     EXPECT_TRUE(typeLibraryEquals(first, domain));
-    EXPECT_EQ(argumentDescriptor(domain, word.word), box);
   }
   // A generic instance without type parameters: tag 2, k = 0, 12 bytes on
   // the 32-bit layout (3 words).
