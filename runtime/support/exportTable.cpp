@@ -3,12 +3,17 @@
 #include <array>
 
 #include "foundation/callingConvention.h"
+#include "runtime/support/comparison/listMembership.h"
+#include "runtime/support/comparison/termComparison.h"
 #include "runtime/support/crc32.h"
+#include "runtime/support/descriptors/descriptorClasses.h"
 #include "runtime/support/exportedForms.h"
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/mathFunctions.h"
 #include "runtime/support/moduleFactStatistics.h"
 #include "runtime/support/monitor.h"
+#include "runtime/support/objects/objectAllocation.h"
+#include "runtime/support/objects/objectConversion.h"
 #include "runtime/support/procAddressLoading.h"
 #include "runtime/support/randomNumbers.h"
 #include "runtime/support/singleFacts.h"
@@ -25,6 +30,9 @@ template <typename Routine>
 void* routine(Routine* r) {
   return reinterpret_cast<void*>(r);
 }
+
+// The address of an exported variable, for the table's routine column.
+void* variable(void* const* v) { return const_cast<void**>(v); }
 
 // Entered by a jump in the language's own convention (getReal10.S).
 extern "C" void zrkRun_getReal10_Zarnik();
@@ -196,6 +204,28 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     // Terms measured and list cells made through their type library.
     {"?sizeOfTerm@RunTime@ZRK@@YGIQBVtypeLibrary@12@PAX@Z", routine(static_cast<uint32_t ZRK_STDCALL (*)(const typeLibrary*, void*)>(sizeOfTerm))},
     {"?AllocListElementByTypeP@RunTime@ZRK@@YGPBU?$__packedList_struct@E@@QBVtypeLibrary@12@@Z", routine(AllocListElementByTypeP)},
+    {"?sizeOfDomain@RunTime@ZRK@@YGIQBVtypeLibrary@12@@Z", routine(sizeOfDomain)},
+    // The method tables of the descriptor classes: data, one variable each.
+#define ZRK_DESCRIPTOR_CLASS(name) {"?" #name "VTBL_ptr@RunTime@ZRK@@3PAXA", variable(&name##VTBL_ptr)},
+#include "runtime/support/descriptors/descriptorClassList.inc"
+#undef ZRK_DESCRIPTOR_CLASS
+    // Term comparison.
+    {"?compareTerms@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@QBVtypeLibrary@12@PAX1@Z", routine(compareTerms)},
+    {"?CompareTerms_Zarnik@RunTime@ZRK@@YA?AW4compareResult@_builtIn_class@@XZ", routine(zrkRun_CompareTerms_Zarnik)},
+    {"?Comparison@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@PBVTBinary@@0@Z",
+     routine(static_cast<compareResult(ZRK_STDCALL*)(const unsigned char*, const unsigned char*)>(Comparison))},
+    {"?Comparison@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@PBVRObject@12@0@Z",
+     routine(static_cast<compareResult(ZRK_STDCALL*)(const RObject*, const RObject*)>(Comparison))},
+    {"?Comparison_I64@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@_J0@Z", routine(Comparison_I64)},
+    {"?Comparison_U64@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@_K0@Z", routine(Comparison_U64)},
+    {"?isListMember_zarnik@RunTime@ZRK@@YAXXZ", routine(zrkRun_isListMember_zarnik)},
+    {"?getListMember_nd_zarnik_opt@RunTime@ZRK@@YAXXZ", routine(zrkRun_getListMember_nd_zarnik_opt)},
+    // Objects.
+    {"?AllocateObjectEx@RunTime@ZRK@@YGPAEQBVRObjectClassDescriptorInfo@12@PAP6GXPAX@Z@Z", routine(AllocateObjectEx)},
+    {"?objectConversion@RunTime@ZRK@@YGQBVRObject@12@QBVscopeDescriptor@12@QBV312@H@Z", routine(objectConversionOrFail)},
+    {"?firstBranchObjectConversion@RunTime@ZRK@@YGQBVRObject@12@QBVscopeDescriptor@12@QBV312@H@Z",
+     routine(firstBranchObjectConversionOrFail)},
+    {"?Error_RetiredVirtualFunction@RunTime@ZRK@@YGXQBGQBVscopeDescriptor@12@@Z", routine(Error_RetiredVirtualFunction)},
     // Single facts and the module fact statistics.
     {"?Error_SingleFactHasNoValue@RunTime@ZRK@@YAXQBVtypeLibrary@12@I@Z", routine(Error_SingleFactHasNoValue)},
     {"?checkNotInitializedSingleFact@RunTime@ZRK@@YGXQBVtypeLibrary@12@I0PAX@Z", routine(checkNotInitializedSingleFact)},

@@ -5,31 +5,29 @@
 
 namespace ZRK::RunTime::descriptors {
 
-NumericDomain numericDomainOf(const TypeDescriptorView& descriptor) {
-  const void* record = descriptor.address();
-  auto size = static_cast<unsigned>(readWord(record, typeFields::numericSize));
+NumericDomain numericDomainOf(const typeDescriptor* descriptor) {
+  unsigned size = descriptor->numericSize();
   NumericDomain domain{};
-  switch (static_cast<TypeKind>(descriptor.kindNumber())) {
+  switch (static_cast<TypeKind>(descriptor->kindField())) {
     case TypeKind::signedIntegralType:
       if (size == 8)
-        domain = NumericDomain::signedInteger(size, readField<int64_t>(record, typeFields::numericMinimum),
-                                              readField<int64_t>(record, typeFields::numericMaximumWide), {});
+        domain = NumericDomain::signedInteger(size, readField<int64_t>(descriptor, typeFields::numericMinimum),
+                                              readField<int64_t>(descriptor, typeFields::numericMaximum64), {});
       else
-        domain = NumericDomain::signedInteger(size, static_cast<int32_t>(readWord(record, typeFields::numericMinimum)),
-                                              static_cast<int32_t>(readWord(record, typeFields::numericMaximumWord)), {});
+        domain = NumericDomain::signedInteger(size, readField<int32_t>(descriptor, typeFields::numericMinimum),
+                                              readField<int32_t>(descriptor, typeFields::numericMaximum32), {});
       break;
     case TypeKind::unsignedIntegralType:
       if (size == 8)
-        domain = NumericDomain::unsignedInteger(size, readField<uint64_t>(record, typeFields::numericMinimum),
-                                                readField<uint64_t>(record, typeFields::numericMaximumWide), {});
+        domain = NumericDomain::unsignedInteger(size, readField<uint64_t>(descriptor, typeFields::numericMinimum),
+                                                readField<uint64_t>(descriptor, typeFields::numericMaximum64), {});
       else
-        domain = NumericDomain::unsignedInteger(
-            size, static_cast<uint32_t>(readWord(record, typeFields::numericMinimum)),
-            static_cast<uint32_t>(readWord(record, typeFields::numericMaximumWord)), {});
+        domain = NumericDomain::unsignedInteger(size, read32(descriptor, typeFields::numericMinimum),
+                                                read32(descriptor, typeFields::numericMaximum32), {});
       break;
     case TypeKind::floatType:
-      domain = NumericDomain::real(size, readField<double>(record, typeFields::numericMinimum),
-                                   readField<double>(record, typeFields::numericMaximumWide), {});
+      domain = NumericDomain::real(size, readField<double>(descriptor, typeFields::numericMinimum),
+                                   readField<double>(descriptor, typeFields::numericMaximum64), {});
       break;
     default:
       internalError("numericConvert");
@@ -38,10 +36,6 @@ NumericDomain numericDomainOf(const TypeDescriptorView& descriptor) {
   domain.scope = scope;
   domain.name = name;
   return domain;
-}
-
-NumericDomain numericDomainOf(const numericTypeDescriptor_internal* descriptor) {
-  return numericDomainOf(TypeDescriptorView(descriptor));
 }
 
 }  // namespace ZRK::RunTime::descriptors

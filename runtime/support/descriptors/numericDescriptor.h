@@ -2,14 +2,8 @@
 // what the checked conversions and the range errors read of it.
 #pragma once
 
-#include "runtime/support/descriptors/typeDescriptorView.h"
+#include "runtime/support/descriptors/typeDescriptor.h"
 #include "runtime/support/numericConversion.h"
-
-namespace ZRK::RunTime {
-// The descriptor records of numeric domains, as compiled code passes their
-// addresses to the conversions.
-class numericTypeDescriptor_internal;
-}  // namespace ZRK::RunTime
 
 namespace ZRK::RunTime::descriptors {
 
@@ -17,7 +11,6 @@ namespace ZRK::RunTime::descriptors {
 // parts are views into the descriptor's texts. A kind that is not numeric
 // reports the internal error "numericConvert"; the size is checked where a
 // conversion uses it.
-NumericDomain numericDomainOf(const TypeDescriptorView& descriptor);
-NumericDomain numericDomainOf(const numericTypeDescriptor_internal* descriptor);
+NumericDomain numericDomainOf(const typeDescriptor* descriptor);
 
 }  // namespace ZRK::RunTime::descriptors

@@ -12,13 +12,14 @@
 #include "platform/tests/scratchFolder.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/support/moduleFactStatistics.h"
+#include "runtime/support/moduleRecords.h"
 #include "runtime/support/singleFacts.h"
-#include "runtime/support/tests/descriptorImage.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using namespace testing;
+using namespace builder;
 using enum TypeKind;
 
 // An allocation record of the profile: its words after the header.
@@ -44,19 +45,18 @@ class FactProfileContexts : public ::testing::Test {
   void open() { ZRK::Kernel::memProf_Open(zrk::path::fromHostPath(file).c_str()); }
   zrk::platform::testing::ScratchFolder scratch;
   std::string file = scratch.file("facts.zrkmp");
-  DescriptorImage image;
+  DescriptorBuilder image;
 };
 
 TEST_F(FactProfileContexts, CopyOfAFactValue) {
   auto db = image.factDatabase(classFactsDatabaseType, u"db", image.scope(u"s"), {{u"n", 1, 3}});
-  const typeLibrary* integer = image.numeric(signedIntegralType, 4);
+  const typeLibrary* integer = image.integerLibrary();
   open();
-  setFactArity1Value(static_cast<const factFunctorDescriptor*>(db.functors[0]), integer, reinterpret_cast<void*>(5),
-                     db.storage[0]);
+  setFactArity1Value(db.facts[0], integer, reinterpret_cast<void*>(5), db.storage[0]);
   ZRK::Kernel::memProf_Close();
   auto allocations = allocationsIn(file);
   ASSERT_EQ(allocations.size(), 1u);
-  EXPECT_EQ(allocations[0], (Allocation{low32(*db.storage[0]), 8, 3, low32(db.functors[0])}));
+  EXPECT_EQ(allocations[0], (Allocation{low32(*db.storage[0]), 8, 3, low32(db.facts[0])}));
 }
 
 TEST_F(FactProfileContexts, FactStatistics) {

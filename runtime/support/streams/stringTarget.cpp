@@ -1,0 +1,60 @@
+#include "runtime/support/streams/stringTarget.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "runtime/kernel/collectedHeap.h"
+
+namespace ZRK::RunTime {
+namespace {
+
+constexpr uintptr_t toStringContext = 5;
+constexpr uint32_t unitsPerChunk = RFastStringTarget::chunkBytes / 2;
+
+// The characters of a chunk up to its first U+0000.
+size_t unitsIn(const uint8_t* data) {
+  size_t n = 0;
+  while (n < unitsPerChunk && (data[2 * n] | data[2 * n + 1]) != 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+const RBufferProviderMethods RFastStringTarget::methods{nextBuffer, release, allowsNull};
+
+RFastStringTarget::RFastStringTarget()
+    : provider_{&methods}, first_{nullptr, firstData_}, last_(&first_), firstData_{}, stream_(&provider_, 1) {
+  stream_.buffer = firstData_;
+  stream_.capacity = chunkBytes;
+}
+
+void RFastStringTarget::nextBuffer(RBufferProvider* self, uint8_t** buffer, uint32_t* capacity) {
+  auto* target = reinterpret_cast<RFastStringTarget*>(self);
+  auto* data = static_cast<uint8_t*>(ZRK::Kernel::AllocAtomicHeapWithContext(chunkBytes, toStringContext, 0));
+  std::memset(data, 0, chunkBytes);
+  auto* chunk = static_cast<Chunk*>(ZRK::Kernel::AllocHeapWithContext(sizeof(Chunk), toStringContext, 0));
+  *chunk = Chunk{nullptr, data};
+  target->last_->next = chunk;
+  target->last_ = chunk;
+  *buffer = data;
+  *capacity = chunkBytes;
+}
+
+void RFastStringTarget::release(RBufferProvider*) {}
+
+bool RFastStringTarget::allowsNull(const RBufferProvider*) { return false; }
+
+const char16_t* RFastStringTarget::text() const {
+  size_t length = 0;
+  for (const Chunk* c = &first_; c; c = c->next) length += unitsIn(c->data);
+  char16_t* text = ZRK::Kernel::AllocHeapStringWithContext(length, toStringContext);
+  char16_t* out = text;
+  for (const Chunk* c = &first_; c; c = c->next) {
+    size_t n = unitsIn(c->data);
+    std::memcpy(out, c->data, n * 2);
+    out += n;
+  }
+  return text;
+}
+
+}  // namespace ZRK::RunTime

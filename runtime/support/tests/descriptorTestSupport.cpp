@@ -1,0 +1,79 @@
+#include "runtime/support/tests/descriptorTestSupport.h"
+
+#include <array>
+
+#include "foundation/format.h"
+#include "runtime/support/descriptors/typeLibrary.h"
+#include "runtime/support/tests/ownConventionFixtures.h"
+
+namespace ZRK::RunTime::testing {
+namespace {
+
+using descriptors::TypeKind;
+
+struct OneArgument {
+  const uintptr_t* types;  // {header, count, type library}
+  uintptr_t value;
+};
+
+std::u16string rendered(const typeLibrary* type, uintptr_t value) {
+  switch (static_cast<TypeKind>(type->typeKind())) {
+    case TypeKind::stringType: return reinterpret_cast<const char16_t*>(value);
+    case TypeKind::characterType: return std::u16string(1, static_cast<char16_t>(value));
+    case TypeKind::signedIntegralType: return zrk::format(u"%d", static_cast<int32_t>(value));
+    case TypeKind::pointerType: return u"ptr";
+    default: return u"?";
+  }
+}
+
+std::u16string cursorText(const ZRK::Kernel::TFullCursor* cursor) {
+  return zrk::format(u"%u:%u", ZRK::Kernel::cursorLine(cursor->packedCursor),
+                     ZRK::Kernel::cursorColumn(cursor->packedCursor));
+}
+
+ContextsBuilderFake* fakeOf(ZRK::Kernel::IPredefinedContextsBuilder* self) {
+  return reinterpret_cast<ContextsBuilderFake*>(self);
+}
+
+void ZRK_STDCALL addFact(ZRK::Kernel::IPredefinedContextsBuilder* self, uintptr_t kind, uintptr_t key,
+                         const char16_t* name, const ZRK::Kernel::TFullCursor* cursor, const char16_t* database,
+                         const char16_t* module) {
+  fakeOf(self)->calls.push_back(zrk::format(u"fact|%u|%s|", static_cast<unsigned>(kind), name) + cursorText(cursor) +
+                                u"|" + database + u"|" + module);
+  fakeOf(self)->keys.push_back(key);
+}
+
+void ZRK_STDCALL addObjectInstance(ZRK::Kernel::IPredefinedContextsBuilder* self, uintptr_t key,
+                                   const char16_t* className, const ZRK::Kernel::TFullCursor* cursor,
+                                   const char16_t* interfaceName, const char16_t* module) {
+  fakeOf(self)->calls.push_back(std::u16string(u"object|") + className + u"|" + cursorText(cursor) + u"|" +
+                                interfaceName + u"|" + module);
+  fakeOf(self)->keys.push_back(key);
+}
+
+void ZRK_STDCALL addTerm(ZRK::Kernel::IPredefinedContextsBuilder* self, uintptr_t key, const char16_t* scopeName,
+                         const ZRK::Kernel::TFullCursor* cursor, const char16_t* typeName, const char16_t* module) {
+  fakeOf(self)->calls.push_back(std::u16string(u"term|") + scopeName + u"|" + cursorText(cursor) + u"|" + typeName +
+                                u"|" + module);
+  fakeOf(self)->keys.push_back(key);
+}
+
+constexpr ZRK::Kernel::PredefinedContextsBuilderMethods builderMethods{addFact, addObjectInstance, addTerm};
+
+}  // namespace
+
+OutputObjectFake::OutputObjectFake() {
+  static std::array<const void*, 10> table{};
+  table[9] = ownConventionRoutine(3);
+  methods_ = table.data();
+  setOwnConventionRecorder([this](const uintptr_t* words, size_t) {
+    const auto* block = reinterpret_cast<const OneArgument*>(words[1]);
+    text += rendered(reinterpret_cast<const typeLibrary*>(block->types[2]), block->value);
+  });
+}
+
+OutputObjectFake::~OutputObjectFake() { setOwnConventionRecorder(nullptr); }
+
+ContextsBuilderFake::ContextsBuilderFake() : builder{&builderMethods} {}
+
+}  // namespace ZRK::RunTime::testing
