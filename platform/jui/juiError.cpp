@@ -27,21 +27,19 @@ struct Description {
 
 uintptr_t raisePoint(void* returnAddress) { return reinterpret_cast<uintptr_t>(returnAddress) - 1; }
 
-std::u16string_view orEmpty(const char16_t* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
-
 }  // namespace
 
-void XKWB_runJuiException(unsigned code, const char16_t* message) {
+void XKWB_runJuiException(unsigned code, std::u16string_view message) {
   Description description;
-  description.append(orEmpty(message));
+  description.append(message);
   ZRK::Kernel::raiseWithDescription(code, description.view(), raisePoint(__builtin_return_address(0)));
 }
 
-void XKWB_runJuiException2(unsigned code, const char16_t* message, const char16_t* fileName) {
+void XKWB_runJuiException2(unsigned code, std::u16string_view message, std::u16string_view fileName) {
   Description description;
-  description.append(orEmpty(message));
+  description.append(message);
   description.append(u" : '");
-  description.append(orEmpty(fileName));
+  description.append(fileName);
   description.append(u"'");
   ZRK::Kernel::raiseWithDescription(code, description.view(), raisePoint(__builtin_return_address(0)));
 }

@@ -5,14 +5,14 @@
 // build to the nearest trap record).
 #pragma once
 
-#include <cstdint>
+#include <string_view>
 
 namespace ZRK_JUI {
 
 // Raises code with message as the description.
-[[noreturn]] void XKWB_runJuiException(unsigned code, const char16_t* message);
+[[noreturn]] void XKWB_runJuiException(unsigned code, std::u16string_view message);
 
 // Raises code with message, " : '", fileName and "'" as the description.
-[[noreturn]] void XKWB_runJuiException2(unsigned code, const char16_t* message, const char16_t* fileName);
+[[noreturn]] void XKWB_runJuiException2(unsigned code, std::u16string_view message, std::u16string_view fileName);
 
 }  // namespace ZRK_JUI
