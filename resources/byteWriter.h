@@ -20,8 +20,8 @@ class ByteWriter {
 
   void byte(uint8_t v) { out_.push_back(v); }
   void word(uint16_t v) {
-    const uint8_t pair[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
-    out_.insert(out_.end(), pair, pair + 2);
+    out_.push_back(static_cast<uint8_t>(v));
+    out_.push_back(static_cast<uint8_t>(v >> 8));
   }
   void dword(uint32_t v) {
     word(static_cast<uint16_t>(v));

@@ -28,17 +28,35 @@ struct Directory {
     uint64_t offset;  // from the root
   };
 
+  struct Counts {
+    uint32_t named;
+    uint32_t ids;
+  };
+
+  std::optional<Counts> counts(uint64_t offset) const {
+    auto named = file.u16(root + offset + 12), ids = file.u16(root + offset + 14);
+    if (!named || !ids) return std::nullopt;
+    return Counts{*named, *ids};
+  }
+
+  // Entry i of the directory at offset; the name's text is read when asked.
+  std::optional<Entry> entry(uint64_t offset, uint32_t i, bool withText) {
+    auto nameField = file.u32(root + offset + 16 + 8 * i), offsetField = file.u32(root + offset + 20 + 8 * i);
+    if (!nameField || !offsetField) return std::nullopt;
+    Entry e{(*nameField & highBit) != 0, static_cast<uint16_t>(*nameField), {}, (*offsetField & highBit) != 0,
+            *offsetField & ~highBit};
+    if (e.named && withText) e.name = text(*nameField & ~highBit);
+    return e;
+  }
+
   std::vector<Entry> entries(uint64_t offset) {
     std::vector<Entry> list;
-    auto named = file.u16(root + offset + 12), ids = file.u16(root + offset + 14);
-    if (!named || !ids) return list;
-    for (uint32_t i = 0; i < uint32_t{*named} + *ids && visited < mostEntries; ++i, ++visited) {
-      auto nameField = file.u32(root + offset + 16 + 8 * i), offsetField = file.u32(root + offset + 20 + 8 * i);
-      if (!nameField || !offsetField) break;
-      Entry entry{(*nameField & highBit) != 0, static_cast<uint16_t>(*nameField), {}, (*offsetField & highBit) != 0,
-                  *offsetField & ~highBit};
-      if (entry.named) entry.name = text(*nameField & ~highBit);
-      list.push_back(std::move(entry));
+    auto count = counts(offset);
+    if (!count) return list;
+    for (uint32_t i = 0; i < count->named + count->ids && visited < mostEntries; ++i, ++visited) {
+      auto e = entry(offset, i, true);
+      if (!e) break;
+      list.push_back(std::move(*e));
     }
     return list;
   }
@@ -55,9 +73,10 @@ struct Directory {
   // The data of the first language entry under a name's directory.
   void readData(const Entry& name, PeResource& resource) {
     if (!name.isDirectory) return;
-    std::vector<Entry> languages = entries(name.offset);
-    if (languages.empty() || languages.front().isDirectory) return;
-    auto address = file.u32(root + languages.front().offset), size = file.u32(root + languages.front().offset + 4);
+    auto count = counts(name.offset);
+    auto language = count && count->named + count->ids > 0 ? entry(name.offset, 0, false) : std::nullopt;
+    if (!language || language->isDirectory) return;
+    auto address = file.u32(root + language->offset), size = file.u32(root + language->offset + 4);
     if (!address || !size || *address < sectionAddress) return;
     uint64_t offset = *address - sectionAddress + sectionOffset;
     if (!file.has(offset, *size)) return;
@@ -109,6 +128,40 @@ std::optional<ResourceDirectoryPlace> findResourceDirectory(const ByteSource& fi
 }
 
 }  // namespace
+
+std::optional<PeResource> findPeResource(const ByteSource& file, uint16_t type, int32_t id) {
+  auto place = findResourceDirectory(file);
+  if (!place) return std::nullopt;
+  Directory directory{file, place->root, place->sectionAddress, place->sectionOffset};
+  auto types = directory.counts(0);
+  if (!types) return std::nullopt;
+  int32_t namedBefore = 0;
+  for (uint32_t t = 0; t < types->named + types->ids && t < mostEntries; ++t) {
+    auto typeEntry = directory.entry(0, t, false);
+    if (!typeEntry) return std::nullopt;
+    auto resources = typeEntry->isDirectory ? directory.counts(typeEntry->offset) : std::nullopt;
+    if (!resources) continue;
+    if (typeEntry->named || typeEntry->id != type) {
+      namedBefore += static_cast<int32_t>(resources->named);
+      continue;
+    }
+    // Named entries come first: the sequence number picks one of them, an
+    // id any of the others.
+    bool byName = id > namedBefore && id <= namedBefore + static_cast<int32_t>(resources->named);
+    uint32_t first = byName ? static_cast<uint32_t>(id - namedBefore - 1) : resources->named;
+    uint32_t last = byName ? first + 1 : resources->named + resources->ids;
+    for (uint32_t i = first; i < last && i < mostEntries; ++i) {
+      auto nameEntry = directory.entry(typeEntry->offset, i, false);
+      if (!nameEntry) return std::nullopt;
+      if (!byName && nameEntry->id != id) continue;
+      PeResource resource{nameEntry->named, nameEntry->id, {}, std::nullopt, 0};
+      directory.readData(*nameEntry, resource);
+      return resource;
+    }
+    namedBefore += static_cast<int32_t>(resources->named);
+  }
+  return std::nullopt;
+}
 
 std::vector<PeResourceType> readPeResources(const ByteSource& file) {
   std::vector<PeResourceType> types;

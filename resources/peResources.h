@@ -41,4 +41,10 @@ struct PeResourceType {
 // directory entries: what lies beyond is left out.
 std::vector<PeResourceType> readPeResources(const ByteSource& file);
 
+// The first resource of the (ordinal) type whose id is id, or, for a
+// resource named by a text, whose sequence number among the text-named
+// resources of the whole directory (in directory order, from 1) is id.
+// Only the type's own directory is read; of the others, their counts.
+std::optional<PeResource> findPeResource(const ByteSource& file, uint16_t type, int32_t id);
+
 }  // namespace ZrkResource

@@ -179,8 +179,9 @@ uint8_t* res_get_bitmap(uint32_t* size, int32_t id) {
     });
   }
   FileImage file;
-  file.bytes.assign(header->begin(), header->end());
-  file.bytes.insert(file.bytes.end(), data->begin(), data->end());
+  file.bytes.resize(header->size() + data->size());
+  std::copy(header->begin(), header->end(), file.bytes.begin());
+  std::copy(data->begin(), data->end(), file.bytes.begin() + header->size());
   ZRK_JUI::ByteCursor fileSize(*header, 2);
   file.fileSize = fileSize.u32();
   return fileImageResult(file, size);

@@ -120,19 +120,9 @@ std::optional<EntryPlace> findResEntry(const ByteSource& file, uint16_t type, in
 }
 
 std::optional<EntryPlace> findPeEntry(const ByteSource& file, uint16_t type, int32_t id) {
-  int32_t sequence = 0;
-  for (const PeResourceType& t : readPeResources(file)) {
-    for (const PeResource& resource : t.resources) {
-      if (resource.named) ++sequence;
-      if (t.named || t.id != type) continue;
-      bool sameName = resource.named ? sequence == id : resource.id == id;
-      if (sameName) {
-        if (!resource.dataOffset) return std::nullopt;
-        return EntryPlace{*resource.dataOffset, resource.dataSize};
-      }
-    }
-  }
-  return std::nullopt;
+  auto resource = findPeResource(file, type, id);
+  if (!resource || !resource->dataOffset) return std::nullopt;
+  return EntryPlace{*resource->dataOffset, resource->dataSize};
 }
 
 int ResReader::listTypes(std::u16string_view file, Listing& listing) {
