@@ -100,7 +100,7 @@ TEST(WindowStyles, EveryDialogRule) {
       {5, {ClipChildren}, false, 0x92800000}, {5, {ClipSiblings}, false, 0x94800000},
       {5, {ChildDialog}, false, 0x50800000}, {6, {ChildDialog}, false, std::nullopt},
       {6, {TitleBar, Close}, false, 0x90C80080}, {6, {}, true, 0x900000C0},
-      {5, {Border, Default, TabStop}, false, 0x90800000}, {5, {ChildDialog, 0, 0x80000000}, false, 0xD0800000},
+      {5, {Border, Default, TabStop}, false, 0x90800000}, {5, {ChildDialog, 0, static_cast<intptr_t>(0x80000000u)}, false, 0xD0800000},
   };
   for (const Case& c : cases)
     EXPECT_EQ(dialogStyle(c.type, listOf(c.flags), c.font), c.style) << "type " << c.type;

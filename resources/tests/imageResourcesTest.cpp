@@ -177,7 +177,8 @@ TEST_F(ImageResources, CursorImageAndGroup) {
   Bytes data{5, 0, 4, 0};
   data.insert(data.end(), cur.begin() + 22, cur.end());
   EXPECT_EQ(entries[0].data, data);
-  MemorySource out(readBytes(path("out.res")));
+  Bytes file = readBytes(path("out.res"));
+  MemorySource out(file);
   EXPECT_EQ(out.u16(entries[0].header.start + 20), 0x1010);  // MemoryFlags
   EXPECT_EQ(entries[1].header.type.ordinal, 12);
   EXPECT_EQ(entries[1].header.name.ordinal, 30);

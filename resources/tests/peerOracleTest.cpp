@@ -475,7 +475,9 @@ class IcotoolOracle : public ResFileTest {
         uint8_t ca = edicon_GetNumColor(a, 1, x, y, 32, 32, &maskA);
         uint8_t cb = edicon_GetNumColor(b, 1, x, y, 32, 32, &maskB);
         ASSERT_EQ(maskA, maskB) << x << "," << y;
-        if (!maskA) ASSERT_EQ(edicon_ByteColor(ca, paletteA), edicon_ByteColor(cb, paletteB)) << x << "," << y;
+        if (!maskA) {
+          ASSERT_EQ(edicon_ByteColor(ca, paletteA), edicon_ByteColor(cb, paletteB)) << x << "," << y;
+        }
       }
   }
 
