@@ -21,7 +21,7 @@ struct IconImage {
   uint32_t bytes, offset;
 };
 
-std::optional<std::vector<IconImage>> readIconDirectory(const ByteSource& ico, uint16_t count) {
+std::optional<std::vector<IconImage>> readIcoImageEntries(const ByteSource& ico, uint16_t count) {
   auto directory = ico.bytes(iconDirectoryStart, iconEntrySize * count);
   if (!directory) return std::nullopt;
   ZRK_JUI::ByteCursor in(*directory);
@@ -86,7 +86,7 @@ IconOutcome writeIconEntries(ResWriter& writer, const ByteSource& ico, const Ent
   if (!head) return IconOutcome::damaged;
   uint16_t count = static_cast<uint16_t>((*head)[4] | (*head)[5] << 8);
   if (count == 0) return IconOutcome::noImages;
-  auto images = readIconDirectory(ico, count);
+  auto images = readIcoImageEntries(ico, count);
   if (!images) return IconOutcome::damaged;
 
   ByteWriter group;

@@ -44,7 +44,7 @@ void fillPalette(uint8_t* palette, int32_t colours) {
     for (size_t i = 0; i < sixteenColours.size(); ++i) put(i, sixteenColours[i]);
 }
 
-std::optional<size_t> pixelAt(int32_t x, int32_t y, int32_t width, int32_t height) {
+std::optional<size_t> pixelOffset(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (x < 1 || x > width || y < 1 || y > height) return std::nullopt;
   return static_cast<size_t>(height - y) * static_cast<size_t>(width) + static_cast<size_t>(x - 1);
 }
@@ -105,7 +105,7 @@ uint8_t* edicon_BackCopy(const uint8_t* image, int32_t mode, int32_t width, int3
 
 uint8_t edicon_GetNumColor(const uint8_t* image, int32_t mode, int32_t x, int32_t y, int32_t width, int32_t height,
                            int32_t* mask) {
-  auto p = pixelAt(x, y, width, height);
+  auto p = pixelOffset(x, y, width, height);
   bool ok = p && holdsImage(image, mode, width, height);
   if (mask) *mask = ok && mode != bitmapMode && maskBit(image + pixelCount(width, height), *p);
   return ok ? image[*p] : 0;
@@ -113,7 +113,7 @@ uint8_t edicon_GetNumColor(const uint8_t* image, int32_t mode, int32_t x, int32_
 
 void edicon_SetNumColor(uint8_t* image, int32_t mode, int32_t x, int32_t y, int32_t width, int32_t height,
                         int32_t mask, uint8_t colour) {
-  auto p = pixelAt(x, y, width, height);
+  auto p = pixelOffset(x, y, width, height);
   if (!p || !holdsImage(image, mode, width, height)) return;
   image[*p] = colour;
   if (mode != bitmapMode) setMaskBit(image + pixelCount(width, height), *p, mask != 0);
@@ -121,7 +121,7 @@ void edicon_SetNumColor(uint8_t* image, int32_t mode, int32_t x, int32_t y, int3
 
 void edicon_FloodFill(uint8_t* image, int32_t mode, int32_t x, int32_t y, int32_t width, int32_t height,
                       uint8_t colour, int32_t mask) {
-  auto start = pixelAt(x, y, width, height);
+  auto start = pixelOffset(x, y, width, height);
   if (!start || !holdsImage(image, mode, width, height)) return;
   size_t n = pixelCount(width, height);
   uint8_t* maskBits = image + n;

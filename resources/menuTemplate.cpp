@@ -23,7 +23,7 @@ std::vector<const menu_item*> writableItems(const ListCell* list) {
   return items;
 }
 
-void writeItems(ByteWriter& out, const std::vector<const menu_item*>& items, unsigned depth) {
+void writeMenuItems(ByteWriter& out, const std::vector<const menu_item*>& items, unsigned depth) {
   for (size_t i = 0; i < items.size(); ++i) {
     uint16_t last = i + 1 == items.size() ? menuFlag::end : 0;
     if (items[i]->kind == menuItemKind::separator) {
@@ -46,7 +46,7 @@ void writeItems(ByteWriter& out, const std::vector<const menu_item*>& items, uns
     if (!submenu.empty()) {
       out.word(flags | menuFlag::popup);
       out.text(text);
-      writeItems(out, submenu, depth + 1);
+      writeMenuItems(out, submenu, depth + 1);
       continue;
     }
     if (depth == 0) flags |= menuFlag::topLevelCommand;
@@ -75,7 +75,7 @@ bool readItems(ByteCursor& in, std::vector<SystemMenuItem>& items, unsigned dept
 void writeMenuTemplate(ByteWriter& out, const ListCell* items) {
   out.word(0);  // version
   out.word(0);  // header size
-  writeItems(out, writableItems(items), 0);
+  writeMenuItems(out, writableItems(items), 0);
 }
 
 std::optional<SystemMenu> readMenuTemplate(std::span<const uint8_t> bytes) {
