@@ -15,7 +15,7 @@
 // operation's name.
 //
 // The session and the reader's file are one per process: callers serialise
-// their use, as the spec of these exports has no place for a context.
+// their use, as these exports have no place for a context.
 #pragma once
 
 #include <cstdint>
