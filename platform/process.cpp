@@ -1,9 +1,12 @@
 #include "platform/process.h"
 
 #include <dlfcn.h>
+#include <execinfo.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -17,6 +20,31 @@ namespace zrk::platform {
 uint32_t currentProcessId() { return static_cast<uint32_t>(::getpid()); }
 
 uint32_t currentThreadId() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
+
+ThreadStack currentThreadStack() {
+  pthread_attr_t attr;
+  ThreadStack bounds{0, 0};
+  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+    void* low;
+    size_t size;
+    if (pthread_attr_getstack(&attr, &low, &size) == 0)
+      bounds = {reinterpret_cast<uintptr_t>(low) + size, reinterpret_cast<uintptr_t>(low)};
+    pthread_attr_destroy(&attr);
+  }
+  return bounds;
+}
+
+__attribute__((noinline)) size_t captureStackBackTrace(size_t framesToSkip, std::span<uintptr_t> entries) {
+  constexpr size_t mostEntries = 64;
+  void* frames[mostEntries + 64];
+  // Frame 0 is this routine; at most 63 frames may be skipped.
+  size_t skip = std::min<size_t>(framesToSkip, 63) + 1;
+  size_t wanted = std::min(entries.size(), mostEntries) + skip;
+  int found = ::backtrace(frames, static_cast<int>(wanted));
+  size_t filled = 0;
+  for (size_t i = skip; i < static_cast<size_t>(found); ++i) entries[filled++] = reinterpret_cast<uintptr_t>(frames[i]);
+  return filled;
+}
 
 std::u16string executableFileName() {
   char buffer[PATH_MAX];
