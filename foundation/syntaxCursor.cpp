@@ -1,7 +1,4 @@
-#include "compiler/api/syntaxCursor.h"
-
-#include <deque>
-#include <mutex>
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::syntax {
 
@@ -18,15 +15,9 @@ std::u16string normalizeFileName(std::u16string_view name) {
   return out;
 }
 
-const inputSourceFile* inputSourceFile::create(std::u16string_view fileName,
-                                               std::u16string_view originalFileName) {
-  // Run lifetime: cursors of any tree, any message and any recycled scope
-  // may name the file long after its tree is gone.
-  static std::mutex lock;
-  static std::deque<inputSourceFile> files;
-  std::u16string normalized = normalizeFileName(fileName);
-  std::lock_guard guard(lock);
-  return &files.emplace_back(normalized, originalFileName);
+const inputSourceFile* inputSourceFiles::create(std::u16string_view fileName,
+                                                std::u16string_view originalFileName) {
+  return &files_.emplace_back(normalizeFileName(fileName), originalFileName);
 }
 
 }  // namespace zrk::syntax

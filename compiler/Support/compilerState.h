@@ -10,7 +10,7 @@
 
 #include "commonTools/compilerOptions.h"
 #include "compiler/Support/target.h"
-#include "compiler/api/syntaxCursor.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler::compilerState {
 

@@ -20,7 +20,7 @@
 #include "commonTools/compilerSeverity.h"
 #include "commonTools/textOutput.h"
 #include "compiler/Support/message.h"
-#include "compiler/api/syntaxCursor.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "compiler/api/syntaxCursor.h"
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler::compiledFileList {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "commonTools/compilerOptions.h"
-#include "compiler/api/syntaxCursor.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler::fileRoutines {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "compiler/api/syntaxCursor.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler::recycleStock {
 

@@ -29,7 +29,8 @@ class MessageMgrTest : public ::testing::Test {
     return out.text();
   }
 
-  const syntax::inputSourceFile* file = syntax::inputSourceFile::create(u"a.zar", u"a.zar");
+  syntax::inputSourceFiles files;
+  const syntax::inputSourceFile* file = files.create(u"a.zar", u"a.zar");
   MessageManager mgr;
   Message unused = message(MessageKind::unusedVariable, {u"X"});
   Message syntax = message(MessageKind::syntaxError);

@@ -120,7 +120,8 @@ TEST_F(IncludeLookup, TheSameFileUnderAnotherPath) {
 }
 
 TEST_F(IncludeLookup, MissingFileIsReportedAtEveryInclusion) {
-  auto* file = syntax::inputSourceFile::create(u"m.zar", u"m.zar");
+  syntax::inputSourceFiles files;
+  auto* file = files.create(u"m.zar", u"m.zar");
   for (uint32_t line : {1u, 2u}) {
     syntax::shortCursor at{file, syntax::packCursor(line, 1), syntax::packCursor(line, 9)};
     EXPECT_EQ(fileRoutines::_checkExistInclusionFile(u"none.ph", at).kind, Kind::notExist);
