@@ -36,13 +36,23 @@ ThreadStack currentThreadStack() {
 
 __attribute__((noinline)) size_t captureStackBackTrace(size_t framesToSkip, std::span<uintptr_t> entries) {
   constexpr size_t mostEntries = 64;
-  void* frames[mostEntries + 64];
-  // Frame 0 is this routine; at most 63 frames may be skipped.
-  size_t skip = std::min<size_t>(framesToSkip, 63) + 1;
-  size_t wanted = std::min(entries.size(), mostEntries) + skip;
-  int found = ::backtrace(frames, static_cast<int>(wanted));
+  constexpr size_t ownFrames = 8;  // this routine, and what a sanitizer's wrapper of backtrace adds
+  void* frames[ownFrames + 63 + mostEntries];
+  size_t skip = std::min<size_t>(framesToSkip, 63);
+  size_t wanted = ownFrames + skip + std::min(entries.size(), mostEntries);
+  size_t found = static_cast<size_t>(std::max(::backtrace(frames, static_cast<int>(wanted)), 0));
+  // The trace starts where this routine returns to; the frames before it
+  // are this routine's own.
+  void* ownReturn = __builtin_return_address(0);
+  size_t first = 1;
+  for (size_t i = 0; i < std::min(found, ownFrames); ++i)
+    if (frames[i] == ownReturn) {
+      first = i;
+      break;
+    }
   size_t filled = 0;
-  for (size_t i = skip; i < static_cast<size_t>(found); ++i) entries[filled++] = reinterpret_cast<uintptr_t>(frames[i]);
+  for (size_t i = first + skip; i < found && filled < std::min(entries.size(), mostEntries); ++i)
+    entries[filled++] = reinterpret_cast<uintptr_t>(frames[i]);
   return filled;
 }
 

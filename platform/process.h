@@ -25,9 +25,9 @@ ThreadStack currentThreadStack();
 
 // In place of CaptureStackBackTrace: the return addresses on the calling
 // thread's stack from the C library's unwinder, nearest first, after
-// framesToSkip of them (0: the first is where the caller of this routine
-// resumes). Fills at most entries.size() and at most 64 entries; returns
-// how many it filled.
+// framesToSkip of them (0: the first is this routine's own return address,
+// in its caller). Fills at most entries.size() and at most 64 entries;
+// returns how many it filled.
 size_t captureStackBackTrace(size_t framesToSkip, std::span<uintptr_t> entries);
 
 // The executable's full name, in the text (backslash) form.
