@@ -1,54 +1,70 @@
-// The run's global compiler state: the option object, the target
+// The compiler state of one compilation: the option object, the target
 // description, the main source file being compiled, the program tree's
-// cursor and the start time. Every phase reads its settings here.
+// cursor and the start time. Every phase reads its settings here, through
+// the short queries below rather than the option object itself.
 //
-// Process-wide and used by the compiling thread only.
+// One per compilation (Compilation::state); read and changed by the
+// compiling thread only.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "commonTools/compilerOptions.h"
-#include "compiler/Support/target.h"
+#include "compiler/compiler/target.h"
 #include "foundation/syntaxCursor.h"
 
-namespace zrk::compiler::compilerState {
+namespace zrk::compiler {
 
-// The parsed options become the run's options; the target of their machine
-// replaces the default x86 description. Before it, a default option object
-// and the x86 target answer.
-void initiate(std::shared_ptr<CompilerOptions> options);
+class compilerState {
+ public:
+  // Until initiate, defaultOptions and the x86 target answer. The start
+  // time is taken now.
+  explicit compilerState(CompilerOptions defaultOptions);
 
-const Target& target();
-CompilerOptions& options();
-const std::u16string& mainSourceName();
-void mainSourceName(std::u16string name);
-const syntax::shortCursor& programTreeCursor();
-void programTreeCursor(syntax::shortCursor cursor);
-// GMT file time (100 ns since 1601) taken when the state was first used.
-uint64_t startTime();
+  // The parsed options become the compilation's options; the target of
+  // their machine replaces the description.
+  void initiate(std::shared_ptr<CompilerOptions> options);
 
-bool isDebugFull();
-bool isAnyDebugOn();
-bool isReadOnlyTerm();
-bool isOptimizeFinal();
-bool isOptimizeStack();
-bool isOptimizeSize();
-bool isOptimizeBackTracking();
-bool isCheckCCCC();
-bool isCheckFacts();
-bool isCheckRange();
-bool isProfile();
-bool isMinProfile();
-bool isDiagnosticMemory();
-bool isDiagnosticNewFeature();
-bool isDiagnosticType();
-bool isDiagnosticPE();
-bool weakTypeCheck();
-bool isTargetMachine_X64();
-bool isTargetMachine_X86();
-uint32_t addressMemoryPtr();
-// On x64 a leading '_' is removed from a link name; else the name stays.
-std::u16string checkExternalName_ifX64(std::u16string_view name);
+  const Target& target() const { return target_; }
+  CompilerOptions& options() { return *options_; }
+  const CompilerOptions& options() const { return *options_; }
+  const std::u16string& mainSourceName() const { return mainSourceName_; }
+  void mainSourceName(std::u16string name) { mainSourceName_ = std::move(name); }
+  const syntax::shortCursor& programTreeCursor() const { return programTreeCursor_; }
+  void programTreeCursor(syntax::shortCursor cursor) { programTreeCursor_ = cursor; }
+  // GMT file time (100 ns since 1601) taken when the state was made.
+  uint64_t startTime() const { return startTime_; }
 
-}  // namespace zrk::compiler::compilerState
+  bool isDebugFull() const;
+  bool isAnyDebugOn() const;
+  bool isReadOnlyTerm() const;
+  bool isOptimizeFinal() const;
+  bool isOptimizeStack() const;
+  bool isOptimizeSize() const;
+  bool isOptimizeBackTracking() const;
+  bool isCheckCCCC() const;
+  bool isCheckFacts() const;
+  bool isCheckRange() const;
+  bool isProfile() const;
+  bool isMinProfile() const;
+  bool isDiagnosticMemory() const;
+  bool isDiagnosticNewFeature() const;
+  bool isDiagnosticType() const;
+  bool isDiagnosticPE() const;
+  bool weakTypeCheck() const;
+  bool isTargetMachine_X64() const;
+  bool isTargetMachine_X86() const;
+  uint32_t addressMemoryPtr() const;
+  // On x64 a leading '_' is removed from a link name; else the name stays.
+  std::u16string checkExternalName_ifX64(std::u16string_view name) const;
+
+ private:
+  std::shared_ptr<CompilerOptions> options_;
+  Target target_ = Target::newDefault();
+  std::u16string mainSourceName_;
+  syntax::shortCursor programTreeCursor_;
+  uint64_t startTime_;
+};
+
+}  // namespace zrk::compiler
