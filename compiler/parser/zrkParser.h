@@ -31,7 +31,8 @@ class zrkParser {
   // and the parse goes on; lineCount receives the lines the lexer reached.
   // The source-file object the tree's cursors name lives as long as the
   // parser object. One parse at a time per parser object; parser objects
-  // on several threads do not meet.
+  // on several threads share nothing but the kernel's symbol table, so each
+  // such thread is known to the collector (symbol.h).
   virtual SyntaxTree _parse(std::u16string_view fileName, std::u16string_view originalFileName,
                             const char16_t* text, ParseErrorCallback errorCallback, bool commentsOn,
                             uint32_t& lineCount) = 0;
