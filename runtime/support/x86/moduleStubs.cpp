@@ -1,4 +1,4 @@
-#include "runtime/kernel/x86/moduleStubs.h"
+#include "runtime/support/x86/moduleStubs.h"
 
 #include <array>
 

@@ -10,17 +10,18 @@
 // Cursor objects have identity: the parser reuses one cursor for a token and
 // everything made from it, and comment moves change the comment lists of a
 // cursor in place, so trees hold cursor pointers and readers get the object
-// held in the tree. Source-file objects live for the whole run (messages and
-// recycled scopes outlive the tree that named them), so whatever outlives a
-// tree keeps the short cursor by value: messages, the option model's cursor,
-// the recycle stock.
+// held in the tree. Source-file objects live for the whole compilation
+// (messages and recycled scopes outlive the tree that named them), so
+// whatever outlives a tree keeps the short cursor by value: messages, the
+// option model's cursor, the recycle stock.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
-#include "compiler/api/list.h"
+#include "foundation/list.h"
 
 namespace zrk::syntax {
 
@@ -36,22 +37,32 @@ constexpr uint32_t columnOf(packedCursor p) { return p & maxColumn; }
 
 // The file a cursor points into. fileName is normalized (backslashes, no
 // doubled backslash after the first character); originalFileName is the name
-// as the caller gave it. Objects are made once and never freed.
+// as the caller gave it. The objects are made by an inputSourceFiles store
+// and live as long as it.
 class inputSourceFile {
  public:
-  // A new source-file object with run lifetime; fileName is normalized.
-  static const inputSourceFile* create(std::u16string_view fileName,
-                                       std::u16string_view originalFileName);
+  inputSourceFile(std::u16string_view normalizedName, std::u16string_view originalFileName)
+      : fileName_(normalizedName), originalFileName_(originalFileName) {}
 
   const std::u16string& fileName() const { return fileName_; }
   const std::u16string& originalFileName() const { return originalFileName_; }
 
-  inputSourceFile(std::u16string_view normalizedName, std::u16string_view originalFileName)
-      : fileName_(normalizedName), originalFileName_(originalFileName) {}
-
  private:
   std::u16string fileName_;
   std::u16string originalFileName_;
+};
+
+// The source-file objects of one compilation (or one parser's life): the
+// cursors of any tree, any message and any recycled scope may name a file
+// long after its tree is gone, so the objects stay until the store goes.
+// Objects never move.
+class inputSourceFiles {
+ public:
+  // A new source-file object; fileName is normalized.
+  const inputSourceFile* create(std::u16string_view fileName, std::u16string_view originalFileName);
+
+ private:
+  std::deque<inputSourceFile> files_;
 };
 
 // "/" becomes "\", then every doubled backslash after position 0 becomes one

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "compiler/api/arena.h"
+#include "foundation/arena.h"
 
 namespace zrk {
 

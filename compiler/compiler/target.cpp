@@ -1,4 +1,4 @@
-#include "compiler/Support/target.h"
+#include "compiler/compiler/target.h"
 
 namespace zrk::compiler {
 

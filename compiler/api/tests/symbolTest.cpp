@@ -1,7 +1,7 @@
 // Symbols are the kernel's: equal texts are one symbol, and a symbol held
 // only where the collector does not look (malloc'd memory, as the syntax
 // trees are) keeps its text through collections.
-#include "compiler/parser/symbol.h"
+#include "compiler/api/symbol.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,5 @@
 // The profiler hooks and the stack allocation that modules link in.
-#include "runtime/kernel/x86/moduleStubs.h"
+#include "runtime/support/x86/moduleStubs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "compiler/Support/compilerState.h"
+#include "compiler/compiler/compilerState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,21 @@ std::shared_ptr<CompilerOptions> optionsOf(std::u16string_view commandLine) {
 using CC = CallingConvention;
 constexpr CC allConventions[] = {CC::cc_zarnik, CC::cc_c, CC::cc_stdcall, CC::cc_fastcall, CC::cc_inline, CC::cc_thiscall};
 
-// Runs first in this program: the state before any initiate.
+compilerState freshState() { return compilerState(CompilerOptions::newDefault(messageFormatter::getMiniHelp)); }
+
 TEST(CompilerState, BeforeInitiateTheX86DescriptionAnswers) {
-  EXPECT_EQ(compilerState::target().platformBits(), 32u);
-  EXPECT_TRUE(compilerState::isTargetMachine_X86());
-  EXPECT_TRUE(compilerState::mainSourceName().empty());
-  EXPECT_TRUE(basicTypes::isPredefinedCursor(compilerState::programTreeCursor()));
-  EXPECT_GT(compilerState::startTime(), 116444736000000000ull);
+  compilerState state = freshState();
+  EXPECT_EQ(state.target().platformBits(), 32u);
+  EXPECT_TRUE(state.isTargetMachine_X86());
+  EXPECT_TRUE(state.mainSourceName().empty());
+  EXPECT_TRUE(basicTypes::isPredefinedCursor(state.programTreeCursor()));
+  EXPECT_GT(state.startTime(), 116444736000000000ull);
 }
 
 TEST(CompilerState, X86Description) {
-  compilerState::initiate(optionsOf(u"/MACH:x86"));
-  const Target& t = compilerState::target();
+  compilerState state = freshState();
+  state.initiate(optionsOf(u"/MACH:x86"));
+  const Target& t = state.target();
   EXPECT_EQ(t.platformName(), u"Windows 32bits");
   EXPECT_EQ(t.addressSizeInBytes(), 4u);
   EXPECT_EQ(t.backTrackRecordSizeInBytes(), 20u);
@@ -41,13 +44,14 @@ TEST(CompilerState, X86Description) {
   EXPECT_EQ(t.compoundTermAddrerssMask(), ~uint64_t{3});
   EXPECT_TRUE(t.isNativeIntegerSameAsInteger());
   for (CC c : allConventions) EXPECT_EQ(t.mapCallingConvention(c), c);
-  EXPECT_EQ(compilerState::checkExternalName_ifX64(u"_goal"), u"_goal");
+  EXPECT_EQ(state.checkExternalName_ifX64(u"_goal"), u"_goal");
 }
 
 TEST(CompilerState, X64Description) {
-  compilerState::initiate(optionsOf(u"/MACH:X64"));
-  const Target& t = compilerState::target();
-  EXPECT_TRUE(compilerState::isTargetMachine_X64());
+  compilerState state = freshState();
+  state.initiate(optionsOf(u"/MACH:X64"));
+  const Target& t = state.target();
+  EXPECT_TRUE(state.isTargetMachine_X64());
   EXPECT_EQ(t.platformName(), u"Windows 64bits");
   EXPECT_EQ(t.backTrackRecordSizeInBytes(), 48u);
   EXPECT_EQ(t.parametersAreaMinimalSize(), 32u);
@@ -59,24 +63,23 @@ TEST(CompilerState, X64Description) {
   EXPECT_EQ(t.mapCallingConvention(CC::cc_c), CC::cc_fastcall);
   EXPECT_EQ(t.mapCallingConvention(CC::cc_inline), CC::cc_inline);
   EXPECT_EQ(t.mapCallingConvention(CC::cc_zarnik), CC::cc_zarnik);
-  EXPECT_EQ(compilerState::addressMemoryPtr(), 8u);
-  EXPECT_EQ(compilerState::checkExternalName_ifX64(u"_goal"), u"goal");
-  EXPECT_EQ(compilerState::checkExternalName_ifX64(u"__d"), u"_d");
-  EXPECT_EQ(compilerState::checkExternalName_ifX64(u"d"), u"d");
-  EXPECT_EQ(compilerState::checkExternalName_ifX64(u""), u"");
-  compilerState::initiate(optionsOf(u""));
+  EXPECT_EQ(state.addressMemoryPtr(), 8u);
+  EXPECT_EQ(state.checkExternalName_ifX64(u"_goal"), u"goal");
+  EXPECT_EQ(state.checkExternalName_ifX64(u"__d"), u"_d");
+  EXPECT_EQ(state.checkExternalName_ifX64(u"d"), u"d");
+  EXPECT_EQ(state.checkExternalName_ifX64(u""), u"");
 }
 
 TEST(CompilerState, OptionQueriesReadTheCurrentOptions) {
-  compilerState::initiate(optionsOf(u"/NODEB /DEB:FULL /C:VARIABLES /PROFILE:MIN"));
-  EXPECT_TRUE(compilerState::isDebugFull());
-  EXPECT_TRUE(compilerState::isAnyDebugOn());
-  EXPECT_TRUE(compilerState::isCheckCCCC());
-  EXPECT_TRUE(compilerState::isMinProfile());
-  EXPECT_FALSE(compilerState::isProfile());
-  compilerState::initiate(optionsOf(u"/NODEB"));
-  EXPECT_FALSE(compilerState::isAnyDebugOn());
-  compilerState::initiate(optionsOf(u""));
+  compilerState state = freshState();
+  state.initiate(optionsOf(u"/NODEB /DEB:FULL /C:VARIABLES /PROFILE:MIN"));
+  EXPECT_TRUE(state.isDebugFull());
+  EXPECT_TRUE(state.isAnyDebugOn());
+  EXPECT_TRUE(state.isCheckCCCC());
+  EXPECT_TRUE(state.isMinProfile());
+  EXPECT_FALSE(state.isProfile());
+  state.initiate(optionsOf(u"/NODEB"));
+  EXPECT_FALSE(state.isAnyDebugOn());
 }
 
 }  // namespace
