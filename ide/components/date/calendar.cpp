@@ -1,7 +1,5 @@
 #include "ide/components/date/calendar.h"
 
-#include <array>
-
 #include "ide/components/date/calendarRules.h"
 #include "ide/components/date/checkedArithmetic.h"
 #include "ide/components/date/dateExceptions.h"
@@ -11,79 +9,74 @@ namespace {
 
 using namespace checked;
 
-// Days before each month of a common year; entry 13 ends the year.
-constexpr std::array<int32_t, 13> daysBeforeMonth{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+// The month of a day in a year, and the days before that month.
+struct MonthOfDay {
+  int32_t month;
+  int32_t daysBefore;
+};
+
+MonthOfDay monthOf(int32_t year, int32_t dayInYear) {
+  // In a leap year, 29 February and every later day take the month of the
+  // day before in a common year.
+  bool leap = rules::leapYear(year);
+  int32_t common = leap && dayInYear > 59 && dayInYear <= 366 ? dayInYear - 1 : dayInYear;
+  if (common < 1 || common > 365)
+    raiseWithValues(exception_illegal_month_day, {{u"Year", year}, {u"Day", dayInYear}});
+  // From March on the months repeat 31, 30, 31, 30, 31 days: 153 days for
+  // five months.
+  int32_t month = common <= 31 ? 1 : common <= 59 ? 2 : (5 * (common - 60) + 2) / 153 + 3;
+  int32_t before = rules::daysBeforeMonth[static_cast<size_t>(month - 1)];
+  return {month, leap && month > 2 ? before + 1 : before};
+}
 
 }  // namespace
 
-bool isLeapyear(int32_t year) {
-  if (mod(year, 400) == 0) return true;
-  if (mod(year, 100) == 0) return false;
-  return mod(year, 4) == 0;
-}
+bool isLeapyear(int32_t year) { return rules::leapYear(year); }
 
-int32_t dt_no_of_leapyears(int32_t year) {
-  int32_t before = sub(year, 1);
-  return add(sub(div(before, 400), div(before, 100)), div(before, 4));
-}
+int32_t dt_no_of_leapyears(int32_t year) { return rules::leapYearsBefore(year); }
 
-dateOffset dt_days_in_passed_years(int32_t year) {
-  return asDateOffset(add(mul(sub(year, 1), 365), dt_no_of_leapyears(year)));
-}
+dateOffset dt_days_in_passed_years(int32_t year) { return rules::passedDays(year); }
 
-dateOffset dt_days_in_passed_years_off(dateOffset day) { return dt_days_in_passed_years(_getYear(day)); }
+dateOffset dt_days_in_passed_years_off(dateOffset day) { return rules::yearOf(day).passed; }
 
-int32_t _getYear(dateOffset day) {
-  // An estimate from the mean Gregorian year, truncated toward zero, lies
-  // at most two years below the year; for days before year 0 it can lie one
-  // above, which the last candidate covers.
-  auto estimate = static_cast<int32_t>(day / 365.2425);
-  for (int32_t step : {2, 1, 0}) {
-    int32_t year = add(estimate, step);
-    if (day > dt_days_in_passed_years(year)) return year;
-  }
-  return sub(estimate, 1);
-}
+int32_t _getYear(dateOffset day) { return rules::yearOf(day).year; }
 
-int32_t _dayInYear(dateOffset day) { return sub(day, dt_days_in_passed_years_off(day)); }
+int32_t _dayInYear(dateOffset day) { return sub(day, rules::yearOf(day).passed); }
 
 int32_t dt_days_before_month(int32_t month) {
-  if (month < 1 || month > 13) throw exceptionOf(exception_illegal_month_day).with(u"Month", decimal(month));
-  return daysBeforeMonth[static_cast<size_t>(month - 1)];
+  if (month < 1 || month > 13) raiseWithValues(exception_illegal_month_day, {{u"Month", month}});
+  return rules::daysBeforeMonth[static_cast<size_t>(month - 1)];
 }
 
 int32_t dt_days_until(int32_t year, int32_t month) {
   int32_t days = dt_days_before_month(month);
-  return isLeapyear(year) && month > 2 ? days + 1 : days;
+  return rules::leapYear(year) && month > 2 ? days + 1 : days;
 }
 
 int32_t daysInMonth(int32_t year, int32_t month) {
-  if (month < 1) throw exceptionOf(exception_illegal_month_day).with(u"Year", decimal(year)).with(u"Month", decimal(month));
+  if (month < 1) raiseWithValues(exception_illegal_month_day, {{u"Year", year}, {u"Month", month}});
   return dt_days_until(year, add(month, 1)) - dt_days_until(year, month);
 }
 
-int32_t dt_get_month(int32_t year, int32_t dayInYear) {
-  // In a leap year, 29 February and every later day take the month of the
-  // day before in a common year (year 1 is one).
-  if (isLeapyear(year) && dayInYear > 59 && dayInYear <= 366) return dt_get_month(1, dayInYear - 1);
-  if (dayInYear <= 365)
-    for (int32_t month = div(dayInYear, 29) + 1; month >= 1; --month)
-      if (dayInYear > dt_days_before_month(month)) return month;
-  throw exceptionOf(exception_illegal_month_day).with(u"Year", decimal(year)).with(u"Day", decimal(dayInYear));
-}
+int32_t dt_get_month(int32_t year, int32_t dayInYear) { return monthOf(year, dayInYear).month; }
 
 dateOffset dateToOffset(int32_t year, int32_t month, int32_t day) {
-  if (month > 12 || day < 1) throw exceptionOf(exception_illegal_month_day).with(extraName::arguments, u"");
-  if (day > daysInMonth(year, month)) throw exceptionOf(exception_illegal_month_day).with(extraName::arguments, u"");
-  return asDateOffset(add(add(dt_days_in_passed_years(year), dt_days_until(year, month)), day));
+  if (month > 12 || day < 1) raiseWithoutArguments(exception_illegal_month_day);
+  if (month < 1) daysInMonth(year, month);  // raises with "Year" and "Month"
+  bool leap = rules::leapYear(year);
+  auto index = static_cast<size_t>(month - 1);
+  int32_t before = rules::daysBeforeMonth[index] + (leap && month > 2 ? 1 : 0);
+  int32_t length = rules::daysBeforeMonth[index + 1] - rules::daysBeforeMonth[index] + (leap && month == 2 ? 1 : 0);
+  if (day > length) raiseWithoutArguments(exception_illegal_month_day);
+  return asDateOffset(add(add(rules::passedDays(year), before), day));
 }
 
 DateFields rules::dateFields(dateOffset day, int32_t firstDay) {
-  int32_t year = _getYear(day);
-  int32_t dayInYear = sub(day, dt_days_in_passed_years(year));
-  int32_t month = dt_get_month(year, dayInYear);
-  return {year, month, weekNumber(day, year, dayInYear, firstDay), dayInYear - dt_days_until(year, month),
-          relativeWeekday(absoluteWeekday(day), firstDay)};
+  YearOfDay year = yearOf(day);
+  int32_t dayInYear = sub(day, year.passed);
+  MonthOfDay month = monthOf(year.year, dayInYear);
+  WeekAndWeekday week = weekAndWeekday(day, year, dayInYear, firstDay);
+  return {year.year, month.month, week.week, dayInYear - month.daysBefore, week.weekday};
 }
 
 DateFields offsetToDate(dateOffset day) { return rules::dateFields(day, rules::firstDayOfWeek()); }

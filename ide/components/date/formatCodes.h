@@ -52,7 +52,7 @@ inline constexpr std::array<FormatCodeName, 27> formatCodes{{
 // The code of two letters, or none.
 constexpr std::optional<FormatCode> findFormatCode(std::u16string_view letters) {
   for (const FormatCodeName& name : formatCodes)
-    if (name.letters == letters) return name.code;
+    if (name.letters[0] == letters[0] && name.letters[1] == letters[1]) return name.code;
   return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
 #include "ide/components/date/formatting.h"
 
+#include <optional>
+
 #include "foundation/exception.h"
 #include "ide/components/date/calendarRules.h"
 #include "ide/components/date/checkedArithmetic.h"
-#include "ide/components/date/dateExceptions.h"
+#include "ide/components/date/decimalText.h"
 #include "ide/components/date/formatCodes.h"
 #include "ide/components/date/minutes.h"
 #include "ide/components/date/settingsSnapshot.h"
@@ -13,32 +15,17 @@ namespace {
 
 using namespace checked;
 
-// The fields a minute count is written from.
+// The fields a minute count is written from; the week-based year only
+// when a code asks for it.
 struct Fields {
-  int32_t year;
-  int32_t weekYear;
-  int32_t month;
-  int32_t week;
-  int32_t day;
-  int32_t weekday;  // relative to the first day of the week
-  int32_t hour;
-  int32_t minute;
+  dateOffset day;
+  DateFields date;  // weekday relative to the first day of the week
+  TimeFields time;
 };
 
 Fields fieldsOf(minutOffset minutes, startEnd reading, int32_t firstDay) {
   DayAndTime split = minsDateTime(reading, minutes);
-  DateFields date = rules::dateFields(split.day, firstDay);
-  TimeFields time = offsetToTime(split.time);
-  return {date.year,  rules::weekAndYear(split.day, firstDay).year, date.month, date.week, date.day, date.weekday,
-          time.hour, time.minute};
-}
-
-void appendNumber(std::u16string& out, int32_t value, int32_t width) {
-  std::u16string digits = decimal(value);
-  size_t sign = value < 0 ? 1 : 0;
-  if (sign) out += u'-';
-  if (width > 0 && digits.size() < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - digits.size(), u'0');
-  out.append(digits, sign, std::u16string::npos);
+  return {split.day, rules::dateFields(split.day, firstDay), offsetToTime(split.time)};
 }
 
 const std::u16string& element(const nameList& names, int32_t n) {
@@ -78,25 +65,26 @@ class Writer {
  private:
   const std::u16string& weekdayName(const nameList& names) const {
     // The lists begin with Monday: this is the day's own weekday.
-    return element(names, mod(add(fields_.weekday - 2, firstDay_), 7));
+    return element(names, mod(add(fields_.date.weekday - 2, firstDay_), 7));
   }
 
   void writeCode(std::u16string& out, FormatCode code) const {
-    const Fields& f = fields_;
+    const DateFields& d = fields_.date;
+    const TimeFields& t = fields_.time;
     switch (code) {
-      case FormatCode::YL: return appendNumber(out, f.year, 4);
-      case FormatCode::YS: return appendNumber(out, mod(f.year, 100), 2);
-      case FormatCode::Ys: return appendNumber(out, mod(f.year, 100), 0);
-      case FormatCode::YW: return appendNumber(out, f.weekYear, 4);
-      case FormatCode::Yw: return appendNumber(out, mod(f.weekYear, 100), 2);
-      case FormatCode::MD: return appendNumber(out, f.month, 2);
-      case FormatCode::Md: return appendNumber(out, f.month, 0);
-      case FormatCode::MN: out += element(settings_.monthList, f.month - 1); return;
-      case FormatCode::Mn: out += element(settings_.shortMonthList, f.month - 1); return;
-      case FormatCode::WD: return appendNumber(out, f.week, 2);
-      case FormatCode::Wd: return appendNumber(out, f.week, 0);
-      case FormatCode::DD: return appendNumber(out, f.day, 2);
-      case FormatCode::Dd: return appendNumber(out, f.day, 0);
+      case FormatCode::YL: return appendDecimal(out, d.year, 4);
+      case FormatCode::YS: return appendDecimal(out, mod(d.year, 100), 2);
+      case FormatCode::Ys: return appendDecimal(out, mod(d.year, 100));
+      case FormatCode::YW: return appendDecimal(out, weekYear(), 4);
+      case FormatCode::Yw: return appendDecimal(out, mod(weekYear(), 100), 2);
+      case FormatCode::MD: return appendDecimal(out, d.month, 2);
+      case FormatCode::Md: return appendDecimal(out, d.month);
+      case FormatCode::MN: out += element(settings_.monthList, d.month - 1); return;
+      case FormatCode::Mn: out += element(settings_.shortMonthList, d.month - 1); return;
+      case FormatCode::WD: return appendDecimal(out, d.week, 2);
+      case FormatCode::Wd: return appendDecimal(out, d.week);
+      case FormatCode::DD: return appendDecimal(out, d.day, 2);
+      case FormatCode::Dd: return appendDecimal(out, d.day);
       case FormatCode::DN: out += weekdayName(settings_.dayList); return;
       case FormatCode::Dn: out += weekdayName(settings_.shortDayList); return;
       case FormatCode::Dc: {
@@ -105,24 +93,28 @@ class Writer {
         out += name.front();
         return;
       }
-      case FormatCode::HH: return appendNumber(out, f.hour, 2);
-      case FormatCode::Hh: return appendNumber(out, f.hour, 0);
-      case FormatCode::hH: return appendNumber(out, dt_get_H12(f.hour), 2);
-      case FormatCode::hh: return appendNumber(out, dt_get_H12(f.hour), 0);
-      case FormatCode::MM: return appendNumber(out, f.minute, 2);
-      case FormatCode::Mm: return appendNumber(out, f.minute, 0);
+      case FormatCode::HH: return appendDecimal(out, t.hour, 2);
+      case FormatCode::Hh: return appendDecimal(out, t.hour);
+      case FormatCode::hH: return appendDecimal(out, dt_get_H12(t.hour), 2);
+      case FormatCode::hh: return appendDecimal(out, dt_get_H12(t.hour));
+      case FormatCode::MM: return appendDecimal(out, t.minute, 2);
+      case FormatCode::Mm: return appendDecimal(out, t.minute);
       case FormatCode::TT: out += marker(settings_.mark); return;
       case FormatCode::Tt: out += marker(settings_.shortMark); return;
       case FormatCode::DR: return writeRelativePeriod(out);
-      case FormatCode::AR:
-        return appendNumber(out, add(div(sub(minutes_, settings_.relativeFormatDay), 1440), 1), 0);
-      case FormatCode::WR:
-        return appendNumber(out, add(div(sub(minutes_, settings_.relativeFormatWeek), 10080), 1), 0);
+      case FormatCode::AR: return appendDecimal(out, add(div(sub(minutes_, settings_.relativeFormatDay), 1440), 1));
+      case FormatCode::WR: return appendDecimal(out, add(div(sub(minutes_, settings_.relativeFormatWeek), 10080), 1));
     }
   }
 
+  // The year of the fourth day of the day's week.
+  int32_t weekYear() const {
+    if (!weekYear_) weekYear_ = rules::weekAndYear(fields_.day, firstDay_).year;
+    return *weekYear_;
+  }
+
   const std::u16string& marker(const Markers& markers) const {
-    return dt_get_AM_PM(fields_.hour) == 1 ? markers.beforeNoon : markers.fromNoon;
+    return dt_get_AM_PM(fields_.time.hour) == 1 ? markers.beforeNoon : markers.fromNoon;
   }
 
   // The number of the period that holds the minute count, counted from 1,
@@ -132,7 +124,7 @@ class Writer {
     int32_t n = div(sub(minutes_, relative.start), relative.period);
     const nameList& names = settings_.relativeDateList;
     if (names.empty())
-      appendNumber(out, add(n, 1), 0);
+      appendDecimal(out, add(n, 1));
     else
       out += names[static_cast<size_t>(mod(n, static_cast<int32_t>(names.size())))];
   }
@@ -141,6 +133,7 @@ class Writer {
   int32_t firstDay_;
   minutOffset minutes_;
   const Fields& fields_;
+  mutable std::optional<int32_t> weekYear_;
 };
 
 std::u16string write(const Settings& settings, minutOffset minutes, startEnd reading, std::u16string_view format) {
@@ -199,7 +192,7 @@ std::pair<std::u16string, std::u16string> minsDateTimeStr(minutOffset minutes) {
 
 std::u16string dt_int_to_str(int32_t value, int32_t width) {
   std::u16string out;
-  appendNumber(out, value, width);
+  appendDecimal(out, value, width);
   return out;
 }
 

@@ -21,7 +21,7 @@ dateOffset _dt_NthKday(int32_t position, int32_t weekday, int32_t month, int32_t
     return asDateOffset(add(_dt_kDayOnOrBefore(dateToOffset(year, month, 7), weekday), mul(7, position - 1)));
   if (position < 0)
     return asDateOffset(add(_dt_kDayOnOrBefore(_dt_LastDayOfMonth(year, month), weekday), mul(7, position + 1)));
-  throw exceptionOf(exception_illegal_month_day).with(extraName::arguments, u"");
+  raiseWithoutArguments(exception_illegal_month_day);
 }
 
 int32_t _dt_adjustedEpact(int32_t year, int32_t shiftedEpact) {

@@ -13,9 +13,8 @@
 namespace zrk::dt {
 namespace {
 
-// Constant-initialised, so both exist before any code of the library runs.
+// Constant-initialised, so it exists before any code of the library runs.
 std::mutex guard;
-std::atomic<int32_t> firstDay{1};
 
 template <size_t N>
 nameList namesOf(const std::array<std::u16string_view, N>& names) {
@@ -57,7 +56,8 @@ void changeSettings(const std::function<void(Settings&)>& change) {
 
 std::mutex& criticalSection() { return guard; }
 
-int32_t rules::firstDayOfWeek() { return firstDay.load(std::memory_order_relaxed); }
+// Constant-initialised like the guard.
+std::atomic<int32_t> rules::firstDayOfWeekSetting{1};
 
 int32_t dt_2digit_year_relative_pivot() { return currentSettings()->relativePivot; }
 
@@ -147,7 +147,7 @@ void dateRelative_list(nameList names) {
 int32_t dateFirstDayOfWeek() { return rules::firstDayOfWeek(); }
 
 void dateFirstDayOfWeek(int32_t first) {
-  if (first >= 1 && first <= 7) firstDay.store(first, std::memory_order_relaxed);
+  if (first >= 1 && first <= 7) rules::firstDayOfWeekSetting.store(first, std::memory_order_relaxed);
 }
 
 nameList dt_monthlist() { return currentSettings()->monthList; }

@@ -6,46 +6,34 @@
 #include "ide/components/date/dateExceptions.h"
 
 namespace zrk::dt {
-namespace {
-
 using namespace checked;
 
-// The week number of a day whose year, day in the year and the relative
-// weekday of whose 1 January are known.
-int32_t weekOf(dateOffset day, int32_t year, int32_t dayInYear, int32_t weekdayOfFirstJanuary, int32_t firstDay) {
+int32_t rules::weekOf(dateOffset day, int32_t year, int32_t dayInYear, int32_t weekdayOfFirstJanuary,
+                      int32_t firstDay) {
   if (dayInYear >= 363) {
     // A last week with fewer than four days in the year is week 1 of the
     // next one.
-    int32_t weekdayOfLastDay = rules::relativeWeekday(rules::absoluteWeekday(dt_days_in_passed_years(add(year, 1))), firstDay);
-    if (weekdayOfLastDay < 4 && rules::relativeWeekday(rules::absoluteWeekday(day), firstDay) <= weekdayOfLastDay)
+    int32_t weekdayOfLastDay = relativeWeekday(absoluteWeekday(passedDays(add(year, 1))), firstDay);
+    if (weekdayOfLastDay < 4 && relativeWeekday(absoluteWeekday(day), firstDay) <= weekdayOfLastDay)
       return 1;
   }
   int32_t weeks = div(sub(add(dayInYear, weekdayOfFirstJanuary), 2), 7);
   if (weekdayOfFirstJanuary < 5) return weeks + 1;
   // 1 January lies in the last week of the year before.
-  if (add(weekdayOfFirstJanuary, dayInYear) <= 8) return rules::weekNumber(sub(day, dayInYear), firstDay);
+  if (add(weekdayOfFirstJanuary, dayInYear) <= 8) return weekNumber(sub(day, dayInYear), firstDay);
   return weeks;
 }
 
-int32_t weekdayOfFirstJanuary(int32_t year, int32_t firstDay) {
-  return rules::relativeWeekday(rules::absoluteWeekday(add(dt_days_in_passed_years(year), 1)), firstDay);
-}
-
-}  // namespace
-
-int32_t rules::weekNumber(dateOffset day, int32_t year, int32_t dayInYear, int32_t firstDay) {
-  return weekOf(day, year, dayInYear, weekdayOfFirstJanuary(year, firstDay), firstDay);
-}
-
 int32_t rules::weekNumber(dateOffset day, int32_t firstDay) {
-  int32_t year = _getYear(day);
-  return weekNumber(day, year, sub(day, dt_days_in_passed_years(year)), firstDay);
+  YearOfDay year = yearOf(day);
+  return weekAndWeekday(day, year, sub(day, year.passed), firstDay).week;
 }
 
 WeekAndYear rules::weekAndYear(dateOffset day, int32_t firstDay) {
   // The week belongs to the year of its fourth day.
-  dateOffset fourth = sub(add(day, 4), relativeWeekday(absoluteWeekday(day), firstDay));
-  return {weekNumber(fourth, firstDay), _getYear(fourth)};
+  dateOffset fourth = sub(add(day, 4), weekdayOf(day, firstDay));
+  YearOfDay year = yearOf(fourth);
+  return {weekAndWeekday(fourth, year, sub(fourth, year.passed), firstDay).week, year.year};
 }
 
 int32_t _getDayOfWeek(dateOffset day) { return rules::absoluteWeekday(day); }
@@ -59,7 +47,7 @@ int32_t dt_relative_day_of_week(dateOffset day) { return dt_relative_day_of_week
 int32_t _weekNumber(dateOffset day) { return rules::weekNumber(day, rules::firstDayOfWeek()); }
 
 int32_t dt_week(dateOffset day, int32_t weekdayOfFirstJanuary, int32_t dayInYear) {
-  return weekOf(day, _getYear(day), dayInYear, weekdayOfFirstJanuary, rules::firstDayOfWeek());
+  return rules::weekOf(day, _getYear(day), dayInYear, weekdayOfFirstJanuary, rules::firstDayOfWeek());
 }
 
 int32_t _weeksInYear(int32_t weekYear) { return _weekNumber(dateToOffset(weekYear, 12, 28)); }
@@ -69,7 +57,7 @@ WeekAndYear weekYearToOffset(dateOffset day) { return rules::weekAndYear(day, ru
 dateOffset weekYearToOffset(int32_t week, int32_t weekYear) {
   int32_t firstDay = rules::firstDayOfWeek();
   if (week < 1 || week > rules::weekNumber(dateToOffset(weekYear, 12, 28), firstDay))
-    throw exceptionOf(exception_illegal_week).with(extraName::arguments, u"");
+    raiseWithoutArguments(exception_illegal_week);
   // 1 February always lies in its own week-based year.
   dateOffset firstFebruary = dateToOffset(weekYear, 2, 1);
   DateFields reference = rules::dateFields(firstFebruary, firstDay);
