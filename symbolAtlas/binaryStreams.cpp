@@ -147,17 +147,28 @@ void memoryInputStream::seek(uint64_t position) {
 
 void memoryInputStream::readBeyondWindow(void*, size_t) { runTimeErrors::raiseEndOfStream(); }
 
+// The first buffer is read at once: a file that fits it (a scope file, most
+// browse files) costs one read and no seek.
 fileInputStream::fileInputStream(std::u16string_view name) : name_(name) {
   file_ = std::fopen(path::hostPath(name).c_str(), "rb");
   if (!file_) raiseFailed("openFailed");
-  long size = -1;
-  if (std::fseek(file_, 0, SEEK_END) != 0 || (size = std::ftell(file_)) < 0) {
-    int error = errno;
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  buffer_ = std::make_unique_for_overwrite<uint8_t[]>(fileBufferSize);
+  size_t got = std::fread(buffer_.get(), 1, fileBufferSize, file_);
+  int error = errno;
+  bool failed = std::ferror(file_) != 0;
+  long size = static_cast<long>(got);
+  if (!failed && got == fileBufferSize && (std::fseek(file_, 0, SEEK_END) != 0 || (size = std::ftell(file_)) < 0)) {
+    failed = true;
+    error = errno;
+  }
+  if (failed) {
     std::fclose(file_);
     raiseFileError("openFailed", name_, error);
   }
   size_ = static_cast<uint64_t>(size);
-  fill(0);
+  bufferSize_ = got;
+  setWindow(buffer_.get(), buffer_.get() + bufferSize_, 0);
 }
 
 fileInputStream::~fileInputStream() { std::fclose(file_); }
@@ -165,24 +176,23 @@ fileInputStream::~fileInputStream() { std::fclose(file_); }
 void fileInputStream::raiseFailed(const char* operation) const { raiseFileError(operation, name_, errno); }
 
 void fileInputStream::seek(uint64_t position) {
-  if (position >= bufferStart_ && position <= bufferStart_ + buffer_.size())
-    setWindow(buffer_.data() + (position - bufferStart_), buffer_.data() + buffer_.size(), position);
+  if (position >= bufferStart_ && position <= bufferStart_ + bufferSize_)
+    setWindow(buffer_.get() + (position - bufferStart_), buffer_.get() + bufferSize_, position);
   else
-    setWindow(buffer_.data(), buffer_.data(), position);
+    setWindow(buffer_.get(), buffer_.get(), position);
 }
 
 void fileInputStream::fill(uint64_t position) {
-  buffer_.resize(static_cast<size_t>(std::min<uint64_t>(fileBufferSize, size_ > position ? size_ - position : 0)));
+  size_t wanted = static_cast<size_t>(std::min<uint64_t>(fileBufferSize, size_ > position ? size_ - position : 0));
   size_t got = 0;
-  if (!buffer_.empty()) {
-    if (!seekable(position) || std::fseek(file_, static_cast<long>(position), SEEK_SET) != 0)
-      raiseFailed("seekFailed");
-    got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    if (got != buffer_.size() && std::ferror(file_)) raiseFailed("readFailed");
+  if (wanted != 0) {
+    if (!seekable(position) || std::fseek(file_, static_cast<long>(position), SEEK_SET) != 0) raiseFailed("seekFailed");
+    got = std::fread(buffer_.get(), 1, wanted, file_);
+    if (got != wanted && std::ferror(file_)) raiseFailed("readFailed");
   }
-  buffer_.resize(got);
+  bufferSize_ = got;
   bufferStart_ = position;
-  setWindow(buffer_.data(), buffer_.data() + buffer_.size(), position);
+  setWindow(buffer_.get(), buffer_.get() + bufferSize_, position);
 }
 
 void fileInputStream::readBeyondWindow(void* data, size_t count) {
@@ -192,8 +202,8 @@ void fileInputStream::readBeyondWindow(void* data, size_t count) {
   while (count != 0) {
     fill(at);
     // The file became shorter than it was when it was opened.
-    if (buffer_.empty()) runTimeErrors::raiseEndOfStream();
-    size_t n = std::min(count, buffer_.size());
+    if (bufferSize_ == 0) runTimeErrors::raiseEndOfStream();
+    size_t n = std::min(count, bufferSize_);
     readBytes(out, n);
     out += n;
     count -= n;

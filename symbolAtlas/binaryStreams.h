@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -178,7 +179,9 @@ class fileInputStream final : public binaryInputStream {
 
   std::u16string name_;
   std::FILE* file_ = nullptr;
-  std::vector<uint8_t> buffer_;
+  // The file's bytes from bufferStart_ on, bufferSize_ of them.
+  std::unique_ptr<uint8_t[]> buffer_;
+  size_t bufferSize_ = 0;
   uint64_t bufferStart_ = 0;
 };
 

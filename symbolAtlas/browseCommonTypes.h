@@ -119,9 +119,9 @@ struct varFunctorComponentWithCheck {
   binary accessPath;
   bool operator==(const varFunctorComponentWithCheck&) const = default;
 };
-using varAccessWay = std::variant<varRegisterBase, varValueInRegister, varValueByImage, varEBPRegisterBase,
-                                  varInaccessible, varValueInMemory, varValueInXMMRegister,
-                                  varFunctorComponentWithCheck>;
+using varAccessWay =
+    std::variant<varRegisterBase, varValueInRegister, varValueByImage, varEBPRegisterBase, varInaccessible,
+                 varValueInMemory, varValueInXMMRegister, varFunctorComponentWithCheck>;
 
 // The type of a variable, argument, constant, property, fact or synonym.
 struct typeExpression;
@@ -170,8 +170,7 @@ struct nameReference {
 struct none {
   bool operator==(const none&) const = default;
 };
-using value =
-    std::variant<none, bool, int32_t, uint32_t, int64_t, uint64_t, double, char16_t, string, string8, binary>;
+using value = std::variant<none, bool, int32_t, uint32_t, int64_t, uint64_t, double, char16_t, string, string8, binary>;
 
 struct attributeArgument;
 struct attribute {

@@ -99,10 +99,10 @@ namespace detail {
 
 inline void checkDepth(unsigned depth, bool reading, std::u16string_view what) {
   if (depth <= maximumValueDepth) return;
-  atlasError::raise(std::u16string(reading ? u"browseRecord::readValue" : u"browseRecord::writeValue") +
-                        std::u16string(what),
-                    format(std::u16string_view(u"Values nested deeper than %u levels cannot be %s"),
-                           maximumValueDepth, reading ? u"read" : u"written"));
+  atlasError::raise(
+      std::u16string(reading ? u"browseRecord::readValue" : u"browseRecord::writeValue") + std::u16string(what),
+      format(std::u16string_view(u"Values nested deeper than %u levels cannot be %s"), maximumValueDepth,
+             reading ? u"read" : u"written"));
 }
 
 template <class S, class B>
@@ -370,9 +370,9 @@ void encode(S& s, T& literal, unsigned) {
         break;
       }
       default:
-        atlasError::raise(u"browseRecord::readValueAttributeArgument_constant",
-                          format(std::u16string_view(u"Unknown attribute constant argument kind cannot be read: %u"),
-                                 code));
+        atlasError::raise(
+            u"browseRecord::readValueAttributeArgument_constant",
+            format(std::u16string_view(u"Unknown attribute constant argument kind cannot be read: %u"), code));
     }
   } else {
     std::visit(
@@ -443,9 +443,8 @@ void encode(S& s, T& argument, unsigned depth) {
         break;
       }
       default:
-        atlasError::raise(
-            u"browseRecord::readValueAttributeArgument",
-            format(std::u16string_view(u"Unknown attribute argument kind cannot be read: %u"), code));
+        atlasError::raise(u"browseRecord::readValueAttributeArgument",
+                          format(std::u16string_view(u"Unknown attribute argument kind cannot be read: %u"), code));
     }
   } else {
     std::visit(

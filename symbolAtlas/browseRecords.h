@@ -46,10 +46,10 @@ namespace zrk::browseRecord {
 using booleanInt = int32_t;
 using byteCount = int32_t;
 
-#define ZRK_BROWSE_RECORD(recordName, kindNumber, isOpening) \
+#define ZRK_BROWSE_RECORD(recordName, kindNumber, isOpening)              \
   static constexpr std::u16string_view alternativeName = u"" #recordName; \
-  static constexpr uint16_t recordKind = kindNumber;           \
-  static constexpr bool opening = isOpening;                   \
+  static constexpr uint16_t recordKind = kindNumber;                      \
+  static constexpr bool opening = isOpening;                              \
   bool operator==(const recordName&) const = default;
 
 struct scopeFileInfo {
@@ -360,8 +360,8 @@ struct commentInfo {
 
 using record =
     std::variant<scopeFileInfo, fileInfoStart, scopeStart, scopeExtraInfo, scopeFromInfo, scopeInterfaceResolve,
-                 scopePredicateResolve, predicateInfoStart, propertyInfo, factInfoStart, clauseInfoStart,
-                 variableInfo, argumentInfo, domainInfoStart, synonymDomain, constantInfo, attributeInfo, unknownKind,
+                 scopePredicateResolve, predicateInfoStart, propertyInfo, factInfoStart, clauseInfoStart, variableInfo,
+                 argumentInfo, domainInfoStart, synonymDomain, constantInfo, attributeInfo, unknownKind,
                  domainFunctorAlternativeStart2, scopeDependency, nameReferenceInfo, commentInfo>;
 
 }  // namespace zrk::browseRecord

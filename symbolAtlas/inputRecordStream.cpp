@@ -14,24 +14,6 @@ namespace {
 std::u16string raisePoint(std::u16string_view operation) { return u"inputRecordStream::" + std::u16string(operation); }
 }  // namespace
 
-int32_t inputRecordStream::_readInteger() {
-  int32_t value = stream_.readInteger();
-  accumulatedLength_ += 4;
-  return value;
-}
-
-int64_t inputRecordStream::_readInteger64() {
-  int64_t value = stream_.readInteger64();
-  accumulatedLength_ += 8;
-  return value;
-}
-
-uint16_t inputRecordStream::_readWord() {
-  uint16_t value = stream_.readWord();
-  accumulatedLength_ += 2;
-  return value;
-}
-
 int32_t inputRecordStream::_readKind() {
   int32_t length = _readInteger();
   int32_t kind = _readWord();
@@ -57,9 +39,9 @@ uint32_t inputRecordStream::_kindWithNested(int32_t) {
 
 void inputRecordStream::checkIdentifier(uint32_t identifier, std::u16string_view operation) const {
   if (identifier != lastRecordId_)
-    atlasError::raise(raisePoint(operation),
-                      format(std::u16string_view(u"Unmatching end-record, ID = %u should have been %u"), identifier,
-                             lastRecordId_));
+    atlasError::raise(
+        raisePoint(operation),
+        format(std::u16string_view(u"Unmatching end-record, ID = %u should have been %u"), identifier, lastRecordId_));
 }
 
 void inputRecordStream::startNested(uint32_t identifier) { checkIdentifier(identifier, u"startNested"); }
@@ -80,40 +62,8 @@ void inputRecordStream::skipTo(int64_t position) {
   accumulatedLength_ = position;
 }
 
-void inputRecordStream::checkMandatory(std::u16string_view operation) const {
-  if (!inOwnPart()) atlasError::raise(raisePoint(operation), u"Record is ended before mandatory parameter");
-}
-
-int32_t inputRecordStream::_readIntegerWithCheck() {
-  checkMandatory(u"readIntegerWithCheck");
-  return _readInteger();
-}
-
-int64_t inputRecordStream::_readInteger64WithCheck() {
-  checkMandatory(u"readInteger64WithCheck");
-  return _readInteger64();
-}
-
-uint16_t inputRecordStream::_readWordWithCheck() {
-  checkMandatory(u"readWordWithCheck");
-  return _readWord();
-}
-
-uint32_t inputRecordStream::_readPointerWithCheck() {
-  checkMandatory(u"readPointerWithCheck");
-  return static_cast<uint32_t>(_readInteger());
-}
-
-uint8_t inputRecordStream::_readByteWithCheck() {
-  checkMandatory(u"readByteWithCheck");
-  uint8_t value = stream_.readByte();
-  accumulatedLength_ += 1;
-  return value;
-}
-
-std::u16string inputRecordStream::_readStringWithCheck() {
-  checkMandatory(u"readStringWithCheck");
-  return readString();
+void inputRecordStream::raiseEnded(std::u16string_view operation) const {
+  atlasError::raise(raisePoint(operation), u"Record is ended before mandatory parameter");
 }
 
 binary inputRecordStream::_readBinaryWithCheck() {

@@ -43,18 +43,51 @@ class inputRecordStream {
   void endRecord(uint32_t identifier);
   void endwithNested(uint32_t identifier);
 
-  int32_t _readInteger();
-  int64_t _readInteger64();
-  uint16_t _readWord();
+  // The reads of a record's fields are inline: a record is many of them.
+  int32_t _readInteger() {
+    int32_t value = stream_.readInteger();
+    accumulatedLength_ += 4;
+    return value;
+  }
+  int64_t _readInteger64() {
+    int64_t value = stream_.readInteger64();
+    accumulatedLength_ += 8;
+    return value;
+  }
+  uint16_t _readWord() {
+    uint16_t value = stream_.readWord();
+    accumulatedLength_ += 2;
+    return value;
+  }
 
   // Raise "Record is ended before mandatory parameter" at or after the end
   // of the own part.
-  int32_t _readIntegerWithCheck();
-  int64_t _readInteger64WithCheck();
-  uint16_t _readWordWithCheck();
-  uint32_t _readPointerWithCheck();
-  uint8_t _readByteWithCheck();
-  std::u16string _readStringWithCheck();
+  int32_t _readIntegerWithCheck() {
+    checkMandatory(u"readIntegerWithCheck");
+    return _readInteger();
+  }
+  int64_t _readInteger64WithCheck() {
+    checkMandatory(u"readInteger64WithCheck");
+    return _readInteger64();
+  }
+  uint16_t _readWordWithCheck() {
+    checkMandatory(u"readWordWithCheck");
+    return _readWord();
+  }
+  uint32_t _readPointerWithCheck() {
+    checkMandatory(u"readPointerWithCheck");
+    return static_cast<uint32_t>(_readInteger());
+  }
+  uint8_t _readByteWithCheck() {
+    checkMandatory(u"readByteWithCheck");
+    uint8_t value = stream_.readByte();
+    accumulatedLength_ += 1;
+    return value;
+  }
+  std::u16string _readStringWithCheck() {
+    checkMandatory(u"readStringWithCheck");
+    return readString();
+  }
   browseCommonTypes::binary _readBinaryWithCheck();
 
   // Return the default and read nothing at or after the end of the own part.
@@ -89,7 +122,10 @@ class inputRecordStream {
   };
 
   bool inOwnPart() const { return accumulatedLength_ < thisPartEnd_; }
-  void checkMandatory(std::u16string_view operation) const;
+  void checkMandatory(std::u16string_view operation) const {
+    if (!inOwnPart()) raiseEnded(operation);
+  }
+  [[noreturn]] void raiseEnded(std::u16string_view operation) const;
   void checkIdentifier(uint32_t identifier, std::u16string_view operation) const;
   void skipTo(int64_t position);
   std::u16string readString();

@@ -15,8 +15,9 @@ outputRecordStream_length::outputRecordStream_length(binaryOutputStream& stream,
 void outputRecordStream_length::grow(uint64_t bytes) {
   position_current_ += bytes;
   if (position_current_ > maximumStreamSize)
-    atlasError::raise(u"outputRecordStream_length::grow",
-                      format(std::u16string_view(u"The stream would grow to %I64u bytes, beyond 2147483647"), position_current_));
+    atlasError::raise(
+        u"outputRecordStream_length::grow",
+        format(std::u16string_view(u"The stream would grow to %I64u bytes, beyond 2147483647"), position_current_));
 }
 
 // Nothing of the record has reached the stream yet, so the stream's position
@@ -58,9 +59,9 @@ void outputRecordStream_length::write_string(std::u16string_view text) {
 
 void outputRecordStream_length::write_binary(const browseCommonTypes::binary& bytes) {
   if (bytes.size() > maximumBinarySize)
-    atlasError::raise(u"outputRecordStream_length::write_binary",
-                      format(std::u16string_view(u"A binary of %I64u bytes cannot be written"),
-                             static_cast<uint64_t>(bytes.size())));
+    atlasError::raise(
+        u"outputRecordStream_length::write_binary",
+        format(std::u16string_view(u"A binary of %I64u bytes cannot be written"), static_cast<uint64_t>(bytes.size())));
   grow(2 + bytes.size());
 }
 
@@ -101,9 +102,9 @@ uint32_t outputRecordStream::_kind(int32_t kind) {
 
 void outputRecordStream::endRecord(uint32_t identifier) {
   if (identifier != thisRecordId_)
-    atlasError::raise(u"outputRecordStream::endRecord",
-                      format(std::u16string_view(u"Unmatched endRecord %u should have been %u"), identifier,
-                             thisRecordId_));
+    atlasError::raise(
+        u"outputRecordStream::endRecord",
+        format(std::u16string_view(u"Unmatched endRecord %u should have been %u"), identifier, thisRecordId_));
   torn_ = false;
 }
 
@@ -168,9 +169,9 @@ void outputRecordStream::write_string(std::u16string_view text) {
 
 void outputRecordStream::write_binary(const browseCommonTypes::binary& bytes) {
   if (bytes.size() > maximumBinarySize)
-    atlasError::raise(u"outputRecordStream::write_binary",
-                      format(std::u16string_view(u"A binary of %I64u bytes cannot be written"),
-                             static_cast<uint64_t>(bytes.size())));
+    atlasError::raise(
+        u"outputRecordStream::write_binary",
+        format(std::u16string_view(u"A binary of %I64u bytes cannot be written"), static_cast<uint64_t>(bytes.size())));
   stream_.writeWord(static_cast<uint16_t>(bytes.size()));
   stream_.writeBytes(bytes.data(), bytes.size());
 }

@@ -71,8 +71,7 @@ void raiseEndOfStream() {
 }
 
 void raiseSingleFactHasNoValue(std::u16string_view fact, std::u16string_view database) {
-  raiseAsException(
-      [&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 329, {fact, database}); });
+  raiseAsException([&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 329, {fact, database}); });
 }
 
 }  // namespace zrk::runTimeErrors

@@ -49,7 +49,8 @@ const workload& work() {
         --open;
       }
       made.steps.push_back({index});
-      if (browseRecord::isOpening(made.pool[index])) ++open;
+      if (browseRecord::isOpening(made.pool[index]))
+        ++open;
       else if (open != 0 && generate.below(4) == 0) {
         made.steps.push_back({step::close});
         --open;

@@ -1,6 +1,4 @@
 // The byte streams over memory and over files.
-#include "symbolAtlas/binaryStreams.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "foundation/path.h"
+#include "symbolAtlas/binaryStreams.h"
 #include "symbolAtlas/tests/recordTestSupport.h"
 
 namespace zrk {
@@ -59,9 +58,9 @@ void readValues(binaryInputStream& in) {
   EXPECT_EQ(e.code(), 319u);
 }
 
-const std::vector<uint8_t> expectedBytes{9,   0,   0,   0,   0xAB, 0x34, 0x12, 0xBE, 0xBA, 0xFE, 0xCA, 0xFE, 0xFF,
-                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'h', 0,    0xE9, 0,    0,    0,    'x',
-                                         'y'};
+const std::vector<uint8_t> expectedBytes{9,    0,    0,    0,    0xAB, 0x34, 0x12, 0xBE, 0xBA,
+                                         0xFE, 0xCA, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 'h',  0,    0xE9, 0,    0,    0,    'x',  'y'};
 
 TEST_F(BinaryStreams, ValuesAreLittleEndianInMemoryAndInFiles) {
   memoryOutputStream memory;

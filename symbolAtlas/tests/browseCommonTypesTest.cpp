@@ -1,9 +1,9 @@
-#include "symbolAtlas/browseCommonTypes.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "symbolAtlas/browseCommonTypes.h"
 
 namespace zrk::browseCommonTypes {
 namespace {
@@ -13,10 +13,11 @@ TEST(BrowseCommonTypes, InternalItemNames) {
     std::u16string name;
     bool internal;
   } cases[] = {
-      {u"", false},         {u"$", true},        {u"name$", true}, {u"a$b", true},   {u"_x", true},
-      {u"@x", true},        {u"a_b", false},     {u"run", false},  {u"x@", false},
+      {u"", false},  {u"$", true},    {u"name$", true}, {u"a$b", true}, {u"_x", true},
+      {u"@x", true}, {u"a_b", false}, {u"run", false},  {u"x@", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(isInternalItemName(c.name), c.internal) << std::string(c.name.begin(), c.name.end());
+  for (const auto& c : cases)
+    EXPECT_EQ(isInternalItemName(c.name), c.internal) << std::string(c.name.begin(), c.name.end());
 }
 
 TEST(BrowseCommonTypes, AnonymousPredicatePrefix) {

@@ -1,12 +1,11 @@
 // Browse records: their encodings, the kinds without a reader, and the
 // errors of reading and writing them.
-#include "symbolAtlas/browseRecord.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "symbolAtlas/browseRecord.h"
 #include "symbolAtlas/recordStreamer.h"
 #include "symbolAtlas/tests/recordTestSupport.h"
 
@@ -47,8 +46,7 @@ readResult readFirst(const std::vector<uint8_t>& bytes) {
 TEST(BrowseRecord, ArgumentInfoWithAStringTableIsTwelveBytes) {
   argumentInfo r{.name = u"n", .type = typeVariable{u"T"}, .flow = 2};
   std::vector<uint8_t> b = bytesOf(r, stringStorage::table);
-  EXPECT_EQ(firstRecord(b, scopeHeader),
-            (std::vector<uint8_t>{0x06, 0, 0, 0, 0x1D, 0, 0x01, 0, 0x02, 0x02, 0, 0x02}));
+  EXPECT_EQ(firstRecord(b, scopeHeader), (std::vector<uint8_t>{0x06, 0, 0, 0, 0x1D, 0, 0x01, 0, 0x02, 0x02, 0, 0x02}));
   auto [value, identifier] = readFirst(b);
   EXPECT_EQ(value, record(r));
   EXPECT_EQ(identifier, 1u);
@@ -217,16 +215,16 @@ TEST(BrowseRecord, UnknownAttributeCodesRaise) {
 }
 
 TEST(BrowseRecord, LiteralsWithoutACodeReadBackAsNone) {
-  attributeInfo r{.attribute = {u"a",
-                                {aa_value{true}, aa_value{2.5}, aa_value{uint64_t{3}}, aa_value{string8("x")},
-                                 aa_value{int64_t{-2}}}}};
+  attributeInfo r{
+      .attribute = {
+          u"a", {aa_value{true}, aa_value{2.5}, aa_value{uint64_t{3}}, aa_value{string8("x")}, aa_value{int64_t{-2}}}}};
   std::vector<uint8_t> b = bytesOf(r, stringStorage::table);
   size_t literal = scopeHeader + 6 + 2 + 1 + 4 * 2;
   EXPECT_EQ(std::vector<uint8_t>(b.begin() + literal, b.begin() + literal + 10),
             (std::vector<uint8_t>{1, 4, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
   attributeInfo expected{
-      .attribute = {u"a", {aa_value{none{}}, aa_value{none{}}, aa_value{none{}}, aa_value{none{}},
-                           aa_value{int64_t{-2}}}}};
+      .attribute = {u"a",
+                    {aa_value{none{}}, aa_value{none{}}, aa_value{none{}}, aa_value{none{}}, aa_value{int64_t{-2}}}}};
   EXPECT_EQ(readFirst(b).value, record(expected));
 }
 
@@ -313,10 +311,11 @@ TEST(BrowseRecord, ARecordRefusedInsideANestingLeavesItsLengthRight) {
 TEST(BrowseRecord, TextForm) {
   EXPECT_EQ(recordText(predicateInfoStart{.name = u"run", .bits = 5, .arity = 2, .cursor = {4097, 8193}}),
             u"predicateInfoStart(\"run\", 5, 2, cursorRange(4097, 8193))");
-  EXPECT_EQ(recordText(argumentInfo{.name = u"L",
-                                    .type = typeApplication{typeExpression(typeName{u"", 0, u"*", 1}), {typeVariable{u"T"}}},
-                                    .flow = 2}),
-            u"argumentInfo(\"L\", typeApplication(typeName(\"\", 0, \"*\", 1), [typeVariable(\"T\")]), 2)");
+  EXPECT_EQ(
+      recordText(argumentInfo{.name = u"L",
+                              .type = typeApplication{typeExpression(typeName{u"", 0, u"*", 1}), {typeVariable{u"T"}}},
+                              .flow = 2}),
+      u"argumentInfo(\"L\", typeApplication(typeName(\"\", 0, \"*\", 1), [typeVariable(\"T\")]), 2)");
   EXPECT_EQ(recordText(nameReferenceInfo{.qualifier = u"_global", .name = u"x", .kind = 8, .arity = 0}),
             u"nameReferenceInfo(\"_global\", \"x\", 8, 0, false, cursorRange(0, 0))");
   EXPECT_EQ(recordText(unknownKind{21, 4}), u"unknownKind(21, 4)");

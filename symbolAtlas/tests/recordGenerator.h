@@ -36,9 +36,21 @@ class recordGenerator {
   uint64_t word64() { return static_cast<uint64_t>(random_()) << 32 | random_(); }
 
   std::u16string text() {
-    static const char16_t* const pool[] = {u"",         u"main",     u"list",          u"core",     u"integer",
-                                           u"string",   u"run",      u"ns\\pack",      u"map{K,V}", u"\u00e9t\u00e9",
-                                           u"anonymous$1", u"x",     u"longer name with spaces", u"_internal", u"@v"};
+    static const char16_t* const pool[] = {u"",
+                                           u"main",
+                                           u"list",
+                                           u"core",
+                                           u"integer",
+                                           u"string",
+                                           u"run",
+                                           u"ns\\pack",
+                                           u"map{K,V}",
+                                           u"\u00e9t\u00e9",
+                                           u"anonymous$1",
+                                           u"x",
+                                           u"longer name with spaces",
+                                           u"_internal",
+                                           u"@v"};
     if (below(8) == 0) {
       std::u16string fresh;
       for (uint32_t i = 0, n = 1 + below(12); i < n; ++i) fresh.push_back(static_cast<char16_t>(u'a' + below(26)));
@@ -104,7 +116,7 @@ class recordGenerator {
           break;
         case 1:
           a.arguments.push_back(aa_name{nameReference{text(), text(), static_cast<nameKind>(below(256)),
-                                                       static_cast<int32_t>(below(128)), below(2) == 1}});
+                                                      static_cast<int32_t>(below(128)), below(2) == 1}});
           break;
         default:
           a.arguments.push_back(aa_attribute{attribute(depth + 1)});
@@ -186,12 +198,15 @@ inline browseRecord::record recordGenerator::make(size_t alternative) {
                              .cursor = cursor(),
                              .lineNumbers = list<uint32_t>(8, [&] { return word32(); })};
     case 11:
-      return variableInfo{.name = text(),
-                          .type = type(),
-                          .cursor = cursor(),
-                          .codeRanges = list<browseCommonTypes::codeRange>(
-                              4, [&] { return browseCommonTypes::codeRange{word32(), word32()}; }),
-                          .accessWay = accessWay()};
+      return variableInfo{
+          .name = text(),
+          .type = type(),
+          .cursor = cursor(),
+          .codeRanges = list<browseCommonTypes::codeRange>(4,
+                                                           [&] {
+                                                             return browseCommonTypes::codeRange{word32(), word32()};
+                                                           }),
+          .accessWay = accessWay()};
     case 12:
       return argumentInfo{.name = text(), .type = type(), .flow = byte()};
     case 13:

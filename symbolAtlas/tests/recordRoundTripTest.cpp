@@ -55,9 +55,10 @@ TEST(RecordRoundTrip, GeneratedStreamsReadBackAsWritten) {
       }
       ASSERT_EQ(events.size(), expected.size()) << "seed " << seed;
       for (size_t i = 0; i < events.size(); ++i) {
-        ASSERT_EQ(events[i], expected[i]) << "seed " << seed << ", event " << i << ": "
-                                          << (expected[i].value ? toUtf8Lossy(browseRecord::recordText(*expected[i].value))
-                                                                : "end " + std::to_string(expected[i].identifier));
+        ASSERT_EQ(events[i], expected[i])
+            << "seed " << seed << ", event " << i << ": "
+            << (expected[i].value ? toUtf8Lossy(browseRecord::recordText(*expected[i].value))
+                                  : "end " + std::to_string(expected[i].identifier));
       }
     }
   }

@@ -128,9 +128,9 @@ TEST(RecordStream, ANestedRecordWithoutNestedRecordsClosesAtOnce) {
   uint32_t id = opening(f, 22, [](auto& s) { s.write_integer(9); });
   f.close(id);
   std::vector<uint8_t> b = f.finish();
-  const size_t header = 50;  // after "Zarnik Browse Info"
-  EXPECT_EQ(le32(b, header), 6u);      // T
-  EXPECT_EQ(le16(b, header + 6), 6);   // O = T
+  const size_t header = 50;           // after "Zarnik Browse Info"
+  EXPECT_EQ(le32(b, header), 6u);     // T
+  EXPECT_EQ(le16(b, header + 6), 6);  // O = T
   reader r(b);
   auto& s = r.stream;
   EXPECT_EQ(s._readKind(), 22);
@@ -155,7 +155,7 @@ TEST(RecordStream, NestingsEndingTogetherCloseInnerFirst) {
   std::vector<std::pair<bool, uint32_t>> shape;
   for (const auto& e : events) shape.emplace_back(e.value.has_value(), e.identifier);
   // 26 [1], 27 [2], 19 [3], end 2, end 1, 20 [4], table.
-  std::vector<std::pair<bool, uint32_t>> expected{{true, 1}, {true, 2}, {true, 3},  {false, 2},
+  std::vector<std::pair<bool, uint32_t>> expected{{true, 1},  {true, 2}, {true, 3}, {false, 2},
                                                   {false, 1}, {true, 4}, {true, 0}};
   EXPECT_EQ(shape, expected);
 }
@@ -236,9 +236,8 @@ TEST(RecordStream, ReadsAtTheEndOfTheOwnPartTakeTheirDefaultOrRaise) {
   EXPECT_EQ(s._readBinaryWithDefault({9}), browseCommonTypes::binary{9});
   EXPECT_EQ(s._readByteWithDefault(8), 8);
   std::function<void()> checked[] = {
-      [&] { s._readIntegerWithCheck(); }, [&] { s._readInteger64WithCheck(); },
-      [&] { s._readWordWithCheck(); },    [&] { s._readPointerWithCheck(); },
-      [&] { s._readByteWithCheck(); },    [&] { s._readStringWithCheck(); },
+      [&] { s._readIntegerWithCheck(); }, [&] { s._readInteger64WithCheck(); }, [&] { s._readWordWithCheck(); },
+      [&] { s._readPointerWithCheck(); }, [&] { s._readByteWithCheck(); },      [&] { s._readStringWithCheck(); },
       [&] { s._readBinaryWithCheck(); },
   };
   for (auto& read : checked) EXPECT_EQ(textOf(atlasErrorOf(read)), u"Record is ended before mandatory parameter");
@@ -408,10 +407,8 @@ TEST(RecordStream, LengthsThatDoNotMoveForwardAreRefused) {
     uint16_t ownLength;
     std::u16string raisePoint;
   } cases[] = {
-      {-6, false, 0, u"inputRecordStream::readKind"},
-      {-1, true, 2, u"inputRecordStream::readKind"},
-      {10, true, 0, u"inputRecordStream::kindWithNested"},
-      {10, true, 1, u"inputRecordStream::kindWithNested"},
+      {-6, false, 0, u"inputRecordStream::readKind"},      {-1, true, 2, u"inputRecordStream::readKind"},
+      {10, true, 0, u"inputRecordStream::kindWithNested"}, {10, true, 1, u"inputRecordStream::kindWithNested"},
       {4, true, 8, u"inputRecordStream::kindWithNested"},
   };
   for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/exception.h"
+#include "foundation/ustring.h"
 #include "runtime/kernel/runTimeError.h"
 #include "symbolAtlas/binaryStreams.h"
 #include "symbolAtlas/browseRecord.h"
@@ -24,9 +25,12 @@ inline const browseCommonTypes::version browseVersion{u"Zarnik Browse Info", 17,
 
 class recordFile {
  public:
-  explicit recordFile(stringStorage strings, uint32_t firstIdentifier = 0)
+  // Without a version, a stream with a table is a scope file and one
+  // without a browse file.
+  explicit recordFile(stringStorage strings, uint32_t firstIdentifier = 0,
+                      std::optional<browseCommonTypes::version> version = std::nullopt)
       : strings_(strings), length_(out_, strings), writer_(out_, length_, strings, firstIdentifier) {
-    const auto& v = strings == stringStorage::table ? scopeVersion : browseVersion;
+    const auto& v = version ? *version : strings == stringStorage::table ? scopeVersion : browseVersion;
     offsetField_ = length_._writeVersion(v);
     writer_._writeVersion(v);
   }
@@ -77,8 +81,9 @@ inline std::vector<replayed> replay(const std::vector<uint8_t>& bytes) {
     events.push_back({std::move(value), identifier});
     if (table) return events;
     if (opening)
-      stream.nested(browseCommonTypes::readSkipResponse::read,
-                    [&](uint32_t id) { events.push_back({std::nullopt, id}); });
+      stream.nested(browseCommonTypes::readSkipResponse::read, [&](uint32_t id) {
+        events.push_back({std::nullopt, id});
+      });
     if (stream.endOfStream()) return events;
   }
 }
@@ -103,6 +108,51 @@ ZRK::Kernel::RunTimeErrorException runTimeErrorOf(F&& call) {
   }
   ADD_FAILURE() << "no run-time error was raised";
   return ZRK::Kernel::RunTimeErrorException(0, u"");
+}
+
+// One exception of a trace: its kind (for a run-time error "error" and its
+// code) and its description.
+struct traced {
+  std::u16string kind;
+  std::u16string text;
+  bool operator==(const traced&) const = default;
+};
+
+// The exceptions of a trace, the outermost first.
+inline std::vector<traced> traceOf(std::exception_ptr e) {
+  std::vector<traced> trace;
+  while (e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const Exception& x) {
+      auto d = x.extra(extraName::errorDescription);
+      trace.push_back({x.kind(), d ? std::u16string(*d) : std::u16string()});
+      e = nullptr;
+      try {
+        std::rethrow_if_nested(x);
+      } catch (...) {
+        e = std::current_exception();
+      }
+    } catch (const ZRK::Kernel::RunTimeErrorException& x) {
+      trace.push_back({u"error " + fromUtf8(std::to_string(x.code())), x.description()});
+      e = nullptr;
+    } catch (...) {
+      trace.push_back({u"?", u""});
+      e = nullptr;
+    }
+  }
+  return trace;
+}
+
+template <class F>
+std::vector<traced> traceOfCall(F&& call) {
+  try {
+    call();
+  } catch (...) {
+    return traceOf(std::current_exception());
+  }
+  ADD_FAILURE() << "no exception was raised";
+  return {};
 }
 
 // The description of an error, or "" without one.
