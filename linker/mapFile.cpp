@@ -184,7 +184,7 @@ std::string characteristicLetters(uint32_t characteristics) {
   std::string letters = "[";
   for (const CharacteristicLetter& entry : characteristicTable)
     if (characteristics & entry.bit) letters += entry.letters;
-  return letters + ((characteristics & 0x80000000u) ? "W]" : "]");
+  return letters + ((characteristics & sectionFlag::writable) ? "W]" : "]");
 }
 
 std::string mapSegmentLine(const OutputSection& section, const Segment& segment) {

@@ -229,7 +229,7 @@ TEST(EndToEnd, X64ProgramWithImportsFromAnImportLibrary) {
   compile(*tools, "console.c", "console.o", "-DSAMPLE_DLLIMPORT");  // calls through "__imp_" slots
   std::vector<ArchiveMember> members;
   for (const char* name : {"GetStdHandle", "WriteFile", "ExitProcess", "Sleep"})
-    members.push_back({std::string(name) + ".o", shortImportMember(0x8664, name, "KERNEL32.dll", 1),
+    members.push_back({std::string(name) + ".o", shortImportMember(coffMachine::amd64, name, "KERNEL32.dll", 1),
                        {name, std::string("__imp_") + name}});
   dir.write("kernel32.lib", buildArchive(members));
   LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
