@@ -75,7 +75,7 @@ class PeWriter {
       writeSectionData(*section);
       uint32_t raw = static_cast<uint32_t>(out_.size()) - position;
       out_.padTo(pe::rawAlignment);
-      SectionHeader header{section->name, static_cast<uint32_t>(section->size), section->address,
+      SectionHeader header{section->name, contentSize(*section), section->address,
                            static_cast<uint32_t>(alignUp(raw, pe::rawAlignment)), raw ? position : 0,
                            section->characteristics};
       count(header, section->content == SectionContent::code ? 1 : section->content == SectionContent::uninitialized ? 3 : 2);
@@ -126,6 +126,14 @@ class PeWriter {
 
   void count(const SectionHeader& header, int kind) {
     (kind == 1 ? sizeOfCode_ : kind == 3 ? sizeOfUninitialized_ : sizeOfInitialized_) += header.rawSize;
+  }
+
+  // A section's virtual size: up to the end of its last segment, without
+  // the padding that rounds the laid-out size.
+  static uint32_t contentSize(const OutputSection& section) {
+    uint64_t end = 0;
+    for (const Segment* segment : section.segments) end = std::max(end, segment->offset + segment->size);
+    return static_cast<uint32_t>(end);
   }
 
   uint32_t firstSectionAddress() const {

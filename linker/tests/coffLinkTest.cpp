@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <regex>
 
 #include "linker/exportsImports.h"
@@ -311,6 +312,7 @@ TEST(PeImage, ExceptionDataIsCutToWholeEntries) {
   ASSERT_EQ(runLinkWith({"-machine:x64", "-Entry:start", "a.obj"}).result, 0);
   PeImageView image(dir.read("out.exe"));
   EXPECT_EQ(image.directorySize(pe::directory::exceptions), 24u);
+  EXPECT_EQ(image.section(".pdata")->virtualSize, 24u);  // whole entries, as the directory says
 }
 
 TEST(PeImage, RelocationBlocksEndWithOneOrTwoZeroEntries) {
@@ -340,6 +342,9 @@ TEST(PeImage, ExecutableWithoutEntryWarnsAndStartsAtTheCode) {
   EXPECT_EQ(messages(outcome), "Warning 2545: No entry point.\n");
   PeImageView image(dir.read("out.exe"));
   EXPECT_EQ(image.entryPoint(), image.baseOfCode());
+  namespace fs = std::filesystem;
+  const fs::perms mode = fs::status(dir.path() / "out.exe").permissions();
+  EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none);  // a program, as any linker writes it
   EXPECT_EQ(image.sizeOfHeaders() % 512, 0u);
   for (const PeSection& section : image.sections()) {
     EXPECT_EQ(section.rawPointer % 512, 0u) << section.name;

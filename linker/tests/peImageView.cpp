@@ -47,4 +47,17 @@ std::string PeImageView::textAt(uint32_t address) const {
   return text;
 }
 
+uint32_t PeImageView::addressOfBytes(const std::string& bytes) const {
+  const size_t at = bytes_.find(bytes);
+  for (const PeSection& s : sections_)
+    if (at >= s.rawPointer && at < s.rawPointer + s.rawSize) return static_cast<uint32_t>(s.address + (at - s.rawPointer));
+  return 0;
+}
+
+std::string PeImageView::bytesAt(uint32_t address, size_t count) const {
+  std::string bytes;
+  for (size_t i = 0; i < count; ++i) bytes += static_cast<char>(byte(fileOffset(static_cast<uint32_t>(address + i))));
+  return bytes;
+}
+
 }  // namespace zrk::link::testing

@@ -40,6 +40,10 @@ class PeImageView {
   // A pointer-sized value (8 bytes in PE32+, 4 in PE32).
   uint64_t pointerAt(uint32_t address) const { return is64() ? u64At(address) : u32At(address); }
   std::string textAt(uint32_t address) const;
+  std::string bytesAt(uint32_t address, size_t count) const;
+  // The address of the first place in a section's data that holds bytes;
+  // 0 when none does.
+  uint32_t addressOfBytes(const std::string& bytes) const;
 
   const std::string& bytes() const { return bytes_; }
   uint16_t u16(size_t at) const { return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8); }

@@ -1,6 +1,7 @@
 #include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <windows.h>
 
 #include "tally.h"
 
@@ -21,4 +22,11 @@ static __attribute__((noinline)) int divide(int numerator, int divisor) {
 int guardedDivide(int numerator, int divisor) {
   if (setjmp(recovery)) return -1;
   return divide(numerator, divisor);
+}
+
+/* The image's own base, which the linker defines: the module handle. */
+extern IMAGE_DOS_HEADER __ImageBase;
+
+int imageBaseIsTheModule(void) {
+  return (HMODULE)&__ImageBase == GetModuleHandleA(NULL) && __ImageBase.e_magic == IMAGE_DOS_SIGNATURE;
 }

@@ -19,6 +19,7 @@ int main(void) {
   int counted = countInThreads(&tally, &threadCalls);
   printf("threads counted %d in %d calls; main thread %d\n", counted, threadCalls, threadLocalCalls());
   printf("12 / 4 = %d, 1 / 0 = %d\n", guardedDivide(12, 4), guardedDivide(1, 0));
+  printf("image base is the module: %s\n", imageBaseIsTheModule() ? "yes" : "no");
   int code = (int)(tally.used % 50);
   freeTally(&tally);
   return code;

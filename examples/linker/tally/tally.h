@@ -33,7 +33,9 @@ int applyMeasure(const char* name, const struct Tally* tally);
 int countInThreads(const struct Tally* tally, int* threadCalls);
 int threadLocalCalls(void); /* 1000 + the calls counted in this thread */
 
-/* lifecycle.c: start-up and exit messages, and a guarded computation. */
+/* lifecycle.c: start-up and exit messages, a guarded computation, and
+   whether __ImageBase is where the program was loaded. */
 int guardedDivide(int numerator, int divisor);
+int imageBaseIsTheModule(void);
 
 #endif
