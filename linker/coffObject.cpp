@@ -358,6 +358,7 @@ class CoffReader {
     }
     if (!bytes_.has(section.relocationPointer, uint64_t{count} * coff::relocationSize)) formatError();
     bool is64 = link_.settings.is64;
+    contribution->fixups.reserve(count - first);
     for (size_t r = first; r < count; ++r) {
       size_t at = section.relocationPointer + r * coff::relocationSize;
       uint32_t address = bytes_.u32(at);
@@ -398,8 +399,10 @@ class CoffReader {
       }
       contribution->fixups.push_back(fixup);
     }
-    std::stable_sort(contribution->fixups.begin(), contribution->fixups.end(),
-                     [](const Fixup& a, const Fixup& b) { return a.offset < b.offset; });
+    // Compilers write relocations in address order; sort only those that are not.
+    auto byOffset = [](const Fixup& a, const Fixup& b) { return a.offset < b.offset; };
+    if (!std::is_sorted(contribution->fixups.begin(), contribution->fixups.end(), byOffset))
+      std::stable_sort(contribution->fixups.begin(), contribution->fixups.end(), byOffset);
   }
 
   void keepLineNumbers() {

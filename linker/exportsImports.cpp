@@ -53,7 +53,10 @@ void ImportsExports::checkExports(Reporter& reporter) const {
 
 ImportName* ImportsExports::addImport(const Name* moduleName, const Name* entry, int32_t ordinal) {
   ImportModule*& module = moduleByName_[path::lowerName(fromUtf8Lossy(moduleName->text()))];
-  if (!module) module = &moduleStore_.emplace_back(ImportModule{moduleName});
+  if (!module) {
+    module = &moduleStore_.emplace_back();
+    module->name = moduleName;
+  }
   ImportName*& import = importByKey_[{module, entry, entry ? -1 : ordinal}];
   if (!import) {
     import = &importStore_.emplace_back();

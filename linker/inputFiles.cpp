@@ -32,7 +32,9 @@ InputFile InputFile::open(const std::u16string& name, Reporter& reporter) {
   InputFile input;
   input.name_ = name;
   input.identity_ = *identity;
-  // Read whole in one call when the size is known, in growing steps when not.
+  // Read whole in one call when the size is known, in growing steps when
+  // not; straight into the buffer, without the stream's own.
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
   std::error_code sizeError;
   const uintmax_t expected = std::filesystem::file_size(host, sizeError);
   size_t length = 0;

@@ -61,7 +61,7 @@ Symbol* LinkModel::findSymbol(const Name* name) const {
 Symbol* LinkModel::findOrCreateSymbol(const Name* name) {
   if (Symbol* symbol = findSymbol(name)) return symbol;
   if (name->id >= symbolByName_.size()) symbolByName_.resize(names.count() + 1, nullptr);
-  Symbol& symbol = symbols_.emplace_back();
+  Symbol& symbol = symbols_.add();
   symbol.name = name;
   symbol.module = currentModule;
   symbolByName_[name->id] = &symbol;
@@ -72,7 +72,7 @@ Symbol* LinkModel::findOrCreateSymbol(const Name* name) {
 Segment* LinkModel::findOrCreateSegment(const Name* name, const Name* className) {
   Segment*& slot = segmentByNames_[uint64_t{name->id} << 32 | className->id];
   if (slot) return slot;
-  Segment& segment = segments_.emplace_back();
+  Segment& segment = segments_.add();
   segment.name = name;
   segment.className = className;
   slot = &segment;

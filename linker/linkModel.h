@@ -4,7 +4,7 @@
 // every lookup here compares name records by identity.
 //
 // Records are never freed one by one before the run ends; they live in
-// deques (stable addresses) owned by the model. Every table grows with what
+// record stores and deques (stable addresses) owned by the model. Every table grows with what
 // it holds, so that finding a record costs the same in a small link and in
 // one of many thousand objects.
 #pragma once
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "linker/nameTable.h"
+#include "linker/recordStore.h"
 
 namespace zrk::link {
 
@@ -178,7 +179,7 @@ class LinkModel {
   Segment* findSegment(const Name* name, const Name* className) const;
   Group* findOrCreateGroup(const Name* name);
   Group* findGroup(const Name* name) const;
-  Contribution* newContribution() { return &contributions_.emplace_back(); }
+  Contribution* newContribution() { return &contributions_.add(); }
   Library* newLibrary();
 
   // In creation order.
@@ -192,10 +193,10 @@ class LinkModel {
   std::vector<Symbol*> symbolByName_;  // by the name's identity
   std::unordered_map<uint64_t, Segment*> segmentByNames_;  // by the identities of name and class
   std::unordered_map<const Name*, Group*> groupByName_;
-  std::deque<Symbol> symbols_;
-  std::deque<Segment> segments_;
+  RecordStore<Symbol> symbols_;
+  RecordStore<Segment> segments_;
   std::deque<Group> groups_;
-  std::deque<Contribution> contributions_;
+  RecordStore<Contribution> contributions_;
   std::deque<Library> libraries_;
   std::vector<Symbol*> symbolList_;
   std::vector<Segment*> segmentList_;

@@ -58,7 +58,8 @@ class MapWriter {
 
     out_ += "\n\t--- S e g m e n t s : ---\n";
     for (const OutputSection* section : layout_.sections) {
-      out_ += "\n" + frameLine(*section);
+      out_ += '\n';
+      out_ += frameLine(*section);
       if (section->size == 0) continue;
       for (const Segment* segment : section->segments) {
         out_ += mapSegmentLine(*section, *segment);

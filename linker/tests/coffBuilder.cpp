@@ -145,7 +145,7 @@ std::string buildArchive(const std::vector<ArchiveMember>& members) {
     if (m.name.size() <= 15) {
       memberNames.push_back(m.name + "/");
     } else {
-      memberNames.push_back("/" + std::to_string(longNames.size()));
+      memberNames.push_back('/' + std::to_string(longNames.size()));
       longNames += m.name + "/\n";
     }
   }
