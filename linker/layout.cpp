@@ -170,7 +170,7 @@ class Layout {
     }
     const uint64_t before = pdata->size;
     for (Contribution* part : pdata->contributions) part->size -= part->size % 12;
-    relayContributions(*pdata);
+    relayContributions(*pdata, Packing::endToEnd);
     section->size -= std::min(section->size, before - pdata->size);
     if (pdata->size <= 11) layout_.exceptionSegment = nullptr;
   }
@@ -299,7 +299,7 @@ void removeDuplicateClassDescriptors(LinkContext& link) {
     part->fixups = std::move(kept);
     part->size -= removed;
   }
-  relayContributions(*table);
+  relayContributions(*table, Packing::endToEnd);
   const uint64_t shrink = before - table->size;
   if (shrink == 0) return;
   bool after = false;

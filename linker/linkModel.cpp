@@ -4,11 +4,12 @@
 
 namespace zrk::link {
 
-void relayContributions(Segment& segment) {
+void relayContributions(Segment& segment, Packing packing) {
   uint64_t size = 0;
   for (Contribution* part : segment.contributions) {
-    part->offset = alignUp(size, part->alignment);
-    size = part->offset + alignUp(part->size, part->alignment);
+    const uint32_t alignment = packing == Packing::aligned ? part->alignment : 1;
+    part->offset = alignUp(size, alignment);
+    size = part->offset + alignUp(part->size, alignment);
   }
   segment.size = size;
 }

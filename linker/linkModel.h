@@ -120,10 +120,12 @@ struct Group {
   OutputSection* section = nullptr;
 };
 
-// Lays the contributions of a segment out again in their list's order as
-// the readers append them: each at its alignment, each taking its size
-// rounded up to it; the segment's size follows.
-void relayContributions(Segment& segment);
+// Lays the contributions of a segment out again in their list's order:
+// aligned, as the readers append them (each at its alignment, each taking
+// its size rounded up to it), or end to end (tables whose entries must
+// follow each other without gaps); the segment's size follows.
+enum class Packing { aligned, endToEnd };
+void relayContributions(Segment& segment, Packing packing = Packing::aligned);
 
 // A library's dictionary: member offsets by name, in an open-addressing
 // table keyed by the name's identity that doubles when half full.

@@ -215,7 +215,7 @@ class PeWriter {
     for (size_t i = 0; i + 1 < parts.size(); ++i)
       if (begin(parts[i]) == begin(parts[i + 1])) reporter_.linkFatal(2503, "comparePDATA: same RVA in different .pdata");
     pdata->contributions = parts;
-    relayContributions(*pdata);
+    relayContributions(*pdata, Packing::endToEnd);
     return static_cast<uint32_t>(pdata->size);
   }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 
 #include "linker/tests/coffBuilder.h"
 #include "linker/tests/linkRunHarness.h"
@@ -13,8 +12,6 @@
 
 namespace zrk::link::testing {
 namespace {
-
-std::string messages(const LinkOutcome& outcome) { return std::regex_replace(outcome.out, std::regex(bannerPattern), ""); }
 
 struct ImportedModule {
   std::string dll;
