@@ -59,10 +59,10 @@ void defineConstructorLists(LinkContext& link) {
 }
 
 void closeConstructorLists(LinkContext& link, const std::vector<Segment*>& ordered) {
-  for (const auto& [section, end] : link.listEnds) {
-    auto last = std::find_if(ordered.rbegin(), ordered.rend(), [&](const Segment* s) { return inFamily(s, section); });
+  for (const ListEnd& end : link.listEnds) {
+    auto last = std::find_if(ordered.rbegin(), ordered.rend(), [&](const Segment* s) { return inFamily(s, end.section); });
     if (last == ordered.rend()) continue;  // cannot happen: the head's segment is one
-    (*last)->contributions.push_back(end);
+    (*last)->contributions.push_back(end.entry);
     relayContributions(**last);
   }
 }
