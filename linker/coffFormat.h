@@ -108,7 +108,6 @@ inline constexpr size_t characteristics = 18;
 
 // File header characteristics.
 namespace fileFlag {
-inline constexpr uint16_t relocationsStripped = 0x0001;
 inline constexpr uint16_t executable = 0x0002;
 inline constexpr uint16_t lineNumbersStripped = 0x0004;
 inline constexpr uint16_t localSymbolsStripped = 0x0008;
@@ -142,8 +141,6 @@ inline constexpr size_t sizeOfImage = 56;
 inline constexpr size_t sizeOfHeaders = 60;
 inline constexpr size_t subsystem = 68;
 inline constexpr size_t stackReserve = 72;  // then stack commit, heap reserve, heap commit
-inline constexpr size_t loaderFlags32 = 88;
-inline constexpr size_t loaderFlags64 = 104;
 inline constexpr size_t directoryCount32 = 92;
 inline constexpr size_t directoryCount64 = 108;
 inline constexpr size_t directories32 = 96;
@@ -157,7 +154,6 @@ inline constexpr uint16_t subsystemConsole = 3;
 namespace directory {
 inline constexpr int exports = 0;
 inline constexpr int imports = 1;
-inline constexpr int resources = 2;
 inline constexpr int exceptions = 3;
 inline constexpr int baseRelocations = 5;
 inline constexpr int debug = 6;

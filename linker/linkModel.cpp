@@ -86,11 +86,6 @@ Segment* LinkModel::findSegment(const Name* name, const Name* className) const {
   return found == segmentByNames_.end() ? nullptr : found->second;
 }
 
-Group* LinkModel::findGroup(const Name* name) const {
-  auto found = groupByName_.find(name);
-  return found == groupByName_.end() ? nullptr : found->second;
-}
-
 Group* LinkModel::findOrCreateGroup(const Name* name) {
   Group*& slot = groupByName_[name];
   if (slot) return slot;

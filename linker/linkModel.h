@@ -180,7 +180,6 @@ class LinkModel {
   Segment* findOrCreateSegment(const Name* name, const Name* className);
   Segment* findSegment(const Name* name, const Name* className) const;
   Group* findOrCreateGroup(const Name* name);
-  Group* findGroup(const Name* name) const;
   Contribution* newContribution() { return &contributions_.add(); }
   Library* newLibrary();
 

@@ -21,12 +21,10 @@ class PeImageView {
   explicit PeImageView(std::string bytes);
 
   bool is64() const { return magic_ == pe::magic64; }
-  uint16_t machine() const { return u16(file_ + pe::fileHeader::machine); }
   uint16_t fileCharacteristics() const { return u16(file_ + pe::fileHeader::characteristics); }
   uint32_t entryPoint() const { return u32(optional_ + pe::optionalHeader::entryPoint); }
   uint32_t baseOfCode() const { return u32(optional_ + pe::optionalHeader::baseOfCode); }
   uint64_t imageBase() const;
-  uint32_t sizeOfImage() const { return u32(optional_ + pe::optionalHeader::sizeOfImage); }
   uint32_t sizeOfHeaders() const { return u32(optional_ + pe::optionalHeader::sizeOfHeaders); }
   uint32_t directoryAddress(int index) const { return u32(directories_ + pe::directory::entrySize * index); }
   uint32_t directorySize(int index) const { return u32(directories_ + pe::directory::entrySize * index + 4); }
