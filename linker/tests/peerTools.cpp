@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 namespace zrk::link::testing {
@@ -38,12 +39,40 @@ CommandResult runCommand(const std::string& command, bool mergeErrors) {
 
 CommandResult runUnderWine(const std::string& wine, const std::string& program) {
   const std::string prefix = ZRK_WINE_PREFIX;
-  const std::string environment = "WINEPREFIX='" + prefix + "' WINEDEBUG=-all ";
+  // No Mono or Gecko installer dialogs when the prefix is made.
+  const std::string environment = "WINEPREFIX='" + prefix + "' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ";
   // The first run creates the prefix; wine must not do that twice at once.
   runCommand("flock '" + prefix + ".lock' sh -c \"" + environment + "'" + wine + "' cmd /c exit 0\"");
   return runCommand(environment + "'" + wine + "' '" + program + "'");
 }
 
 std::string examplesFolder() { return ZRK_EXAMPLES_FOLDER; }
+
+std::optional<Toolchain> findToolchain(const std::string& prefix) {
+  auto gcc = findProgram(prefix + "-gcc");
+  auto ld = findProgram(prefix + "-ld");
+  auto objdump = findProgram(prefix + "-objdump");
+  if (!gcc || !ld || !objdump) return std::nullopt;
+  return Toolchain{prefix, *gcc, *ld, *objdump};
+}
+
+std::set<std::pair<std::string, std::string>> objdumpImports(const Toolchain& tools, const std::string& image) {
+  std::string text = runCommand("'" + tools.objdump + "' -p '" + image + "'").out;
+  std::set<std::pair<std::string, std::string>> imports;
+  std::string module;
+  std::regex dllLine(R"(DLL Name: (\S+))"), entryLine(R"(^\s+[0-9a-f]+\s+\d+\s+(\S+)\s*$)");
+  std::stringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (std::regex_search(line, match, dllLine)) {
+      module = match[1];
+      for (char& c : module) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!module.empty() && std::regex_match(line, match, entryLine)) {
+      imports.insert({module, match[1]});
+    }
+  }
+  return imports;
+}
 
 }  // namespace zrk::link::testing

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace zrk::link::testing {
 
@@ -26,5 +28,24 @@ CommandResult runUnderWine(const std::string& wine, const std::string& program);
 
 // The folder of the sample sources.
 std::string examplesFolder();
+
+// One MinGW-w64 cross toolchain (prefix "x86_64-w64-mingw32" or
+// "i686-w64-mingw32").
+struct Toolchain {
+  std::string prefix, gcc, ld, objdump;
+};
+std::optional<Toolchain> findToolchain(const std::string& prefix);
+
+// The imported (module, name) pairs that objdump -p lists, module in lower case.
+std::set<std::pair<std::string, std::string>> objdumpImports(const Toolchain& tools, const std::string& image);
+
+#define REQUIRE_TOOLCHAIN(variable, prefix)                                                                   \
+  std::optional<Toolchain> variable = findToolchain(prefix);                                                \
+  if (!variable) GTEST_SKIP() << prefix "-gcc, -ld or -objdump not found: install gcc-mingw-w64 and binutils-mingw-w64 " \
+                                        "(scripts/setup)"
+
+#define REQUIRE_WINE(variable)                                                                              \
+  std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64");                     \
+  if (!variable) GTEST_SKIP() << "wine64 not found: install wine64 (scripts/setup) to run the x64 images"
 
 }  // namespace zrk::link::testing
