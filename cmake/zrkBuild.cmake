@@ -69,7 +69,8 @@ add_custom_target(zrkNosanTests)
 #   EACH_CASE  registers every case as a test of its own, for programs whose
 #              cases need a process each.
 #   WINE       the tests run Windows programs: they share the build's wine
-#              session (one prefix, one persistent wineserver).
+#              session (one prefix, one persistent wineserver), which
+#              $WINEPREFIX names to them.
 function(zrk_add_test name)
   cmake_parse_arguments(ARG "EACH_CASE;WINE" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -104,6 +105,8 @@ function(zrk_add_test name)
   if(ARG_WINE)
     zrk_wine_session()
     set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wineSession)
+    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT
+      "WINEPREFIX=${PROJECT_BINARY_DIR}/wineprefix" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
   endif()
 endfunction()
 

@@ -12,14 +12,19 @@
 #include "linker/tests/coffBuilder.h"
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
-#include "linker/tests/peerTools.h"
+#include "platform/tests/peerTools.h"
 
 namespace zrk::link::testing {
+
+using namespace zrk::testing;
+
+// The sample sources and module-definition files of the tests.
+const std::string examplesFolder = ZRK_EXAMPLES_FOLDER;
 namespace {
 
 void compile(const Toolchain& tools, const std::string& source, const std::string& object,
              const std::string& options = "") {
-  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding " + options + " -I'" + examplesFolder() + "' '" + examplesFolder() +
+  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding " + options + " -I'" + examplesFolder + "' '" + examplesFolder +
                         "/" + source + "' -o '" + object + "'";
   CommandResult result = runCommand(command, true);
   ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.out;
@@ -94,7 +99,7 @@ TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
-                                  "console.o", examplesFolder() + "/kernel32.def"});
+                                  "console.o", examplesFolder + "/kernel32.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   EXPECT_EQ(ours.out, "");
   CommandResult gnuLink = runCommand("'" + tools->ld + "' -e start --subsystem console hello.o console.o -L'" +
@@ -124,7 +129,7 @@ TEST(EndToEnd, X86ImageAgreesWithGnuLdInObjdump) {
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-subsystem:console", "-Entry:_start", "-out:ours.exe", "hello.o", "console.o",
-                                  examplesFolder() + "/kernel32-x86.def"});
+                                  examplesFolder + "/kernel32-x86.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   CommandResult gnuLink = runCommand("'" + tools->ld + "' -e _start --subsystem console hello.o console.o -L'" +
                                          mingwLibraries("i686-w64-mingw32") + "' -lkernel32 -o gnu.exe",
@@ -156,7 +161,7 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
   compile(*tools, "mathlib.c", "mathlib.o");
   compile(*tools, "usemath.c", "usemath.o");
   compile(*tools, "console.c", "console.o");
-  LinkOutcome ours = runLinkWith({"-machine:x64", "-out:mathlib.dll", "mathlib.o", examplesFolder() + "/mathlib.def"});
+  LinkOutcome ours = runLinkWith({"-machine:x64", "-out:mathlib.dll", "mathlib.o", examplesFolder + "/mathlib.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   EXPECT_EQ(ours.out, "");  // a DLL needs no entry point
   std::string exports = runCommand("'" + tools->objdump + "' -p mathlib.dll").out;
@@ -164,7 +169,7 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
   EXPECT_NE(exports.find("[   1] add"), std::string::npos) << exports;
   EXPECT_NE(exports.find("[   2] multiply"), std::string::npos);
   EXPECT_NE(exports.find("[   0] offsetBy"), std::string::npos);
-  CommandResult gnuDll = runCommand("'" + tools->ld + "' --shared -e 0 -o gnumath.dll mathlib.o '" + examplesFolder() +
+  CommandResult gnuDll = runCommand("'" + tools->ld + "' --shared -e 0 -o gnumath.dll mathlib.o '" + examplesFolder +
                                         "/mathlib.def'",
                                     true);
   ASSERT_EQ(gnuDll.exitCode, 0) << gnuDll.out;
@@ -273,7 +278,7 @@ TEST(EndToEnd, DebugSectionsAsObjdumpReadsThem) {
   ScratchDirectory dir;
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
-  std::string definitions = examplesFolder() + "/kernel32-x86.def";
+  std::string definitions = examplesFolder + "/kernel32-x86.def";
   LinkOutcome debug = runLinkWith({"-d", "-subsystem:console", "-Entry:_start", "-out:debug.exe", "hello.o",
                                    "console.o", definitions});
   ASSERT_EQ(debug.result, 0) << debug.out;
@@ -327,7 +332,7 @@ TEST(EndToEnd, X64ImageWithDebugSectionsRuns) {
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-d", "-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe",
-                                  "hello.o", "console.o", examplesFolder() + "/kernel32.def"});
+                                  "hello.o", "console.o", examplesFolder + "/kernel32.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   ASSERT_NE(PeImageView(dir.read("ours.exe")).section(".kwbdeb "), nullptr);
   CommandResult run = runUnderWine(*wine, "ours.exe");

@@ -6,9 +6,11 @@
 
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
-#include "linker/tests/peerTools.h"
+#include "platform/tests/peerTools.h"
 
 namespace zrk::link::testing {
+
+using namespace zrk::testing;
 namespace {
 
 // Assembles source into object with the toolchain's assembler.

@@ -13,9 +13,14 @@
 
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
-#include "linker/tests/peerTools.h"
+#include "platform/tests/peerTools.h"
 
 namespace zrk::link::testing {
+
+using namespace zrk::testing;
+
+// The sample sources and module-definition files of the tests.
+const std::string examplesFolder = ZRK_EXAMPLES_FOLDER;
 namespace {
 
 const char* const sources[] = {"main", "words", "report", "workers", "lifecycle"};
@@ -27,7 +32,7 @@ const char* const sources[] = {"main", "words", "report", "workers", "lifecycle"
 std::vector<std::string> buildWithGcc(const Toolchain& tools) {
   std::string objects;
   for (const char* source : sources) {
-    std::string command = "'" + tools.gcc + "' -c -O2 '" + examplesFolder() + "/tally/" + source + ".c' -o " + source + ".o";
+    std::string command = "'" + tools.gcc + "' -c -O2 '" + examplesFolder + "/tally/" + source + ".c' -o " + source + ".o";
     CommandResult compiled = runCommand(command, true);
     EXPECT_EQ(compiled.exitCode, 0) << command << "\n" << compiled.out;
     objects += std::string(" ") + source + ".o";

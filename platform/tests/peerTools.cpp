@@ -1,4 +1,4 @@
-#include "linker/tests/peerTools.h"
+#include "platform/tests/peerTools.h"
 
 #include <sys/wait.h>
 
@@ -9,7 +9,7 @@
 #include <regex>
 #include <sstream>
 
-namespace zrk::link::testing {
+namespace zrk::testing {
 
 std::optional<std::string> findProgram(const std::string& name, const std::string& fallback) {
   if (const char* path = std::getenv("PATH")) {
@@ -38,15 +38,8 @@ CommandResult runCommand(const std::string& command, bool mergeErrors) {
 }
 
 CommandResult runUnderWine(const std::string& wine, const std::string& program) {
-  const std::string prefix = ZRK_WINE_PREFIX;
-  // No Mono or Gecko installer dialogs when the prefix is made.
-  const std::string environment = "WINEPREFIX='" + prefix + "' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ";
-  // The first run creates the prefix; wine must not do that twice at once.
-  runCommand("flock '" + prefix + ".lock' sh -c \"" + environment + "'" + wine + "' cmd /c exit 0\"");
-  return runCommand(environment + "'" + wine + "' '" + program + "'");
+  return runCommand("'" + wine + "' '" + program + "'");
 }
-
-std::string examplesFolder() { return ZRK_EXAMPLES_FOLDER; }
 
 std::optional<Toolchain> findToolchain(const std::string& prefix) {
   auto gcc = findProgram(prefix + "-gcc");
@@ -75,4 +68,4 @@ std::set<std::pair<std::string, std::string>> objdumpImports(const Toolchain& to
   return imports;
 }
 
-}  // namespace zrk::link::testing
+}  // namespace zrk::testing

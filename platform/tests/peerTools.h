@@ -1,5 +1,6 @@
-// The outside tools the end-to-end tests check the linker against: the
-// MinGW-w64 cross compilers and linkers, objdump and wine64.
+// The outside tools that tests check our output against: the MinGW-w64
+// cross compilers and binutils, objdump and wine64. Test support only
+// (library zrkPeerTools), shared by the modules whose tests use peers.
 #pragma once
 
 #include <optional>
@@ -7,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace zrk::link::testing {
+namespace zrk::testing {
 
 // The full path of a program found on PATH or at one of the fallback
 // paths, or nullopt.
@@ -22,12 +23,10 @@ struct CommandResult {
 // when mergeErrors).
 CommandResult runCommand(const std::string& command, bool mergeErrors = false);
 
-// Runs a Windows program under wine64 in the build tree's own prefix (made
-// once, under a lock, by the first test that needs it).
+// Runs a Windows program under wine64 in the prefix $WINEPREFIX names: the
+// build's wine session (tests registered with zrk_add_test's WINE option
+// get its prefix and a running wineserver).
 CommandResult runUnderWine(const std::string& wine, const std::string& program);
-
-// The folder of the sample sources.
-std::string examplesFolder();
 
 // One MinGW-w64 cross toolchain (prefix "x86_64-w64-mingw32" or
 // "i686-w64-mingw32").
@@ -48,4 +47,4 @@ std::set<std::pair<std::string, std::string>> objdumpImports(const Toolchain& to
   std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64");                     \
   if (!variable) GTEST_SKIP() << "wine64 not found: install wine64 (scripts/setup) to run the x64 images"
 
-}  // namespace zrk::link::testing
+}  // namespace zrk::testing
