@@ -42,12 +42,17 @@ struct LayerRow {
 // option model and browse types it shares, and opcodeLens, which it loads.
 #define IDE                                                                                                   \
   "ide", "runtime/kernel", "runtime/support", "runtime/chainDB", "projectStorage", "symbolAtlas", "resources", \
-      "platform/jui", "commonTools", "disassembler", "platform", "foundation"
+      "platform/jui", "commonTools", "disassembler", "platform", "foundation/time", "foundation"
 
 const std::vector<LayerRow> layers = {
     {"platform", {"foundation"}},
-    {"platform/jui", {"platform", "foundation"}},  // the GUI library zrkJui
+    // The GUI library zrkJui raises its errors as the run time's and hands
+    // out collected memory, as the library it stands for does.
+    {"platform/jui", {"runtime/kernel", "platform", "foundation"}},
     {"foundation", {"platform/charClass.h"}},
+    // The time classes read the clock and the zone through platform's
+    // services, which build on the foundation's core: a layer above both.
+    {"foundation/time", {"platform", "foundation"}},
     {"runtime/kernel", {"platform", "foundation"}},
     {"runtime/support", {"runtime/kernel", "platform", "foundation"}},
     {"runtime/chainDB", {"runtime/kernel", "runtime/support", "platform", "foundation"}},
@@ -91,9 +96,11 @@ const std::vector<LayerRow> layers = {
     {"ide/Editor/ImageEditor", {IDE}},
     {"ide/Editor/MenuEditor", {IDE}},
     {"ide/Editor/ToolbarEditor", {IDE}},
-    // Programs that measure modules; shipped nowhere.
-    {"bench", {"disassembler", "linker", "compiler/parser", "runtime/kernel", "runtime/support", "platform",
-               "foundation"}},
+    // Programs that measure modules (and may reuse their tests' generators);
+    // shipped nowhere.
+    {"bench", {"compiler", "ide", "disassembler", "linker", "symbolAtlas", "projectStorage", "resources",
+               "runtime/chainDB", "commonTools", "runtime/kernel", "runtime/support", "platform/jui", "platform",
+               "foundation/time", "foundation"}},
     {"cmake", {}},
     {"docs", {}},
 };

@@ -1,4 +1,4 @@
-#include "foundation/time.h"
+#include "foundation/time/time.h"
 
 #include <gtest/gtest.h>
 

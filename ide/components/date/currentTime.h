@@ -3,7 +3,7 @@
 // enter a minute count: they are dropped, not rounded.
 #pragma once
 
-#include "foundation/time.h"
+#include "foundation/time/time.h"
 #include "ide/components/date/dateTypes.h"
 
 namespace zrk::dt {
