@@ -24,9 +24,7 @@ FreeBlock readFreeBlock(FILEDESCR& db, Position p) {
   return b;
 }
 
-uint32_t walkLimit(const FILEDESCR& db) {
-  return (db.header.endOfData - dataStart(db.layout())) / minimalFreeBlock + 1;
-}
+uint64_t walkLimit(FILEDESCR& db) { return db.dataBytes() / minimalFreeBlock + 1; }
 
 // After a block left the slot: the table changed, and an emptied highest
 // slot lowers the highest slot to the next non-empty one below.
@@ -69,8 +67,8 @@ void releaseRemainder(FILEDESCR& db, Position p, uint32_t blockSize, uint32_t s)
 std::optional<Position> takeFirstFit(FILEDESCR& db, uint32_t slot, uint32_t s) {
   FreeLists& lists = db.freeLists;
   Position previous = 0;
-  uint32_t limit = walkLimit(db);
-  for (Position p = lists.heads[slot], steps = 0; p != 0; ++steps) {
+  uint64_t limit = walkLimit(db), steps = 0;
+  for (Position p = lists.heads[slot]; p != 0; ++steps) {
     if (steps >= limit) raiseError(chainDB_InvalidRefVal);
     FreeBlock b = readFreeBlock(db, p);
     if (b.size >= s) {

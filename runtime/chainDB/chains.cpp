@@ -1,5 +1,7 @@
 #include "runtime/chainDB/chains.h"
 
+#include <algorithm>
+
 #include "runtime/chainDB/byteImage.h"
 #include "runtime/chainDB/chainDBErrors.h"
 #include "runtime/chainDB/references.h"
@@ -18,6 +20,10 @@ struct TermRecord {
   RecordHeader header;
 };
 
+// A chain longer than its live terms, or than the directory's references,
+// has a cycle.
+uint64_t walkBudget(const FILEDESCR& db) { return std::min<uint64_t>(db.header.liveReferences, referenceSlots(db)); }
+
 uint32_t recordSize(std::span<const uint8_t> image) {
   if (image.size() > UINT32_MAX - recordHeaderBytes - FreeLists::roundingStep) {
     raiseError(chainDB_WriteWrongNumberBytes);
@@ -31,8 +37,9 @@ TermRecord loadRecord(FILEDESCR& db, Ref r) {
   FileHeader& h = db.header;
   RecordHeader record = h.cachedRecord;
   if (h.cachedReference != r) {
-    db.checkBlock(p, recordHeaderBytes);
-    record = {db.readWord(p, 0), db.readWord(p, 4), db.readWord(p, 8)};
+    uint8_t bytes[recordHeaderBytes];
+    db.read(p, 0, bytes, recordHeaderBytes);
+    record = {getU32(bytes), getU32(bytes + 4), getU32(bytes + 8)};
   }
   if (record.size < recordHeaderBytes) corrupt();
   db.checkBlock(p, record.size);
@@ -48,14 +55,21 @@ void setLink(FILEDESCR& db, Ref r, uint32_t field, Ref value) {
   (field == previousField ? db.header.cachedRecord.previous : db.header.cachedRecord.next) = value;
 }
 
+// A new record in one write when it is small (most are), else two.
 Position writeRecord(FILEDESCR& db, const RecordHeader& header, std::span<const uint8_t> image) {
+  constexpr size_t together = 4096;
   Position p = db.allocate(header.size);
-  uint8_t bytes[recordHeaderBytes];
+  uint8_t bytes[together];
   putU32(bytes, header.size);
   putU32(bytes + 4, header.previous);
   putU32(bytes + 8, header.next);
-  db.write(p, 0, bytes, recordHeaderBytes);
-  db.write(p, recordHeaderBytes, image.data(), static_cast<uint32_t>(image.size()));
+  if (header.size <= together) {
+    std::copy(image.begin(), image.end(), bytes + recordHeaderBytes);
+    db.write(p, 0, bytes, header.size);
+  } else {
+    db.write(p, 0, bytes, recordHeaderBytes);
+    db.write(p, recordHeaderBytes, image.data(), static_cast<uint32_t>(image.size()));
+  }
   return p;
 }
 
@@ -160,8 +174,7 @@ void ChainTerms(FILEDESCR& db, std::u16string_view chain, const std::function<vo
   db.checkReadable();
   auto slot = lookupChain(db, chain);
   if (!slot) return;
-  // A chain longer than the live terms has a cycle.
-  uint32_t budget = db.header.liveReferences;
+  uint64_t budget = walkBudget(db);
   for (Ref r = firstOf(db, *slot); r != 0;) {
     if (budget-- == 0) corrupt();
     Ref next = loadRecord(db, r).header.next;
@@ -261,7 +274,7 @@ bool ChainDelete(FILEDESCR& db, std::u16string_view chain) {
   db.checkChangeable();
   auto slot = lookupChain(db, chain);
   if (!slot || firstOf(db, *slot) == 0) return false;
-  uint32_t budget = db.header.liveReferences;
+  uint64_t budget = walkBudget(db);
   for (Ref r = firstOf(db, *slot); r != 0;) {
     if (budget-- == 0) corrupt();
     Ref next = loadRecord(db, r).header.next;

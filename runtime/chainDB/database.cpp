@@ -57,7 +57,7 @@ std::unique_ptr<FILEDESCR> FILEDESCR::Create(std::u16string_view name, Kind kind
     std::array<uint8_t, lockAreaBytes> lockArea{};
     auto done = db->file_->writeAt(headerBytes(layout), lockArea.data(), lockArea.size());
     if (done.bytes < lockArea.size()) db->ioFailure(done, true);
-    db->fileEnd_ = dataStart(layout);
+    db->pages_ = std::make_unique<FilePages>(*db->file_, dataStart(layout));
   }
   db->save();
   return db;
@@ -71,7 +71,7 @@ std::unique_ptr<FILEDESCR> FILEDESCR::Open(std::u16string_view name, Layout layo
   if (!db->file_) raiseSystemError(error);
   auto size = db->file_->size(error);
   if (!size) raiseSystemError(error);
-  db->fileEnd_ = *size;
+  db->pages_ = std::make_unique<FilePages>(*db->file_, *size);
 
   std::array<uint8_t, 320> bytes{};
   uint32_t n = headerBytes(layout);
@@ -139,6 +139,7 @@ void FILEDESCR::checkLoadedState() {
 void FILEDESCR::Close() {
   if (!open_) return;
   if (kind_ == Kind::file && header.updateMarker) save();
+  pages_.reset();
   file_.reset();
   open_ = false;
 }
@@ -233,6 +234,7 @@ void FILEDESCR::save() {
       part->dirty = false;
     }
   }
+  if (kind_ == Kind::file) pages_->writeBack();
   if (!h.updateMarker) return;
   h.headerCounter.increment();
   h.updateMarker = false;
@@ -264,34 +266,36 @@ void FILEDESCR::checkBlock(Position position, uint32_t size) const {
   if (position < dataStart(layout_) || uint64_t{position} + size > header.endOfData) corrupt();
 }
 
-void FILEDESCR::checkHeld(Position position, uint32_t size) {
-  if (kind_ != Kind::file || uint64_t{position} + size <= fileEnd_) return;
-  int error = 0;
-  if (auto now = file_->size(error)) fileEnd_ = *now;
-  if (uint64_t{position} + size > fileEnd_) raiseError(chainDB_ReadWrongNumberBytes);
+void FILEDESCR::checkHeld(Position position, uint32_t size) const {
+  if (kind_ == Kind::file && uint64_t{position} + size > pages_->heldBytes()) {
+    raiseError(chainDB_ReadWrongNumberBytes);
+  }
+}
+
+void FILEDESCR::setCachePages(size_t pages) {
+  if (pages_) pages_->setCapacity(pages);
 }
 
 void FILEDESCR::read(Position position, uint32_t offset, void* buffer, uint32_t n) {
+  if (n == 0) return;
   if (kind_ == Kind::memory) {
     std::memcpy(buffer, memory_->bytes(position, offset, n), n);
     return;
   }
   uint64_t at = uint64_t{position} + offset;
   if (position < dataStart(layout_) || at + n > header.endOfData) corrupt();
-  auto done = file_->readAt(at, buffer, n);
-  if (done.bytes < n) ioFailure(done, false);
+  pages_->read(at, buffer, n);
 }
 
 void FILEDESCR::write(Position position, uint32_t offset, const void* data, uint32_t n) {
+  if (n == 0) return;
   if (kind_ == Kind::memory) {
     std::memcpy(memory_->bytes(position, offset, n), data, n);
     return;
   }
   uint64_t at = uint64_t{position} + offset;
   if (position < dataStart(layout_) || at + n > header.endOfData) corrupt();
-  auto done = file_->writeAt(at, data, n);
-  if (done.bytes < n) ioFailure(done, true);
-  fileEnd_ = std::max(fileEnd_, at + n);
+  pages_->write(at, data, n);
 }
 
 uint32_t FILEDESCR::readWord(Position position, uint32_t offset) {
@@ -304,6 +308,12 @@ void FILEDESCR::writeWord(Position position, uint32_t offset, uint32_t value) {
   uint8_t bytes[4];
   putU32(bytes, value);
   write(position, offset, bytes, 4);
+}
+
+uint64_t FILEDESCR::dataBytes() const {
+  if (kind_ == Kind::memory) return header.bytesInUse;
+  uint64_t end = std::min<uint64_t>(header.endOfData, pages_->heldBytes());
+  return end > dataStart(layout_) ? end - dataStart(layout_) : 0;
 }
 
 std::vector<uint8_t> FILEDESCR::readStoredImage(Position position, uint32_t minimalSize) {

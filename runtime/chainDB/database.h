@@ -12,7 +12,9 @@
 // of data): a position or size read from the file that leaves it is error
 // 1319, a read beyond what the file holds 1111, and no buffer is sized from
 // the file before that check. The header and the lock area are written only
-// by the descriptor itself.
+// by the descriptor itself, straight to the file; the data goes through the
+// file's pages held in memory (filePages.h), which a save writes back
+// before it writes the header.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include "runtime/chainDB/dynArray.h"
 #include "runtime/chainDB/dynSpace.h"
 #include "runtime/chainDB/fileHeader.h"
+#include "runtime/chainDB/filePages.h"
 #include "runtime/chainDB/freeLists.h"
 #include "runtime/chainDB/memoryBlocks.h"
 
@@ -100,7 +103,13 @@ class FILEDESCR {
   void checkBlock(Position position, uint32_t size) const;
   // Raises 1111 when a file is shorter than the bytes to read at position;
   // callers sizing a buffer from stored words check this first.
-  void checkHeld(Position position, uint32_t size);
+  void checkHeld(Position position, uint32_t size) const;
+  // Bytes of blocks a file can hold: from the data's start to the end of
+  // data or of the file, whichever comes first. Walks over structures read
+  // from a file stop after as many steps as these bytes can hold blocks.
+  uint64_t dataBytes() const;
+  // How many pages of a file the descriptor may hold in memory (at least 1).
+  void setCachePages(size_t pages);
   // The bytes of a stored table: its size word, then the whole table.
   std::vector<uint8_t> readStoredImage(Position position, uint32_t minimalSize);
 
@@ -136,7 +145,7 @@ class FILEDESCR {
   Layout layout_;
   bool open_ = true;
   std::optional<zrk::platform::RandomAccessFile> file_;
-  uint64_t fileEnd_ = 0;
+  std::unique_ptr<FilePages> pages_;
   std::unique_ptr<MemoryBlocks> memory_;
 };
 

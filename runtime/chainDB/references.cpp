@@ -130,6 +130,11 @@ void DB_delete_dbaseref(FILEDESCR& db, Ref r) {
   db.header.freeReferenceHead = r;
 }
 
+uint64_t referenceSlots(const FILEDESCR& db) {
+  uint64_t entries = db.directory.count();
+  return db.header.blockMode ? entries * referenceBlockSlots : entries;
+}
+
 void loadReferenceCache(FILEDESCR& db) {
   db.referenceCache.assign(size_t{db.directory.count()} * referenceBlockSlots, 0);
   std::array<uint8_t, referenceBlockBytes> block{};
@@ -150,6 +155,7 @@ void checkReferenceState(FILEDESCR& db) {
                                 : count >= 1 && h.currentBlock == 0 && h.lastIndex == count - 1 &&
                                       h.lastIndex <= lastDirectIndex;
   if (!consistent) invalid();
+  if (h.blockMode && uint64_t{count} * referenceBlockBytes > db.dataBytes()) invalid();
   if (h.blockMode) {
     for (uint32_t b = 0; b < count; ++b) db.checkBlock(db.directory.word(b), referenceBlockBytes);
   }

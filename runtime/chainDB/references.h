@@ -47,10 +47,15 @@ Ref newReference(FILEDESCR& db, Position p);
 // else it joins the head of the free list.
 void DB_delete_dbaseref(FILEDESCR& db, Ref r);
 
+// How many references the directory can hold: a bound for walks over
+// links read from a file.
+uint64_t referenceSlots(const FILEDESCR& db);
+
 // At open in block mode: reads every reference block into the cache.
 void loadReferenceCache(FILEDESCR& db);
 // Raises 1319 unless the directory and the header's reference fields agree
-// (mode, current block, last index, counts).
+// (mode, current block, last index, counts) and the reference blocks fit
+// the file's data.
 void checkReferenceState(FILEDESCR& db);
 
 }  // namespace chainDB

@@ -26,6 +26,8 @@ struct Setting {
   int operationsPerBatch;
   // Share of chain operations that insert before the usual mix is drawn.
   double insertBias;
+  // File pages held in memory (0: the default).
+  size_t cachePages;
 };
 
 struct Term {
@@ -54,6 +56,7 @@ class Model : public ::testing::TestWithParam<Setting> {
   void SetUp() override {
     rng.seed(GetParam().seed);
     db = FILEDESCR::Create(files.name(), GetParam().kind, GetParam().layout);
+    if (GetParam().cachePages != 0) db->setCachePages(GetParam().cachePages);
     trees = {{u"deep", 3, 1, true, 0, {}}, {u"unique", 6, 2, false, 0, {}}, {u"wide", 20, 3, true, 0, {}}};
     for (TreeModel& t : trees) t.selector = BtCreate6(*db, t.name, t.keyLength, t.order, t.duplicates);
   }
@@ -201,6 +204,7 @@ class Model : public ::testing::TestWithParam<Setting> {
   void reopen() {
     db->Close();
     db = FILEDESCR::Open(files.name(), GetParam().layout, {});
+    if (GetParam().cachePages != 0) db->setCachePages(GetParam().cachePages);
     for (TreeModel& t : trees) t.selector = BtOpen(*db, t.name);
   }
 
@@ -236,12 +240,13 @@ TEST_P(Model, RandomOperationsAgreeWithTheModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChainDB, Model,
-                         ::testing::Values(Setting{Kind::file, Layout::wide, 1, 10, 80, 0},
-                                           Setting{Kind::file, Layout::narrow, 2, 10, 80, 0},
-                                           Setting{Kind::memory, Layout::wide, 3, 20, 300, 0},
-                                           Setting{Kind::memory, Layout::narrow, 4, 20, 300, 0},
-                                           // Grows past 1023 references into block mode.
-                                           Setting{Kind::file, Layout::wide, 5, 8, 500, 0.7}),
+                         ::testing::Values(Setting{Kind::file, Layout::wide, 1, 10, 80, 0, 0},
+                                           Setting{Kind::file, Layout::narrow, 2, 10, 80, 0, 0},
+                                           Setting{Kind::memory, Layout::wide, 3, 20, 300, 0, 0},
+                                           Setting{Kind::memory, Layout::narrow, 4, 20, 300, 0, 0},
+                                           // Grows past 1023 references into block mode, with
+                                           // few pages in memory: written back between saves.
+                                           Setting{Kind::file, Layout::wide, 5, 8, 500, 0.7, 3}),
                          [](const auto& info) {
                            return std::string(info.param.kind == Kind::file ? "File" : "Memory") +
                                   (info.param.layout == Layout::wide ? "Wide" : "Narrow") +
