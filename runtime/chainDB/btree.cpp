@@ -124,6 +124,8 @@ class Tree {
 
  private:
   uint8_t* fill(NodeBuffer& b, Position position) {
+    // Position 0 (no node) matches an empty buffer: it must be refused here.
+    if (position == 0) corrupt();
     if (b.position != position) {
       // A node is held by one buffer only: a path that moved between levels
       // (a root split or merge) must not leave an old copy behind.

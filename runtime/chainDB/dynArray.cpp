@@ -26,7 +26,8 @@ DYNARRAY DYNARRAY::fromImage(std::vector<uint8_t> image, uint32_t elementSize) {
   DYNARRAY table(std::move(image));
   uint64_t expected = headerBytes + uint64_t{table.capacity()} * elementSize;
   if (table.elementSize() != elementSize || table.header(totalSize) != table.byteSize() ||
-      expected != table.byteSize() || table.count() > table.capacity() || table.header(stepWord) == 0) {
+      expected != table.byteSize() || table.count() > table.capacity() || table.header(stepWord) == 0 ||
+      table.header(stepWord) > largestStep) {
     chainDB::raiseError(chainDB::chainDB_InvalidRefVal);
   }
   return table;

@@ -18,12 +18,16 @@ namespace chainDB_Common {
 class DYNARRAY {
  public:
   static constexpr uint32_t headerBytes = 20;
+  // Growth steps of stored tables are small (2, 64, 1); one beyond this
+  // would make a growth allocate gigabytes: it is damage.
+  static constexpr uint32_t largestStep = 65536;
 
   DYNARRAY() : DYNARRAY(4, 0, 1, 0) {}
   DYNARRAY(uint32_t elementSize, uint32_t capacity, uint32_t step, uint32_t count);
 
   // Takes a stored image. Raises 1319 when its words contradict each other
-  // or the element size the table must have.
+  // or the element size the table must have, or its step is 0 or above the
+  // largest.
   static DYNARRAY fromImage(std::vector<uint8_t> image, uint32_t elementSize);
 
   uint32_t count() const;

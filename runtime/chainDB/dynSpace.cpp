@@ -5,6 +5,7 @@
 #include "platform/nameCollation.h"
 #include "runtime/chainDB/byteImage.h"
 #include "runtime/chainDB/chainDBErrors.h"
+#include "runtime/chainDB/dynArray.h"
 #include "runtime/chainDB/texts.h"
 
 namespace chainDB_Common {
@@ -32,7 +33,7 @@ DYNSPACE DYNSPACE::fromImage(std::vector<uint8_t> image, Layout layout) {
   DYNSPACE space(std::move(image), layout);
   uint32_t root = space.root();
   if (space.word(totalSize) != space.byteSize() || space.used() < headerBytes || space.used() > space.byteSize() ||
-      space.step() == 0 || (root != 0 && (root < headerBytes || root >= space.used()))) {
+      space.step() == 0 || space.step() > DYNARRAY::largestStep || (root != 0 && (root < headerBytes || root >= space.used()))) {
     corrupt();
   }
   return space;

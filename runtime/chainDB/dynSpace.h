@@ -45,7 +45,7 @@ class DYNSPACE {
   explicit DYNSPACE(chainDB::Layout layout, uint32_t step = initialStep);
 
   // Takes a stored image; raises 1319 when its header words contradict each
-  // other.
+  // other or its growth step is 0 or above DYNARRAY's largest.
   static DYNSPACE fromImage(std::vector<uint8_t> image, chainDB::Layout layout);
 
   // What a lookup found: the value, or the link field (the root field or a

@@ -72,6 +72,8 @@ TEST_F(CorruptFile, StoredTableSizes) {
       {header.chainNames.position + 4, 0x10000},    // bytes used beyond the space
       {header.btreeNames.position + 12, 0xFFFF},    // root beyond the used bytes
       {header.chainTable.position + 12, 0},         // no growth step
+      {header.chainTable.position + 12, 0x10000000},  // a growth of gigabytes
+      {header.btreeNames.position + 8, 0xFFFF0000},
   };
   std::vector<uint8_t> pristine = fileBytes(files.hostPath());
   for (const Case& c : cases) {
@@ -198,6 +200,15 @@ TEST_F(CorruptFile, TreeNodesAndDescriptors) {
   patchWord(files.hostPath(), descriptorPosition + 20, 93);
   auto db = open();
   EXPECT_EQ(raisedCode([&] { BtOpen(*db, u"tree"); }), chainDB_InvalidRefVal);
+}
+
+TEST_F(CorruptFile, InnerNodeWithoutARightChild) {
+  // The root keeps its leftmost child but loses the one right of its entry:
+  // repairing the leaf a delete empties finds no neighbour there.
+  patchWord(files.hostPath(), root + 12, 0);
+  auto db = open();
+  SelectorId s = BtOpen(*db, u"tree");
+  EXPECT_EQ(raisedCode([&] { KeyDelete(*db, s, u"1", first); }), chainDB_InvalidRefVal);
 }
 
 TEST_F(CorruptFile, FreeListCycleAndFreeBlockSizes) {
