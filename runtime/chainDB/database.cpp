@@ -289,6 +289,9 @@ void FILEDESCR::read(Position position, uint32_t offset, void* buffer, uint32_t 
 
 void FILEDESCR::write(Position position, uint32_t offset, const void* data, uint32_t n) {
   if (n == 0) return;
+  // Also the block services called directly: no data may change before the
+  // file says an update is under way.
+  markUpdating();
   if (kind_ == Kind::memory) {
     std::memcpy(memory_->bytes(position, offset, n), data, n);
     return;

@@ -187,6 +187,16 @@ TEST(FileFormat, InterruptedUpdateLeavesTheFileMarkedInvalid) {
   EXPECT_NO_THROW(FILEDESCR::Open(files.name(), Layout::wide, {}));
 }
 
+TEST(FileFormat, BlockServicesCalledDirectlyMarkTheFileToo) {
+  DatabaseFiles files;
+  auto db = FILEDESCR::Create(files.name(), Kind::file, Layout::wide);
+  Position p = DB_alloc_dbase(*db, 64);
+  db->Flush();
+  EXPECT_FALSE(storedHeader(files.hostPath(), Layout::wide).updateMarker);
+  DB_release_dbase(*db, p, 64);
+  EXPECT_TRUE(storedHeader(files.hostPath(), Layout::wide).updateMarker);
+}
+
 TEST(FileFormat, MissingFileIsUnableToOpen) {
   DatabaseFiles files;
   EXPECT_EQ(raisedCode([&] { FILEDESCR::Open(files.name("absent.zdb"), Layout::wide, {}); }), chainDB_UnableOpenDB);
