@@ -409,47 +409,26 @@ bool climbPrev(Tree& t, int32_t level) {
   return false;
 }
 
-bool moveNext(Tree& t) {
+// One entry on (forward) or back; from no position, the first or the last.
+bool move(Tree& t, bool forward) {
   BtreeDescriptor& d = t.descriptor();
   if (d.level == pastTheEnd) return false;
-  int32_t level;
-  Position child;
-  if (d.level == noPosition) {
+  int32_t level = d.level;
+  if (level == noPosition) {
     if (d.root == 0) {
       d.level = pastTheEnd;
       return false;
     }
-    d.path[0] = {d.root, -1};
+    // Before the root's first entry, or in the gap after its last.
+    d.path[0] = {d.root, forward ? -1 : Tree::count(t.load(0, d.root)) - 1};
     level = 0;
-    child = Tree::leftmost(t.load(0, d.root));
-  } else {
-    level = d.level;
-    child = t.child(t.load(level, d.path[level].node), d.path[level].index);
-  }
-  return climbNext(t, descend(t, level, child, true));
-}
-
-bool movePrev(Tree& t) {
-  BtreeDescriptor& d = t.descriptor();
-  if (d.level == pastTheEnd) return false;
-  int32_t level;
-  Position child;
-  if (d.level == noPosition) {
-    if (d.root == 0) {
-      d.level = pastTheEnd;
-      return false;
-    }
-    uint8_t* root = t.load(0, d.root);
-    d.path[0] = {d.root, Tree::count(root) - 1};
-    level = 0;
-    child = t.child(root, Tree::count(root) - 1);
-  } else {
-    level = d.level;
-    // The entry's left neighbour position: the child before it.
+  } else if (!forward) {
+    // The gap before the current entry.
     --d.path[level].index;
-    child = t.child(t.load(level, d.path[level].node), d.path[level].index);
   }
-  return climbPrev(t, descend(t, level, child, false));
+  Position child = t.child(t.load(level, d.path[level].node), d.path[level].index);
+  level = descend(t, level, child, forward);
+  return forward ? climbNext(t, level) : climbPrev(t, level);
 }
 
 Ref currentRef(Tree& t) {
@@ -487,7 +466,7 @@ std::optional<Ref> moveCursor(FILEDESCR& db, SelectorId selector, bool restart, 
   Selector& s = selectorToRead(db, selector);
   Tree t(db, s);
   if (restart) t.descriptor().level = noPosition;
-  if (!(forward ? moveNext(t) : movePrev(t))) return std::nullopt;
+  if (!move(t, forward)) return std::nullopt;
   return currentRef(t);
 }
 
