@@ -131,6 +131,7 @@ class Tree {
       // (a root split or merge) must not leave an old copy behind.
       selector_.forgetNode(position);
       db_.checkBlock(position, d_.nodeSize);
+      b.position = 0;  // a read that raises leaves no half-read node behind
       b.bytes.resize(d_.nodeSize);
       db_.read(position, 0, b.bytes.data(), d_.nodeSize);
       b.position = position;

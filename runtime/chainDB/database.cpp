@@ -99,6 +99,10 @@ std::unique_ptr<FILEDESCR> FILEDESCR::Open(std::u16string_view name, Layout layo
   h.readerSlot = 0;
   h.freeSelectorHead = noFreeSelector;
   h.blocksCached = true;
+  // Just read, nothing is unsaved.
+  for (StoredPart* part : {&h.chainNames, &h.chainTable, &h.btreeNames, &h.btreeTable, &h.directory, &h.freeList}) {
+    part->dirty = false;
+  }
   // The record cache is only a cache: it is not trusted from a file.
   h.cachedReference = 0;
   h.cachedRecord = {};
