@@ -11,13 +11,15 @@
 // The walk reads every chain and term, every tree forwards and backwards,
 // then changes the database (inserts, a replace, deletes, key changes, a
 // flush and a close). The codes damage gives (1111, 1317, 1319, 1326), and
-// those of operations that meet damaged contents (1320 a chain gone, 1324
-// and 1333 keys the damage removed or added, 1334 chain links that
-// contradict), are accepted outcomes; any other code, a crash, a sanitizer
+// those of operations that meet damaged contents (1320 and 1321 a chain or
+// tree that a name index out of order lists but cannot find, 1324 and 1333
+// keys the damage removed or added, 1334 chain links that contradict), are
+// accepted outcomes; any other code, a crash, a sanitizer
 // report or a hang is a finding.
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +122,7 @@ bool damageCode(unsigned code) {
     case chainDB_InvalidRefVal:
     case chainDB_IncorrectDBVersion:
     case chainDB_AbsentChain:
+    case chainDB_AbsentBTree:
     case chainDB_NotFoundKeyAndRef:
     case chainDB_DuplicateKey:
     case chainDB_WrongChainToDeleteTerm:
@@ -153,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto db = FILEDESCR::Open(zrk::path::fromHostPath(path), layout, {.acceptInvalid = acceptInvalid});
     walkAndChange(*db);
   } catch (const ZRK::Kernel::RunTimeErrorException& e) {
-    if (!damageCode(e.code())) std::abort();
+    if (!damageCode(e.code())) {
+      std::fprintf(stderr, "unexpected error: %s\n", e.what());
+      std::abort();
+    }
   }
   std::filesystem::remove(path);
   return 0;
