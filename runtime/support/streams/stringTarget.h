@@ -19,6 +19,8 @@ namespace ZRK::RunTime {
 class RFastStringTarget {
  public:
   static constexpr uint32_t chunkBytes = 1000;
+  // The memory-profile context of the chunks and the text.
+  static constexpr uintptr_t memoryContext = 5;
 
   RFastStringTarget();
   RFastStringTarget(const RFastStringTarget&) = delete;
@@ -34,6 +36,7 @@ class RFastStringTarget {
     Chunk* next;
     uint8_t* data;
   };
+  size_t unitsOf(const Chunk* chunk) const;
   static void ZRK_STDCALL nextBuffer(RBufferProvider* self, uint8_t** buffer, uint32_t* capacity);
   static void ZRK_STDCALL release(RBufferProvider* self);
   static bool ZRK_STDCALL allowsNull(const RBufferProvider* self);
