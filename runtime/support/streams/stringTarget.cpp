@@ -22,13 +22,18 @@ size_t unitsIn(const uint8_t* data, size_t limit) {
 const RBufferProviderMethods RFastStringTarget::methods{nextBuffer, release, allowsNull};
 
 RFastStringTarget::RFastStringTarget()
-    : provider_{&methods}, first_{nullptr, firstData_}, last_(&first_), firstData_{}, stream_(&provider_, 1) {
+    : provider_{&methods}, first_{nullptr, firstData_}, last_(&first_), stream_(&provider_, 1) {
   stream_.buffer = firstData_;
   stream_.capacity = chunkBytes;
 }
 
 void RFastStringTarget::nextBuffer(RBufferProvider* self, uint8_t** buffer, uint32_t* capacity) {
   auto* target = reinterpret_cast<RFastStringTarget*>(self);
+  // The first chunk stops being the last one: what the target's own
+  // stream has not written of it is cleared (the later chunks are cleared
+  // when they are made).
+  if (target->last_ == &target->first_ && target->stream_.buffer == target->firstData_)
+    std::memset(target->firstData_ + target->stream_.position, 0, chunkBytes - target->stream_.position);
   auto* data = static_cast<uint8_t*>(ZRK::Kernel::AllocAtomicHeapWithContext(chunkBytes, memoryContext, 0));
   std::memset(data, 0, chunkBytes);
   auto* chunk = static_cast<Chunk*>(ZRK::Kernel::AllocHeapWithContext(sizeof(Chunk), memoryContext, 0));
@@ -43,10 +48,11 @@ void RFastStringTarget::release(RBufferProvider*) {}
 
 bool RFastStringTarget::allowsNull(const RBufferProvider*) { return false; }
 
-// The current chunk holds nothing beyond the stream's position (the rest
-// is still zero), so only that much of it is searched.
+// The chunk the target's own stream writes into holds nothing beyond its
+// position, so only that much of it is searched; every other chunk is
+// cleared behind what was written into it.
 size_t RFastStringTarget::unitsOf(const Chunk* chunk) const {
-  size_t limit = chunk == last_ ? std::min<size_t>(stream_.position / 2, unitsPerChunk) : unitsPerChunk;
+  size_t limit = chunk->data == stream_.buffer ? std::min<size_t>(stream_.position / 2, unitsPerChunk) : unitsPerChunk;
   return unitsIn(chunk->data, limit);
 }
 

@@ -6,8 +6,11 @@
 // zero-filled block of the atomic heap (memory-profile context 5) linked
 // from a scanned chunk record. The collected text is the concatenation of
 // every chunk's characters up to its first U+0000, so output holding
-// U+0000 loses the rest of that chunk. The target holds collected
-// pointers: keep it on the stack or in collected memory.
+// U+0000 loses the rest of that chunk. The first chunk is not cleared when
+// the target is made: while it is the last chunk the target's own stream's
+// position bounds what is read of it, and when a second chunk is made it
+// is cleared behind that position. The target holds collected pointers:
+// keep it on the stack or in collected memory.
 #pragma once
 
 #include <cstdint>

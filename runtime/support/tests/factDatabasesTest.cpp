@@ -39,9 +39,9 @@ struct Solutions {
   }
 };
 
+#if defined(ZRK_X86)
 uintptr_t wordOf(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
-#if defined(ZRK_X86)
 // Compiled code's way: the export under a backtrack point, failing back
 // into it for the next solution.
 template <typename F>

@@ -49,6 +49,14 @@ TEST(StringTarget, ChunksOfAThousandBytes) {
   putText(cut.stream(), std::u16string(u"ab\0cd", 5));
   EXPECT_EQ(std::u16string(cut.text()), u"ab");
   EXPECT_FALSE(target.stream()->provider->methods->allowsNull(target.stream()->provider));
+  // A chunk handed over before it is full ends where its writing ended.
+  for (int flushes : {1, 2}) {
+    RFastStringTarget flushed;
+    putText(flushed.stream(), u"ab");
+    for (int i = 0; i < flushes; ++i) flushed.stream()->methods->flush(flushed.stream());
+    putText(flushed.stream(), u"cd");
+    EXPECT_EQ(std::u16string(flushed.text()), u"abcd");
+  }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 
 constexpr char16_t digitUnits[] = u"0123456789ABCDEF";
 
-Digits digitsIn(uint64_t value, unsigned base) {
+// The base a constant, so that the divisions become multiplications.
+template <unsigned base>
+Digits digitsIn(uint64_t value) {
   Digits d;
   do {
     d.push(digitUnits[value % base]);
@@ -25,7 +27,7 @@ int cPrecision(unsigned precision) { return precision > INT_MAX ? INT_MAX : stat
 
 }  // namespace
 
-Digits decimalDigits(uint64_t value) { return digitsIn(value, 10); }
+Digits decimalDigits(uint64_t value) { return digitsIn<10>(value); }
 
 Digits signedDigits(int64_t value) {
   // The magnitude of the minimum is one more than the maximum: computed
@@ -36,8 +38,8 @@ Digits signedDigits(int64_t value) {
   return d;
 }
 
-Digits octalDigits(uint64_t value) { return digitsIn(value, 8); }
-Digits hexDigits(uint64_t value) { return digitsIn(value, 16); }
+Digits octalDigits(uint64_t value) { return digitsIn<8>(value); }
+Digits hexDigits(uint64_t value) { return digitsIn<16>(value); }
 
 Digits hexDigits(uint64_t value, unsigned count) {
   Digits d;
