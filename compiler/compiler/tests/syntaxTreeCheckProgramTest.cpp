@@ -41,11 +41,17 @@ const ProgramCase programCases[] = {
     {"properties from a function of arity 1", "interface a\nproperties from b\n    p/1->\nend interface a\n",
      "t.zar(3,6) : error c167: An arity must be represented as a decimal number in range [0..0]\n", 1},
     {"goal without a body", "goal.\n", "t.zar(1,1) : error c172: Empty Goal clause is not allowed\n", 1},
+    // The grammar admits no include inside a scope: the parser reports it.
     {"include inside a scope", "class a\n#include \"x.ph\"\nend class a\n", "t.zar(2,1) : error c150: Syntax error\n",
      1},
     {"predicate domain with three flow patterns",
      "interface a\ndomains\n    d = (integer X) procedure (i) (o) (i).\nend interface a\n",
      "t.zar(3,35) : error c150: Syntax error\n", 1},
+    {"link name with two flow patterns",
+     "class a\npredicates\n    p : (integer X) procedure (i) (o) language c as k.\nend class a\n",
+     "t.zar(3,53) : error c166: A link name cannot be defined for several flow patterns\n", 1},
+    {"domain with no type expression", "interface a\ndomains\n    d = .\nend interface a\n",
+     "t.zar(3,5) : error c161: Syntax error: 'Type Expression' is expected\n", 1},
     {"every finding of the file in source order",
      "class c : i\nclass facts\n    f : ().\nconstructors\n    new : () language c.\nend class d\n",
      "t.zar(6,11) : error c159: The closing name 'd' differs from the opening name: 'c'\n"

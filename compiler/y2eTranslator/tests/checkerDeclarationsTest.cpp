@@ -36,6 +36,9 @@ const SourceCase declarationCases[] = {
     {"ellipsis among a functor's arguments",
      "interface a\ndomains\n  d = f(integer, ...); g(...).\nend interface a\n",
      {"150 3:18 Syntax error", "150 3:26 Syntax error"}},
+    {"domains with no type expression",
+     "interface a\ndomains\n  d = .\n  e = [a].\n  f = integer.\nend interface a\n",
+     {"161 3:3 Syntax error: 'Type Expression' is expected", "161 4:3 Syntax error: 'Type Expression' is expected"}},
     {"predicate domain with one flow pattern",
      "interface a\ndomains\n  d = (integer X) procedure (i).\nend interface a\n",
      {}},
@@ -69,6 +72,13 @@ const SourceCase declarationCases[] = {
      "  r : (integer) language c as s::k.\n  t : pd as \"\".\n  u : (integer) language c as \"u\".\nend class a\n",
      {"161 3:31 Syntax error: 'not empty string literal or constant name' is expected",
       "161 6:13 Syntax error: 'not empty string literal or constant name' is expected"}},
+    {"link name with several flow patterns, after its own check",
+     "class a\npredicates\n  p : (integer X) procedure (i) (o) language c as \"\".\n"
+     "  q : (integer X) procedure (i) anyflow language c as k.\n  r : (integer X) procedure (i) language c as k.\n"
+     "end class a\n",
+     {"161 3:51 Syntax error: 'not empty string literal or constant name' is expected",
+      "166 3:51 A link name cannot be defined for several flow patterns",
+      "166 4:55 A link name cannot be defined for several flow patterns"}},
     // Resolutions.
     {"resolution arities",
      "implement a\nresolve\n  p/0 externally,\n  q/007 externally,\n  r/4294967294 externally,\n"
@@ -187,11 +197,27 @@ TEST_F(HandBuiltDeclarations, ExternalLibraryThatIsNoStringOrConstant) {
                                                 "200 1:25 String literal or constant is expected"}));
 }
 
-TEST_F(HandBuiltDeclarations, DomainWithoutATypeExpression) {
-  auto domain = f.b.mk_DomainDeclaration(f.at(3, 8, 3), f.b.mk_DomainName(f.name(u"d", f.at(3, 4, 3))),
-                                         f.b.mk_TypeExprDomainDefinition(f.b.mk_NoneTypeExpression()), {});
-  EXPECT_EQ(check(f.list({f.b.mk_DomainsSection(f.at(1, 2, 2), f.list({domain}))})),
-            (Findings{"161 3:3 Syntax error: 'Type Expression' is expected"}));
+// Arity texts the lexer never makes: an empty one and one with a minus
+// sign are no arities; for a property, a text that is no arity expects the
+// predicate form's arity whatever the form.
+TEST_F(HandBuiltDeclarations, ArityTextsThatAreNoNumbers) {
+  auto resolution = [&](std::u16string_view digits, bool function, unsigned column) {
+    auto properties = f.b.mk_ResolutionProperties(f.at(column), function,
+                                                  f.b.mk_ResolutionProperty_Arity(f.at(column), digits),
+                                                  f.b.mk_ResolutionProperty_NoEllipsis());
+    return f.b.mk_PredicateResolution(f.at(3), f.name(u"p", f.at(3)), properties);
+  };
+  auto resolve = f.b.mk_ResolveSection(
+      f.at(1, 2, 2), f.list({f.b.mk_ExternalPredicateResolution(f.at(3), resolution(u"", false, 10)),
+                             f.b.mk_ExternalPredicateResolution(f.at(3), resolution(u"-1", false, 11))}));
+  auto propertiesFrom = f.b.mk_PropertyFromScopeSection(
+      f.at(1, 2, 3), f.b.mk_ScopeExpr1(f.name(u"b", f.at(17, 18, 3))),
+      f.list({resolution(u"", true, 12), resolution(u"x", false, 13), resolution(u"-0", true, 14)}));
+  const std::string bound = " An arity must be represented as a decimal number in range [0..";
+  EXPECT_EQ(check(f.list({resolve, propertiesFrom})),
+            (Findings{"154 2:1 The section 'resolve' is not allowed here", "167 1:10" + bound + "4294967295]",
+                      "167 1:11" + bound + "4294967295]", "154 3:1 The section 'properties from' is not allowed here",
+                      "167 1:12" + bound + "1]", "167 1:13" + bound + "1]", "167 1:14" + bound + "1]"}));
 }
 
 TEST_F(HandBuiltDeclarations, DomainParameterThatIsNoTypeAtAll) {
