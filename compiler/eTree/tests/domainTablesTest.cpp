@@ -18,7 +18,7 @@ namespace {
 
 using Names = std::vector<std::u16string_view>;
 
-// The alternatives of every domain as the tree's specification lists them.
+// The alternatives of every domain in their declared order.
 const std::map<std::u16string_view, Names> declaredAlternatives = {
     {u"eTerm",
      {u"failTerm", u"succeedTerm", u"cutTerm", u"erroneousValue", u"typeExpressionTerm", u"literalMatch",
