@@ -25,6 +25,36 @@ compileTimeInt value(uint64_t b) { return static_cast<compileTimeInt>(b); }
 // signed 64-bit reading.
 bool isAboveInt64(compileTimeInt_ex v) { return !v.isSigned && v.value > uint64_t(int64Max); }
 
+// A flagged value as its sign and magnitude, read by its flag.
+struct signedMagnitude {
+  bool negative;
+  uint64_t magnitude;
+};
+signedMagnitude exactValue(compileTimeInt_ex v) {
+  if (v.isSigned && value(v.value) < 0) return {true, 0 - v.value};
+  return {false, v.value};
+}
+
+// The value of that sign and magnitude; raises overflow outside the signed
+// 64-bit range.
+compileTimeInt inSignedRange(bool negative, uint64_t magnitude) {
+  if (magnitude > uint64_t(int64Max) + (negative ? 1 : 0)) runTimeErrors::raiseIntegralOverflow();
+  return value(negative ? 0 - magnitude : magnitude);
+}
+
+// The exact sum of two values, which must lie in the signed 64-bit range.
+// Where neither operand is an unsigned-flagged value above 2^63 - 1 this
+// is the checked signed sum of their bits.
+compileTimeInt exactSignedSum(signedMagnitude a, signedMagnitude b) {
+  if (a.negative == b.negative) {
+    uint64_t magnitude;
+    if (__builtin_add_overflow(a.magnitude, b.magnitude, &magnitude)) runTimeErrors::raiseIntegralOverflow();
+    return inSignedRange(a.negative, magnitude);
+  }
+  if (a.magnitude >= b.magnitude) return inSignedRange(a.negative, a.magnitude - b.magnitude);
+  return inSignedRange(b.negative, b.magnitude - a.magnitude);
+}
+
 compareResult compare(bool less, bool equal) {
   return less ? compareResult::less : equal ? compareResult::equal : compareResult::greater;
 }
@@ -148,12 +178,14 @@ compileTimeInt _mul(compileTimeInt a, compileTimeInt b) {
 
 compileTimeInt_ex _add_ex(compileTimeInt_ex a, compileTimeInt_ex b) {
   if (!a.isSigned && !b.isSigned) return {bits(_add_u(value(a.value), value(b.value))), false};
-  return {bits(_add_s(value(a.value), value(b.value))), true};
+  return {bits(exactSignedSum(exactValue(a), exactValue(b))), true};
 }
 
 compileTimeInt_ex _sub_ex(compileTimeInt_ex a, compileTimeInt_ex b) {
   if (!a.isSigned && !b.isSigned && a.value >= b.value) return {bits(_sub_u(value(a.value), value(b.value))), false};
-  compileTimeInt difference = _sub_s(value(a.value), value(b.value));
+  signedMagnitude negatedB = exactValue(b);
+  negatedB.negative = !negatedB.negative && negatedB.magnitude != 0;
+  compileTimeInt difference = exactSignedSum(exactValue(a), negatedB);
   return {bits(difference), difference < 0};
 }
 

@@ -12,11 +12,14 @@
 // arithmetic under its own trap.
 //
 // Flagged values: literals enter unsigned-flagged, negative values always
-// carry the signed flag. In products and quotients an unsigned-flagged
-// value above 2^63 - 1 is read unsigned: it never fits 32 bits (the
-// division family raises "Unsupported: " with its unsigned reading), and a
-// product with it overflows unless the other operand is 0 or an
-// unsigned-flagged 1 (a signed-flagged product could not hold it).
+// carry the signed flag. An unsigned-flagged value above 2^63 - 1 is
+// always read unsigned. In a sum or difference that takes the signed path
+// the exact result counts: it is given when it lies in the signed range,
+// else overflow is raised (2^64 - 1 + -1 raises; it never becomes -2). It
+// never fits 32 bits (the division family raises "Unsupported: " with its
+// unsigned reading), and a product with it overflows unless the other
+// operand is 0 or an unsigned-flagged 1 (a signed-flagged product could
+// not hold it).
 #pragma once
 
 #include <cstdint>
@@ -68,11 +71,12 @@ compileTimeInt _sub_u(compileTimeInt a, compileTimeInt b);
 // div |a|. So a product of exactly -2^63 raises unless an operand is 1.
 compileTimeInt _mul(compileTimeInt a, compileTimeInt b);
 
-// Both unsigned-flagged: the unsigned sum, unsigned; else the signed sum,
-// signed-flagged even when not negative.
+// Both unsigned-flagged: the unsigned sum, unsigned; else the exact sum
+// in the signed range, signed-flagged even when not negative.
 compileTimeInt_ex _add_ex(compileTimeInt_ex a, compileTimeInt_ex b);
 // Both unsigned-flagged with a >= b: the unsigned difference, unsigned;
-// else the signed difference, signed-flagged exactly when below 0.
+// else the exact difference in the signed range, signed-flagged exactly
+// when below 0.
 compileTimeInt_ex _sub_ex(compileTimeInt_ex a, compileTimeInt_ex b);
 // The signed product, signed-flagged when either operand is.
 compileTimeInt_ex _mul_ex(compileTimeInt_ex a, compileTimeInt_ex b);

@@ -98,6 +98,13 @@ TEST(CompileTimeInt, SumsAndDifferencesFollowTheFlagRules) {
       {"5 - 2", _sub_ex, u(5), u(2), u(3)},
       {"-3 - -5", _sub_ex, s(-3), s(-5), u(2)},
       {"18446744073709551615 - 1", _sub_ex, u(allOnes), u(1), u(allOnes - 1)},
+      // An unsigned-flagged value above 2^63 - 1 keeps its unsigned reading
+      // on the signed path: the exact result, when the signed range holds it.
+      {"9223372036854775808 + -10", _add_ex, u(uint64_t(int64Max) + 1), s(-10), s(int64Max - 9)},
+      {"-10 + 9223372036854775808", _add_ex, s(-10), u(uint64_t(int64Max) + 1), s(int64Max - 9)},
+      {"9223372036854775813 - signed 10", _sub_ex, u(uint64_t(int64Max) + 6), s(10), u(uint64_t(int64Max) - 4)},
+      {"5 - 9223372036854775809", _sub_ex, u(5), u(uint64_t(int64Max) + 2), s(int64Min + 4)},
+      {"-2^63 - 0", _sub_ex, s(int64Min), u(0), s(int64Min)},
   };
   for (const Case& c : cases) {
     compileTimeInt_ex r = c.op(c.a, c.b);
@@ -108,6 +115,11 @@ TEST(CompileTimeInt, SumsAndDifferencesFollowTheFlagRules) {
   EXPECT_EQ(raised([] { _add_ex(u(allOnes), u(1)); }), overflow);
   EXPECT_EQ(raised([] { _sub_ex(s(int64Min), u(1)); }), overflow);
   EXPECT_EQ(raised([] { _sub_u(2, 5); }), overflow);
+  // Exact results beyond the signed range: never a wrapped negative value.
+  EXPECT_EQ(raised([] { _add_ex(u(allOnes), s(-1)); }), overflow);
+  EXPECT_EQ(raised([] { _sub_ex(u(allOnes), s(1)); }), overflow);
+  EXPECT_EQ(raised([] { _sub_ex(s(-1), u(allOnes)); }), overflow);
+  EXPECT_EQ(raised([] { _sub_ex(u(uint64_t(int64Max) + 1), s(-1)); }), overflow);
 }
 
 TEST(CompileTimeInt, Products) {
