@@ -1,5 +1,7 @@
 #include "projectStorage/storage/mapStorage.h"
 
+#include <algorithm>
+
 #include "projectStorage/storage/listStorage.h"
 #include "projectStorage/storage/setStorage.h"
 #include "projectStorage/storage/storageErrors.h"
@@ -25,22 +27,44 @@ bool mapStorage::tryMatchStorage(const storage& other, textComparator comparator
   return true;
 }
 
-bool mapStorage::contains(std::u16string_view key) const { return children_.find(key) != children_.end(); }
+mapStorage::children::const_iterator mapStorage::lowerBound(std::u16string_view key) const {
+  return std::lower_bound(children_.begin(), children_.end(), key,
+                          [](const auto& child, std::u16string_view k) { return child.first < k; });
+}
+
+mapStorage::children::iterator mapStorage::lowerBound(std::u16string_view key) {
+  return std::lower_bound(children_.begin(), children_.end(), key,
+                          [](const auto& child, std::u16string_view k) { return child.first < k; });
+}
+
+mapStorage::children::const_iterator mapStorage::find(std::u16string_view key) const {
+  auto at = lowerBound(key);
+  return at != children_.end() && at->first == key ? at : children_.end();
+}
+
+bool mapStorage::contains(std::u16string_view key) const { return find(key) != children_.end(); }
 
 storagePtr mapStorage::tryGet(std::u16string_view key) const {
-  auto it = children_.find(key);
-  return it == children_.end() ? nullptr : it->second;
+  auto at = find(key);
+  return at == children_.end() ? nullptr : at->second;
 }
 
 void mapStorage::set(std::u16string key, storagePtr node) {
-  auto [at, inserted] = children_.try_emplace(std::move(key), node);
-  if (!inserted) at->second = std::move(node);
+  if (children_.empty() || children_.back().first < key) {
+    children_.emplace_back(std::move(key), std::move(node));
+    return;
+  }
+  auto at = lowerBound(key);
+  if (at != children_.end() && at->first == key)
+    at->second = std::move(node);
+  else
+    children_.emplace(at, std::move(key), std::move(node));
 }
 
 bool mapStorage::removeKey(std::u16string_view key) {
-  auto it = children_.find(key);
-  if (it == children_.end()) return false;
-  children_.erase(it);
+  auto at = lowerBound(key);
+  if (at == children_.end() || at->first != key) return false;
+  children_.erase(at);
   return true;
 }
 

@@ -2,10 +2,15 @@
 // UTF-16 code units (two keys that differ only in letter case are two keys;
 // upper-case letters sort first). The map's version is its child value
 // under the key "version".
+//
+// The children are a vector sorted by key: look-ups are binary searches,
+// and children that arrive in key order (as a file written by xmlOut
+// delivers them) are appended; maps hold a handful of children, so an
+// insertion in the middle moves little.
 #pragma once
 
-#include <map>
 #include <optional>
+#include <vector>
 
 #include "projectStorage/storage/storage.h"
 
@@ -13,7 +18,7 @@ namespace storage {
 
 class mapStorage final : public storage {
  public:
-  using children = std::map<std::u16string, storagePtr, std::less<>>;
+  using children = std::vector<std::pair<std::u16string, storagePtr>>;
 
   mapStorage() = default;
   static mapStoragePtr _new();
@@ -37,6 +42,8 @@ class mapStorage final : public storage {
   void clear() { children_.clear(); }
   // (key, child) in key order.
   const children& getAll_nd() const { return children_; }
+  // Makes room for n children.
+  void reserve(size_t n) { children_.reserve(n); }
 
   // The child value "version" read as unsigned: 0 when there is none or it
   // is no value. The write stores a new value node.
@@ -82,6 +89,11 @@ class mapStorage final : public storage {
   valueStoragePtr valueAt(std::u16string_view key) const;
   // The value node under key, stored new when absent.
   valueStoragePtr valueFor(std::u16string_view key);
+  // The first child whose key is not less than key.
+  children::const_iterator lowerBound(std::u16string_view key) const;
+  children::iterator lowerBound(std::u16string_view key);
+  // The child under key, or end.
+  children::const_iterator find(std::u16string_view key) const;
 
   children children_;
 };

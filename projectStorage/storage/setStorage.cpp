@@ -38,6 +38,11 @@ mapStoragePtr setStorage::tryGet(std::u16string_view key) const {
 }
 
 void setStorage::set(std::u16string key, mapStoragePtr member) {
+  // Members read from a file written by xmlOut arrive in key order.
+  if (members_.empty() || compareNoCase(members_.rbegin()->first, key) < 0) {
+    members_.emplace_hint(members_.end(), std::move(key), std::move(member));
+    return;
+  }
   auto at = members_.lower_bound(key);
   if (at != members_.end() && compareNoCase(at->first, key) == 0) {
     // The member's own spelling of the key replaces the old one.

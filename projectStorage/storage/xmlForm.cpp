@@ -4,15 +4,14 @@
 
 namespace storage::xmlForm {
 
-std::u16string elementName(std::u16string_view key, storageType kind) {
-  std::u16string name(key);
+std::string_view kindSuffix(storageType kind) {
   switch (kind) {
-    case storageType::storageMap: name += u"-map"; break;
-    case storageType::storageList: name += u"-list"; break;
-    case storageType::storageSet: name += u"-set"; break;
+    case storageType::storageMap: return "-map";
+    case storageType::storageList: return "-list";
+    case storageType::storageSet: return "-set";
     case storageType::storageValue: break;
   }
-  return name;
+  return "";
 }
 
 elementKey splitElementName(std::u16string_view name) {

@@ -44,8 +44,9 @@
 
 namespace storage::xmlForm {
 
-// "key-map", "key-list" or "key-set"; a value's element name is its key.
-std::u16string elementName(std::u16string_view key, storageType kind);
+// What follows the key in an element's name: "-map", "-list", "-set", or
+// nothing for a value.
+std::string_view kindSuffix(storageType kind);
 
 struct elementKey {
   std::u16string key;

@@ -2,6 +2,7 @@
 
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "foundation/format.h"
@@ -80,6 +81,7 @@ class nodeReader {
 
   int type() { return xmlTextReaderNodeType(reader_); }
   bool isEmptyElement() { return xmlTextReaderIsEmptyElement(reader_) == 1; }
+  size_t attributeCount() { return static_cast<size_t>(std::max(0, xmlTextReaderAttributeCount(reader_))); }
   std::u16string localName() { return text(xmlTextReaderConstLocalName(reader_)); }
   std::u16string value() { return text(xmlTextReaderConstValue(reader_)); }
 
@@ -139,6 +141,7 @@ void readChildren(nodeReader& reader, Child child) {
 
 storagePtr readMap(nodeReader& reader, bool empty) {
   auto map = mapStorage::_new();
+  map->reserve(reader.attributeCount());
   reader.attributes([&](std::u16string name, std::u16string value) {
     map->set(std::move(name), valueStorage::create(std::move(value)));
     return true;

@@ -1,5 +1,6 @@
 #include "projectStorage/storage/xmlOut.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -51,6 +52,14 @@ zrk::Exception invalidInput(std::u16string_view description) {
   return zrk::Exception(u"xmlWriter::invalidInput", description);
 }
 
+// Appends text in UTF-8: ASCII as it is, anything else converted.
+void appendUtf8(std::string& out, std::u16string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }))
+    out.append(text.begin(), text.end());
+  else
+    out += zrk::toUtf8(text);
+}
+
 void appendName(std::string& out, std::u16string_view name) {
   bool valid = !name.empty();
   for (size_t i = 0; valid && i < name.size();) {
@@ -59,7 +68,7 @@ void appendName(std::string& out, std::u16string_view name) {
     valid = first ? isNameStart(c) : isNameChar(c);
   }
   if (!valid) throw invalidInput(u"Invalid name").with(u"Name", name);
-  out += zrk::toUtf8(name);
+  appendUtf8(out, name);
 }
 
 // The escape of a character, or null when it stands for itself.
@@ -84,12 +93,12 @@ void appendEscaped(std::string& out, std::u16string_view text, bool attribute) {
     char32_t c = codePointAt(text, i);
     if (!isXmlChar(c)) throw invalidInput(u"Invalid character").with(u"Position", zrk::format(u"%u", at));
     if (const char* escape = escapeOf(c, attribute)) {
-      out += zrk::toUtf8(text.substr(run, at - run));
+      appendUtf8(out, text.substr(run, at - run));
       out += escape;
       run = i;
     }
   }
-  out += zrk::toUtf8(text.substr(run));
+  appendUtf8(out, text.substr(run));
 }
 
 std::u16string logHeader() {
@@ -123,7 +132,9 @@ void xmlOut::writeNode(std::u16string_view key, storage& node, int depth) {
   line(depth);
   out_ += '<';
   size_t nameStart = out_.size();
-  appendName(out_, xmlForm::elementName(key, node.storageType()));
+  // A valid key followed by a kind suffix is a valid name.
+  appendName(out_, key);
+  out_ += xmlForm::kindSuffix(node.storageType());
   std::string name = out_.substr(nameStart);
   auto attribute = [&](std::u16string_view attributeName, std::u16string_view value) {
     out_ += ' ';
