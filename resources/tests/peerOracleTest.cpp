@@ -8,15 +8,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "linker/tests/peerTools.h"
+#include "platform/tests/peerTools.h"
 #include "resources/tests/resTestSupport.h"
 #include "resources/zrkResource.h"
 
 namespace ZrkResource::testing {
 namespace {
 
-using zrk::link::testing::findProgram;
-using zrk::link::testing::runCommand;
+using zrk::testing::findProgram;
+using zrk::testing::runCommand;
 
 #define NEED_TOOL(variable, program, package)                                                  \
   auto variable = findProgram(program);                                                        \

@@ -1,18 +1,11 @@
-#include <execinfo.h>
-
-#include <algorithm>
-
+#include "platform/process.h"
 #include "runtime/kernel/returnAddresses.h"
 
 namespace ZRK::Kernel {
 
 void collectReturnAddresses(std::span<uintptr_t> entries) {
-  constexpr size_t mostEntries = 64;
-  void* frames[mostEntries + 2];
-  size_t wanted = std::min(entries.size(), mostEntries) + 2;
-  int found = ::backtrace(frames, static_cast<int>(wanted));
-  // Frames 0 and 1 are this routine and its caller.
-  for (int i = 2; i < found; ++i) entries[i - 2] = reinterpret_cast<uintptr_t>(frames[i]);
+  // Skipped: this routine and its caller.
+  zrk::platform::captureStackBackTrace(2, entries);
 }
 
 }  // namespace ZRK::Kernel
