@@ -1,12 +1,13 @@
 #include "projectStorage/storage/xmlOut.h"
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 
 #include "foundation/format.h"
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/fileTime.h"
+#include "platform/localTime.h"
 #include "projectStorage/storage/listStorage.h"
 #include "projectStorage/storage/mapStorage.h"
 #include "projectStorage/storage/registrySupport.h"
@@ -102,12 +103,10 @@ void appendEscaped(std::string& out, std::u16string_view text, bool attribute) {
 }
 
 std::u16string logHeader() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[64];
-  std::strftime(stamp, sizeof stamp, "%H:%M:%S %Y-%m-%d", &local);
-  return u"\r\n\r\n--- " + zrk::fromUtf8(stamp) + u" ---\r\n";
+  zrk::platform::CalendarTime now =
+      zrk::platform::localCalendarTime(static_cast<zrk::platform::Moment>(zrk::platform::currentFileTime()));
+  return zrk::format(u"\r\n\r\n--- %02d:%02d:%02d %04d-%02d-%02d ---\r\n", now.hour, now.minute, now.second, now.year,
+                     now.month, now.day);
 }
 
 }  // namespace
