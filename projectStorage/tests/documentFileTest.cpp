@@ -2,10 +2,9 @@
 // and the bytes of a file that did not load kept before they are replaced.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
+#include "platform/fileIdentity.h"
 #include "projectStorage/storage/documentFile.h"
 #include "projectStorage/tests/storageTestSupport.h"
 
@@ -30,13 +29,11 @@ class DocumentFileTest : public ::testing::Test {
 TEST_F(DocumentFileTest, ANewFileIsRenamedIntoPlaceAndNoTemporaryStays) {
   EXPECT_TRUE(file.write("first"));
   EXPECT_EQ(readBytes(path), "first");
-  struct stat before {};
-  ::stat(path.c_str(), &before);
+  auto before = zrk::platform::fileIdentity(path);
+  ASSERT_TRUE(before);
   EXPECT_TRUE(file.write("second"));
-  struct stat after {};
-  ::stat(path.c_str(), &after);
   EXPECT_EQ(readBytes(path), "second");
-  EXPECT_NE(before.st_ino, after.st_ino);  // a new file took the name: never written in place
+  EXPECT_NE(before, zrk::platform::fileIdentity(path));  // a new file took the name: never written in place
   EXPECT_FALSE(file.write("second"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
