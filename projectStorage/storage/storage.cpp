@@ -18,13 +18,6 @@ constexpr std::u16string_view kindNames[][2] = {
 
 std::u16string_view className(storageType kind) { return kindNames[static_cast<int>(kind)][1]; }
 
-// The platform's lower case, with ASCII (where it maps A-Z to a-z only)
-// folded in place.
-char16_t folded(char16_t c) {
-  if (c < 0x80) return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
-  return zrk::platform::toLower(c);
-}
-
 template <typename Node>
 std::shared_ptr<Node> orRaise(std::shared_ptr<Node> node, const storage& from, storageType wanted) {
   if (!node) raiseInvalidObjectConversion(className(from.storageType()), className(wanted));
@@ -37,17 +30,12 @@ std::u16string_view storageTypeName(storageType kind) { return kindNames[static_
 
 int compareOrdinal(std::u16string_view a, std::u16string_view b) { return a.compare(b); }
 
-// The platform's comparison without case (zrk::platform::compareNoCase),
-// folding only units that differ: set keys share long prefixes (folder
-// names), which then cost nothing; set look-ups are the hot path of loading.
+// The platform's comparison without case, after the units both texts share:
+// set keys share long prefixes (folder names), which then cost no case
+// mapping; set look-ups are the hot path of loading.
 int compareNoCase(std::u16string_view a, std::u16string_view b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (a[i] == b[i]) continue;
-    char16_t x = folded(a[i]), y = folded(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  size_t same = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+  return zrk::platform::compareNoCase(a.substr(same), b.substr(same));
 }
 
 valueStoragePtr storage::getValueStorage() {
