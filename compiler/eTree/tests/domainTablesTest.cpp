@@ -12,6 +12,7 @@
 #include "compiler/eTree/eTreeEquality.h"
 #include "compiler/eTree/effectiveTypes.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::compiler::testing {
 namespace {
@@ -306,7 +307,7 @@ TEST_F(EveryAlternative, TextFormOfATreeWithEveryAlternative) {
   ZRK_ETREE_RECORDS(ZRK_TEST_COVERED)
 #undef ZRK_TEST_COVERED
 
-  std::ifstream golden(ZRK_ETREE_GOLDEN "/everyAlternative.txt");
+  std::ifstream golden(zrk::platform::testing::sourcePath("compiler/eTree/tests/golden/everyAlternative.txt"));
   std::stringstream expected;
   expected << golden.rdbuf();
   EXPECT_EQ(text(this->out), expected.str());
