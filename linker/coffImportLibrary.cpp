@@ -15,6 +15,7 @@ constexpr size_t memberHeaderSize = 60;
 // "__imp_" and the longest symbol name make the longest name a library
 // member may list.
 constexpr size_t longestSymbolName = 1018;
+constexpr std::string_view slotPrefix = "__imp_";
 
 namespace comdatSelection {
 constexpr uint8_t any = 2;
@@ -48,7 +49,7 @@ struct SectionDefinition {
 };
 
 struct ObjectSymbol {
-  std::string name;
+  std::string_view name;  // lives as long as the object is being built
   int16_t section;
   uint8_t storageClass;
   uint32_t value = 0;
@@ -59,15 +60,17 @@ struct ObjectSymbol {
 constexpr uint16_t functionType = 0x20;
 constexpr uint8_t classSection = 104;
 
-ObjectSymbol external(std::string name, int16_t section, uint16_t type = 0) {
-  return {std::move(name), section, coff::classExternal, 0, type, std::nullopt};
+ObjectSymbol external(std::string_view name, int16_t section, uint16_t type = 0) {
+  return {name, section, coff::classExternal, 0, type, std::nullopt};
 }
-ObjectSymbol sectionClass(std::string name, int16_t section) {
-  return {std::move(name), section, classSection, sectionClassValue, 0, std::nullopt};
+ObjectSymbol sectionClass(std::string_view name, int16_t section) {
+  return {name, section, classSection, sectionClassValue, 0, std::nullopt};
 }
-ObjectSymbol staticSymbol(std::string name, int16_t section, std::optional<SectionDefinition> definition = std::nullopt) {
-  return {std::move(name), section, coff::classStatic, 0, 0, definition};
+ObjectSymbol staticSymbol(std::string_view name, int16_t section, std::optional<SectionDefinition> definition = std::nullopt) {
+  return {name, section, coff::classStatic, 0, 0, definition};
 }
+
+std::string nulTerminated(std::string_view text) { return std::string(text) + '\0'; }
 
 // One COFF object: the file header, the section table, each section's data
 // followed by its relocations, the symbol table, the string table.
@@ -84,8 +87,8 @@ class ObjectWriter {
     return index;
   }
 
-  std::string build() const {
-    ByteBuffer out;
+  // Appends the object to out.
+  void build(ByteBuffer& out) const {
     size_t position = coff::fileHeaderSize + sections_.size() * coff::sectionHeaderSize;
     std::vector<size_t> dataAt;
     for (const ObjectSection& s : sections_) {
@@ -120,15 +123,14 @@ class ObjectWriter {
         out.put16(r.type);
       }
     }
-    std::string strings;
+    size_t stringsSize = 4;
     for (const ObjectSymbol& symbol : symbols_) {
       if (symbol.name.size() <= 8) {
         putName(out, symbol.name, 8);
       } else {
         out.put32(0);
-        out.put32(static_cast<uint32_t>(4 + strings.size()));
-        strings += symbol.name;
-        strings += '\0';
+        out.put32(static_cast<uint32_t>(stringsSize));
+        stringsSize += symbol.name.size() + 1;
       }
       out.put32(symbol.value);
       out.put16(static_cast<uint16_t>(symbol.section));
@@ -146,9 +148,12 @@ class ObjectWriter {
         out.zeros(3);
       }
     }
-    out.put32(static_cast<uint32_t>(4 + strings.size()));
-    out.putText(strings);
-    return {out.bytes.begin(), out.bytes.end()};
+    out.put32(static_cast<uint32_t>(stringsSize));
+    for (const ObjectSymbol& symbol : symbols_) {
+      if (symbol.name.size() <= 8) continue;
+      out.putText(symbol.name);
+      out.put8(0);
+    }
   }
 
  private:
@@ -163,9 +168,13 @@ class ObjectWriter {
   uint32_t symbolCount_ = 0;
 };
 
+// A member: its object's place in the buffer of all objects, and the
+// public name the linker member lists for it (and, for an export, that
+// name after "__imp_").
 struct Member {
-  std::string object;
-  std::vector<std::string> symbols;  // the public names the linker member lists
+  size_t at = 0, size = 0;
+  std::string_view symbol;
+  bool withSlot = false;
 };
 
 class LibraryBuilder {
@@ -184,7 +193,16 @@ class LibraryBuilder {
   std::vector<uint8_t> build() {
     const ImportsExports& table = link_.importsExports;
     if (table.exportsByOrdinal().empty()) return {};
-    std::vector<Member> members{descriptorMember(), nullDescriptorMember(), nullThunkMember()};
+    std::vector<Member> members;
+    members.reserve(3 + table.exportsByOrdinal().size());
+    // Room for the objects: an export's takes about 600 bytes besides its
+    // names (the thunk, the slot and the export name).
+    size_t room = 2048;
+    for (const ExportRecord* record : table.exportsByOrdinal()) room += 640 + 2 * symbolNameOf(*record).size() + record->name->length;
+    objects_.bytes.reserve(room);
+    members.push_back(descriptorMember());
+    members.push_back(nullDescriptorMember());
+    members.push_back(nullThunkMember());
     for (const ExportRecord* record : table.exportsByOrdinal()) members.push_back(exportMember(*record));
     return archive(members);
   }
@@ -195,9 +213,15 @@ class LibraryBuilder {
                  : ObjectWriter(coffMachine::i386, pe::fileFlag::machine32Bit);
   }
 
-  std::string nulTerminated(std::string_view text) const { return std::string(text) + '\0'; }
+  // Appends the object to the buffer of all objects.
+  Member add(const ObjectWriter& o, std::string_view symbol, bool withSlot = false) {
+    Member m{objects_.size(), 0, symbol, withSlot};
+    o.build(objects_);
+    m.size = objects_.size() - m.at;
+    return m;
+  }
 
-  Member descriptorMember() const {
+  Member descriptorMember() {
     ObjectWriter o = object();
     // Symbol indexes: 0 the descriptor, 1 ".idata$2", 2 ".idata$6",
     // 3 ".idata$4", 4 ".idata$5".
@@ -212,22 +236,22 @@ class LibraryBuilder {
     o.symbol(sectionClass(".idata$5", 0));
     o.symbol(external("__NULL_IMPORT_DESCRIPTOR", 0));
     o.symbol(external(nullThunk_, 0));
-    return {o.build(), {descriptor_}};
+    return add(o, descriptor_);
   }
 
-  Member nullDescriptorMember() const {
+  Member nullDescriptorMember() {
     ObjectWriter o = object();
     o.section({".idata$3", idataFlags | align1, std::string(pe::importDescriptorSize, '\0'), {}});
     o.symbol(external("__NULL_IMPORT_DESCRIPTOR", 1));
-    return {o.build(), {"__NULL_IMPORT_DESCRIPTOR"}};
+    return add(o, "__NULL_IMPORT_DESCRIPTOR");
   }
 
-  Member nullThunkMember() const {
+  Member nullThunkMember() {
     ObjectWriter o = object();
     o.section({".idata$5", idataFlags | slotAlignment_, std::string(slot_, '\0'), {}});
     o.section({".idata$4", idataFlags | slotAlignment_, std::string(slot_, '\0'), {}});
     o.symbol(external(nullThunk_, 1));
-    return {o.build(), {nullThunk_}};
+    return add(o, nullThunk_);
   }
 
   // The name the export's object defines: the exported symbol's, or that
@@ -247,10 +271,10 @@ class LibraryBuilder {
     return static_cast<uint16_t>(at - byName.begin());
   }
 
-  Member exportMember(const ExportRecord& record) const {
-    const std::string name(symbolNameOf(record));
+  Member exportMember(const ExportRecord& record) {
+    const std::string_view name = symbolNameOf(record);
     if (name.size() > longestSymbolName) link_.reporter.linkFatal(2503, "Can't create import library");
-    const std::string slotName = "__imp_" + name;
+    const std::string slotName = std::string(slotPrefix) + std::string(name);
     std::string hintName(2, '\0');
     const uint16_t hint = hintOf(record);
     hintName[0] = static_cast<char>(hint & 0xFF), hintName[1] = static_cast<char>(hint >> 8);
@@ -274,7 +298,7 @@ class LibraryBuilder {
     o.symbol(staticSymbol(".idata$4", 3, withThunk));
     o.symbol(staticSymbol(".idata$6", 4, withThunk));
     o.symbol(external(descriptor_, 0));
-    return {o.build(), {name, slotName}};
+    return add(o, name, true);
   }
 
   static void putHeader(ByteBuffer& out, std::string_view name, size_t size) {
@@ -291,17 +315,21 @@ class LibraryBuilder {
     out.putText("`\n");
   }
 
-  static void putMember(ByteBuffer& out, std::string_view name, std::string_view data) {
+  static void putMember(ByteBuffer& out, std::string_view name, std::span<const uint8_t> data) {
     putHeader(out, name, data.size());
-    out.putText(data);
+    out.put(data);
     if (out.size() & 1) out.put8('\n');
   }
 
   std::vector<uint8_t> archive(const std::vector<Member>& members) const {
-    const std::string longNames = nulTerminated(dll_);
+    // Ended as GNU ar ends long names: LLVM's archive reader takes an
+    // archive with one linker member for a GNU archive and wants "/\n".
+    const std::string longNames = dll_ + "/\n";
     size_t symbolCount = 0, namesSize = 0;
-    for (const Member& m : members)
-      for (const std::string& s : m.symbols) ++symbolCount, namesSize += s.size() + 1;
+    for (const Member& m : members) {
+      symbolCount += m.withSlot ? 2 : 1;
+      namesSize += m.withSlot ? 2 * m.symbol.size() + slotPrefix.size() + 2 : m.symbol.size() + 1;
+    }
     const size_t linkerMemberSize = 4 + 4 * symbolCount + namesSize;
     // Member header offsets, behind "!<arch>\n", the linker member and the
     // long names.
@@ -310,24 +338,25 @@ class LibraryBuilder {
     ByteBuffer linker;
     linker.bytes.reserve(linkerMemberSize);
     putBigEndian(linker, static_cast<uint32_t>(symbolCount));
-    std::string names;
-    names.reserve(namesSize);
     for (const Member& m : members) {
-      for (const std::string& s : m.symbols) {
-        putBigEndian(linker, static_cast<uint32_t>(offset));
-        names += s;
-        names += '\0';
-      }
-      offset += memberHeaderSize + alignUp(m.object.size(), 2);
+      for (int i = m.withSlot ? 2 : 1; i > 0; --i) putBigEndian(linker, static_cast<uint32_t>(offset));
+      offset += memberHeaderSize + alignUp(m.size, 2);
     }
-    linker.putText(names);
+    for (const Member& m : members) {
+      linker.putText(m.symbol);
+      linker.put8(0);
+      if (!m.withSlot) continue;
+      linker.putText(slotPrefix);
+      linker.putText(m.symbol);
+      linker.put8(0);
+    }
 
     ByteBuffer out;
     out.bytes.reserve(offset);
     out.putText(archiveSignature);
-    putMember(out, "/", {reinterpret_cast<const char*>(linker.bytes.data()), linker.size()});
-    putMember(out, "//", longNames);
-    for (const Member& m : members) putMember(out, "/0", m.object);
+    putMember(out, "/", linker.bytes);
+    putMember(out, "//", {reinterpret_cast<const uint8_t*>(longNames.data()), longNames.size()});
+    for (const Member& m : members) putMember(out, "/0", std::span<const uint8_t>(objects_.bytes).subspan(m.at, m.size));
     return std::move(out.bytes);
   }
 
@@ -341,6 +370,7 @@ class LibraryBuilder {
   const uint16_t imageRelative_;
   const uint32_t slotAlignment_;
   const std::string base_, dll_, descriptor_, nullThunk_;
+  ByteBuffer objects_;  // every member's object, one after another
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 //   "/"   the linker member: the symbol count, one member-header offset per
 //         symbol (both big-endian) and the NUL-terminated names, in member
 //         order;
-//   "//"  the long names: "<base>.dll" and a NUL;
+//   "//"  the long names: "<base>.dll" ended by "/\n";
 //   "/0"  each import object, named "<base>.dll" through the long names:
 //         the descriptor, the null descriptor, the null thunk, then one
 //         object per export in ordinal order.

@@ -26,8 +26,8 @@ class ResourceFileReader {
       const size_t size = entry->dataSize;
       if (!bytes_.has(entry->dataAt, size)) link_.reporter.linkFatal(2507, fileName_);
       entry->resource.data = bytes_.slice(entry->dataAt, size);
-      const std::u16string id = entry->resource.id.text();
-      if (!link_.resources.add(entry->type, std::move(entry->resource))) link_.reporter.linkWarning(2533, fileName_, id);
+      if (!link_.resources.add(entry->type, entry->id, entry->resource))
+        link_.reporter.linkWarning(2533, fileName_, entry->id.text());
       if (size == 0) link_.reporter.linkFatal(2538, fileName_, "Dummy resource");
       at = entry->dataAt + size;
       if (wide) at = alignUp(at, 4);
@@ -36,7 +36,7 @@ class ResourceFileReader {
 
  private:
   struct Entry {
-    ResourceId type;
+    ResourceId type, id;
     Resource resource;  // without its data
     size_t dataAt = 0;
     uint32_t dataSize = 0;
@@ -47,7 +47,7 @@ class ResourceFileReader {
     if (!bytes_.has(at, 8)) return std::nullopt;
     const uint32_t dataSize = bytes_.u32(at);
     at += 8;
-    if (!wideId(at, entry.type) || !wideId(at, entry.resource.id)) return std::nullopt;
+    if (!readId(at, entry.type, 2) || !readId(at, entry.id, 2)) return std::nullopt;
     at = alignUp(at, 4);
     if (!bytes_.has(at, 16)) return std::nullopt;
     entry.resource.memoryFlags = bytes_.u16(at + 4);
@@ -59,7 +59,7 @@ class ResourceFileReader {
 
   std::optional<Entry> narrowEntry(size_t at) {
     Entry entry;
-    if (!narrowId(at, entry.type) || !narrowId(at, entry.resource.id)) return std::nullopt;
+    if (!readId(at, entry.type, 1) || !readId(at, entry.id, 1)) return std::nullopt;
     if (!bytes_.has(at, 6)) return std::nullopt;
     entry.resource.memoryFlags = bytes_.u16(at);
     entry.dataSize = bytes_.u32(at + 2);
@@ -67,44 +67,26 @@ class ResourceFileReader {
     return entry;
   }
 
-  // 0xFFFF and a number, or a NUL-terminated UTF-16 name; false when the
-  // file ends first.
-  bool wideId(size_t& at, ResourceId& id) {
-    if (!bytes_.has(at, 2)) return false;
-    if (bytes_.u16(at) == 0xFFFF) {
-      if (!bytes_.has(at, 4)) return false;
-      id.ordinal = bytes_.u16(at + 2);
-      at += 4;
+  // A number (0xFFFF or 0xFF by the unit width, then 16 bits) or a
+  // NUL-terminated name of 2- or 1-byte characters; false when the file
+  // ends first.
+  bool readId(size_t& at, ResourceId& id, size_t width) {
+    auto unit = [&](size_t p) -> char16_t { return width == 2 ? bytes_.u16(p) : bytes_.u8(p); };
+    if (!bytes_.has(at, width)) return false;
+    if (unit(at) == (width == 2 ? 0xFFFF : 0xFF)) {
+      if (!bytes_.has(at + width, 2)) return false;
+      id.ordinal = bytes_.u16(at + width);
+      at += width + 2;
       return true;
     }
     id.named = true;
-    for (;; at += 2) {
-      if (!bytes_.has(at, 2)) return false;
-      const char16_t c = bytes_.u16(at);
+    for (;; at += width) {
+      if (!bytes_.has(at, width)) return false;
+      const char16_t c = unit(at);
       if (c == 0) break;
       addCharacter(id, c);
     }
-    at += 2;
-    return true;
-  }
-
-  // 0xFF and a number, or a NUL-terminated 8-bit name.
-  bool narrowId(size_t& at, ResourceId& id) {
-    if (!bytes_.has(at, 1)) return false;
-    if (bytes_.u8(at) == 0xFF) {
-      if (!bytes_.has(at, 3)) return false;
-      id.ordinal = bytes_.u16(at + 1);
-      at += 3;
-      return true;
-    }
-    id.named = true;
-    for (;; ++at) {
-      if (!bytes_.has(at, 1)) return false;
-      const uint8_t c = bytes_.u8(at);
-      if (c == 0) break;
-      addCharacter(id, c);
-    }
-    ++at;
+    at += width;
     return true;
   }
 

@@ -5,10 +5,12 @@
 // first, by their UTF-16 names compared code unit by code unit and then by
 // length (the shorter first), then numbered entries in ascending order;
 // resources with equal ids keep their reading order. Every resource keeps
-// its own language, so each is one entry of its type's directory.
+// its own language, so each is one entry of its type's directory. Adding
+// costs a logarithmic look-up whatever order the files give.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,24 +29,28 @@ struct ResourceId {
 };
 
 // The order of the directory: names (by code unit, shorter first), then numbers.
-bool idBefore(const ResourceId& a, const ResourceId& b);
+struct IdOrder {
+  bool operator()(const ResourceId& a, const ResourceId& b) const;
+};
 
 struct Resource {
-  ResourceId id;
   uint16_t language = 0;
   uint16_t memoryFlags = 0;
   std::span<const uint8_t> data;  // in a file the tree keeps
 };
 
 struct ResourceType {
-  ResourceId id;
-  std::vector<Resource> resources;  // in directory order
+  // The resources by id; those of one id in reading order.
+  std::map<ResourceId, std::vector<Resource>, IdOrder> resources;
+  uint32_t count = 0;
   uint32_t namedCount = 0;
   uint32_t numberedCount = 0;
 };
 
 class ResourceTree {
  public:
+  using Types = std::map<ResourceId, ResourceType, IdOrder>;
+
   // Keeps a resource file's bytes for the run; the resources read from it
   // point into them.
   std::span<const uint8_t> keep(std::vector<uint8_t> bytes);
@@ -52,10 +58,10 @@ class ResourceTree {
   // Adds a resource to its type (made when new). Returns false when the
   // type already holds the same number, or the same name in the same
   // language; the resource is added all the same, behind those.
-  bool add(const ResourceId& type, Resource resource);
+  bool add(const ResourceId& type, const ResourceId& id, Resource resource);
 
   bool empty() const { return types_.empty(); }
-  const std::vector<ResourceType>& types() const { return types_; }
+  const Types& types() const { return types_; }
   uint32_t namedTypes() const { return namedTypes_; }
   uint32_t numberedTypes() const { return numberedTypes_; }
   uint32_t resourceCount() const { return resourceCount_; }
@@ -64,7 +70,7 @@ class ResourceTree {
 
  private:
   std::vector<std::vector<uint8_t>> files_;
-  std::vector<ResourceType> types_;
+  Types types_;
   uint32_t namedTypes_ = 0;
   uint32_t numberedTypes_ = 0;
   uint32_t resourceCount_ = 0;

@@ -106,9 +106,11 @@ const std::vector<LayerRow> layers = {
 };
 
 // Test folders that may include more than their module: the kernel's
-// source-position tests read back line tables that the linker's writer made.
+// source-position tests read back line tables that the linker's writer made;
+// the linker's tests link .res files that the resource library wrote.
 const std::vector<LayerRow> testOnly = {
     {"runtime/kernel/tests", {"linker"}},
+    {"linker/tests", {"resources"}},
 };
 
 bool isWithin(std::string_view path, std::string_view folder) {

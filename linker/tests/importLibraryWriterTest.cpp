@@ -157,7 +157,7 @@ TEST_P(ImportLibraryWriter, ArchiveOfDescriptorNullsAndOneObjectPerExport) {
     EXPECT_EQ(m.header % 2, 0u) << m.name;
   }
   ASSERT_EQ(names, (std::vector<std::string>{"/", "//", "/0", "/0", "/0", "/0", "/0"}));
-  EXPECT_EQ(members[1].data, std::string("app.dll\0", 8));
+  EXPECT_EQ(members[1].data, "app.dll/\n");
 
   // The linker member: big-endian count and offsets, names in member order.
   const std::string& linker = members[0].data;
@@ -353,7 +353,7 @@ TEST_P(ImportLibraryWriter, DefinitionToImportLibraryOnly) {
   LinkOutcome folded = link({"-C", "-defToImportLib:lib/App.Dll", "-implib:folded.lib", "app.def"});
   ASSERT_EQ(folded.result, 0) << folded.out;
   const std::vector<Member> upper = membersOf(dir.read("folded.lib"));
-  EXPECT_EQ(upper[1].data, std::string("APP.dll\0", 8));
+  EXPECT_EQ(upper[1].data, "APP.dll/\n");
   EXPECT_EQ(ObjectView(upper[2].data).symbols[0].name, "__IMPORT_DESCRIPTOR_APP");
 }
 
