@@ -106,11 +106,9 @@ const std::vector<LayerRow> layers = {
 };
 
 // Test folders that may include more than their module: the kernel's
-// source-position tests read back line tables that the linker's writer made;
-// the linker's tests link .res files that the resource library wrote.
+// source-position tests read back line tables that the linker's writer made.
 const std::vector<LayerRow> testOnly = {
     {"runtime/kernel/tests", {"linker"}},
-    {"linker/tests", {"resources"}},
 };
 
 bool isWithin(std::string_view path, std::string_view folder) {
