@@ -269,10 +269,11 @@ TEST_P(ImportLibraryWriter, ArchiveOfDescriptorNullsAndOneObjectPerExport) {
 }
 
 // The linker reads its own library: the program imports f and g from
-// app.dll, through the thunk and through the slot.
+// app.dll, through the thunk and through the slot; g is exported as h, the
+// name the program imports.
 TEST_P(ImportLibraryWriter, TheLinkerLinksAgainstItsOwnLibrary) {
   const Target& t = GetParam();
-  writeDll("LIBRARY app\nEXPORTS\n  f\n  g\n");
+  writeDll("LIBRARY app\nEXPORTS\n  f\n  h=g\n");
   ASSERT_EQ(link({"-implib:app.lib", "app.obj", "app.def"}).result, 0);
   CoffBuilder program;
   program.machine = t.machine;
@@ -288,7 +289,7 @@ TEST_P(ImportLibraryWriter, TheLinkerLinksAgainstItsOwnLibrary) {
   std::vector<ImportedModule> modules = importsOf(PeImageView(dir.read("main.exe")));
   ASSERT_EQ(modules.size(), 1u);
   EXPECT_EQ(modules[0].dll, "app.dll");
-  EXPECT_EQ(modules[0].entries, (std::vector<std::string>{"f", "g"}));
+  EXPECT_EQ(modules[0].entries, (std::vector<std::string>{"f", "h"}));
 }
 
 TEST_P(ImportLibraryWriter, ModuleWithoutExportsGetsNoLibrary) {
