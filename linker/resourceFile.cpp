@@ -28,6 +28,8 @@ class ResourceFileReader {
       entry->resource.data = bytes_.slice(entry->dataAt, size);
       if (!link_.resources.add(entry->type, entry->id, entry->resource))
         link_.reporter.linkWarning(2533, fileName_, entry->id.text());
+      if (!link_.resources.directoriesFit())
+        link_.reporter.linkFatal(2538, fileName_, "Too many entries in a resource directory");
       if (size == 0) link_.reporter.linkFatal(2538, fileName_, "Dummy resource");
       at = entry->dataAt + size;
       if (wide) at = alignUp(at, 4);

@@ -23,7 +23,10 @@ namespace zrk::link {
 // Adds the file's resources to link.resources. A header that the file's end
 // cuts short ends the reading quietly; data cut short is 2507. Fatal 2538
 // with " Too long resource identifier or type name" for a name of 100
-// characters or more and with "Dummy resource" for an entry without data;
+// characters or more, with "Dummy resource" for an entry without data and
+// with "Too many entries in a resource directory" when a type would hold
+// more than 65535 named or 65535 numbered resources (or the tree as many
+// types), which the image's directories cannot count;
 // warning 2533 for an id its type already holds (the resource is kept).
 void readResourceFile(LinkContext& link, InputFile file);
 

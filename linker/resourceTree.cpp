@@ -17,7 +17,10 @@ std::span<const uint8_t> ResourceTree::keep(std::vector<uint8_t> bytes) { return
 
 bool ResourceTree::add(const ResourceId& typeId, const ResourceId& id, Resource resource) {
   auto [typeAt, newType] = types_.try_emplace(typeId);
-  if (newType) ++(typeId.named ? namedTypes_ : numberedTypes_);
+  if (newType) {
+    const uint32_t types = ++(typeId.named ? namedTypes_ : numberedTypes_);
+    largestCount_ = std::max(largestCount_, types);
+  }
   ResourceType& type = typeAt->second;
   auto [idAt, newId] = type.resources.try_emplace(id);
   std::vector<Resource>& same = idAt->second;
@@ -27,7 +30,7 @@ bool ResourceTree::add(const ResourceId& typeId, const ResourceId& id, Resource 
                                   return r.language == resource.language;
                                 }));
   ++type.count;
-  ++(id.named ? type.namedCount : type.numberedCount);
+  largestCount_ = std::max(largestCount_, ++(id.named ? type.namedCount : type.numberedCount));
   ++resourceCount_;
   dataSize_ += (resource.data.size() + 3) & ~uint64_t{3};
   same.push_back(resource);

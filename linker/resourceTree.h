@@ -67,6 +67,9 @@ class ResourceTree {
   uint32_t resourceCount() const { return resourceCount_; }
   // Every resource's data size raised to a multiple of 4, summed.
   uint64_t dataSize() const { return dataSize_; }
+  // True while every directory's named and numbered counts fit the 16-bit
+  // fields of the image's resource directories.
+  bool directoriesFit() const { return largestCount_ <= 0xFFFF; }
 
  private:
   std::vector<std::vector<uint8_t>> files_;
@@ -75,6 +78,7 @@ class ResourceTree {
   uint32_t numberedTypes_ = 0;
   uint32_t resourceCount_ = 0;
   uint64_t dataSize_ = 0;
+  uint32_t largestCount_ = 0;  // of the named or numbered entries of one directory
 };
 
 }  // namespace zrk::link

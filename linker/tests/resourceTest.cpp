@@ -235,6 +235,26 @@ TEST_F(ResourceLink, BadFilesEndTheRun) {
   }
 }
 
+// A directory counts its named and its numbered entries in 16 bits each:
+// a type of 65535 numbered resources fits, one more is refused.
+TEST_F(ResourceLink, DirectoryCountsFitTheirFields) {
+  for (uint32_t count : {0xFFFFu, 0x10000u}) {
+    std::string file;
+    for (uint32_t id = 0; id < count; ++id) file += narrowEntry(1, static_cast<uint16_t>(id), "x");
+    dir.write("many.res", file);
+    LinkOutcome linked = link({"many.res"});
+    if (count == 0xFFFF) {
+      EXPECT_EQ(linked.result, 0) << linked.out;
+      const PeImageView image(dir.read("out.exe"));
+      const uint32_t typeDirectory = image.directoryAddress(pe::directory::resources) + 16 + 8;
+      EXPECT_EQ(image.u16At(typeDirectory + 14), 0xFFFF);
+    } else {
+      EXPECT_EQ(linked.result, 1);
+      EXPECT_EQ(linked.out, "Fatal error 2538: 'many.res' - resources error: Too many entries in a resource directory.\n");
+    }
+  }
+}
+
 // The section stands between the linker's other sections, read-only and
 // shared; its directory size is raised to a multiple of 4096.
 TEST_F(ResourceLink, SectionAndDirectory) {
