@@ -7,6 +7,7 @@
 #include "runtime/chainDB/blockAllocator.h"
 #include "runtime/chainDB/btreeCatalog.h"
 #include "runtime/chainDB/byteImage.h"
+#include "runtime/chainDB/caughtError.h"
 #include "runtime/chainDB/chainDBErrors.h"
 #include "runtime/chainDB/references.h"
 #include "runtime/chainDB/shareModes.h"
@@ -54,6 +55,18 @@ uint32_t driveOf(std::u16string_view name) {
   raiseError(chainDB_InvalidDBFileName);
 }
 
+// Finishes making a descriptor: when work raises, the descriptor is closed
+// (its file, with the file's share claims) before the error travels on.
+template <typename Work>
+std::unique_ptr<FILEDESCR> finished(std::unique_ptr<FILEDESCR> db, Work&& work) {
+  auto failed = runCatching([&] { work(*db); });
+  if (failed) {
+    db.reset();
+    failed->raiseAgain();
+  }
+  return db;
+}
+
 }  // namespace
 
 void FILEDESCR::openFile(RandomAccessFile::Mode mode, bool wantsWriting, bool othersRead, bool othersWrite) {
@@ -65,33 +78,33 @@ void FILEDESCR::openFile(RandomAccessFile::Mode mode, bool wantsWriting, bool ot
 
 std::unique_ptr<FILEDESCR> FILEDESCR::create(std::u16string_view name, Kind kind, Layout layout,
                                              bool copyDestination) {
-  std::unique_ptr<FILEDESCR> db(new FILEDESCR(name, kind, layout));
-  db->header = newHeader(kind, layout);
-  if (kind == Kind::memory) {
-    db->memory_ = std::make_unique<MemoryBlocks>();
-    return db;
-  }
-  db->header.drive = driveOf(name);
-  // Opened without emptying: the file's contents go only once no other
-  // open holds it, and after its header says an update is under way.
-  db->openFile(RandomAccessFile::Mode::openAlways, true, copyDestination, false);
-  db->header.blocksCached = true;
-  // The header block and the lock area come first, at 0.
-  db->allocate(headerBytes(layout));
-  db->allocate(lockAreaBytes);
-  db->writeHeader();
-  if (int error = db->file_->setSize(headerBytes(layout))) raiseSystemError(error);
-  std::array<uint8_t, lockAreaBytes> lockArea{};
-  auto done = db->file_->writeAt(headerBytes(layout), lockArea.data(), lockArea.size());
-  if (done.bytes < lockArea.size()) db->ioFailure(done, true);
-  db->pages_ = std::make_unique<FilePages>(*db->file_, dataStart(layout));
-  return db;
+  std::unique_ptr<FILEDESCR> made(new FILEDESCR(name, kind, layout));
+  return finished(std::move(made), [&](FILEDESCR& db) {
+    db.header = newHeader(kind, layout);
+    if (kind == Kind::memory) {
+      db.memory_ = std::make_unique<MemoryBlocks>();
+    } else {
+      db.header.drive = driveOf(name);
+      // Opened without emptying: the file's contents go only once no other
+      // open holds it, and after its header says an update is under way.
+      db.openFile(RandomAccessFile::Mode::openAlways, true, copyDestination, false);
+      db.header.blocksCached = true;
+      // The header block and the lock area come first, at 0.
+      db.allocate(headerBytes(layout));
+      db.allocate(lockAreaBytes);
+      db.writeHeader();
+      if (int error = db.file_->setSize(headerBytes(layout))) raiseSystemError(error);
+      std::array<uint8_t, lockAreaBytes> lockArea{};
+      auto done = db.file_->writeAt(headerBytes(layout), lockArea.data(), lockArea.size());
+      if (done.bytes < lockArea.size()) db.ioFailure(done, true);
+      db.pages_ = std::make_unique<FilePages>(*db.file_, dataStart(layout));
+    }
+    if (!copyDestination) db.save();
+  });
 }
 
 std::unique_ptr<FILEDESCR> FILEDESCR::Create(std::u16string_view name, Kind kind, Layout layout) {
-  auto db = create(name, kind, layout, false);
-  db->save();
-  return db;
+  return create(name, kind, layout, false);
 }
 
 std::unique_ptr<FILEDESCR> FILEDESCR::CreateCopyDestination(std::u16string_view name, Kind kind, Layout layout) {
@@ -99,47 +112,47 @@ std::unique_ptr<FILEDESCR> FILEDESCR::CreateCopyDestination(std::u16string_view 
 }
 
 std::unique_ptr<FILEDESCR> FILEDESCR::Open(std::u16string_view name, Layout layout, OpenOptions options) {
-  uint32_t drive = driveOf(name);
-  std::unique_ptr<FILEDESCR> db(new FILEDESCR(name, Kind::file, layout));
-  if (options.readOnly) {
-    db->openFile(RandomAccessFile::Mode::openExistingReadOnly, false, true, false);
-  } else {
-    db->openFile(RandomAccessFile::Mode::openExistingWriteIfAllowed, true, false, false);
-  }
-  FileHeader& h = db->header;
-  h.kind = static_cast<uint8_t>(Kind::file);
-  h.modeBits = openModeBits;
-  h.inTransaction = true;
-  h.shareMode = notShared;
-  h.retryCount = defaultRetryCount;
-  h.retryDelay = defaultRetryDelay;
-  h.drive = drive;
-  h.freeSelectorHead = noFreeSelector;
-  h.blocksCached = true;
-  db->load(db->readStoredHeader(options.acceptInvalid));
-  if (h.blockMode) loadReferenceCache(*db);
-  return db;
+  std::unique_ptr<FILEDESCR> made(new FILEDESCR(name, Kind::file, layout));
+  return finished(std::move(made), [&](FILEDESCR& db) {
+    FileHeader& h = db.header;
+    h.drive = driveOf(name);
+    if (options.readOnly) {
+      db.openFile(RandomAccessFile::Mode::openExistingReadOnly, false, true, false);
+    } else {
+      db.openFile(RandomAccessFile::Mode::openExistingWriteIfAllowed, true, false, false);
+    }
+    h.kind = static_cast<uint8_t>(Kind::file);
+    h.modeBits = openModeBits;
+    h.inTransaction = true;
+    h.shareMode = notShared;
+    h.retryCount = defaultRetryCount;
+    h.retryDelay = defaultRetryDelay;
+    h.freeSelectorHead = noFreeSelector;
+    h.blocksCached = true;
+    db.load(db.readStoredHeader(options.acceptInvalid));
+    if (h.blockMode) loadReferenceCache(db);
+  });
 }
 
 std::unique_ptr<FILEDESCR> FILEDESCR::OpenShare(std::u16string_view name, Layout layout, bool readOnly,
                                                 uint32_t share) {
-  uint32_t drive = driveOf(name);
-  uint8_t mode = share == sharedReadWrite || share == sharedRead ? static_cast<uint8_t>(share) : uint8_t{exclusive};
-  std::unique_ptr<FILEDESCR> db(new FILEDESCR(name, Kind::file, layout));
-  // Read-only opens too are opened for writing where the file allows it:
-  // the transaction locks are exclusive byte locks, which need it. The
-  // engine writes nothing for them (updates are refused).
-  db->openFile(RandomAccessFile::Mode::openExistingWriteIfAllowed, !readOnly, mode != exclusive,
-               mode == sharedReadWrite);
-  FileHeader& h = db->header;
-  h.kind = static_cast<uint8_t>(Kind::file);
-  h.sharedReadOnly = readOnly ? 1 : 0;
-  h.shareMode = mode;
-  h.retryCount = defaultRetryCount;
-  h.retryDelay = defaultRetryDelay;
-  h.drive = drive;
-  h.freeSelectorHead = noFreeSelector;
-  return db;
+  std::unique_ptr<FILEDESCR> made(new FILEDESCR(name, Kind::file, layout));
+  return finished(std::move(made), [&](FILEDESCR& db) {
+    FileHeader& h = db.header;
+    h.drive = driveOf(name);
+    uint8_t mode = share == sharedReadWrite || share == sharedRead ? static_cast<uint8_t>(share) : uint8_t{exclusive};
+    // Read-only opens too are opened for writing where the file allows it:
+    // the transaction locks are exclusive byte locks, which need it. The
+    // engine writes nothing for them (updates are refused).
+    db.openFile(RandomAccessFile::Mode::openExistingWriteIfAllowed, !readOnly, mode != exclusive,
+                mode == sharedReadWrite);
+    h.kind = static_cast<uint8_t>(Kind::file);
+    h.sharedReadOnly = readOnly ? 1 : 0;
+    h.shareMode = mode;
+    h.retryCount = defaultRetryCount;
+    h.retryDelay = defaultRetryDelay;
+    h.freeSelectorHead = noFreeSelector;
+  });
 }
 
 FileHeader FILEDESCR::readStoredHeader(bool acceptInvalid) {

@@ -5,6 +5,7 @@
 
 #include "foundation/path.h"
 #include "platform/nameCollation.h"
+#include "runtime/chainDB/caughtError.h"
 #include "runtime/chainDB/chainDBErrors.h"
 #include "runtime/chainDB/databaseCopy.h"
 #include "runtime/chainDB/shareModes.h"
@@ -50,8 +51,10 @@ std::unique_ptr<FILEDESCR> Databases::OpenShare(std::u16string_view name, uint32
 
 void Databases::Load(std::u16string_view fileName, std::u16string_view memoryName) {
   std::unique_ptr<FILEDESCR> file = FILEDESCR::Open(fileName, layout_, {.readOnly = true});
-  Copy(*file, memoryName, static_cast<uint32_t>(Kind::memory));
-  file->Close();
+  // The file is closed whatever the copy does.
+  auto failed = runCatching([&] { Copy(*file, memoryName, static_cast<uint32_t>(Kind::memory)); });
+  file.reset();
+  if (failed) failed->raiseAgain();
 }
 
 void Databases::Copy(FILEDESCR& source, std::u16string_view name, uint32_t kind) {
@@ -76,8 +79,11 @@ void Databases::Delete(std::u16string_view name, uint32_t kind) {
   int error = 0;
   auto file = zrk::platform::RandomAccessFile::open(path, zrk::platform::RandomAccessFile::Mode::openExistingReadOnly,
                                                     error);
-  if (file && openElsewhere(*file)) raiseError(chainDB_DBAlreadyOpen);
+  bool inUse = false;
+  auto failed = runCatching([&] { inUse = file && openElsewhere(*file); });
   file.reset();
+  if (failed) failed->raiseAgain();
+  if (inUse) raiseError(chainDB_DBAlreadyOpen);
   std::error_code removed;
   std::filesystem::remove(path, removed);
   if (removed) raiseSystemError(removed.value());

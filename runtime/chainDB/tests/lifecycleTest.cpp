@@ -255,7 +255,7 @@ TEST(NarrowTexts, GoThroughTheCodePage) {
   // A code page this system cannot convert to: the OS error of a bad argument.
   texts.setCodePage(1252);
   EXPECT_EQ(texts.codePage(), 1252u);
-  auto e = ZRK::Kernel::testing::raisedBy([&] { narrow.Open(1, files.name(), inFile); });
+  auto e = raisedBy([&] { narrow.Open(1, files.name(), inFile); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->description(), u"OS error: 22");
 }
@@ -292,16 +292,16 @@ TEST(ChainDBErrors, EveryCodeHasItsText) {
       {1334, u"Wrong chain's internal structure found in Term_delete"},
   };
   for (const auto& [code, text] : table) {
-    auto e = ZRK::Kernel::testing::raisedBy([&] { raiseError(static_cast<ErrorCode>(code)); });
+    auto e = raisedBy([&] { raiseError(static_cast<ErrorCode>(code)); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->code(), code);
     EXPECT_EQ(e->description(), text) << code;
   }
-  auto os = ZRK::Kernel::testing::raisedBy([] { raiseSystemError(5); });
+  auto os = raisedBy([] { raiseSystemError(5); });
   ASSERT_TRUE(os);
   EXPECT_EQ(os->code(), 1336u);
   EXPECT_EQ(os->description(), u"OS error: 5");
-  auto copy = ZRK::Kernel::testing::raisedBy([] { ZRK::Kernel::ZRK_ErrorExit(copyFailed); });
+  auto copy = raisedBy([] { ZRK::Kernel::ZRK_ErrorExit(copyFailed); });
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->code(), 777u);
   // A drive that is no letter.
