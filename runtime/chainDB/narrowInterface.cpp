@@ -20,6 +20,12 @@ FILEDESCR& NarrowInterface::database(uint32_t id) const {
   return *found->second;
 }
 
+std::vector<FILEDESCR*> NarrowInterface::openDatabases() const {
+  std::vector<FILEDESCR*> open;
+  for (const auto& [id, db] : registered_) open.push_back(db.get());
+  return open;
+}
+
 std::u16string NarrowInterface::key(uint32_t id, SelectorId selector, std::u16string_view key) {
   const Selector& s = selectorFor(database(id), selector);
   return texts_.key(key, s.descriptor.keySize - 1);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/chainDB/btreeCatalog.h"
 #include "runtime/chainDB/codePageTexts.h"
@@ -38,6 +39,8 @@ class NarrowInterface {
 
   // The open database registered under id; 1304 otherwise.
   FILEDESCR& database(uint32_t id) const;
+  // The open databases of this interface.
+  std::vector<FILEDESCR*> openDatabases() const;
   // A key for the tree of the selector (1322 for a bad one): converted and
   // cut to the tree's key length.
   std::u16string key(uint32_t id, SelectorId selector, std::u16string_view key);

@@ -33,6 +33,14 @@ FILEDESCR& WideInterface::database(Handle handle) const {
   return *handle->descriptor;
 }
 
+std::vector<FILEDESCR*> WideInterface::openDatabases() const {
+  std::vector<FILEDESCR*> open;
+  for (HandleCell* cell = cells_; cell != nullptr; cell = cell->next) {
+    if (cell->descriptor != nullptr) open.push_back(cell->descriptor);
+  }
+  return open;
+}
+
 Handle WideInterface::Create(std::u16string_view name, uint32_t kind) { return hold(databases_.Create(name, kind)); }
 
 Handle WideInterface::Open(std::u16string_view name, uint32_t kind) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "runtime/chainDB/databaseLifecycle.h"
 
@@ -46,6 +47,8 @@ class WideInterface {
 
   // The open database behind a handle; 1304 for any other handle.
   FILEDESCR& database(Handle handle) const;
+  // The open databases of this interface.
+  std::vector<FILEDESCR*> openDatabases() const;
 
  private:
   Handle hold(std::unique_ptr<FILEDESCR> db);
