@@ -171,6 +171,13 @@ TEST(ChainDBExports, WideCallsFailEnumerateAndRaise) {
     ZRK::Kernel::Run_Fail();
   }));
 
+  // A caller that takes the first solution and cuts the rest away.
+  const char16_t* first = nullptr;
+  uintptr_t chainsArgs[] = {word(h), word(&first)};
+  EXPECT_EQ(forEachSolution(zrkChainDB_ZRK_DB_Chains, chainsArgs, 2, [](void*) { return 0; }, nullptr), 1);
+  EXPECT_EQ(std::u16string(first), u"letters");
+  EXPECT_EQ(ZRK::Kernel::GetBackTrackPoints(), 0u);
+
   uint32_t counts[4] = {};
   ZRK_DB_Statistics(h, &counts[0], &counts[1], &counts[2], &counts[3]);
   EXPECT_EQ(counts[0], 4u);
