@@ -18,7 +18,6 @@ namespace {
 using zrk::platform::RandomAccessFile;
 
 constexpr uint32_t openModeBits = 0x20A2;
-constexpr uint8_t notShared = 3;
 constexpr uint32_t defaultRetryCount = 100;
 constexpr uint32_t defaultRetryDelay = 10;
 
