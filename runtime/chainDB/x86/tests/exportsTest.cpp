@@ -206,6 +206,27 @@ TEST(ChainDBExports, WideCallsFailEnumerateAndRaise) {
   setTermCodec(nullptr);
 }
 
+// A database closed between two solutions is looked up again, not
+// followed: the next solution raises 1304.
+TEST(ChainDBExports, AnEnumerationOfAClosedDatabaseRaises) {
+  Handle h = nullptr;
+  ZRK_DB_Create(&h, u"closing", inMemory);
+  uint32_t selector = 0;
+  ZRK_DB_BtCreate6(h, u"first", &selector, 4, 2, 0);
+  ZRK_DB_BtCreate6(h, u"second", &selector, 4, 2, 0);
+  int solutions = 0;
+  unsigned code = raisedCode([&] {
+    const char16_t* name = nullptr;
+    eachSolution(zrkChainDB_ZRK_DB_BTrees, {word(h), word(&name)}, [&] {
+      ++solutions;
+      ZRK_DB_Close(h);
+    });
+  });
+  EXPECT_EQ(solutions, 1);
+  EXPECT_EQ(code, chainDB_NotOpenDB);
+  ZRK_DB_Delete(u"closing", inMemory);
+}
+
 TEST(ChainDBExports, EightBitIdsAndCodePage) {
   DatabaseFiles files;
   EXPECT_EQ(ZRK_DB8_GetCodePage(), 0u);
