@@ -1,5 +1,7 @@
 #include "runtime/chainDB/x86/exportedLibrary.h"
 
+#include <vector>
+
 #include "runtime/chainDB/chainDBErrors.h"
 #include "runtime/kernel/runTimeError.h"
 
@@ -20,21 +22,21 @@ Library& library() {
   return state;
 }
 
-}  // namespace
-
-WideInterface& wide() { return library().wide; }
-NarrowInterface& narrow() { return library().narrow; }
-
-// Whether any open database answers yes.
+// The first database open in either interface that test accepts, or null.
 template <typename Test>
 FILEDESCR* openDatabaseWhere(Test&& test) {
-  for (const std::vector<FILEDESCR*>& open : {wide().openDatabases(), narrow().openDatabases()}) {
+  for (const std::vector<FILEDESCR*>& open : {library().wide.openDatabases(), library().narrow.openDatabases()}) {
     for (FILEDESCR* db : open) {
       if (test(*db)) return db;
     }
   }
   return nullptr;
 }
+
+}  // namespace
+
+WideInterface& wide() { return library().wide; }
+NarrowInterface& narrow() { return library().narrow; }
 
 FILEDESCR& descriptor(FILEDESCR* db) {
   FILEDESCR* found = openDatabaseWhere([&](FILEDESCR& open) { return &open == db; });
