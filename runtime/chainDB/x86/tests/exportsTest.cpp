@@ -245,6 +245,23 @@ TEST(ChainDBExports, EightBitIdsAndCodePage) {
   EXPECT_EQ(ref, 5u);
   EXPECT_EQ(namesOf(zrkChainDB_ZRK_DB8_Btrees, 7), (std::vector<std::u16string>{u"\u00fcber"}));
   EXPECT_TRUE(fails([&] { ZRK_DB8_ChainFirst(7, u"absent", &ref); }));
+  // Chain names pass through the code page both ways.
+  BinaryCodec codec;
+  setTermCodec(&codec);
+  uint32_t first = 0, second = 0;
+  ZRK_DB8_ChainInsertz(nullptr, 7, u"b\u00e4ume", termOf("oak"), &first);
+  ZRK_DB8_ChainInsertz(nullptr, 7, u"b\u00e4ume", termOf("ash"), &second);
+  EXPECT_EQ(namesOf(zrkChainDB_ZRK_DB8_Chains, 7), (std::vector<std::u16string>{u"b\u00e4ume"}));
+  std::vector<std::string> terms;
+  std::vector<uint32_t> refs;
+  void* term = nullptr;
+  eachSolution(zrkChainDB_ZRK_DB8_ChainTerms, {0, 7, word(u"b\u00e4ume"), word(&term), word(&ref)}, [&] {
+    terms.push_back(textOfTerm(term));
+    refs.push_back(ref);
+  });
+  EXPECT_EQ(terms, (std::vector<std::string>{"oak", "ash"}));
+  EXPECT_EQ(refs, (std::vector<uint32_t>{first, second}));
+  setTermCodec(nullptr);
   ZRK_DB8_EndTransaction(7);
   EXPECT_EQ(raisedCode([&] { ZRK_DB8_Close(7); }), chainDB_NotInTransaction);
   ZRK_DB8_BeginTransaction(7, 2);
