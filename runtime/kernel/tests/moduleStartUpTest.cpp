@@ -55,7 +55,8 @@ std::vector<uint8_t> imageOf(const std::vector<TestSection>& sections) {
 class ModuleRoots : public ::testing::Test {
  protected:
   void TearDown() override { ZRK_deregistrate_module(mapped.base()); }
-  unsigned rangesAfter(void (*registration)(const void*)) {
+  template <typename Registration>
+  unsigned rangesAfter(Registration registration) {
     unsigned before = rootRangeCount();
     registration(mapped.base());
     return rootRangeCount() - before;
