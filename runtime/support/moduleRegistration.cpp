@@ -169,10 +169,6 @@ void defineContexts(const moduleRecord& record, IPredefinedContextsBuilder* buil
   });
 }
 
-void ZRK_STDCALL defineAllModules(IPredefinedContextsBuilder* builder) {
-  for (const moduleRecord* record = firstModuleRecord(); record; record = record->next) defineContexts(*record, builder);
-}
-
 void ZRK_STDCALL defineRegisteredModule(IPredefinedContextsBuilder* builder) {
   if (pending.current) defineContexts(*pending.current, builder);
 }
@@ -183,6 +179,10 @@ void registerPending() {
 }
 
 }  // namespace
+
+void defineModuleContexts(IPredefinedContextsBuilder* builder) {
+  for (const moduleRecord* record = firstModuleRecord(); record; record = record->next) defineContexts(*record, builder);
+}
 
 moduleRecord* recordModuleDictionary(const void* moduleHandle, bool dynamic, const dicofdic* dictionary) {
   return Registration(moduleHandle, dynamic).run(dictionary);
@@ -197,7 +197,7 @@ int RunUnitInitialization(const void* module) {
                             {static_cast<uint32_t>(reinterpret_cast<uintptr_t>(module))});
   if (!pending.contextsBuilderInstalled) {
     pending.contextsBuilderInstalled = true;
-    ZRK::Kernel::memProf_SetContextsBuilder(defineAllModules);
+    ZRK::Kernel::memProf_SetContextsBuilder(defineModuleContexts);
   }
   return 0;
 }

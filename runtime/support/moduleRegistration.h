@@ -24,6 +24,7 @@
 #pragma once
 
 #include "foundation/callingConvention.h"
+#include "runtime/kernel/memoryProfile.h"
 #include "runtime/support/moduleRecords.h"
 
 namespace ZRK::RunTime {
@@ -43,5 +44,12 @@ int ZRK_STDCALL InitializationDictionaries(const dicofdic* dictionary);
 // interfaces' canonical pointers re-pointed), any other stays; a non-null
 // module's root ranges are dropped.
 void ZRK_STDCALL RunUnitTermination(const void* module);
+
+// The memory profiler's contexts of every registered module (the builder
+// that RunUnitInitialization installs): under the module's file name
+// without its directory (empty when it cannot be read), each class's
+// object context, then the domain contexts of each type of its kind-3
+// table.
+void ZRK_STDCALL defineModuleContexts(ZRK::Kernel::IPredefinedContextsBuilder* builder);
 
 }  // namespace ZRK::RunTime

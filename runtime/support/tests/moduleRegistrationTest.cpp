@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/rootRanges.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/symbolTable.h"
 #include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 #include "runtime/support/descriptors/descriptorClasses.h"
 #include "runtime/support/objects/objectLayout.h"
+#include "runtime/support/tests/descriptorTestSupport.h"
 
 namespace ZRK::RunTime {
 namespace {
@@ -26,6 +28,10 @@ const ScopeOptions interface{.isInterface = true};
 Word word(const void* record, size_t offset) { return readWord(record, offset); }
 const void* canonicalOf(const scopeDescriptor* s) { return s->canonical(); }
 
+// Handles of test modules: addresses in this program's image, as module
+// handles lie in their module's.
+int moduleHandles[8];
+
 // Modules registered as dynamic, unloaded at the end in reverse order.
 class ModuleRegistration : public ::testing::Test {
  protected:
@@ -37,11 +43,10 @@ class ModuleRegistration : public ::testing::Test {
     pairs.push_back({-2, nullptr});
     auto* dictionary = static_cast<dicofdic*>(ZRK::Kernel::AllocUncollectableHeap(pairs.size() * sizeof(dicofdic)));
     std::copy(pairs.begin(), pairs.end(), dictionary);
-    handles.push_back(&handleWords[handles.size()]);
+    handles.push_back(&moduleHandles[handles.size()]);
     return recordModuleDictionary(handles.back(), true, dictionary);
   }
   std::vector<const void*> handles;
-  int handleWords[8] = {};
 };
 
 TEST_F(ModuleRegistration, InterfacesOfOneNameShareTheFirstRegistered) {
@@ -181,6 +186,45 @@ TEST_F(ModuleRegistration, AnErrorBecomesTheResultAfterItsReport) {
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->classListHead, failing);
   record->classListHead = noClass;
+}
+
+// The calls of the fake that name the text.
+std::vector<std::u16string> callsNaming(const testing::ContextsBuilderFake& fake, std::u16string_view text) {
+  std::vector<std::u16string> out;
+  for (const std::u16string& call : fake.calls)
+    if (call.find(text) != std::u16string::npos) out.push_back(call);
+  return out;
+}
+
+TEST_F(ModuleRegistration, ContextsOfRegisteredModulesCarryTheModulesFileName) {
+  DescriptorBuilder image(MethodTableForm::importSlot);
+  const scopeDescriptor* shape = image.scope(u"shapeOfContexts", interface);
+  ObjectClass circle = image.objectClass(u"circleOfContexts", wordSize, 0, false,
+                                         image.interfaceType(u"shapeOfContexts", shape), {.line = 3, .column = 1});
+  const typeDescriptor* colour = image.compoundType(u"colourOfContexts", circle.scope, {{u"rgb"}});
+  registerModule({{1, image.table({shape, circle.scope})}, {3, image.table({colour})}});
+  testing::ContextsBuilderFake fake;
+  defineModuleContexts(&fake.builder);
+  EXPECT_EQ(callsNaming(fake, u"object|circleOfContexts"),
+            (std::vector<std::u16string>{u"object|circleOfContexts|3:1|shapeOfContexts|runFactsTests"}));
+  std::vector<std::u16string> domains = callsNaming(fake, u"colourOfContexts");
+  ASSERT_FALSE(domains.empty());
+  for (const std::u16string& call : domains) EXPECT_TRUE(call.ends_with(u"|runFactsTests")) << std::string(call.begin(), call.end());
+}
+
+// Records reachable only from zrkRun's root section outlive collections
+// while the collector's roots are the recorded ranges alone.
+TEST_F(ModuleRegistration, RecordsSurviveMinimizedRoots) {
+  DescriptorBuilder image(MethodTableForm::importSlot);
+  moduleRecord* record = registerModule({{1, image.table({})}});
+  void* watched = record;
+  ZRK::Kernel::RegisterWeakPointer(&watched, record);
+  record = nullptr;
+  ZRK::Kernel::SetMinimizedRootsEnable();
+  for (int i = 0; i < 3; ++i) ZRK::Kernel::GarbageCollector();
+  ZRK::Kernel::SetMinimizedRootsDisable();
+  EXPECT_NE(watched, nullptr);
+  ZRK::Kernel::UnRegisterWeakPointer(&watched);
 }
 
 }  // namespace
