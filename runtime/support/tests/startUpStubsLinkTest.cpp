@@ -4,21 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <cstdlib>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "linker/tests/linkRunHarness.h"
-#include "linker/tests/peImageView.h"
+#include "platform/tests/scratchFolder.h"
+#include "runtime/kernel/imageHeaders.h"
 
 namespace {
 
-using zrk::link::testing::LinkOutcome;
-using zrk::link::testing::PeImageView;
-using zrk::link::testing::runLinkWith;
-using zrk::link::testing::ScratchDirectory;
+using ZRK::Kernel::Bytes;
 
 constexpr const char* objdump = "/usr/bin/i686-w64-mingw32-objdump";
 constexpr const char* assembler = "/usr/bin/i686-w64-mingw32-as";
@@ -75,12 +77,42 @@ EXPORTS
 ExitProcess@4
 )";
 
-bool run(const std::string& command) { return std::system((command + " > tool.out 2>&1").c_str()) == 0; }
+// A PE32 file read by relative addresses, through its section table.
+class PeFile {
+ public:
+  explicit PeFile(std::string bytes) : bytes_(std::move(bytes)) {
+    headers_ = ZRK::Kernel::peHeaders(ZRK::Kernel::ImageMemory(reinterpret_cast<uintptr_t>(bytes_.data())));
+  }
+  bool isPe32() const { return headers_ && headers_->magic == ZRK::Kernel::pe32Magic; }
+  uint32_t entryPoint() const { return headers_->optionalHeader.u32(16); }
+  uint32_t imageBase() const { return headers_->optionalHeader.u32(28); }
+  uint32_t importDirectory() const { return headers_->optionalHeader.u32(96 + 8); }
+  uint32_t u32At(uint32_t address) const {
+    size_t at = offsetOf(address);
+    return Bytes(reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()).u32(at);
+  }
+  std::string textAt(uint32_t address) const { return std::string(bytes_.c_str() + offsetOf(address)); }
+
+ private:
+  // The file offset of a relative address; past the file when no section
+  // holds it.
+  size_t offsetOf(uint32_t address) const {
+    for (uint16_t i = 0; i < headers_->sectionCount; ++i) {
+      Bytes entry = headers_->sectionTable.sub(40ull * i, 40);
+      const uint32_t start = entry.u32(12), rawSize = entry.u32(16), rawPointer = entry.u32(20);
+      if (address >= start && address - start < rawSize && rawPointer + (address - start) + 4 <= bytes_.size())
+        return rawPointer + (address - start);
+    }
+    throw std::out_of_range("no section holds the address");
+  }
+  std::string bytes_;
+  std::optional<ZRK::Kernel::PeHeaders> headers_;
+};
 
 // Import address-table slot (relative address) -> import name.
-std::map<uint32_t, std::string> importSlots(const PeImageView& image) {
+std::map<uint32_t, std::string> importSlots(const PeFile& image) {
   std::map<uint32_t, std::string> slots;
-  for (uint32_t d = image.directoryAddress(1);; d += 20) {
+  for (uint32_t d = image.importDirectory();; d += 20) {
     const uint32_t lookup = image.u32At(d), table = image.u32At(d + 16);
     if (table == 0) break;
     for (uint32_t i = 0;; ++i) {
@@ -92,31 +124,43 @@ std::map<uint32_t, std::string> importSlots(const PeImageView& image) {
   return slots;
 }
 
-TEST(StartUpStubsLink, TheEntryCallsTheImportsInStartUpOrder) {
-  for (const char* tool : {objdump, assembler, dlltool})
-    if (std::FILE* f = std::fopen(tool, "rb")) std::fclose(f); else GTEST_SKIP() << "no " << tool;
-  ScratchDirectory dir;
-  dir.write("program.s", programSource);
-  dir.write("zrkKernel.def", kernelDefinition);
-  dir.write("zrkRun.def", runDefinition);
-  dir.write("kernel32.def", systemDefinition);
-  ASSERT_TRUE(run(std::string(assembler) + " program.s -o program.obj")) << dir.read("tool.out");
-  for (const char* name : {"zrkKernel", "zrkRun", "kernel32"})
-    ASSERT_TRUE(run(std::string(dlltool) + " -k -d " + name + ".def -l " + name + ".lib")) << dir.read("tool.out");
-  LinkOutcome outcome = runLinkWith({"-Entry:_ZRKStartUp@0", "program.obj", ZRK_START_UP_STUBS, "zrkKernel.lib",
-                                     "zrkRun.lib", "kernel32.lib"});
-  ASSERT_EQ(outcome.result, 0) << outcome.out << outcome.err;
+class StartUpStubsLink : public ::testing::Test {
+ protected:
+  // Runs a command in the scratch folder; its output goes to tool.out.
+  bool run(const std::string& command) const {
+    return std::system(("cd '" + folder.path().string() + "' && " + command + " > tool.out 2>&1").c_str()) == 0;
+  }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(folder.file(name)) << text; }
+  std::string read(const std::string& name) const {
+    std::ifstream in(folder.file(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  zrk::platform::testing::ScratchFolder folder;
+};
 
-  PeImageView image(dir.read("out.exe"));
-  ASSERT_FALSE(image.is64());
+TEST_F(StartUpStubsLink, TheEntryCallsTheImportsInStartUpOrder) {
+  for (const char* tool : {objdump, assembler, dlltool})
+    if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no " << tool;
+  write("program.s", programSource);
+  write("zrkKernel.def", kernelDefinition);
+  write("zrkRun.def", runDefinition);
+  write("kernel32.def", systemDefinition);
+  ASSERT_TRUE(run(std::string(assembler) + " program.s -o program.obj")) << read("tool.out");
+  for (const char* name : {"zrkKernel", "zrkRun", "kernel32"})
+    ASSERT_TRUE(run(std::string(dlltool) + " -k -d " + name + ".def -l " + name + ".lib")) << read("tool.out");
+  ASSERT_TRUE(run(std::string(ZRK_LINKER) + " -Entry:_ZRKStartUp@0 -Out:program.exe program.obj " +
+                  ZRK_START_UP_STUBS + " zrkKernel.lib zrkRun.lib kernel32.lib"))
+      << read("tool.out");
+
+  PeFile image(read("program.exe"));
+  ASSERT_TRUE(image.isPe32());
   const std::map<uint32_t, std::string> slots = importSlots(image);
-  const uint64_t base = image.imageBase();
-  const uint64_t entry = base + image.entryPoint();
+  const uint32_t base = image.imageBase();
+  const uint32_t entry = base + image.entryPoint();
   char range[120];
-  std::snprintf(range, sizeof range, " -d --start-address=0x%llx --stop-address=0x%llx out.exe",
-                static_cast<unsigned long long>(entry), static_cast<unsigned long long>(entry + 0x60));
-  ASSERT_TRUE(run(std::string(objdump) + range)) << dir.read("tool.out");
-  const std::string listing = dir.read("tool.out");
+  std::snprintf(range, sizeof range, " -d --start-address=0x%x --stop-address=0x%x program.exe", entry, entry + 0x60);
+  ASSERT_TRUE(run(std::string(objdump) + range)) << read("tool.out");
+  const std::string listing = read("tool.out");
 
   // "call   *0x403040": a call through an import slot.
   std::vector<std::string> called;

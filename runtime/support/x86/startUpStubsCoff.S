@@ -1,27 +1,3 @@
-// The COFF form of the start-up stubs, which the linker puts into every
-// compiled module: calls go through the import slots ("__imp_" names) of
-// zrkKernel's, zrkRun's and the system's exports, addresses are absolute
-// (the image's relocations fix them).
-#define STUB(elfName, coffName) \
-        .globl coffName; \
-        coffName:
-#define SETUP_BASE
-#define IMPORT_CALL(name) call dword ptr [IMPORT_##name]
-#define PUSH_ADDRESS(symbol) push OFFSET symbol
-#define MODULE_WORD(name) dword ptr [name]
-#define GOAL _ZARNIK_Goal
-#define DICTIONARY _ZRKStartOfDictionary
-#define zrkModule_tryCallHook "?tryCallHook@ZRKDllHook@RunTime@ZRK@@SGHPAUHINSTANCE__@@KPAX@Z"
-
-#define IMPORT_KernelUnitInitialization "__imp_?KernelUnitInitialization@Kernel@ZRK@@YGHPAUHINSTANCE__@@@Z"
-#define IMPORT_KernelUnitInitialization2 "__imp_?KernelUnitInitialization2@Kernel@ZRK@@YGHPAUHINSTANCE__@@_N@Z"
-#define IMPORT_KernelUnitTermination "__imp_?KernelUnitTermination@Kernel@ZRK@@YAXPAUHINSTANCE__@@@Z"
-#define IMPORT_ExeInitialization "__imp_?ExeInitialization@Kernel@ZRK@@YAHXZ"
-#define IMPORT_RunGoal "__imp_?RunGoal@Kernel@ZRK@@YGIP6AIXZ@Z"
-#define IMPORT_ExeTermination "__imp_?ExeTermination@Kernel@ZRK@@YAXH@Z"
-#define IMPORT_RunUnitInitialization "__imp_?RunUnitInitialization@RunTime@ZRK@@YGHPAUHINSTANCE__@@@Z"
-#define IMPORT_InitializationDictionaries "__imp_?InitializationDictionaries@RunTime@ZRK@@YGHPBUdicofdic@12@@Z"
-#define IMPORT_RunUnitTermination "__imp_?RunUnitTermination@RunTime@ZRK@@YGXPAUHINSTANCE__@@@Z"
-#define IMPORT_ExitProcess __imp__ExitProcess@4
-
+// The start-up stubs in the COFF form (startUpStubs.inc, coffForm.h).
+#include "coffForm.h"
 #include "startUpStubs.inc"

@@ -1,9 +1,10 @@
-// The ELF form's import slots: words bound to the kernel's and zrkRun's
-// start-up routines when the module is loaded, as a compiled module's
+// The ELF form's import slots (elfForm.h): words bound to the kernel's and
+// zrkRun's routines when the module is loaded, as a compiled module's
 // import slots are bound to the exports of the same names.
 #include <cstdlib>
 
 #include "foundation/callingConvention.h"
+#include "runtime/kernel/callProfile.h"
 #include "runtime/kernel/moduleStartUp.h"
 #include "runtime/support/moduleRegistration.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 #define ZRK_IMPORT_SLOT(name, routine)                                                          \
   extern "C" {                                                                                  \
-  extern const void* const zrkStartUp_##name __attribute__((visibility("hidden")));            \
-  const void* const zrkStartUp_##name = reinterpret_cast<const void*>(routine);                 \
+  extern const void* const zrkImport_##name __attribute__((visibility("hidden")));            \
+  const void* const zrkImport_##name = reinterpret_cast<const void*>(routine);                 \
   }
 
 ZRK_IMPORT_SLOT(KernelUnitInitialization, &ZRK::Kernel::KernelUnitInitialization)
@@ -30,3 +31,7 @@ ZRK_IMPORT_SLOT(RunUnitInitialization, &ZRK::RunTime::RunUnitInitialization)
 ZRK_IMPORT_SLOT(InitializationDictionaries, &ZRK::RunTime::InitializationDictionaries)
 ZRK_IMPORT_SLOT(RunUnitTermination, &ZRK::RunTime::RunUnitTermination)
 ZRK_IMPORT_SLOT(ExitProcess, &exitProcess)
+ZRK_IMPORT_SLOT(InitiateProfile, &ZRK::Kernel::InitiateProfile)
+ZRK_IMPORT_SLOT(RegisteredCall, &ZRK::Kernel::RegisteredCall)
+ZRK_IMPORT_SLOT(RegisteredCallMinProfile, &ZRK::Kernel::RegisteredCallMinProfile)
+ZRK_IMPORT_SLOT(RegisteredEndCall, &ZRK::Kernel::RegisteredEndCall)
