@@ -116,13 +116,24 @@ TEST(ModuleRootsOfDamagedImages, AreSilentlyNotRegistered) {
   }
 }
 
-TEST(KernelUnits, TheKernelsOwnHandleRecordsNothing) {
+// Keeps the thread's x87 control word across a test that resets it (the
+// first kernel unit of the process does).
+class KeepsX87ControlWord : public ::testing::Test {
+ protected:
+  void SetUp() override { asm volatile("fnstcw %0" : "=m"(saved)); }
+  void TearDown() override { asm volatile("fnclex\n\tfldcw %0" : : "m"(saved)); }
+  uint16_t saved = 0;
+};
+using KernelUnits = KeepsX87ControlWord;
+using Goals = KeepsX87ControlWord;
+
+TEST_F(KernelUnits, TheKernelsOwnHandleRecordsNothing) {
   unsigned before = rootRangeCount();
   EXPECT_EQ(KernelUnitInitialization(kernelModuleHandle()), 0);
   EXPECT_EQ(rootRangeCount(), before);
 }
 
-TEST(KernelUnits, TheLastUnitsDynamicFlagIsKept) {
+TEST_F(KernelUnits, TheLastUnitsDynamicFlagIsKept) {
   MappedImage mapped(imageOf({{".gcroot", 0x2000, 0x10, data}}));
   unsigned before = rootRangeCount();
   EXPECT_EQ(KernelUnitInitialization2(mapped.base(), true), 0);
@@ -133,14 +144,6 @@ TEST(KernelUnits, TheLastUnitsDynamicFlagIsKept) {
   EXPECT_EQ(ExeInitialization(), 0);
   ZRK_deregistrate_module(mapped.base());
 }
-
-// Keeps the thread's x87 control word across a test that resets it.
-class Goals : public ::testing::Test {
- protected:
-  void SetUp() override { asm volatile("fnstcw %0" : "=m"(saved)); }
-  void TearDown() override { asm volatile("fnclex\n\tfldcw %0" : : "m"(saved)); }
-  uint16_t saved = 0;
-};
 
 unsigned setsThree() {
   SetApplicationExitCode(3);
