@@ -6,6 +6,7 @@ namespace {
 constexpr uint32_t peSignature = 0x00004550;  // "PE\0\0"
 constexpr uint64_t dosHeaderSize = 0x40;
 constexpr uint64_t fileHeaderEnd = 24;  // signature and file header
+constexpr uint64_t sizeOfImageAt = 56;  // in the optional header, both forms
 }  // namespace
 
 const uint8_t* ImageMemory::readable(uint64_t offset, uint64_t length) const {
@@ -29,12 +30,14 @@ std::optional<PeHeaders> peHeaders(const ImageMemory& memory) {
   Bytes header(optional, optionalSize);
   if (!header.has(0, 2)) return std::nullopt;
   const uint16_t magic = header.u16(0);
-  if (magic != pe32Magic && magic != pe32PlusMagic) return std::nullopt;
+  if ((magic != pe32Magic && magic != pe32PlusMagic) || !header.has(sizeOfImageAt, 4)) return std::nullopt;
+  const uint32_t sizeOfImage = header.u32(sizeOfImageAt);
   const uint64_t tableAt = peAt + fileHeaderEnd + optionalSize;
   const uint64_t tableSize = uint64_t{sectionHeaderSize} * sectionCount;
+  if (tableAt + tableSize > sizeOfImage) return std::nullopt;
   const uint8_t* table = tableSize == 0 ? optional : memory.readable(tableAt, tableSize);
   if (!table) return std::nullopt;
-  return PeHeaders{header, magic, Bytes(table, tableSize), sectionCount};
+  return PeHeaders{header, magic, sizeOfImage, Bytes(table, tableSize), sectionCount};
 }
 
 }  // namespace ZRK::Kernel

@@ -51,6 +51,7 @@ class ImageMemory {
 struct PeHeaders {
   Bytes optionalHeader;
   uint16_t magic;
+  uint32_t sizeOfImage;
   Bytes sectionTable;  // 40 bytes per section
   uint16_t sectionCount;
 };
@@ -60,8 +61,8 @@ inline constexpr uint32_t sectionHeaderSize = 40;
 
 // The headers when the image starts with 64 readable bytes signed "MZ",
 // whose word at 0x3C leads to readable NT headers signed "PE\0\0" with a
-// 32-bit or 64-bit optional header, followed by a readable section table;
-// fails otherwise.
+// 32-bit or 64-bit optional header, followed by a readable section table
+// that ends inside the image (its SizeOfImage); fails otherwise.
 std::optional<PeHeaders> peHeaders(const ImageMemory& memory);
 
 }  // namespace ZRK::Kernel

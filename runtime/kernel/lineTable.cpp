@@ -29,10 +29,9 @@ std::optional<Bytes> codeViewData(const ImageMemory& memory) {
   const uint16_t magic = headers->magic;
   const uint64_t countAt = magic == pe32Magic ? 92 : 108;
   const uint64_t directoryAt = countAt + 4 + 8 * debugDirectoryIndex;
-  if (!header.has(56, 4) || !header.has(countAt, 4) || !header.has(directoryAt, 8) ||
-      header.u32(countAt) <= debugDirectoryIndex)
+  if (!header.has(countAt, 4) || !header.has(directoryAt, 8) || header.u32(countAt) <= debugDirectoryIndex)
     return std::nullopt;
-  Bytes image(nullptr, header.u32(56));  // bounds only
+  Bytes image(nullptr, headers->sizeOfImage);  // bounds only
   uint64_t entryAt = header.u32(directoryAt);
   if (header.u32(directoryAt + 4) < debugEntrySize || !image.has(entryAt, debugEntrySize + 8)) return std::nullopt;
   const uint8_t* entryBytes = memory.readable(entryAt, debugEntrySize + 8);

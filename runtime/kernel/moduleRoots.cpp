@@ -31,9 +31,9 @@ Section sectionAt(const PeHeaders& headers, uint16_t index) {
   return {name, entry.u32(8), entry.u32(12), entry.u32(36)};
 }
 
-// Calls take(base, section) for every section of the module's image, in
-// table order, until take answers false; nothing when the image is not a
-// readable PE image.
+// Calls take(base, section) for every section of the module's image that
+// lies inside it, in table order, until take answers false; nothing when
+// the image is not a readable PE image.
 template <typename Take>
 void forEachSection(const void* module, Take take) {
   const void* base = module ? module : zrk::platform::programImageBase();
@@ -41,8 +41,13 @@ void forEachSection(const void* module, Take take) {
   const ImageMemory memory(reinterpret_cast<uintptr_t>(base));
   std::optional<PeHeaders> headers = peHeaders(memory);
   if (!headers) return;
-  for (uint16_t i = 0; i < headers->sectionCount; ++i)
-    if (!take(reinterpret_cast<uintptr_t>(base), sectionAt(*headers, i))) return;
+  for (uint16_t i = 0; i < headers->sectionCount; ++i) {
+    const Section section = sectionAt(*headers, i);
+    // A section reaching past the image would have the collector scan
+    // memory that is not the image's.
+    if (uint64_t{section.address} + section.virtualSize > headers->sizeOfImage) continue;
+    if (!take(reinterpret_cast<uintptr_t>(base), section)) return;
+  }
 }
 
 // Records the section under the handle the caller gave (null for the

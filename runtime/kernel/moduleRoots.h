@@ -4,7 +4,8 @@
 // image).
 //
 // Every header and section-table read is checked: an image that is not a
-// readable PE image is silently not registered. The system's own ELF
+// readable PE image is silently not registered, and a section that reaches
+// past the image's SizeOfImage is never recorded. The system's own ELF
 // libraries record their root sections themselves (ZRK_RECORD_OWN_GC_ROOT).
 #pragma once
 

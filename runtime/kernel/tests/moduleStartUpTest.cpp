@@ -41,6 +41,7 @@ std::vector<uint8_t> imageOf(const std::vector<TestSection>& sections) {
   put16(image, peAt + 6, static_cast<uint16_t>(sections.size()));
   put16(image, peAt + 20, optionalSize);
   put16(image, peAt + 24, 0x10B);
+  put32(image, peAt + 24 + 56, static_cast<uint32_t>(image.size()));  // SizeOfImage
   size_t at = peAt + 24 + optionalSize;
   for (const TestSection& s : sections) {
     std::memcpy(&image[at], s.name.data(), s.name.size());
@@ -100,6 +101,8 @@ TEST(ModuleRootsOfDamagedImages, AreSilentlyNotRegistered) {
       {"no PE signature", peAt, 0x00004551},
       {"section table past the image", peAt + 4, 0xFFFF014C},
       {"optional header past the image", peAt + 20, 0xFFFF},
+      {"section table past SizeOfImage", peAt + 24 + 56, peAt + 24 + optionalSize + 20},
+      {"section past SizeOfImage", peAt + 24 + optionalSize + 8, 0x2001},  // .gcroot's size
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
