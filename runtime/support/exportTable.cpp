@@ -15,6 +15,7 @@
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/mathFunctions.h"
 #include "runtime/support/moduleFactStatistics.h"
+#include "runtime/support/moduleRegistration.h"
 #include "runtime/support/monitor.h"
 #include "runtime/support/objects/objectAllocation.h"
 #include "runtime/support/objects/objectConversion.h"
@@ -30,6 +31,7 @@
 #include "runtime/support/targetServices.h"
 #include "runtime/support/text/toString.h"
 #include "runtime/support/universal/universalValues.h"
+#include "runtime/support/userView/debugViewThread.h"
 
 namespace ZRK::RunTime {
 
@@ -290,6 +292,13 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?setFactArity1Value@RunTime@ZRK@@YGXQBVfactFunctorDescriptor@12@QBVtypeLibrary@12@PAXQAPAX@Z",
      routine(setFactArity1Value)},
     {"?buildModuleListP@RunTime@ZRK@@YGPBU?$__packedList_struct@PAUmodule_tt@@@@XZ", routine(buildModuleListP)},
+    // Module start-up and termination; module handles are HINSTANCEs.
+    {"?RunUnitInitialization@RunTime@ZRK@@YGHPAUHINSTANCE__@@@Z", routine(RunUnitInitialization)},
+    {"?InitializationDictionaries@RunTime@ZRK@@YGHPBUdicofdic@12@@Z", routine(InitializationDictionaries)},
+    {"?RunUnitTermination@RunTime@ZRK@@YGXPAUHINSTANCE__@@@Z", routine(RunUnitTermination)},
+    // The debugger's user-view service: the thread routine and its buffer.
+    {"?DebugViewThread@RunTime@ZRK@@YGKPAX@Z", routine(DebugViewThread)},
+    {"?zrkUserViewExchangeBuffer@RunTime@ZRK@@3PA_WA", static_cast<void*>(zrkUserViewExchangeBuffer)},
     // Monitors and entry guards.
     {"?createMonitor@RunTime@ZRK@@YGPAXXZ", routine(createMonitor)},
     {"?createEntryGuard@RunTime@ZRK@@YGPAXW4boolean@_builtIn_class@@@Z", routine(createEntryGuard)},
