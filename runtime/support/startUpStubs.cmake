@@ -31,9 +31,10 @@ if(ZRK_MINGW32_AS AND ZRK_MINGW32_AR)
   if(NOT ZRK_X86)
     zrk_add_test(startUpStubsLinkTests
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/startUpStubsLinkTest.cpp
-      LIBS zrkKernel zrkPlatform)
+      LIBS zrkKernel zrkPlatform zrkTreePaths)
     target_compile_definitions(startUpStubsLinkTests PRIVATE
-      ZRK_START_UP_STUBS="${ZRK_START_UP_STUBS}" ZRK_LINKER="$<TARGET_FILE:zrkLink>")
+      ZRK_START_UP_STUBS="$<PATH:RELATIVE_PATH,${ZRK_START_UP_STUBS},${PROJECT_BINARY_DIR}>"
+      ZRK_LINKER="$<PATH:RELATIVE_PATH,$<TARGET_FILE:zrkLink>,${PROJECT_BINARY_DIR}>")
     add_dependencies(startUpStubsLinkTests zrkStartUpStubs zrkLink)
   endif()
 else()

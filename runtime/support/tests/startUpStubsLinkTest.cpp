@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/tests/scratchFolder.h"
+#include "platform/tests/treePaths.h"
 #include "runtime/kernel/imageHeaders.h"
 
 namespace {
@@ -148,8 +149,9 @@ TEST_F(StartUpStubsLink, TheEntryCallsTheImportsInStartUpOrder) {
   ASSERT_TRUE(run(std::string(assembler) + " program.s -o program.obj")) << read("tool.out");
   for (const char* name : {"zrkKernel", "zrkRun", "kernel32"})
     ASSERT_TRUE(run(std::string(dlltool) + " -k -d " + name + ".def -l " + name + ".lib")) << read("tool.out");
-  ASSERT_TRUE(run(std::string(ZRK_LINKER) + " -Entry:_ZRKStartUp@0 -Out:program.exe program.obj " +
-                  ZRK_START_UP_STUBS + " zrkKernel.lib zrkRun.lib kernel32.lib"))
+  using zrk::platform::testing::buildPath;
+  ASSERT_TRUE(run(buildPath(ZRK_LINKER) + " -Entry:_ZRKStartUp@0 -Out:program.exe program.obj " +
+                  buildPath(ZRK_START_UP_STUBS) + " zrkKernel.lib zrkRun.lib kernel32.lib"))
       << read("tool.out");
 
   PeFile image(read("program.exe"));
