@@ -18,7 +18,7 @@ ZRK_GC_ROOT ModuleList modules{nullptr, nullptr};
 moduleRecord* appendRecord(const void* moduleHandle, bool dynamic) {
   auto* record = static_cast<moduleRecord*>(
       ZRK::Kernel::AllocHeapWithContext(sizeof(moduleRecord), ZRK::Kernel::context::kernelModule, 0));
-  *record = moduleRecord{nullptr, modules.tail, moduleHandle, noClass, static_cast<uint8_t>(dynamic), nullptr};
+  *record = moduleRecord{nullptr, modules.tail, moduleHandle, noClass, static_cast<uint8_t>(dynamic), nullptr, nullptr};
   (modules.tail ? modules.tail->next : modules.head) = record;
   modules.tail = record;
   return record;
@@ -40,6 +40,7 @@ moduleRecord* recordModuleDictionary(const void* moduleHandle, bool dynamic, con
     if (pair->address == nullptr) continue;
     if (pair->kind == 1 && current == nullptr) current = appendRecord(moduleHandle, dynamic);
     if (pair->kind == dictionaryOfTypeDescriptors && current != nullptr) current->typeDescriptors = pair;
+    if (pair->kind == dictionaryOfTypeLibraries && current != nullptr) current->typeLibraries = pair;
   }
   return current;
 }

@@ -1,7 +1,8 @@
 // zrkRun's module records: one per registered module, in registration
-// order, with the module's dictionary pair of kind 3 (its table of type
+// order, with the module's dictionary pairs of kind 3 (its table of type
 // descriptors), which the fact statistics and the memory profiler's
-// contexts read.
+// contexts read, and of kind 4 (its type libraries), which tell the
+// readers which type-library addresses are real.
 //
 // The records live on the collected heap (memory-profile context 50); the
 // list's head and tail lie in zrkRun's root section. The list is not
@@ -23,6 +24,7 @@ struct dicofdic {
 };
 
 inline constexpr int32_t dictionaryOfTypeDescriptors = 3;
+inline constexpr int32_t dictionaryOfTypeLibraries = 4;
 // The word that ends a dictionary table.
 inline constexpr uintptr_t tableEnd = static_cast<uintptr_t>(-2);
 
@@ -33,6 +35,7 @@ struct moduleRecord {
   const void* classListHead;  // -1 while the module lists no class
   uint8_t dynamic;
   const dicofdic* typeDescriptors;  // the pair of kind 3, or null
+  const dicofdic* typeLibraries;    // the pair of kind 4, or null
 };
 
 // The first record, or null.
@@ -40,7 +43,7 @@ moduleRecord* firstModuleRecord();
 
 // The registration of a dictionary as far as the module records go: the
 // first pair of kind 1 creates the module's record (appended to the list)
-// and a pair of kind 3 is stored in it; pairs without a table are passed
+// and the pairs of kinds 3 and 4 are stored in it; pairs without a table are passed
 // over and the walk ends at a pair of another kind than 1 to 4. Answers the new record, or null when the dictionary has
 // no pair of kind 1.
 moduleRecord* recordModuleDictionary(const void* moduleHandle, bool dynamic, const dicofdic* dictionary);

@@ -1,6 +1,10 @@
 #include "runtime/support/descriptors/numericDescriptor.h"
 
 #include <bit>
+#include <cstring>
+
+#include "foundation/format.h"
+#include "runtime/kernel/collectedHeap.h"
 
 #include "runtime/support/descriptors/typeNames.h"
 #include "runtime/support/processorException.h"
@@ -78,6 +82,47 @@ NumericValue numericValueOf(const typeDescriptor* descriptor, Term value) {
       unsupportedTypeDescriptor(descriptor->kindField());
   }
   return v;
+}
+
+namespace {
+
+template <typename T>
+Term eightByteCell(T value) {
+  void* cell = ZRK::Kernel::AllocAtomicHeap(8);
+  std::memcpy(cell, &value, 8);
+  return reinterpret_cast<Term>(cell);
+}
+
+}  // namespace
+
+bool integerTermOf(const typeDescriptor* descriptor, uint64_t pattern, bool raise, Term* out) {
+  NumericDomain domain = numericDomainOf(descriptor);
+  bool inRange;
+  std::string text;
+  if (domain.kind == NumericKind::signedInteger) {
+    auto value = static_cast<int64_t>(pattern);
+    inRange = value >= domain.signedMin && value <= domain.signedMax;
+    if (!inRange && raise) text = zrk::format(std::string_view("%I64d"), value);
+  } else {
+    inRange = pattern >= domain.unsignedMin && pattern <= domain.unsignedMax;
+    if (!inRange && raise) text = zrk::format(std::string_view("%I64u"), pattern);
+  }
+  if (!inRange) {
+    if (raise) raiseRangeError(text, domain);
+    return false;
+  }
+  *out = domain.size == 8 ? eightByteCell(pattern) : static_cast<Term>(static_cast<uint32_t>(pattern));
+  return true;
+}
+
+bool realTermOf(const typeDescriptor* descriptor, double value, bool raise, Term* out) {
+  NumericDomain domain = numericDomainOf(descriptor);
+  if (!(value >= domain.realMin && value <= domain.realMax)) {
+    if (raise) raiseRangeError(formatReal(value), domain);
+    return false;
+  }
+  *out = domain.size == 8 ? eightByteCell(value) : static_cast<Term>(std::bit_cast<uint32_t>(static_cast<float>(value)));
+  return true;
 }
 
 }  // namespace ZRK::RunTime::descriptors
