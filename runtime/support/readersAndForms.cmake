@@ -16,3 +16,16 @@ target_sources(zrkRun PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/image/imageReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/facts/databaseText.cpp
 )
+
+set(ZRK_READER_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tests/ownConventionFixtures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/inputStreamTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/textReaderTest.cpp
+)
+if(ZRK_X86)
+  list(APPEND ZRK_READER_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/backtrackPoint.S
+       ${CMAKE_CURRENT_LIST_DIR}/tests/ownConventionFixtures.S)
+endif()
+zrk_add_test(runReaderTests
+  SOURCES ${ZRK_READER_TEST_SOURCES}
+  LIBS zrkDescriptorBuilder zrkRun zrkKernel zrkKernelTesting ${ZRK_GC_LIBRARY})

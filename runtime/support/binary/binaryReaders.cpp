@@ -155,20 +155,13 @@ bool readList(RInputStreamImpl* stream, const typeLibrary* type, bool raise, Ter
                        e->functorAt(0)->arity() == 0;
   if (stream->lastBufferKnown && !emptyElements && count > input::remaining(stream))
     return invalidBinary(stream, type, raise);
-  Term list = 1;
-  ZRK::Kernel::ListCell** tail = reinterpret_cast<ZRK::Kernel::ListCell**>(&list);
+  descriptors::ListAppender list;
   for (uint32_t i = 0; i < count; ++i) {
     Term value;
     if (!readTerm(stream, element, raise, &value)) return false;
-    ZRK::Kernel::ListCell* cell =
-        e->isPointerValueArg(value) ? ZRK::Kernel::MEM_alloc_listElementP() : ZRK::Kernel::MEM_alloc_listElementWCAP();
-    if (cell == nullptr) ZRK::Kernel::RunTimeError(heapExhaustedError, {sizeof *cell, sizeof *cell});
-    cell->head = reinterpret_cast<void*>(value);
-    cell->tail = ZRK::Kernel::emptyList;
-    *tail = cell;
-    tail = &cell->tail;
+    list.append(e, value);
   }
-  *out = list;
+  *out = list.list();
   return true;
 }
 

@@ -76,29 +76,22 @@ bool readList(RInputStreamImpl* stream, const typeLibrary* type, bool raise, Ter
   const functorDescriptor* cons = type->descriptor()->functorAt(0);
   const typeLibrary* element = cons->getArgumentTypeLibrary(type, 0);
   const typeDescriptor* e = element->descriptor();
-  Term list = 1;
-  auto** tail = reinterpret_cast<ZRK::Kernel::ListCell**>(&list);
+  descriptors::ListAppender list;
   char16_t c;
   if (input::peekNonWhite(stream, &c) && c == u']') {
     stream->position += 2;
-    *out = list;
+    *out = list.list();
     return true;
   }
   for (;;) {
     Term value;
     if (!readTextTerm(stream, element, raise, &value)) return false;
-    ZRK::Kernel::ListCell* cell =
-        e->isPointerValueArg(value) ? ZRK::Kernel::MEM_alloc_listElementP() : ZRK::Kernel::MEM_alloc_listElementWCAP();
-    if (cell == nullptr) ZRK::Kernel::RunTimeError(206, {sizeof *cell, sizeof *cell});
-    cell->head = reinterpret_cast<void*>(value);
-    cell->tail = ZRK::Kernel::emptyList;
-    *tail = cell;
-    tail = &cell->tail;
+    list.append(e, value);
     if (!input::skipWhite(stream, raise, &c)) return false;
     if (c == u']') break;
     if (c != u',') return expectedSymbol(stream, u']', c, type, raise);
   }
-  *out = list;
+  *out = list.list();
   return true;
 }
 
