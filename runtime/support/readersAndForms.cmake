@@ -21,6 +21,8 @@ set(ZRK_READER_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/ownConventionFixtures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/inputStreamTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/textReaderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/binaryFormsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/databaseTextTest.cpp
 )
 if(ZRK_X86)
   list(APPEND ZRK_READER_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/backtrackPoint.S
