@@ -23,6 +23,7 @@ set(ZRK_READER_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/textReaderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/binaryFormsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/databaseTextTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/roundTripTest.cpp
 )
 if(ZRK_X86)
   list(APPEND ZRK_READER_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/backtrackPoint.S

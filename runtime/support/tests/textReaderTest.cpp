@@ -188,5 +188,47 @@ TEST_F(TextReader, NamesOfTheAnyFormMustBeKnownTypeLibraries) {
   EXPECT_EQ(raisedCode([&] { termFromString(any, u"@anything(1,2)"); }), 309u);
 }
 
+TEST_F(TextReader, NestingIsBounded) {
+  const typeLibrary* chain =
+      image.library(image.compoundType(u"chain", shapes, {{u"s", {domainItself()}}, {u"z"}}));
+  // maximalNesting terms may stand inside one another.
+  auto nested = [](size_t levels) {
+    std::u16string text;
+    for (size_t i = 0; i < levels; ++i) text += u"s(";
+    return text + u"z" + std::u16string(levels, u')');
+  };
+  std::u16string deep = nested(maximalNesting);
+  EXPECT_EQ(std::u16string(termToString(chain, termFromString(chain, deep))), deep);
+  EXPECT_EQ(raisedCode([&] { termFromString(chain, nested(maximalNesting + 1)); }), 322u);
+  EXPECT_FALSE(tryTermFromString(chain, nested(maximalNesting + 1)));
+}
+
+#if defined(ZRK_X86)
+// What compiled code calls: the try form fails to the newest backtrack
+// point.
+TEST_F(TextReader, TheExportedTryFormFails) {
+  struct Read {
+    const typeLibrary* type;
+    const char16_t* text;
+    void* out;
+  } read{integer, u"12x", nullptr};
+  auto body = [](void* p) {
+    auto* r = static_cast<Read*>(p);
+    tryString2Term(r->type, r->text, &r->out);
+  };
+  EXPECT_EQ(runUnderBacktrackPoint(body, &read), 1);
+  read.text = u" 12 ";
+  EXPECT_EQ(runUnderBacktrackPoint(body, &read), 0);
+  EXPECT_EQ(reinterpret_cast<Word>(read.out), 12u);
+}
+#else
+TEST_F(TextReader, TheExportedTryFormAnswersFalse) {
+  void* out = nullptr;
+  EXPECT_FALSE(tryString2Term(integer, u"12x", &out));
+  EXPECT_TRUE(tryString2Term(integer, u" 12 ", &out));
+  EXPECT_EQ(reinterpret_cast<Word>(out), 12u);
+}
+#endif
+
 }  // namespace
 }  // namespace ZRK::RunTime
