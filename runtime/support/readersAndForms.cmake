@@ -18,6 +18,7 @@ target_sources(zrkRun PRIVATE
 )
 
 set(ZRK_READER_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tests/descriptorTestSupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/ownConventionFixtures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/inputStreamTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/textReaderTest.cpp

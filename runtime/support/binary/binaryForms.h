@@ -110,12 +110,11 @@ bool ZRK_STDCALL unionFromBinary(const typeDescriptor* self, RInputStreamImpl* s
 bool ZRK_STDCALL inlineFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
                                   bool raise, Term* out);
 
-// binaryStream2alignedStructureArgument: the word fromBinaryStream reads
-// (the default); numbers at their own width; inline fields in place.
-bool ZRK_STDCALL wordFieldFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
-                                     bool raise, void* field, uint32_t typeParameterCount);
-bool ZRK_STDCALL numberFieldFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
-                                       bool raise, void* field, uint32_t typeParameterCount);
+// binaryStream2alignedStructureArgument: what fromBinaryStream reads,
+// stored in place (storeAlignedField: numbers at their own width); inline
+// fields read in place.
+bool ZRK_STDCALL fieldFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
+                                 bool raise, void* field, uint32_t typeParameterCount);
 bool ZRK_STDCALL inlineFieldFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
                                        bool raise, void* field, uint32_t typeParameterCount);
 

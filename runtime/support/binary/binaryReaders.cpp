@@ -14,6 +14,7 @@
 #include "runtime/kernel/symbolTable.h"
 #include "runtime/support/binary/binaryForms.h"
 #include "runtime/support/binary/binaryReading.h"
+#include "runtime/support/descriptors/alignedFields.h"
 #include "runtime/support/descriptors/functorDescriptor.h"
 #include "runtime/support/descriptors/knownTypeLibraries.h"
 #include "runtime/support/descriptors/notOverloaded.h"
@@ -34,7 +35,6 @@ using descriptors::wordSize;
 using descriptors::writeField;
 
 constexpr unsigned heapExhaustedError = 206;
-constexpr unsigned inlineOverrunError = 330;
 
 TypeKind kindOf(const typeDescriptor* d) { return static_cast<TypeKind>(d->kindField()); }
 
@@ -180,13 +180,6 @@ bool readPacked(RInputStreamImpl* stream, const typeLibrary* type, bool raise, T
     return functor->methods()->fromBinaryStream(functor, stream, type, raise, d->typeParameterCount(), out);
   }
   return invalidBinary(stream, type, raise);
-}
-
-bool failInlineOverrun(void* field, uint32_t capacity, size_t size, bool raise) {
-  std::memset(field, 0, capacity);
-  if (raise)
-    ZRK::Kernel::RunTimeErrorFromModule(runModule(), inlineOverrunError, {static_cast<uint32_t>(size), capacity});
-  return false;
 }
 
 }  // namespace
@@ -380,33 +373,17 @@ bool inlineFromBinary(const typeDescriptor*, RInputStreamImpl*, const typeLibrar
   descriptors::notOverloaded("inlineTypeDescriptor::fromBinaryStream", static_cast<uint32_t>(TypeKind::inlineType));
 }
 
-bool wordFieldFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
-                         void* field, uint32_t typeParameterCount) {
+bool fieldFromBinary(const typeDescriptor*, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
+                     void* field, uint32_t typeParameterCount) {
   Term value;
   if (!readTerm(stream, type, raise, &value)) return false;
-  size_t width =
-      typeParameterCount > 0 ? wordSize : std::min<size_t>(self->alignedStructureArgumentSize(type), wordSize);
-  std::memcpy(field, &value, width);
-  return true;
-}
-
-bool numberFieldFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
-                           void* field, uint32_t typeParameterCount) {
-  Term value;
-  if (!readTerm(stream, type, raise, &value)) return false;
-  uint32_t size = self->numericSize();
-  if (typeParameterCount > 0)
-    std::memcpy(field, &value, wordSize);
-  else if (size == 8)
-    std::memcpy(field, reinterpret_cast<const void*>(value), 8);
-  else
-    std::memcpy(field, &value, size);
+  descriptors::storeAlignedField(static_cast<uint8_t*>(field), type, value, typeParameterCount > 0);
   return true;
 }
 
 bool inlineFieldFromBinary(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
                            void* field, uint32_t typeParameterCount) {
-  if (typeParameterCount > 0) return wordFieldFromBinary(self, stream, type, raise, field, typeParameterCount);
+  if (typeParameterCount > 0) return fieldFromBinary(self, stream, type, raise, field, typeParameterCount);
   const typeLibrary* element = type->typeArgument(0);
   const typeDescriptor* e = element->descriptor();
   return e->methods()->binaryStream2inline(e, stream, element, raise, self->alignedStructureArgumentSize(type), field);
@@ -421,10 +398,7 @@ bool inlineStringFromBinary(const typeDescriptor*, RInputStreamImpl* stream, con
   void* text;
   size_t length;
   if (!readTerminated(stream, 2, raise, &text, &length)) return false;
-  if (2 * length >= capacity) return failInlineOverrun(field, capacity, 2 * length, raise);
-  std::memset(field, 0, capacity);
-  std::memcpy(field, text, 2 * length);
-  return true;
+  return descriptors::fillInlineField(field, capacity, text, 2 * length, raise);
 }
 
 bool inlineString8FromBinary(const typeDescriptor*, RInputStreamImpl* stream, const typeLibrary*, bool raise,
@@ -432,10 +406,7 @@ bool inlineString8FromBinary(const typeDescriptor*, RInputStreamImpl* stream, co
   void* text;
   size_t length;
   if (!readTerminated(stream, 1, raise, &text, &length)) return false;
-  if (length >= capacity) return failInlineOverrun(field, capacity, length, raise);
-  std::memset(field, 0, capacity);
-  std::memcpy(field, text, length);
-  return true;
+  return descriptors::fillInlineField(field, capacity, text, length, raise);
 }
 
 bool inlineBytesFromBinary(const typeDescriptor*, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
@@ -469,7 +440,7 @@ bool noFunctorInlineFromBinary(const functorDescriptor*, RInputStreamImpl*, cons
 bool structureInlineFromBinary(const functorDescriptor* self, RInputStreamImpl* stream, const typeLibrary* domain,
                                bool raise, uint32_t capacity, void* field) {
   uint32_t size = self->termSize();
-  if (size > capacity) return failInlineOverrun(field, capacity, size, raise);
+  if (size > capacity) return descriptors::fillInlineField(field, capacity, nullptr, size, raise);
   std::memset(field, 0, capacity);
   return readArguments(self, stream, domain, raise, domain->descriptor()->typeParameterCount(),
                        static_cast<uint8_t*>(field));

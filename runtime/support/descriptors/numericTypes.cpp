@@ -47,8 +47,6 @@ constexpr NumericTypeDescriptorMethods numericBase = [] {
     t.fromAny = universal::numericFromAny;
     t.toBinaryStream = binary::numberBinary;
     t.fromBinaryStream = binary::numberFromBinary;
-    t.textStream2alignedStructureArgument = text::numberFieldFromText;
-    t.binaryStream2alignedStructureArgument = binary::numberFieldFromBinary;
   });
   m.numericConvert_from64 = convertFrom64;
   m.numericConvert_from32 = convertFrom32;

@@ -98,9 +98,9 @@ inline constexpr TypeDescriptorMethods typeDescriptorBase{
     text::noFormat,                                  // 24
     defaults::yes,                                       // 25
     defaults::isPointerValueArg,                         // 26
-    text::wordFieldFromText,                             // 27
+    text::fieldFromText,                                 // 27
     binary::noInlineBinary,                              // 28
-    binary::wordFieldFromBinary,                         // 29
+    binary::fieldFromBinary,                             // 29
     binary::noInlineFromBinary,                          // 30
     universal::boxed,                                // 31
     defaults::typeNameToTextStream,                      // 32

@@ -9,6 +9,7 @@
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/symbolTable.h"
 #include "runtime/support/binary/binaryTerms.h"
+#include "runtime/support/descriptors/alignedFields.h"
 #include "runtime/support/descriptors/functorDescriptor.h"
 #include "runtime/support/descriptors/numericDescriptor.h"
 #include "runtime/support/descriptors/packedValues.h"
@@ -166,15 +167,10 @@ Term readFunctorBlock(ImageReader* r, const functorDescriptor* functor, const ty
       break;
     }
     if (isBlock) value = readTerm(r, type, offset);
-    if (aligned && typeParameters == 0) {
-      uint32_t width = a->alignedStructureArgumentSize(type);
-      if (width == 8 && a->asNumeric() != nullptr)
-        std::memcpy(slot, reinterpret_cast<const void*>(value), 8);
-      else
-        std::memcpy(slot, &value, width < wordSize ? width : wordSize);
-    } else {
+    if (aligned)
+      descriptors::storeAlignedField(slot, type, value, typeParameters > 0);
+    else
       writeField<Term>(slot, 0, value);
-    }
   }
   return descriptors::termOfBlock(functor, domain, block);
 }

@@ -19,7 +19,7 @@ bool withoutRaising(Read read) {
     Read* read;
     bool result;
   } call{&read, false};
-  ZRK::Kernel::trapInfo_interface* raised = zrkKernel_runTrapped(
+  ZRK::Kernel::trapInfo_interface* raised = ZRK::Kernel::zrkKernel_runTrapped(
       [](const void* p) {
         auto* c = static_cast<Call*>(const_cast<void*>(p));
         c->result = (*c->read)();

@@ -12,8 +12,8 @@
 #include "runtime/support/descriptorBuilder/termBuilder.h"
 #include "runtime/support/descriptors/typeLibrary.h"
 #include "runtime/support/image/imageForm.h"
-#include "runtime/support/moduleRecords.h"
 #include "runtime/support/streams/inputStream.h"
+#include "runtime/support/tests/descriptorTestSupport.h"
 #include "runtime/support/tests/ownConventionFixtures.h"
 #include "runtime/support/text/toString.h"
 
@@ -44,19 +44,9 @@ Bytes operator+(Bytes a, const Bytes& b) {
 
 class BinaryForms : public ::testing::Test {
  protected:
-  void TearDown() override { unloadModuleRecord(&moduleHandle); }
-  // A module listing the libraries (what "any" values may name).
-  void registerLibraries(std::initializer_list<const void*> libraries) {
-    auto* pairs = static_cast<dicofdic*>(ZRK::Kernel::AllocUncollectableHeap(3 * sizeof(dicofdic)));
-    pairs[0] = {1, image.table({})};
-    pairs[1] = {4, image.table(libraries)};
-    pairs[2] = {-2, nullptr};
-    recordModuleDictionary(&moduleHandle, true, pairs);
-  }
   std::u16string shown(const typeLibrary* type, Term term) { return termToString(type, term); }
 
   DescriptorBuilder image;
-  int moduleHandle = 0;
   const typeLibrary* integer = image.integerLibrary();
   const typeLibrary* string = image.stringLibrary();
   const typeLibrary* shape = image.library(image.compoundType(
@@ -136,7 +126,7 @@ TEST_F(BinaryForms, BadDataRaisesOrFails) {
 
 TEST_F(BinaryForms, AnyValuesNameOnlyKnownTypeLibraries) {
   const typeLibrary* any = image.anyLibrary();
-  registerLibraries({integer});
+  testing::ListedLibraries listed(image, {integer});
   Bytes five = wordBytes(integer) + Bytes{5, 0, 0, 0};
   Term value = binaryToTerm(any, binaryOf(five));
   EXPECT_EQ(bytesOf(toBinary(any, reinterpret_cast<void*>(value))), five);

@@ -16,7 +16,7 @@
 #include "runtime/support/descriptors/typeLibrary.h"
 #include "runtime/support/descriptors/typeNames.h"
 #include "runtime/support/image/imageForm.h"
-#include "runtime/support/moduleRecords.h"
+#include "runtime/support/tests/descriptorTestSupport.h"
 #include "runtime/support/text/string2Term.h"
 #include "runtime/support/text/toString.h"
 
@@ -31,15 +31,6 @@ constexpr uint16_t recordSize = static_cast<uint16_t>(16 + wordSize);
 
 class RoundTrip : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto* pairs = static_cast<dicofdic*>(ZRK::Kernel::AllocUncollectableHeap(3 * sizeof(dicofdic)));
-    pairs[0] = {1, image.table({})};
-    pairs[1] = {4, image.table({integer, string, shape})};
-    pairs[2] = {-2, nullptr};
-    recordModuleDictionary(&moduleHandle, true, pairs);
-  }
-  void TearDown() override { unloadModuleRecord(&moduleHandle); }
-
   Term generate(const typeLibrary* type, int depth);
   // make(arguments) with generated arguments of the functor (at most
   // three, as the types below have).
@@ -67,7 +58,6 @@ class RoundTrip : public ::testing::Test {
   }
 
   DescriptorBuilder image;
-  int moduleHandle = 0;
   std::mt19937_64 random{20261217};
   const scopeDescriptor* scope = image.scope(u"kinds");
   const typeLibrary* integer = image.integerLibrary();
@@ -95,6 +85,7 @@ class RoundTrip : public ::testing::Test {
   const typeLibrary* colour = image.library(image.enumerationType(u"colour", scope, {u"red", u"green", u"blue"}));
   const typeLibrary* action = image.library(image.predicateType(zarnikArrowType, u"action", scope, 0));
   const typeLibrary* database = image.library(image.simpleType(factDbType, u"factDB", scope));
+  testing::ListedLibraries listed{image, {integer, string, shape}};
 };
 
 Term RoundTrip::generate(const typeLibrary* type, int depth) {

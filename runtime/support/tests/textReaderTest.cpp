@@ -9,8 +9,8 @@
 #include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 #include "runtime/support/descriptorBuilder/termBuilder.h"
 #include "runtime/support/descriptors/typeLibrary.h"
-#include "runtime/support/moduleRecords.h"
 #include "runtime/support/streams/inputStream.h"
+#include "runtime/support/tests/descriptorTestSupport.h"
 #include "runtime/support/tests/ownConventionFixtures.h"
 #include "runtime/support/text/string2Term.h"
 #include "runtime/support/text/toString.h"
@@ -32,20 +32,7 @@ std::u16string hexOf(const void* address) {
 
 class TextReader : public ::testing::Test {
  protected:
-  void TearDown() override { unloadModuleRecord(&moduleHandle); }
-
-  // A module that lists the given type libraries (dictionary pair of kind
-  // 4): what makes an address inside "@any" acceptable.
-  void registerLibraries(std::initializer_list<const void*> libraries) {
-    auto* pairs = static_cast<dicofdic*>(ZRK::Kernel::AllocUncollectableHeap(3 * sizeof(dicofdic)));
-    pairs[0] = {1, image.table({})};
-    pairs[1] = {4, image.table(libraries)};
-    pairs[2] = {-2, nullptr};
-    recordModuleDictionary(&moduleHandle, true, pairs);
-  }
-
   DescriptorBuilder image;
-  int moduleHandle = 0;
   const scopeDescriptor* shapes = image.scope(u"shapes");
   const typeLibrary* integer = image.integerLibrary();
   const typeLibrary* string = image.stringLibrary();
@@ -168,7 +155,7 @@ TEST_F(TextReader, TheFormsOfEveryKind) {
 
 TEST_F(TextReader, NamesOfTheAnyFormMustBeKnownTypeLibraries) {
   const typeLibrary* any = image.anyLibrary();
-  registerLibraries({integer});
+  testing::ListedLibraries listed(image, {integer});
   Term value = termFromString(any, u"@any(" + hexOf(integer) + u" 5)");
   EXPECT_EQ(std::u16string(termToString(any, value)), u"@any(" + hexOf(integer) + u",5)")
       << "a missing comma is tolerated";

@@ -7,6 +7,7 @@
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/systemHelpers.h"
+#include "runtime/support/descriptors/alignedFields.h"
 #include "runtime/support/descriptors/functorDescriptor.h"
 #include "runtime/support/descriptors/notOverloaded.h"
 #include "runtime/support/descriptors/packedValues.h"
@@ -24,7 +25,6 @@ using descriptors::wordSize;
 using descriptors::writeField;
 
 constexpr unsigned unknownFunctorError = 309;
-constexpr unsigned inlineOverrunError = 330;
 // The identifier a 309 message shows is cut to this many characters.
 constexpr size_t shownNameLength = 51;
 
@@ -110,13 +110,6 @@ bool readFunctorTerm(RInputStreamImpl* stream, const typeLibrary* type, uint32_t
     return true;
   }
   return functor->methods()->argumentsFromTextStream(functor, stream, type, raise, d->typeParameterCount(), out);
-}
-
-bool inlineOverrun(void* field, uint32_t capacity, size_t size, bool raise) {
-  std::memset(field, 0, capacity);
-  if (raise)
-    ZRK::Kernel::RunTimeErrorFromModule(runModule(), inlineOverrunError, {static_cast<uint32_t>(size), capacity});
-  return false;
 }
 
 }  // namespace
@@ -216,33 +209,17 @@ bool inlineFromText(const typeDescriptor* self, RInputStreamImpl* stream, const 
   return true;
 }
 
-bool wordFieldFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
-                       void* field, uint32_t typeParameterCount) {
+bool fieldFromText(const typeDescriptor*, RInputStreamImpl* stream, const typeLibrary* type, bool raise, void* field,
+                   uint32_t typeParameterCount) {
   Term value;
   if (!readTextTerm(stream, type, raise, &value)) return false;
-  size_t width =
-      typeParameterCount > 0 ? wordSize : std::min<size_t>(self->alignedStructureArgumentSize(type), wordSize);
-  std::memcpy(field, &value, width);
-  return true;
-}
-
-bool numberFieldFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
-                         void* field, uint32_t typeParameterCount) {
-  Term value;
-  if (!readTextTerm(stream, type, raise, &value)) return false;
-  uint32_t size = self->numericSize();
-  if (typeParameterCount > 0)
-    std::memcpy(field, &value, wordSize);
-  else if (size == 8)
-    std::memcpy(field, reinterpret_cast<const void*>(value), 8);
-  else
-    std::memcpy(field, &value, size);
+  descriptors::storeAlignedField(static_cast<uint8_t*>(field), type, value, typeParameterCount > 0);
   return true;
 }
 
 bool inlineFieldFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
                          void* field, uint32_t typeParameterCount) {
-  if (typeParameterCount > 0) return wordFieldFromText(self, stream, type, raise, field, typeParameterCount);
+  if (typeParameterCount > 0) return fieldFromText(self, stream, type, raise, field, typeParameterCount);
   const typeLibrary* element = type->typeArgument(0);
   const typeDescriptor* e = element->descriptor();
   return e->methods()->textStream2inline(e, stream, element, raise, self->alignedStructureArgumentSize(type), field);
@@ -257,10 +234,7 @@ bool inlineStringFromText(const typeDescriptor*, RInputStreamImpl* stream, const
   const char16_t* text;
   size_t length;
   if (!readStringLiteral(stream, type, u"::string", raise, &text, &length)) return false;
-  if (2 * length >= capacity) return inlineOverrun(field, capacity, 2 * length, raise);
-  std::memset(field, 0, capacity);
-  std::memcpy(field, text, 2 * length);
-  return true;
+  return descriptors::fillInlineField(field, capacity, text, 2 * length, raise);
 }
 
 bool inlineString8FromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
@@ -268,10 +242,7 @@ bool inlineString8FromText(const typeDescriptor* self, RInputStreamImpl* stream,
   Term text;
   if (!string8FromText(self, stream, type, raise, &text)) return false;
   size_t length = std::strlen(reinterpret_cast<const char*>(text));
-  if (length >= capacity) return inlineOverrun(field, capacity, length, raise);
-  std::memset(field, 0, capacity);
-  std::memcpy(field, reinterpret_cast<const void*>(text), length);
-  return true;
+  return descriptors::fillInlineField(field, capacity, reinterpret_cast<const void*>(text), length, raise);
 }
 
 bool inlineBytesFromText(const typeDescriptor*, RInputStreamImpl* stream, const typeLibrary*, bool raise,
@@ -315,7 +286,7 @@ bool noFunctorInlineFromText(const functorDescriptor*, RInputStreamImpl*, const 
 bool structureInlineFromText(const functorDescriptor* self, RInputStreamImpl* stream, const typeLibrary* domain,
                              bool raise, uint32_t capacity, void* field) {
   uint32_t size = self->termSize();
-  if (size > capacity) return inlineOverrun(field, capacity, size, raise);
+  if (size > capacity) return descriptors::fillInlineField(field, capacity, nullptr, size, raise);
   uint32_t index;
   if (!readFunctorName(stream, domain, nullptr, raise, &index)) return false;
   std::memset(field, 0, capacity);

@@ -51,12 +51,11 @@ ZRK_TEXT_READER(inlineFromText);
 
 #undef ZRK_TEXT_READER
 
-// textStream2alignedStructureArgument: the word fromTextStream reads (the
-// default), numbers at their own width, inline fields in place.
-bool ZRK_STDCALL wordFieldFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
-                                   bool raise, void* field, uint32_t typeParameterCount);
-bool ZRK_STDCALL numberFieldFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
-                                     bool raise, void* field, uint32_t typeParameterCount);
+// textStream2alignedStructureArgument: what fromTextStream reads, stored
+// in place (storeAlignedField: numbers at their own width); inline fields
+// read in place.
+bool ZRK_STDCALL fieldFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
+                               bool raise, void* field, uint32_t typeParameterCount);
 bool ZRK_STDCALL inlineFieldFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
                                      bool raise, void* field, uint32_t typeParameterCount);
 
