@@ -62,11 +62,6 @@ void putInPlace(ImageWriter* w, uint32_t place, const typeDescriptor* d, Term va
     put(w, place, &value, size);
 }
 
-bool isPackedConstant(const typeDescriptor* d, Term value) {
-  const functorDescriptor* functor = d->functorOfTerm(value);
-  return functor != nullptr && functor->arity() == 0;
-}
-
 void emitTerm(ImageWriter* w, const typeLibrary* type, Term value);
 
 // A block of a functor term; the last argument's block, when it has one
@@ -97,7 +92,7 @@ bool emitFunctorBlock(ImageWriter* w, const functorDescriptor* functor, Term ter
       case ArgumentForm::none:
         descriptors::unsupportedTypeDescriptor(a->kindField());
       case ArgumentForm::packedWord:
-        if (isPackedConstant(a, value)) {
+        if (descriptors::isPackedConstant(a, value)) {
           put32(w, place, constantWord(a, value));
           continue;
         }
@@ -154,7 +149,7 @@ void emitTerm(ImageWriter* w, const typeLibrary* type, Term value) {
         leafBlock(w, reinterpret_cast<const void*>(value), d->getSizeOfAlignedStructureInlinedArgument(1));
         return;
       case TypeKind::packedCompoundType:
-        if (isPackedConstant(d, value)) {
+        if (descriptors::isPackedConstant(d, value)) {
           uint32_t word = constantWord(d, value);
           leafBlock(w, &word, 4);
           return;
@@ -203,7 +198,7 @@ void measure(const typeDescriptor*, ImageWriter* writer, Term value, const typeL
 bool needsOwnBlock(const typeDescriptor* self, const typeLibrary*, Term value) {
   switch (argumentForm(self)) {
     case ArgumentForm::ownBlock: return true;
-    case ArgumentForm::packedWord: return !isPackedConstant(self, value);
+    case ArgumentForm::packedWord: return !descriptors::isPackedConstant(self, value);
     default: return false;
   }
 }
