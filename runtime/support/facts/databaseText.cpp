@@ -92,7 +92,7 @@ Item skipBlanksAndComments(RInputStreamImpl* stream) {
       if (depth > 0) ZRK::Kernel::RunTimeErrorFromModule(runModule(), illegalCommentError);
       return Item::end;
     }
-    if (ZRK::Kernel::IsCharWhiteSpace(c)) continue;
+    if (input::isWhite(c)) continue;
     if (c == u'/') {
       char16_t next;
       if (!readChar(stream, &next)) continue;

@@ -89,7 +89,7 @@ bool fetch(RInputStreamImpl* stream, bool keeping) {
   return size > 0;
 }
 
-bool readChar(RInputStreamImpl* stream, char16_t* c) {
+bool readCharAcrossBuffers(RInputStreamImpl* stream, char16_t* c) {
   if (!characterAvailable(stream)) return false;
   *c = characterAt(stream);
   stream->position += 2;
@@ -109,7 +109,7 @@ void ungetChar(RInputStreamImpl* stream) {
 
 bool skipWhite(RInputStreamImpl* stream, bool raise, char16_t* c) {
   while (readChar(stream, c))
-    if (!ZRK::Kernel::IsCharWhiteSpace(*c)) return true;
+    if (!isWhite(*c)) return true;
   return endOfStream(raise);
 }
 

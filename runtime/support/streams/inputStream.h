@@ -16,6 +16,7 @@
 
 #include "foundation/callingConvention.h"
 #include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/systemHelpers.h"
 
 namespace ZRK::RunTime {
 
@@ -87,8 +88,21 @@ bool fetch(RInputStreamImpl* stream, bool keeping = false);
 // Bytes left in the current buffer.
 inline uint32_t remaining(const RInputStreamImpl* stream) { return stream->size - stream->position; }
 
+// The next character when the current buffer holds none: fetches.
+bool readCharAcrossBuffers(RInputStreamImpl* stream, char16_t* c);
 // The next character; false at the end of the data (nothing consumed).
-bool readChar(RInputStreamImpl* stream, char16_t* c);
+// Inline: the readers take most of their characters here.
+inline bool readChar(RInputStreamImpl* stream, char16_t* c) {
+  if (stream->position + 2 > stream->size) return readCharAcrossBuffers(stream, c);
+  *c = static_cast<char16_t>(stream->buffer[stream->position] | (stream->buffer[stream->position + 1] << 8));
+  stream->position += 2;
+  return true;
+}
+// The kernel's white-space test; no printable ASCII character is white.
+inline bool isWhite(char16_t c) { return (c <= u' ' || c >= 0x7F) && ZRK::Kernel::IsCharWhiteSpace(c); }
+// Steps back over the character readChar has just read (always inside
+// the current buffer then).
+inline void unread(RInputStreamImpl* stream) { stream->position -= 2; }
 // The next character; 319 at the end of the data.
 char16_t parseChar(RInputStreamImpl* stream);
 // Steps back one character; 320 before the start of the current buffer.

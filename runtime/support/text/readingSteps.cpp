@@ -41,7 +41,7 @@ bool readVerbatim(RInputStreamImpl* stream, char16_t end, bool raise, input::Tex
       text->append(end);
       continue;
     }
-    input::ungetChar(stream);
+    input::unread(stream);
     return true;
   }
 }
@@ -141,7 +141,7 @@ bool readKeyword(RInputStreamImpl* stream, std::u16string_view keyword, const ty
     read[n++] = c;
     return unknownFunctor(stream, {read, n}, type, raise);
   }
-  input::ungetChar(stream);
+  input::unread(stream);
   return true;
 }
 
@@ -156,7 +156,7 @@ bool readHexWord(RInputStreamImpl* stream, bool raise, Word* value) {
     v = v * 16 + hexValue(c);
     if (!input::readChar(stream, &c)) break;
     if (!isHexDigit(c)) {
-      input::ungetChar(stream);
+      input::unread(stream);
       break;
     }
   }

@@ -128,7 +128,7 @@ bool readFunctorName(RInputStreamImpl* stream, const typeLibrary* type, const ch
     ++length;
     if (!input::readChar(stream, &c)) break;
     if (!continuesName(c)) {
-      input::ungetChar(stream);
+      input::unread(stream);
       break;
     }
   }

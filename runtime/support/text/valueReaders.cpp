@@ -1,7 +1,6 @@
 // The text forms of the kinds without functors read back: texts,
 // characters, numbers, binaries, the reference kinds and universal values.
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 
 #include "runtime/kernel/collectedHeap.h"
@@ -20,16 +19,44 @@
 namespace ZRK::RunTime::text {
 namespace {
 
-// A real's text is collected into this many characters at most; a longer
-// one is an invalid text.
+// A real's text is collected into this many characters at most (every
+// character is taken only while there is room); a longer one is an
+// invalid text.
 constexpr size_t realTextCapacity = 400;
 
-// The digits of an integer after its sign: magnitude at most limit, else
-// 316.
+// The value of a digit of the base, or -1.
+template <unsigned base>
+int digitValue(char16_t d) {
+  if constexpr (base == 16) return isHexDigit(d) ? static_cast<int>(hexValue(d)) : -1;
+  unsigned value = static_cast<unsigned>(d) - u'0';
+  return value < base ? static_cast<int>(value) : -1;
+}
+
+// Digits of the base from c on (c is one): magnitude at most limit, else
+// 316. The base is a constant, so no step divides.
+template <unsigned base>
+bool readDigits(RInputStreamImpl* stream, char16_t c, uint64_t limit, bool raise, uint64_t* magnitude) {
+  const uint64_t most = limit / base, lastDigit = limit % base;
+  uint64_t value = 0;
+  for (;;) {
+    auto digit = static_cast<uint64_t>(digitValue<base>(c));
+    if (value > most || (value == most && digit > lastDigit)) return arithmeticOverflow(raise);
+    value = value * base + digit;
+    if (!input::readChar(stream, &c)) break;
+    if (digitValue<base>(c) < 0) {
+      input::unread(stream);
+      break;
+    }
+  }
+  *magnitude = value;
+  return true;
+}
+
+// The digits of an integer after its sign ("0x" hexadecimal, "0o" octal,
+// else decimal): magnitude at most limit, else 316.
 bool readMagnitude(RInputStreamImpl* stream, uint64_t limit, bool raise, uint64_t* magnitude) {
   char16_t c;
   if (!input::readChar(stream, &c)) return input::endOfStream(raise);
-  unsigned base = 10;
   if (c == u'0') {
     char16_t next;
     if (!input::readChar(stream, &next)) {
@@ -37,31 +64,16 @@ bool readMagnitude(RInputStreamImpl* stream, uint64_t limit, bool raise, uint64_
       return true;
     }
     if (next == u'x' || next == u'X' || next == u'o' || next == u'O') {
-      base = (next | 0x20) == u'x' ? 16 : 8;
+      bool hexadecimal = (next | 0x20) == u'x';
       if (!input::readChar(stream, &c)) return input::endOfStream(raise);
-    } else {
-      input::ungetChar(stream);
+      if ((hexadecimal ? digitValue<16>(c) : digitValue<8>(c)) < 0) return input::integerExpected(stream, c, raise);
+      return hexadecimal ? readDigits<16>(stream, c, limit, raise, magnitude)
+                         : readDigits<8>(stream, c, limit, raise, magnitude);
     }
+    input::unread(stream);
   }
-  auto digitValue = [base](char16_t d) -> int {
-    if (base == 16) return isHexDigit(d) ? static_cast<int>(hexValue(d)) : -1;
-    unsigned top = base == 8 ? u'7' : u'9';
-    return d >= u'0' && d <= top ? d - u'0' : -1;
-  };
-  if (digitValue(c) < 0) return input::integerExpected(stream, c, raise);
-  uint64_t value = 0;
-  for (;;) {
-    auto digit = static_cast<uint64_t>(digitValue(c));
-    if (value > (limit - digit) / base) return arithmeticOverflow(raise);
-    value = value * base + digit;
-    if (!input::readChar(stream, &c)) break;
-    if (digitValue(c) < 0) {
-      input::ungetChar(stream);
-      break;
-    }
-  }
-  *magnitude = value;
-  return true;
+  if (digitValue<10>(c) < 0) return input::integerExpected(stream, c, raise);
+  return readDigits<10>(stream, c, limit, raise, magnitude);
 }
 
 bool makeString(const char16_t* text, Term* out) {
@@ -169,7 +181,7 @@ bool integerFromText(const typeDescriptor* self, RInputStreamImpl* stream, const
   if (c == u'-' && isSigned)
     negative = true;
   else if (c != u'+')
-    input::ungetChar(stream);
+    input::unread(stream);
   uint64_t top = wide ? (isSigned ? uint64_t{INT64_MAX} : UINT64_MAX) : (isSigned ? uint64_t{INT32_MAX} : UINT32_MAX);
   uint64_t magnitude;
   if (!readMagnitude(stream, negative ? top + 1 : top, raise, &magnitude)) return false;
@@ -181,7 +193,7 @@ bool integerFromText(const typeDescriptor* self, RInputStreamImpl* stream, const
 bool realFromText(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type, bool raise,
                   Term* out) {
   if (self->numericSize() == 8 && readNullText(stream, out)) return true;
-  char text[realTextCapacity + 1];
+  char text[realTextCapacity];
   size_t n = 0;
   char16_t c;
   if (!input::skipWhite(stream, raise, &c)) return false;
@@ -200,7 +212,7 @@ bool realFromText(const typeDescriptor* self, RInputStreamImpl* stream, const ty
     if (!isDigit()) return input::integerExpected(stream, c, raise);
   }
   digits();
-  if (more && c == u'.') {
+  if (more && c == u'.' && n < realTextCapacity) {
     take();
     digits();
   }
@@ -212,16 +224,19 @@ bool realFromText(const typeDescriptor* self, RInputStreamImpl* stream, const ty
     }
     digits();
   }
-  if (more) input::ungetChar(stream);
-  text[n] = 0;
-  char16_t shown[realTextCapacity + 1];
-  for (size_t i = 0; i <= n; ++i) shown[i] = static_cast<unsigned char>(text[i]);
-  if (n == realTextCapacity) return invalidText(type, {shown, n}, raise);
-  char* end = nullptr;
-  errno = 0;
-  double value = std::strtod(text, &end);
-  if (end == text) return invalidText(type, {shown, n}, raise);
-  if (errno == ERANGE) return arithmeticOverflow(raise);
+  if (more) input::unread(stream);
+  auto invalid = [&] {
+    char16_t shown[realTextCapacity];
+    for (size_t i = 0; i < n; ++i) shown[i] = static_cast<unsigned char>(text[i]);
+    return invalidText(type, {shown, n}, raise);
+  };
+  if (n == realTextCapacity) return invalid();
+  // The collected text has strtod's form; from_chars takes no "+".
+  const char* first = n > 0 && text[0] == '+' ? text + 1 : text;
+  double value = 0;
+  auto [end, error] = std::from_chars(first, text + n, value);
+  if (error == std::errc::result_out_of_range) return arithmeticOverflow(raise);
+  if (error != std::errc() || end != text + n) return invalid();
   return descriptors::realTermOf(self, value, raise, out);
 }
 
