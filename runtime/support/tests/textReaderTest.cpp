@@ -93,6 +93,7 @@ TEST_F(TextReader, TheFormsOfEveryKind) {
       {real, u"2E-2", u"0.02"},
       {real, u"1e+", u"", 319},
       {real, u"x", u"", 322, u"for domain 'real' in ''"},
+      {real, std::u16string(400, u'1') + u".5", u"", 322},
       // Characters.
       {character, u"'a'", u"'a'"},
       {character, u"'\\n'", u"'\\n'"},
