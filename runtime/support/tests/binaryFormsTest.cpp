@@ -15,6 +15,7 @@
 #include "runtime/support/streams/inputStream.h"
 #include "runtime/support/tests/descriptorTestSupport.h"
 #include "runtime/support/tests/ownConventionFixtures.h"
+#include "runtime/support/text/string2Term.h"
 #include "runtime/support/text/toString.h"
 
 namespace ZRK::RunTime {
@@ -180,6 +181,28 @@ TEST_F(BinaryForms, TheExportedTryFormAnswersFalse) {
   EXPECT_EQ(reinterpret_cast<Word>(out), 7u);
 }
 #endif
+
+// Inline fields of aligned structures: read in place, 330 when a text
+// leaves no room for its terminator.
+TEST_F(BinaryForms, InlineFieldsInBothForms) {
+  const typeLibrary* text = image.library(image.inlineType(4), {string});
+  const typeLibrary* record = image.library(
+      image.alignedStructureType(u"rec", nullptr, {u"rec", {staticType(integer), staticType(text)}}, {0, 4, 12}));
+  const Bytes abc = {1, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0, 0, 0};
+  Term read = binaryToTerm(record, binaryOf(abc));
+  EXPECT_EQ(shown(record, read), u"rec(1,\"abc\")");
+  EXPECT_EQ(bytesOf(toBinary(record, reinterpret_cast<void*>(read))), abc);
+  EXPECT_EQ(shown(record, termFromString(record, u"rec(1, \"abc\")")), u"rec(1,\"abc\")");
+
+  auto e = raisedBy([&] { termFromString(record, u"rec(1,\"abcd\")"); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 330u);
+  EXPECT_EQ(e->description(), u"Size '8' of inline term overruns the maximal allowed size '8'");
+  const Bytes abcd = {1, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 0, 0};
+  EXPECT_EQ(raisedCode([&] { binaryToTerm(record, binaryOf(abcd)); }), 330u);
+  EXPECT_FALSE(tryBinaryToTerm(record, binaryOf(abcd)));
+  EXPECT_FALSE(tryTermFromString(record, u"rec(1,\"abcd\")"));
+}
 
 // The older image.
 TEST_F(BinaryForms, ImageLayouts) {

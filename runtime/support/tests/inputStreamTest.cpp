@@ -6,20 +6,26 @@
 #include <vector>
 
 #include "runtime/kernel/tests/errorExpectation.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
+#include "runtime/support/descriptorBuilder/termBuilder.h"
 #include "runtime/support/streams/inputStream.h"
+#include "runtime/support/text/toString.h"
 
 namespace ZRK::RunTime {
 namespace {
 
+using namespace builder;
 using ZRK::Kernel::testing::raisedBy;
 using ZRK::Kernel::testing::raisedCode;
 
 // A provider that hands out the given pieces one after the other, then
 // the end of the data; it records how it was asked.
 struct PiecesProvider {
-  explicit PiecesProvider(std::vector<std::string> pieces) : pieces(std::move(pieces)) {}
+  explicit PiecesProvider(std::vector<std::string> pieces, bool nullAllowed = false)
+      : pieces(std::move(pieces)), nullAllowed(nullAllowed) {}
   RROBufferProvider provider{&methods};  // first: the provider is this object
   std::vector<std::string> pieces;
+  bool nullAllowed;
   size_t next = 0;
   int keepingCalls = 0;
 
@@ -38,11 +44,20 @@ struct PiecesProvider {
     ++reinterpret_cast<PiecesProvider*>(self)->keepingCalls;
     nextBuffer(self, buffer, size);
   }
-  static bool ZRK_STDCALL noNull(const RROBufferProvider*) { return false; }
-  static constexpr RROBufferProviderMethods methods{nextBuffer, nextKeeping, noNull};
+  static bool ZRK_STDCALL allowsNull(const RROBufferProvider* self) {
+    return reinterpret_cast<const PiecesProvider*>(self)->nullAllowed;
+  }
+  static constexpr RROBufferProviderMethods methods{nextBuffer, nextKeeping, allowsNull};
 
   RInputStreamImpl* stream() { return InitInputParser(&provider); }
 };
+
+// The bytes cut into pieces of at most n.
+std::vector<std::string> piecesOf(const std::string& bytes, size_t n) {
+  std::vector<std::string> pieces;
+  for (size_t at = 0; at < bytes.size(); at += n) pieces.push_back(bytes.substr(at, n));
+  return pieces;
+}
 
 // UTF-16 little-endian bytes of a text.
 std::string bytesOf(std::u16string_view text) {
@@ -163,6 +178,48 @@ TEST(InputStream, ContextExcerptIsClippedToTheBuffer) {
   EXPECT_EQ(std::u16string(input::contextExcerpt(s)), u"56789abcdefghijklmno");
   ungetChar(s);
   EXPECT_EQ(std::u16string(input::contextExcerpt(s)), u"456789abcdefghijklmn");
+}
+
+// Whole terms read from streams whose buffers cut through their values,
+// as from a file or a pipe (no length known in advance).
+class StreamReads : public ::testing::Test {
+ protected:
+  DescriptorBuilder image;
+  const typeLibrary* string = image.stringLibrary();
+  const typeLibrary* record = image.library(image.compoundType(
+      u"record", nullptr,
+      {{u"r", {staticType(string), staticType(image.binaryLibrary()), staticType(image.integerLibrary())}}}));
+  std::u16string read(const typeLibrary* type, PiecesProvider& source, uint32_t text) {
+    return termToString(type, reinterpret_cast<Term>(ParseFromStream(type, source.stream(), text)));
+  }
+};
+
+TEST_F(StreamReads, TermsAcrossBuffers) {
+  const std::string binary = std::string("\x01\0\0\0a\0b\0\0\0\x07\0\0\0\x01\x02\x03\x05\0\0\0", 21);
+  const std::u16string text = u"r ( \"ab\" , $[01,02,03], 12345)";
+  for (size_t n : {1, 2, 3, 5, 21}) {
+    PiecesProvider bytes(piecesOf(binary, n));
+    EXPECT_EQ(read(record, bytes, 0), u"r(\"ab\",$[01,02,03],5)") << n << "-byte pieces";
+  }
+  for (size_t n : {2, 4, 6, 64}) {
+    PiecesProvider characters(piecesOf(bytesOf(text), n));
+    EXPECT_EQ(read(record, characters, 1), u"r(\"ab\",$[01,02,03],12345)") << n << "-byte pieces";
+  }
+  // A size word announcing more than ever comes: an invalid binary, read
+  // in the pieces that came.
+  PiecesProvider shortBinary(piecesOf(std::string("\x01\0\0\0\0\0\xFF\xFF\xFF\x7F\x01", 11), 3));
+  EXPECT_EQ(raisedCode([&] { ParseFromStream(record, shortBinary.stream(), 0); }), 304u);
+}
+
+TEST_F(StreamReads, NullReferencesWhereTheProviderAllowsThem) {
+  PiecesProvider nullText({bytesOf(u" <NULL>")}, true);
+  EXPECT_EQ(ParseFromStream(string, nullText.stream(), 1), nullptr);
+  PiecesProvider nullBinary({std::string(4, '\0')}, true);
+  EXPECT_EQ(ParseFromStream(string, nullBinary.stream(), 0), nullptr);
+  PiecesProvider almost({bytesOf(u"<NULX>")}, true);
+  EXPECT_EQ(raisedCode([&] { ParseFromStream(string, almost.stream(), 1); }), 327u) << "stepped back, then not a string";
+  PiecesProvider notAllowed({std::string(4, '\0')});
+  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(ParseFromStream(string, notAllowed.stream(), 0))), u"");
 }
 
 }  // namespace
