@@ -106,5 +106,25 @@ TEST_F(DatabaseText, MisplacedItemsRaise) {
   EXPECT_EQ(saved(), u"\nclauses\ncurrent(1).\ntick().\n") << "facts asserted before the error stay";
 }
 
+TEST_F(DatabaseText, ObjectFactsAndDataFacts) {
+  auto state = image.factDatabase(objectFactsDatabaseType, u"state", image.scope(u"counters"),
+                                  {{u"value", 1, determ, 0, {staticType(integer)}},
+                                   {u"names", 1, nondeterm, 2 * wordSize, {staticType(string)}}});
+  Word object[4] = {0, 0, 0, 0};
+  factDbValue ofObject{state.library, object};
+  EXPECT_EQ(std::u16string(database2String(&ofObject)), u"\nclauses\n%<--noFacts-->%");
+  string2Database(&ofObject, u"names(\"a\") value(3) names(\"b\")");
+  EXPECT_NE(object[0], 0u) << "asserted into the object";
+  EXPECT_EQ(std::u16string(database2String(&ofObject)), u"\nclauses\nvalue(3).\nnames(\"a\").\nnames(\"b\").\n");
+
+  // A data fact always has a value: it is always saved.
+  auto totals = image.factDatabase(classFactsDatabaseType, u"totals", image.scope(u"counters"),
+                                   {{u"total", 1, 1, 0, {staticType(integer)}}});
+  factDbValue ofTotals{totals.library, nullptr};
+  EXPECT_EQ(std::u16string(database2String(&ofTotals)), u"\nclauses\ntotal(0).\n");
+  string2Database(&ofTotals, u"total(42).");
+  EXPECT_EQ(std::u16string(database2String(&ofTotals)), u"\nclauses\ntotal(42).\n");
+}
+
 }  // namespace
 }  // namespace ZRK::RunTime
