@@ -122,6 +122,10 @@ TEST_F(TextReader, TheFormsOfEveryKind) {
       {binary, u"$[0102]", u"", 317, u"Integer expected: '0'"},
       {binary, u"$[01;02]", u"", 327, u"Expected symbol ']', got ';'"},
       {binary, u"$[01,", u"", 319},
+      // Addresses: hexadecimal digits, as many leading zeros as given.
+      {image.pointerLibrary(), u" 00000000000000000000ff", hexOf(reinterpret_cast<const void*>(Word{0xFF}))},
+      {image.pointerLibrary(), u"1" + std::u16string(2 * wordSize, u'0'), u"", 316},
+      {image.pointerLibrary(), u"g", u"", 317, u"Integer expected: 'g'"},
       // Names match without case; arguments in parentheses.
       {compound, u"F(3)", u"f(3)"},
       {compound, u"f 3", u"", 327, u"Expected symbol '(', got '3' for domain 'shapes::shape'"},

@@ -150,9 +150,8 @@ bool readHexWord(RInputStreamImpl* stream, bool raise, Word* value) {
   if (!input::skipWhite(stream, raise, &c)) return false;
   if (!isHexDigit(c)) return input::integerExpected(stream, c, raise);
   Word v = 0;
-  size_t digits = 0;
   for (;;) {
-    if (++digits > 2 * sizeof(Word)) return arithmeticOverflow(raise);
+    if (v > (~Word{0} >> 4)) return arithmeticOverflow(raise);
     v = v * 16 + hexValue(c);
     if (!input::readChar(stream, &c)) break;
     if (!isHexDigit(c)) {

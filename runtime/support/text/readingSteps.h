@@ -37,7 +37,7 @@ void optionalChar(RInputStreamImpl* stream, char16_t c);
 bool readKeyword(RInputStreamImpl* stream, std::u16string_view keyword, const typeLibrary* type, bool raise);
 
 // Skips white space and reads hexadecimal digits (at least one, else
-// 317) into a word; more than a word's digits is 316.
+// 317) into a word; a value beyond the word is 316.
 bool readHexWord(RInputStreamImpl* stream, bool raise, Word* value);
 
 // Where the provider allows null references: "<NULL>" (after white space)
