@@ -50,7 +50,7 @@ moduleRecord* firstModuleRecord() { return modules.head; }
 moduleRecord* appendModuleRecord(const void* moduleHandle, bool dynamic) {
   auto* record = static_cast<moduleRecord*>(
       ZRK::Kernel::AllocHeapWithContext(sizeof(moduleRecord), ZRK::Kernel::context::kernelModule, 0));
-  *record = moduleRecord{nullptr, modules.tail, moduleHandle, noClass, static_cast<uint8_t>(dynamic), nullptr};
+  *record = moduleRecord{nullptr, modules.tail, moduleHandle, noClass, static_cast<uint8_t>(dynamic), nullptr, nullptr};
   (modules.tail ? modules.tail->next : modules.head) = record;
   modules.tail = record;
   return record;

@@ -1,8 +1,9 @@
 // zrkRun's module records: one per registered module, in registration
 // order, with the module's class list (its scope descriptors, chained
-// through their word 1, the last registered first) and its dictionary pair
+// through their word 1, the last registered first) and its dictionary pairs
 // of kind 3 (its table of type descriptors), which the fact statistics and
-// the memory profiler's contexts read.
+// the memory profiler's contexts read, and of kind 4 (its type libraries),
+// which tell the readers which type-library addresses are real.
 //
 // The records live on the collected heap (memory-profile context 50); the
 // list's head and tail lie in zrkRun's root section. The list is not
@@ -43,6 +44,7 @@ struct moduleRecord {
   const scopeDescriptor* classListHead;  // noClass while the module lists no class
   uint8_t dynamic;
   const dicofdic* typeDescriptors;  // the pair of kind 3, or null
+  const dicofdic* typeLibraries;    // the pair of kind 4, or null
 };
 
 // The first record, or null.

@@ -86,7 +86,7 @@ class Registration {
         case dictionaryOfClasses: classes(pair->address); break;
         case dictionaryOfSymbols: symbols(pair->address); break;
         case dictionaryOfTypeDescriptors: typeDescriptors(pair); break;
-        default: typeLibraries(pair->address); break;
+        default: typeLibraries(pair); break;
       }
     }
     if (current_ != nullptr) {
@@ -138,8 +138,9 @@ class Registration {
     });
   }
 
-  void typeLibraries(const uintptr_t* table) {
-    forEachTableEntry(table, [&](uintptr_t entry) {
+  void typeLibraries(const dicofdic* pair) {
+    if (current_ != nullptr) current_->typeLibraries = pair;
+    forEachTableEntry(pair->address, [&](uintptr_t entry) {
       bindWord0(writer_, reinterpret_cast<const void*>(entry), isTypeLibraryMethodTable);
     });
   }
