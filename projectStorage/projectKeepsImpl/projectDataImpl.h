@@ -65,6 +65,9 @@ class projectDataImpl final : public zrk::projectData {
     return rootStorage_->getValue(u"additionalCompilerOptions");
   }
 
+  // The edits recorded since the document was opened or last re-read.
+  const ::actionHistory& history() const { return *actionHistory_; }
+
   // The rules key of an older file's first target, from its first linker
   // rule: "NoLink", "DLL", "Console" or "GUI".
   static std::u16string _getRulesKey(const std::vector<zrk::buildRules::linkerRule>& linkerRules);
