@@ -208,6 +208,18 @@ TEST_F(ProjectDataTest, SettersRecordOnlyChangesOfText) {
   expectSavedAndReopened(*document);
 }
 
+TEST_F(ProjectDataTest, TextsThatLookLikeDefaultsAreKeptAndEmptyOnesDropped) {
+  auto document = open();
+  document->pattern(u"0");
+  document->description(u"false");
+  document->debugDirectory(u"");
+  document->saveData();
+  EXPECT_FALSE(saved()->contains(u"debug_directory"));
+  auto again = open();
+  EXPECT_EQ(again->pattern(), u"0");
+  EXPECT_EQ(again->description(), u"false");
+}
+
 TEST_F(ProjectDataTest, UpdateDataReplaysTheEditsOntoAFileChangedByAnotherProgram) {
   auto item = [](std::u16string name) { return map({{u"filename", value(std::move(name))}}); };
   write(*versioned(6, {{u"description", value(u"D")}, {u"item", set(u"filename", {item(u"old.pro")})}}));
@@ -263,6 +275,8 @@ TEST_F(ProjectDataTest, ItemsAreReplacedAcrossCaseAndRemovedWhenPresent) {
   document->removeProjectItem(u"absent.pro");
   EXPECT_EQ(document->history().action_nd().size(), recorded);
   document->removeProjectItem(u"main.pro");
+  EXPECT_EQ(document->_getProjectItem_nd().size(), 1u);
+  EXPECT_EQ(argumentsOf([&] { document->_addProjectItem(u"", u"1"); }), u"No key (filename)");
   EXPECT_EQ(document->_getProjectItem_nd().size(), 1u);
   expectSavedAndReopened(*document);
   EXPECT_EQ(open()->_getProjectItem_nd()[0]->resourceID(), u"1");
