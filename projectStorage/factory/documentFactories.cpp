@@ -54,8 +54,8 @@ std::shared_ptr<zrk::buildRules> documentFactories::buildRules(uint32_t version,
                                                                std::u16string_view rulesName) {
   // The rules name comes from the project file: it names a file inside the
   // rules folders, never a path out of them.
-  bool plainName = std::ranges::none_of(rulesName, [](char16_t c) { return zrk::path::isSeparator(c) || c == u':'; }) &&
-                   rulesName.find(u"..") == std::u16string_view::npos;
+  auto pathCharacter = [](char16_t c) { return zrk::path::isSeparator(c) || c == u':'; };
+  bool plainName = std::ranges::none_of(rulesName, pathCharacter) && rulesName.find(u"..") == std::u16string_view::npos;
   std::u16string fileName = zrk::format(u"%s.%s", rulesName, u"rules");
   for (const std::u16string& directory : plainName ? directories : std::span<const std::u16string>()) {
     std::u16string fullName = zrk::path::combine(directory, fileName);

@@ -80,7 +80,9 @@ TEST_F(ProjectSettingsTest, UpgradeAddsDefaultsAndTheDllBaseAndDropsObsoleteKeys
   };
   const upgradeCase cases[] = {
       {u"Win32", {u"link -b268435456 -x"}, {{u"Target.Machine", u"x86"}, {u"Target.BaseDll", u"0x10000000"}}},
-      {u"x64", {u"link -b0x400000"}, {{u"Target.Machine", u"x64"}, {u"Target.DirPrefix", u"64"}, {u"Target.BaseDll", u"0x00400000"}}},
+      {u"x64",
+       {u"link -b0x400000"},
+       {{u"Target.Machine", u"x64"}, {u"Target.DirPrefix", u"64"}, {u"Target.BaseDll", u"0x00400000"}}},
       {u"win32", {u"link -b4096"}, {{u"Target.BaseDll", u"0x00001000"}}},
       {u"Win32", {u"link /dll", u"link -b4096"}, {{u"Target.Machine", u"x86"}}},
       {u"Win32", {u"link -b 4096", u"link -B4096", u"link -bx"}, {{u"Target.Machine", u"x86"}}},
