@@ -1,8 +1,10 @@
 #include "projectStorage/factory/documentFactories.h"
 
+#include <algorithm>
+
 #include "foundation/format.h"
 #include "foundation/path.h"
-#include "platform/fileTime.h"
+#include "projectStorage/projectKeepsImpl/documentSupport.h"
 
 namespace storage {
 
@@ -50,11 +52,14 @@ std::shared_ptr<zrk::dispatchForgeDescription> documentFactories::dispatchForgeD
 std::shared_ptr<zrk::buildRules> documentFactories::buildRules(uint32_t version,
                                                                std::span<const std::u16string> directories,
                                                                std::u16string_view rulesName) {
+  // The rules name comes from the project file: it names a file inside the
+  // rules folders, never a path out of them.
+  auto pathCharacter = [](char16_t c) { return zrk::path::isSeparator(c) || c == u':'; };
+  bool plainName = std::ranges::none_of(rulesName, pathCharacter) && rulesName.find(u"..") == std::u16string_view::npos;
   std::u16string fileName = zrk::format(u"%s.%s", rulesName, u"rules");
-  for (const std::u16string& directory : directories) {
+  for (const std::u16string& directory : plainName ? directories : std::span<const std::u16string>()) {
     std::u16string fullName = zrk::path::combine(directory, fileName);
-    auto attributes = zrk::platform::getFileAttributes(fullName);
-    if (attributes && !(attributes->attributes & zrk::platform::fileAttribute::directory))
+    if (ide::storage::fileExists(fullName))
       return buildRules_.get(fullName, version, interfaceVersion::buildRules, u"buildRules");
   }
   throw factoryErrors::notFoundOrInvalid(rulesName, directories);

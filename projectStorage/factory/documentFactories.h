@@ -66,7 +66,8 @@ class documentFactories {
   std::shared_ptr<zrk::dispatchForgeDescription> dispatchForgeDescription(std::u16string_view fileName);
   // The rules file "<rulesName>.rules" in the first directory, in list
   // order, that holds it as a file (a folder of that name is passed over);
-  // none raises notFoundOrInvalid, whatever the version.
+  // none raises notFoundOrInvalid, whatever the version. So does a rules
+  // name holding a path separator, a drive (":") or "..".
   std::shared_ptr<zrk::buildRules> buildRules(uint32_t version, std::span<const std::u16string> directories,
                                               std::u16string_view rulesName);
 

@@ -6,6 +6,9 @@
 
 #include "platform/fileTime.h"
 #include "projectStorage/factory/libraryExports.h"
+#include "projectStorage/projectKeepsImpl/dispatchForgeDescription.h"
+#include "projectStorage/projectKeepsImpl/projectData.h"
+#include "projectStorage/projectKeepsImpl/versionData.h"
 #include "projectStorage/tests/storageTestSupport.h"
 
 namespace storage::testing {
@@ -156,6 +159,25 @@ TEST(DocumentFactories, BuildRulesNotFoundWhateverTheVersion) {
   EXPECT_TRUE(recorded.rulesFiles.empty());
 }
 
+TEST(DocumentFactories, ARulesNameThatIsAPathIsNotFound) {
+  ScratchFolder folder;
+  recordingMakers recorded;
+  documentFactories factories(recorded.makers());
+  std::filesystem::create_directories(folder.file("rules/sub"));
+  writeBytes(folder.file("x.rules"), "x");
+  writeBytes(folder.file("rules/sub/y.rules"), "x");
+  writeBytes(folder.file("rules/a..b.rules"), "x");
+  const std::u16string directories[] = {textName(folder.file("rules"))};
+  for (std::u16string_view name : {u"..\\x", u"../x", u"sub\\y", u"sub/y", u"c:x", u"a..b", u".."}) {
+    auto e = exceptionOf([&] { factories.buildRules(2, directories, name); });
+    EXPECT_EQ(e.kind(), notFound) << zrk::toUtf8(name);
+  }
+  EXPECT_TRUE(recorded.rulesFiles.empty());
+  writeBytes(folder.file("rules/GUI.rules"), "x");
+  factories.buildRules(2, directories, u"GUI");
+  EXPECT_EQ(recorded.rulesFiles.size(), 1u);
+}
+
 TEST(DocumentFactories, TheUserEnvironmentIsMadeOnEveryRequest) {
   recordingMakers recorded;
   documentFactories factories(recorded.makers());
@@ -184,10 +206,13 @@ TEST(LibraryExports, VersionsAreCheckedBeforeTheDocumentIsMade) {
   EXPECT_EQ(kindOf([] { zrk::projectEnvironmentFactory::_get(5, u""); }), mismatch);
   EXPECT_EQ(kindOf([] { zrk::versionDataFactory::_get(2, u""); }), mismatch);
   EXPECT_EQ(kindOf([] { zrk::userEnvironmentFactory::_get(4, u"k", u"v"); }), mismatch);
-  EXPECT_EQ(kindOf([] { zrk::projectDataFactory::_get(7, u""); }), notBuilt);
   EXPECT_EQ(kindOf([] { zrk::solutionEnvironmentFactory::_get(u""); }), notBuilt);
-  EXPECT_EQ(kindOf([] { zrk::dispatchForgeDescriptionFactory::_get(u""); }), notBuilt);
   EXPECT_EQ(kindOf([] { zrk::buildRulesFactory::_get(1, {}, u"x"); }), notFound);
+  // The documents built: the empty name gives one in-memory document.
+  EXPECT_EQ(zrk::projectDataFactory::_get(7, u""), zrk::projectDataFactory::_get(7, u""));
+  EXPECT_EQ(zrk::projectDataFactory::_get(7, u"")->version(), 6u);
+  EXPECT_EQ(zrk::versionDataFactory::_get(1, u"")->company(), u"");
+  EXPECT_EQ(zrk::dispatchForgeDescriptionFactory::_get(u"")->filename(), u"");
 }
 
 }  // namespace
