@@ -60,52 +60,28 @@ endfunction()
 # the sanitizer build leaves them out and the plain host build runs them.
 add_custom_target(zrkNosanTests)
 
-# zrk_add_test(name SOURCES ... LIBS ... [LABELS ...] [SHARDS n] [EACH_CASE] [WINE])
+# zrk_add_test(name SOURCES ... LIBS ... [LABELS ...] [WINE])
 # A GoogleTest program is one CTest test: its cases run in one process, which
 # spares a process start per case (about 45 ms more under qemu, and the
 # collector's start-up each time); the output names the failing cases.
-#   SHARDS n   splits a long program into n tests (GoogleTest's sharding)
-#              that ctest runs side by side.
-#   EACH_CASE  registers every case as a test of its own, for programs whose
-#              cases need a process each.
 #   WINE       the tests run Windows programs: they share the build's wine
 #              session (one prefix, one persistent wineserver), which
 #              $WINEPREFIX names to them.
 function(zrk_add_test name)
-  cmake_parse_arguments(ARG "EACH_CASE;WINE" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WINE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   if("nosan" IN_LIST ARG_LABELS)
     add_dependencies(zrkNosanTests ${name})
   endif()
-  if(ARG_EACH_CASE)
-    set(props "")
-    if(ARG_LABELS)
-      set(props PROPERTIES LABELS "${ARG_LABELS}")
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${props})
-    return()
-  endif()
-  set(tests "")
-  if(ARG_SHARDS)
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(shard RANGE ${last})
-      add_test(NAME ${name}.${shard} COMMAND ${name})
-      set_tests_properties(${name}.${shard} PROPERTIES
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
-      list(APPEND tests ${name}.${shard})
-    endforeach()
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-    set(tests ${name})
-  endif()
+  add_test(NAME ${name} COMMAND ${name})
   if(ARG_LABELS)
-    set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
   if(ARG_WINE)
     zrk_wine_session()
-    set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wineSession)
-    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineSession)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
       "WINEPREFIX=${PROJECT_BINARY_DIR}/wineprefix" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
   endif()
 endfunction()

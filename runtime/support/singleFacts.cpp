@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/format.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/support/descriptors/typeNames.h"
+#include "runtime/support/facts/factStorage.h"
 #include "runtime/support/runStrings.h"
 
 #if defined(ZRK_X86)
@@ -20,21 +20,6 @@ namespace {
 using namespace descriptors;
 
 constexpr unsigned singleFactHasNoValueError = 329;
-
-// The functor of fact number factNumber (from 1) of the database; an
-// internal error when the number is not one of the database's.
-const factFunctorDescriptor* factOf(const typeLibrary* database, unsigned factNumber) {
-  const typeDescriptor* descriptor = database->descriptor();
-  const functorDescriptor* functor = nullptr;
-  uint32_t kind = descriptor->kindField();
-  bool isDatabase = kind == static_cast<uint32_t>(TypeKind::classFactsDatabaseType) ||
-                    kind == static_cast<uint32_t>(TypeKind::objectFactsDatabaseType);
-  if (isDatabase && factNumber > 0) functor = descriptor->functorAt(factNumber - 1);
-  if (functor == nullptr)
-    ZRK::Kernel::InternalError(
-        zrk::format(u"Fact number %u is not in the database '%s'", factNumber, qualifiedTypeName(descriptor)));
-  return static_cast<const factFunctorDescriptor*>(functor);
-}
 
 uint16_t representationOf(const typeLibrary* database, unsigned factNumber) {
   return factOf(database, factNumber)->representation();

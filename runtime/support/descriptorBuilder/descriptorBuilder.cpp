@@ -418,10 +418,15 @@ FactDatabase DescriptorBuilder::factDatabase(TypeKind kind, std::u16string_view 
   uint16_t index = 0;
   for (const Fact& fact : facts) {
     Word place = fact.initial;
+    if (!fact.arguments.empty() && fact.arguments.size() != fact.arity) misuse(u"a type per argument of a fact");
     if (kind == TypeKind::classFactsDatabaseType) {
-      void** words = storage(fact.initial);
+      size_t count = 1;
       if (fact.representation == static_cast<uint16_t>(FactRepresentation::representFactAs_nondeterm))
-        storage(0);  // the chain's last-item word
+        count = 2;  // the chain's first and last item
+      else if (fact.representation == static_cast<uint16_t>(FactRepresentation::representFactAs_data))
+        count = std::max<size_t>(1, fact.arity);
+      auto** words = reinterpret_cast<void**>(allocate(count * wordSize, wordSize));
+      putWord(words, 0, fact.initial);
       database.storage.push_back(words);
       place = reinterpret_cast<Word>(words);
     }
@@ -434,6 +439,8 @@ FactDatabase DescriptorBuilder::factDatabase(TypeKind kind, std::u16string_view 
     put<uint16_t>(record, functorFields::factIndex, index++);
     put<uint16_t>(record, functorFields::factRepresentation, fact.representation);
     putWord(record, functorFields::factStorage, place);
+    for (size_t i = 0; i < fact.arguments.size(); ++i)
+      putWord(record, functorFields::factArguments + i * wordSize, fact.arguments[i].word);
     database.facts.push_back(reinterpret_cast<const factFunctorDescriptor*>(record));
   }
   auto* d = const_cast<typeDescriptor*>(typeRecord(kind, name, owner,

@@ -65,14 +65,17 @@ struct Functor {
 };
 
 // A fact of a fact database: name, arity, representation kind (1 data, 2
-// erroneous, 3 determ, 4 nondeterm); its storage is a word of the image
-// holding initial (two words, a chain's first and last item, for
-// nondeterm facts), or the offset in the object for object facts.
+// erroneous, 3 determ, 4 nondeterm) and the argument types (none given:
+// argument words 0); its storage is a word of the image holding initial
+// (two words, a chain's first and last item, for nondeterm facts; one word
+// per argument, the first initial, for data facts of several arguments),
+// or the offset in the object for object facts.
 struct Fact {
   std::u16string_view name;
   uint16_t arity;
   uint16_t representation;
   Word initial = 0;
+  std::vector<ArgumentType> arguments = {};
 };
 
 struct FactDatabase {

@@ -95,4 +95,11 @@ Term anyTerm(const typeLibrary* type, Term value) {
   return reinterpret_cast<Term>(pair);
 }
 
+const rEllipsisArguments* ellipsisArguments(std::span<const EllipsisArgument> arguments) {
+  rEllipsisArguments* block = newEllipsisArguments(static_cast<uint32_t>(arguments.size()));
+  uint32_t i = 0;
+  for (const EllipsisArgument& a : arguments) setEllipsisArgument(block, i++, a.type, a.value);
+  return block;
+}
+
 }  // namespace ZRK::RunTime::builder

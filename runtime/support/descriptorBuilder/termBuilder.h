@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "runtime/support/descriptors/methodTables.h"
+#include "runtime/support/streams/ellipsis.h"
 
 namespace ZRK::RunTime::builder {
 
@@ -38,5 +39,16 @@ Term real64Term(double value);
 Term real32Term(float value);
 // A universal value {type library, value}.
 Term anyTerm(const typeLibrary* type, Term value);
+
+// A variable-argument block of the arguments, as compiled code passes it
+// for "...".
+struct EllipsisArgument {
+  const typeLibrary* type;
+  Term value;
+};
+const rEllipsisArguments* ellipsisArguments(std::span<const EllipsisArgument> arguments);
+inline const rEllipsisArguments* ellipsisArguments(std::initializer_list<EllipsisArgument> arguments) {
+  return ellipsisArguments(std::span(arguments.begin(), arguments.size()));
+}
 
 }  // namespace ZRK::RunTime::builder

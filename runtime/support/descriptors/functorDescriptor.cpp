@@ -13,6 +13,7 @@
 #include "runtime/support/descriptors/notOverloaded.h"
 #include "runtime/support/descriptors/typeDescriptorBase.h"
 #include "runtime/support/descriptors/typeLibrary.h"
+#include "runtime/support/text/textWriters.h"
 
 namespace ZRK::RunTime::descriptors {
 namespace {
@@ -91,7 +92,7 @@ constexpr FunctorDescriptorMethods functorBase{
     nullptr,
     nullptr,
     nullptr,
-    unbuiltFunctorRoutine<8>,
+    text::compoundFunctorText,
     unbuiltFunctorRoutine<9>,
     unbuiltFunctorRoutine<10>,
     unbuiltFunctorRoutine<11>,
@@ -228,6 +229,7 @@ constinit const FunctorDescriptorExMethods factFunctorDescriptorMethods = derive
 constinit const FunctorDescriptorExMethods functorlessFunctorDescriptorMethods =
     derived(extended(functorBase), [](auto& m) {
       m.termSize = structureTermSize;
+      m.functorToTextStream = text::structureFunctorText;
       m.getArgumentTypeLibrary = argumentTypeLibrary<functorFields::structureArguments>;
       m.argumentOffset = structureOffset;
       m.getNthArgument = argumentWordOfBlock;
@@ -236,6 +238,7 @@ constinit const FunctorDescriptorExMethods functorlessFunctorDescriptorMethods =
 constinit const FunctorDescriptorExMethods alignedFunctorlessFunctorDescriptorMethods =
     derived(extended(functorBase), [](auto& m) {
       m.termSize = alignedTermSize;
+      m.functorToTextStream = text::structureFunctorText;
       m.getArgumentTypeLibrary = argumentTypeLibrary<functorFields::alignedArguments>;
       m.argumentOffset = alignedOffset;
       m.getNthArgument = alignedArgument;
@@ -258,6 +261,7 @@ constinit const FunctorDescriptorMethods enumericFunctorDescriptorMethods = deri
   m.functorNumber = enumerationNumber;
   m.functorIndex = enumerationValue;
   m.termSize = enumerationTermSize;
+  m.functorToTextStream = text::enumerationFunctorText;
   m.getArgumentTypeLibrary = enumerationArgumentTypeLibrary;
   m.argumentOffset = zeroOffset;
   m.getNthArgument = enumerationArgument;

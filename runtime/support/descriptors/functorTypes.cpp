@@ -149,6 +149,8 @@ constexpr TypeDescriptorMethods withFunctorsBase = derived(typeDescriptorBase, [
 constexpr TypeDescriptorMethods compoundPatternBase = derived(withFunctorsBase, [](auto& m) {
   m.typeParameterCount = shared::parameterCountField;
   m.registerDomain = shared::registerTermDomain;
+  m.toTextStream = text::termText;
+  m.format_toTextStream = text::termFormat;
 });
 
 constexpr TypeDescriptorMethods compoundClass = derived(compoundPatternBase, [](auto& m) {
@@ -165,6 +167,7 @@ constexpr TypeDescriptorMethods functorlessClass = derived(compoundPatternBase, 
   m.functorAt = singleAt;
   m.getSizeOfAlignedStructureInlinedArgument = singleTermSize;
   m.isSomeType = namedSomeType;
+  m.inline2textStream = text::inlineTermText;
 });
 
 constexpr TypeDescriptorMethods inlineClass = derived(functorlessClass, [](auto& m) {
@@ -174,6 +177,8 @@ constexpr TypeDescriptorMethods inlineClass = derived(functorlessClass, [](auto&
   m.isPointerValue = defaults::no;
   m.sizeOfDomain = inlineFieldSize;
   m.defaultPresenter = inlinePresenter;
+  m.toTextStream = text::inlineText;
+  m.format_toTextStream = text::inlineFormat;
 });
 
 constexpr TypeDescriptorMethods packedCompoundClass = derived(withFunctorsBase, [](auto& m) {
@@ -186,6 +191,8 @@ constexpr TypeDescriptorMethods packedCompoundClass = derived(withFunctorsBase, 
   m.registerDomain = shared::registerTermDomain;
   m.typeNameToTextStream = packedTypeName;
   m.defaultPresenter = packedPresenter;
+  m.toTextStream = text::termText;
+  m.format_toTextStream = text::termFormat;
 });
 
 constexpr TypeDescriptorMethods enumericClass = derived(withFunctorsBase, [](auto& m) {
@@ -195,6 +202,8 @@ constexpr TypeDescriptorMethods enumericClass = derived(withFunctorsBase, [](aut
   m.functorAt = listedAt;
   m.isPointerValue = defaults::no;
   m.sizeOfDomain = defaults::wordSized;
+  m.toTextStream = text::enumerationText;
+  m.format_toTextStream = text::termFormat;
 });
 
 constexpr TypeDescriptorMethods factDatabaseClass = derived(withFunctorsBase, [](auto& m) {
@@ -203,6 +212,7 @@ constexpr TypeDescriptorMethods factDatabaseClass = derived(withFunctorsBase, []
   m.functorOfTerm = factOfTerm;
   m.functorAt = listedAt;
   m.registerDomain = registerFacts;
+  m.toTextStream = text::termText;
 });
 
 constexpr TypeDescriptorMethods functorlessUnionClass = derived(typeDescriptorBase, [](auto& m) {
@@ -215,6 +225,10 @@ constexpr TypeDescriptorMethods functorlessUnionClass = derived(typeDescriptorBa
   m.isAlternative = isOneOfTheAlternatives;
   m.sizeOfDomain = alternativeZeroSize;
   m.hasFunctors = defaults::yes;
+  m.toTextStream = text::wordText;
+  m.inline2textStream = text::inlineUnionText;
+  m.format_toTextStream = text::termFormat;
+  m.generalConversion = universal::unionConversion;
 });
 
 }  // namespace

@@ -8,9 +8,9 @@
 //
 // A class is its table: a derived class copies its base's table and
 // replaces some slots (see the tables' definitions). Slots whose service
-// belongs to a part of the run time that is not built yet (text and binary
-// forms, universal values, the older image format) hold a routine that
-// raises the not-overloaded internal error with the slot's name.
+// belongs to a part of the run time that is not built yet (binary forms,
+// the text reader, the older image format) hold a routine that raises the
+// not-overloaded internal error with the slot's name.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,8 @@ class functorDescriptor;
 class typeLibrary;
 class scopeDescriptor;
 struct ROutputStreamImpl;
+struct FormatDirective;
+struct anyTermValue;
 }  // namespace ZRK::RunTime
 
 namespace ZRK::RunTime::descriptors {
@@ -41,6 +43,10 @@ using Presenter = void(ZRK_STDCALL*)(const typeLibrary* type, const void* output
 
 // The routine of a slot whose service is not built yet.
 using UnbuiltRoutine = void(ZRK_STDCALL*)(const void* self);
+
+// Writes a term of the type as text into the stream (the text forms).
+using TextWriter = void(ZRK_STDCALL*)(const typeDescriptor* self, ROutputStreamImpl* stream, Term value,
+                                      const typeLibrary* type);
 
 using ContextsBuilder = ZRK::Kernel::IPredefinedContextsBuilder;
 
@@ -60,11 +66,11 @@ struct TypeDescriptorMethods {
   uint32_t(ZRK_STDCALL* typeParameterCount)(const typeDescriptor* self);                        // 8
   const functorDescriptor*(ZRK_STDCALL* functorOfTerm)(const typeDescriptor* self, Term term);  // 9
   const functorDescriptor*(ZRK_STDCALL* functorAt)(const typeDescriptor* self, uint32_t index);  // 10
-  UnbuiltRoutine toTextStream;                                                                  // 11
+  TextWriter toTextStream;                                                                      // 11
   UnbuiltRoutine toBinaryStream;                                                                // 12
   UnbuiltRoutine fromTextStream;                                                                // 13
   UnbuiltRoutine fromBinaryStream;                                                              // 14
-  UnbuiltRoutine toTextStreamUnquoted;                                                          // 15
+  TextWriter toTextStreamUnquoted;                                                              // 15
   uint32_t(ZRK_STDCALL* ownFunctorCount)(const typeDescriptor* self);                           // 16
   uint32_t(ZRK_STDCALL* typeLibraryArgumentCount)(const typeDescriptor* self);                  // 17
   void(ZRK_STDCALL* registerDomain)(const typeDescriptor* self, const char16_t* moduleName,
@@ -74,22 +80,34 @@ struct TypeDescriptorMethods {
                                                       const typeLibrary* type);                 // 19
   uint32_t(ZRK_STDCALL* getSizeOfAlignedStructureInlinedArgument)(const typeDescriptor* self,
                                                                   uint32_t count);              // 20
-  UnbuiltRoutine inline2textStream;                                                             // 21
+  // count elements held in place at data.
+  void(ZRK_STDCALL* inline2textStream)(const typeDescriptor* self, ROutputStreamImpl* stream, const void* data,
+                                       const typeLibrary* type, uint32_t count);                // 21
   UnbuiltRoutine textStream2inline;                                                             // 22
   const typeDescriptor*(ZRK_STDCALL* asInline)(const typeDescriptor* self);                     // 23
-  UnbuiltRoutine format_toTextStream;                                                           // 24
+  void(ZRK_STDCALL* format_toTextStream)(const typeDescriptor* self, ROutputStreamImpl* stream, Term value,
+                                         const typeLibrary* type, const FormatDirective* directive);  // 24
   bool(ZRK_STDCALL* isPointerValue)(const typeDescriptor* self);                                // 25
   bool(ZRK_STDCALL* isPointerValueArg)(const typeDescriptor* self, Term value);                  // 26
   UnbuiltRoutine textStream2alignedStructureArgument;                                           // 27
   UnbuiltRoutine inline2binaryStream;                                                           // 28
   UnbuiltRoutine binaryStream2alignedStructureArgument;                                         // 29
   UnbuiltRoutine binaryStream2inline;                                                           // 30
-  UnbuiltRoutine toAny;                                                                         // 31
+  const anyTermValue*(ZRK_STDCALL* toAny)(const typeDescriptor* self, const typeLibrary* type, Term value);  // 31
   void(ZRK_STDCALL* typeNameToTextStream)(const typeDescriptor* self, ROutputStreamImpl* stream,
                                           const typeLibrary* type);                             // 32
   bool(ZRK_STDCALL* isDirectFactValue)(const typeDescriptor* self, uint32_t representation);    // 33
-  UnbuiltRoutine fromAny;                                                                       // 34
-  UnbuiltRoutine generalConversion;                                                             // 35
+  // On the descriptor of the type inside the universal value: its value
+  // converted to target, stored at out; false when that is impossible and
+  // raise is clear.
+  bool(ZRK_STDCALL* fromAny)(const typeDescriptor* self, const typeLibrary* target, const anyTermValue* value,
+                             Word* out, bool raise);                                            // 34
+  // On the source descriptor: value converted from source to target,
+  // stored at out; false when that is impossible and raise is clear.
+  // flags: conversionResult bits (universalValues.h).
+  bool(ZRK_STDCALL* generalConversion)(const typeDescriptor* self, const typeLibrary* target,
+                                       const typeLibrary* source, Term value, bool raise, Word* out,
+                                       uint32_t flags);                                         // 35
   bool(ZRK_STDCALL* isAlternative)(const typeDescriptor* self, const typeDescriptor* other);    // 36
   const numericTypeDescriptor_internal*(ZRK_STDCALL* asNumeric)(const typeDescriptor* self);    // 37
   bool(ZRK_STDCALL* isAny)(const typeDescriptor* self);                                         // 38
@@ -136,7 +154,9 @@ struct FunctorDescriptorMethods {
   uint32_t(ZRK_STDCALL* argumentOffset)(const functorDescriptor* self, uint32_t index);  // 6
   Term(ZRK_STDCALL* getNthArgument)(const functorDescriptor* self, Term term, const typeLibrary* domain,
                                     uint32_t index);  // 7
-  UnbuiltRoutine functorToTextStream;                 // 8
+  // One term of this functor.
+  void(ZRK_STDCALL* functorToTextStream)(const functorDescriptor* self, ROutputStreamImpl* stream, Term term,
+                                         const typeLibrary* domain);  // 8
   UnbuiltRoutine argumentsFromTextStream;             // 9
   UnbuiltRoutine textStream2inline;                   // 10
   UnbuiltRoutine binaryStream2inline;                 // 11

@@ -13,4 +13,17 @@ namespace ZRK::RunTime::descriptors {
 // conversion uses it.
 NumericDomain numericDomainOf(const typeDescriptor* descriptor);
 
+// The value of a term of the numeric descriptor's domain: integers of 1 to
+// 4 bytes from the term word narrowed to their size, 8-byte numbers
+// through the term's address, a 32-bit real from its bits. A size the
+// kind does not have raises 339.
+struct NumericValue {
+  NumericKind kind;
+  int64_t signedValue;     // signed integers
+  uint64_t unsignedValue;  // unsigned integers; signed ones as their 64-bit pattern
+  double realValue;        // reals, widened
+  unsigned size;
+};
+NumericValue numericValueOf(const typeDescriptor* descriptor, Term value);
+
 }  // namespace ZRK::RunTime::descriptors

@@ -44,6 +44,7 @@ constexpr NumericTypeDescriptorMethods numericBase = [] {
     t.isPointerValue = aboveFourBytes;
     t.asNumeric = itself;
     t.sizeOfDomain = sizeField;
+    t.fromAny = universal::numericFromAny;
   });
   m.numericConvert_from64 = convertFrom64;
   m.numericConvert_from32 = convertFrom32;
@@ -58,6 +59,15 @@ template <typename T>
 constexpr NumericTypeDescriptorMethods numericClass() {
   NumericTypeDescriptorMethods m = numericBase;
   m.compare = comparison::numbers<T>;
+  if constexpr (std::is_integral_v<T>) {
+    m.toTextStream = text::integerText;
+    m.format_toTextStream = text::integerFormat;
+    m.generalConversion = universal::integerConversion;
+  } else {
+    m.toTextStream = text::realText;
+    m.format_toTextStream = text::realFormat;
+    m.generalConversion = universal::realConversion;
+  }
   if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) m.isSigned = yes;
   if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) m.isUnsigned = yes;
   return m;

@@ -6,6 +6,9 @@
 
 #include "runtime/support/descriptors/methodTables.h"
 #include "runtime/support/descriptors/notOverloaded.h"
+#include "runtime/support/text/formatWriters.h"
+#include "runtime/support/text/textWriters.h"
+#include "runtime/support/universal/conversionSlots.h"
 
 namespace ZRK::RunTime::descriptors {
 
@@ -76,31 +79,31 @@ inline constexpr TypeDescriptorMethods typeDescriptorBase{
     defaults::zeroCount,                                 // 8
     defaults::functorOfTerm,                             // 9
     defaults::functorAt,                                 // 10
-    unbuiltTypeRoutine<11>,                              // 11
+    text::noText,                                    // 11
     unbuiltTypeRoutine<12>,                              // 12
     unbuiltTypeRoutine<13>,                              // 13
     unbuiltTypeRoutine<14>,                              // 14
-    unbuiltTypeRoutine<15>,                              // 15
+    text::quotedText,                                // 15
     defaults::ownFunctorCount,                           // 16
     defaults::typeLibraryArgumentCount,                  // 17
     defaults::registerDomain,                            // 18
     defaults::wordSized,                                 // 19
     defaults::getSizeOfAlignedStructureInlinedArgument,  // 20
-    unbuiltTypeRoutine<21>,                              // 21
+    text::noInlineText,                              // 21
     unbuiltTypeRoutine<22>,                              // 22
     defaults::asInline,                                  // 23
-    unbuiltTypeRoutine<24>,                              // 24
+    text::noFormat,                                  // 24
     defaults::yes,                                       // 25
     defaults::isPointerValueArg,                         // 26
     unbuiltTypeRoutine<27>,                              // 27
     unbuiltTypeRoutine<28>,                              // 28
     unbuiltTypeRoutine<29>,                              // 29
     unbuiltTypeRoutine<30>,                              // 30
-    unbuiltTypeRoutine<31>,                              // 31
+    universal::boxed,                                // 31
     defaults::typeNameToTextStream,                      // 32
     defaults::isDirectFactValue,                         // 33
-    unbuiltTypeRoutine<34>,                              // 34
-    unbuiltTypeRoutine<35>,                              // 35
+    universal::fromAny,                              // 34
+    universal::sameTypeConversion,                   // 35
     defaults::isAlternative,                             // 36
     defaults::asNumeric,                                 // 37
     defaults::no,                                        // 38

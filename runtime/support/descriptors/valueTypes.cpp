@@ -69,15 +69,26 @@ constexpr TypeDescriptorMethods stringClass = derived(typeDescriptorBase, [](aut
   m.getSizeOfAlignedStructureInlinedArgument = twoPerElement;
   m.sizeOfTerm = utf16TermSize;
   m.compareInline = comparison::inlineStrings;
+  m.toTextStream = text::stringText;
+  m.toTextStreamUnquoted = text::plainString;
+  m.inline2textStream = text::inlineStringText;
+  m.format_toTextStream = text::stringFormat;
+  m.generalConversion = universal::stringConversion;
 });
 
-constexpr TypeDescriptorMethods symbolClass = stringClass;
+constexpr TypeDescriptorMethods symbolClass =
+    derived(stringClass, [](auto& m) { m.generalConversion = universal::symbolConversion; });
 
 constexpr TypeDescriptorMethods string8Class = derived(typeDescriptorBase, [](auto& m) {
   m.compare = comparison::strings8;
   m.getSizeOfAlignedStructureInlinedArgument = onePerElement;
   m.sizeOfTerm = text8TermSize;
   m.compareInline = comparison::inlineStrings8;
+  m.toTextStream = text::string8Text;
+  m.toTextStreamUnquoted = text::plainString8;
+  m.inline2textStream = text::inlineString8Text;
+  m.format_toTextStream = text::string8Format;
+  m.generalConversion = universal::string8Conversion;
 });
 
 constexpr TypeDescriptorMethods charClass = derived(typeDescriptorBase, [](auto& m) {
@@ -85,11 +96,18 @@ constexpr TypeDescriptorMethods charClass = derived(typeDescriptorBase, [](auto&
   m.alignedStructureArgumentSize = twoBytes;
   m.isPointerValue = defaults::no;
   m.sizeOfDomain = twoBytes;
+  m.toTextStream = text::characterText;
+  m.toTextStreamUnquoted = text::plainCharacter;
+  m.format_toTextStream = text::characterFormat;
+  m.generalConversion = universal::sameKindConversion;
 });
 
 constexpr TypeDescriptorMethods binaryClass = derived(typeDescriptorBase, [](auto& m) {
   m.compare = comparison::binaries;
   m.sizeOfTerm = binaryTermSize;
+  m.toTextStream = text::binaryText;
+  m.format_toTextStream = text::binaryFormat;
+  m.generalConversion = universal::binaryConversion;
 });
 
 constexpr TypeDescriptorMethods pointerClass = derived(typeDescriptorBase, [](auto& m) {
@@ -97,6 +115,10 @@ constexpr TypeDescriptorMethods pointerClass = derived(typeDescriptorBase, [](au
   m.getSizeOfAlignedStructureInlinedArgument = onePerElement;
   m.isDirectFactValue = erroneousOrDeterm;
   m.compareInline = comparison::inlineBytes;
+  m.toTextStream = text::wordText;
+  m.inline2textStream = text::inlineBytesText;
+  m.format_toTextStream = text::wordFormat;
+  m.generalConversion = universal::sameKindConversion;
 });
 
 constexpr TypeDescriptorMethods handleClass =
@@ -109,7 +131,9 @@ constexpr TypeDescriptorMethods interfaceClass =
     derived(pointerClass, [](auto& m) {
       m.compare = comparison::objects;
       m.typeParameterCount = interfaceParameterCount;
-    });
+      m.format_toTextStream = text::objectFormat;
+  m.generalConversion = universal::objectConversion;
+});
 
 constexpr TypeDescriptorMethods otherArrowClass =
     derived(pointerClass, [](auto& m) {
@@ -117,25 +141,34 @@ constexpr TypeDescriptorMethods otherArrowClass =
       m.typeLibraryArgumentCount = defaults::zeroCount;
       m.typeNameToTextStream = qualifiedNameOnly;
       m.isDirectFactValue = never;
-    });
+      m.format_toTextStream = text::predicateFormat;
+  m.generalConversion = universal::predicateConversion;
+});
 
 constexpr TypeDescriptorMethods zarnikArrowClass =
     derived(otherArrowClass, [](auto& m) {
       m.compare = comparison::wordPairs;
       m.isDirectFactValue = always;
       m.sizeOfDomain = shared::twoWords;
-    });
+      m.toTextStream = text::ownPredicateText;
+});
 
 constexpr TypeDescriptorMethods anyClass = derived(typeDescriptorBase, [](auto& m) {
   m.compare = comparison::anyValues;
   m.isAny = defaults::yes;
   m.sizeOfDomain = shared::twoWords;
   m.defaultPresenter = anyPresenter;
+  m.toTextStream = text::anyText;
+  m.format_toTextStream = text::anyFormat;
+  m.toAny = universal::unboxed;
+  m.generalConversion = universal::sameKindConversion;
 });
 
 constexpr TypeDescriptorMethods factDbClass = derived(typeDescriptorBase, [](auto& m) {
   m.compare = comparison::wordPairs;
   m.sizeOfDomain = shared::twoWords;
+  m.toTextStream = text::factDbText;
+  m.format_toTextStream = text::factDbFormat;
 });
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+#include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/memoryProfile.h"
 
 namespace ZRK::RunTime {
 namespace {
@@ -61,5 +65,27 @@ void writeBytes(ROutputStreamImpl* stream, const void* data, size_t n) {
 void putText(ROutputStreamImpl* stream, std::u16string_view text) {
   writeBytes(stream, text.data(), text.size() * sizeof(char16_t));
 }
+
+void putRepeated(ROutputStreamImpl* stream, char16_t c, size_t count) {
+  constexpr size_t piece = 32;
+  char16_t units[piece];
+  std::fill_n(units, std::min(count, piece), c);
+  while (count > 0) {
+    size_t n = std::min(count, piece);
+    putText(stream, {units, n});
+    count -= n;
+  }
+}
+
+bool allowsNull(const ROutputStreamImpl* stream) {
+  return stream->provider->methods->allowsNull(stream->provider);
+}
+
+ROutputStreamImpl* InitWrite(RBufferProvider* provider) {
+  void* block = ZRK::Kernel::AllocHeapWithContext(sizeof(ROutputStreamImpl), ZRK::Kernel::context::runTimeInternals, 0);
+  return new (block) ROutputStreamImpl(provider, 1);
+}
+
+void writeBytes2Stream(ROutputStreamImpl* stream, const void* data, uint32_t count) { writeBytes(stream, data, count); }
 
 }  // namespace ZRK::RunTime

@@ -60,5 +60,15 @@ void putCharacter(ROutputStreamImpl* stream, char16_t c);
 // n bytes: below 8 byte by byte, else in pieces that fill each buffer.
 void writeBytes(ROutputStreamImpl* stream, const void* data, size_t n);
 void putText(ROutputStreamImpl* stream, std::u16string_view text);
+// count copies of c.
+void putRepeated(ROutputStreamImpl* stream, char16_t c, size_t count);
+// Whether a null reference may be written to the stream's provider.
+bool allowsNull(const ROutputStreamImpl* stream);
+
+// The exported forms (standard platform convention).
+// A new text stream over provider (collected, memory-profile context 9),
+// with no buffer yet.
+ROutputStreamImpl* ZRK_STDCALL InitWrite(RBufferProvider* provider);
+void ZRK_STDCALL writeBytes2Stream(ROutputStreamImpl* stream, const void* data, uint32_t count);
 
 }  // namespace ZRK::RunTime

@@ -6,8 +6,11 @@
 // zero-filled block of the atomic heap (memory-profile context 5) linked
 // from a scanned chunk record. The collected text is the concatenation of
 // every chunk's characters up to its first U+0000, so output holding
-// U+0000 loses the rest of that chunk. The target holds collected
-// pointers: keep it on the stack or in collected memory.
+// U+0000 loses the rest of that chunk. The first chunk is not cleared when
+// the target is made: while it is the last chunk the target's own stream's
+// position bounds what is read of it, and when a second chunk is made it
+// is cleared behind that position. The target holds collected pointers:
+// keep it on the stack or in collected memory.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +22,8 @@ namespace ZRK::RunTime {
 class RFastStringTarget {
  public:
   static constexpr uint32_t chunkBytes = 1000;
+  // The memory-profile context of the chunks and the text.
+  static constexpr uintptr_t memoryContext = 5;
 
   RFastStringTarget();
   RFastStringTarget(const RFastStringTarget&) = delete;
@@ -34,6 +39,7 @@ class RFastStringTarget {
     Chunk* next;
     uint8_t* data;
   };
+  size_t unitsOf(const Chunk* chunk) const;
   static void ZRK_STDCALL nextBuffer(RBufferProvider* self, uint8_t** buffer, uint32_t* capacity);
   static void ZRK_STDCALL release(RBufferProvider* self);
   static bool ZRK_STDCALL allowsNull(const RBufferProvider* self);

@@ -60,6 +60,17 @@ void ZRK_STDCALL addTerm(ZRK::Kernel::IPredefinedContextsBuilder* self, uintptr_
 
 constexpr ZRK::Kernel::PredefinedContextsBuilderMethods builderMethods{addFact, addObjectInstance, addTerm};
 
+void ZRK_STDCALL nextBuffer(RBufferProvider* self, uint8_t** buffer, uint32_t* size) {
+  auto* c = reinterpret_cast<BufferCollector*>(self);
+  if (*buffer) c->returned.insert(c->returned.end(), *buffer, *buffer + *size);
+  c->buffers.emplace_back(c->capacity);
+  *buffer = c->buffers.back().data();
+  *size = c->capacity;
+}
+void ZRK_STDCALL release(RBufferProvider*) {}
+bool ZRK_STDCALL allowsNull(const RBufferProvider*) { return true; }
+constexpr RBufferProviderMethods collectorMethods{nextBuffer, release, allowsNull};
+
 }  // namespace
 
 OutputObjectFake::OutputObjectFake() {
@@ -75,5 +86,15 @@ OutputObjectFake::OutputObjectFake() {
 OutputObjectFake::~OutputObjectFake() { setOwnConventionRecorder(nullptr); }
 
 ContextsBuilderFake::ContextsBuilderFake() : builder{&builderMethods} {}
+
+BufferCollector::BufferCollector(uint32_t c) : provider{&collectorMethods}, capacity(c) {}
+
+std::u16string BufferCollector::text() const {
+  std::vector<uint8_t> bytes = returned;
+  if (stream.buffer) bytes.insert(bytes.end(), stream.buffer, stream.buffer + stream.position);
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  return units;
+}
 
 }  // namespace ZRK::RunTime::testing

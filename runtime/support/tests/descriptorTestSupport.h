@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/kernel/memoryProfile.h"
+#include "runtime/support/streams/outputStream.h"
 
 namespace ZRK::RunTime::testing {
 
@@ -25,6 +26,20 @@ class OutputObjectFake {
 
  private:
   const void* const* methods_;
+};
+
+// A buffer provider lending buffers of a fixed capacity and keeping what
+// it gets back; it allows null references.
+struct BufferCollector {
+  explicit BufferCollector(uint32_t capacity);
+  RBufferProvider provider;  // first: the provider is the collector
+  uint32_t capacity;
+  std::vector<std::vector<uint8_t>> buffers;
+  std::vector<uint8_t> returned;
+  // A text stream over this provider.
+  ROutputStreamImpl stream{&provider, 1};
+  // What was handed back and what the current buffer holds, as UTF-16.
+  std::u16string text() const;
 };
 
 // Each call as one line: "term|scope|line:column|type|module",

@@ -26,6 +26,8 @@
 #include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 #include "runtime/support/descriptorBuilder/termBuilder.h"
 #include "runtime/support/descriptors/descriptorClasses.h"
+#include "runtime/support/facts/factDatabases.h"
+#include "runtime/support/languageBoolean.h"
 #include "runtime/support/ownConventionCall.h"
 
 namespace ZRK::RunTime {
@@ -151,6 +153,32 @@ constexpr const char* generatedCodeImports[] = {
     "?typeLibraryVTBL_ptr@RunTime@ZRK@@3PAXA",
     "?functor_typeLibraryVTBL_ptr@RunTime@ZRK@@3PAXA",
     "?scopeDescriptorVTBL_ptr@RunTime@ZRK@@3PAXA",
+    "?AssertAFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?AssertZFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?AssertAFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?AssertZFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?AssertANonDetermFactWCTS@RunTime@ZRK@@YGXITRTerm@12@PAVrFactList@12@II@Z",
+    "?AssertZNonDetermFactWCTS@RunTime@ZRK@@YGXITRTerm@12@PAVrFactList@12@II@Z",
+    "?Error_DetermFactIsAlreadyAsserted@RunTime@ZRK@@YAXQBVtypeLibrary@12@I@Z",
+    "?RetractAllFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?RetractAllFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?RetractFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?RetractFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?RetractClassFactWithAssignmentWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAPATRTerm@12@@Z",
+    "?RetractObjectFactWithAssignmentWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@QAVRObject@12@PAPATRTerm@12@@Z",
+    "?FinishRetractWCTS@RunTime@ZRK@@YGXPAVrFactItem@12@PAPAV312@@Z",
+    "?RetractFactDataBaseWCTS@RunTime@ZRK@@YGXQBVfactDbValue@12@@Z",
+    "?Error_TermsCannotBeMatched@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z",
+    "?Error_TermsCannotBeMatched2@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAXPBG@Z",
+    "?generalConversion@RunTime@ZRK@@YGXQBVtypeLibrary@12@0PAXIW4boolean@_builtIn_class@@QAX@Z",
+    "?Unify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z",
+    "?MustUnify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z",
+    "?any2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVanyTermValue@12@PAPAX@Z",
+    "?tryAny2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVanyTermValue@12@PAPAX@Z",
+    "?toString@RunTime@ZRK@@YGPBGQBVtypeLibrary@12@PAX@Z",
+    "?toAny@RunTime@ZRK@@YGQBVanyTermValue@12@QBVtypeLibrary@12@PAX@Z",
+    "?fromEllipsis@RunTime@ZRK@@YGPBU?$__packedList_struct@PAVanyTermValue@RunTime@ZRK@@@@QBVrEllipsisArguments@12@@Z",
+    "?toEllipsis@RunTime@ZRK@@YGPBVrEllipsisArguments@12@QBU?$__packedList_struct@PAVanyTermValue@RunTime@ZRK@@@@@Z",
 };
 
 TEST(RunExportTable, NamesGeneratedCodeImportsResolve) {
@@ -386,6 +414,45 @@ TEST(RunExportTable, DescriptorRoutinesByName) {
   target = k;
   EXPECT_EQ(failureOf([] { convert(target, object, 0); }), 17u);
   EXPECT_EQ(raisedCode([] { convert(target, object, 1); }), 306u);
+}
+
+// The writers, conversions and unification by name, in the standard
+// platform convention; failures fail to the backtrack point.
+TEST(RunExportTable, WritersConversionsAndUnificationByName) {
+  builder::DescriptorBuilder b;
+  const typeLibrary* integer = b.integerLibrary();
+  using Format = const char16_t*(ZRK_STDCALL*)(const char16_t*, const rEllipsisArguments*);
+  auto format = reinterpret_cast<Format>(
+      zrkRun_findExport("?format2String@RunTime@ZRK@@YGPBGPBGQBVrEllipsisArguments@12@@Z"));
+  const rEllipsisArguments* arguments = builder::ellipsisArguments({{integer, 42}, {b.stringLibrary(), builder::stringTerm(u"s")}});
+  EXPECT_EQ(std::u16string_view(format(u"%05d|%-3s|", arguments)), u"00042|s  |");
+  EXPECT_EQ(raisedCode([&] { format(u"%d", arguments); }), 314u);
+  using Write = const char16_t*(ZRK_STDCALL*)(bool, bool, const rEllipsisArguments*);
+  auto write = reinterpret_cast<Write>(zrkRun_findExport("?write2String@RunTime@ZRK@@YGPBG_N0QBVrEllipsisArguments@12@@Z"));
+  EXPECT_EQ(std::u16string_view(write(true, true, arguments)), u"42\"s\"");
+
+  using ToString = const char16_t*(ZRK_STDCALL*)(const typeLibrary*, uintptr_t);
+  auto toString = reinterpret_cast<ToString>(zrkRun_findExport("?toString@RunTime@ZRK@@YGPBGQBVtypeLibrary@12@PAX@Z"));
+  EXPECT_EQ(std::u16string_view(toString(integer, static_cast<uint32_t>(-7))), u"-7");
+
+  using Match = void(ZRK_STDCALL*)(const typeLibrary*, uintptr_t, uintptr_t);
+  auto unify = reinterpret_cast<Match>(zrkRun_findExport("?Unify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z"));
+  auto mustUnify = reinterpret_cast<Match>(zrkRun_findExport("?MustUnify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z"));
+  unify(integer, 3, 3);
+  EXPECT_EQ(failureOf([&] { unify(integer, 3, 4); }), 17u);
+  EXPECT_EQ(raisedCode([&] { mustUnify(integer, 3, 4); }), 333u);
+
+  using Convert = void(ZRK_STDCALL*)(const typeLibrary*, const typeLibrary*, uintptr_t, uint32_t, uintptr_t, uintptr_t*);
+  auto convert = reinterpret_cast<Convert>(zrkRun_findExport(
+      "?generalConversion@RunTime@ZRK@@YGXQBVtypeLibrary@12@0PAXIW4boolean@_builtIn_class@@QAX@Z"));
+  uintptr_t out = 0;
+  convert(b.realLibrary(4), integer, 2, 0, languageTrue, &out);
+  EXPECT_EQ(std::bit_cast<float>(static_cast<uint32_t>(out)), 2.0f);
+  EXPECT_EQ(failureOf([&] { convert(b.stringLibrary(), integer, 2, 0, languageFalse, &out); }), 17u);
+  EXPECT_EQ(raisedCode([&] { convert(b.stringLibrary(), integer, 2, 0, languageTrue, &out); }), 332u);
+
+  EXPECT_EQ(zrkRun_findExport("?RetractFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z"),
+            reinterpret_cast<void*>(&RetractFullTermClassWCTS));
 }
 
 TEST(RunExportTable, LookupIsVisibleToALoader) {

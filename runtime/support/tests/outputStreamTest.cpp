@@ -6,34 +6,14 @@
 
 #include "runtime/support/streams/outputStream.h"
 #include "runtime/support/streams/stringTarget.h"
+#include "runtime/support/tests/descriptorTestSupport.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-// A provider lending buffers of a fixed capacity and keeping what it gets
-// back.
-struct Collector {
-  RBufferProvider provider{&methods};
-  uint32_t capacity;
-  std::vector<std::vector<uint8_t>> buffers;
-  std::vector<uint8_t> returned;
-
-  explicit Collector(uint32_t c) : capacity(c) {}
-  static void ZRK_STDCALL next(RBufferProvider* self, uint8_t** buffer, uint32_t* size) {
-    auto* c = reinterpret_cast<Collector*>(self);
-    if (*buffer) c->returned.insert(c->returned.end(), *buffer, *buffer + *size);
-    c->buffers.emplace_back(c->capacity);
-    *buffer = c->buffers.back().data();
-    *size = c->capacity;
-  }
-  static void ZRK_STDCALL release(RBufferProvider*) {}
-  static bool ZRK_STDCALL allowsNull(const RBufferProvider*) { return true; }
-  static constexpr RBufferProviderMethods methods{next, release, allowsNull};
-};
-
 TEST(OutputStream, BytesAcrossBuffers) {
   for (uint32_t capacity : {1u, 3u, 8u, 64u}) {
-    Collector collector(capacity);
+    testing::BufferCollector collector(capacity);
     ROutputStreamImpl stream(&collector.provider, 0);
     std::vector<uint8_t> expected;
     putCharacter(&stream, u'\x0102');
@@ -69,6 +49,14 @@ TEST(StringTarget, ChunksOfAThousandBytes) {
   putText(cut.stream(), std::u16string(u"ab\0cd", 5));
   EXPECT_EQ(std::u16string(cut.text()), u"ab");
   EXPECT_FALSE(target.stream()->provider->methods->allowsNull(target.stream()->provider));
+  // A chunk handed over before it is full ends where its writing ended.
+  for (int flushes : {1, 2}) {
+    RFastStringTarget flushed;
+    putText(flushed.stream(), u"ab");
+    for (int i = 0; i < flushes; ++i) flushed.stream()->methods->flush(flushed.stream());
+    putText(flushed.stream(), u"cd");
+    EXPECT_EQ(std::u16string(flushed.text()), u"abcd");
+  }
 }
 
 }  // namespace

@@ -33,7 +33,17 @@ void collectSolutions(const void* routine, uintptr_t list, uintptr_t* out);
 extern uint8_t stackThunkPlaceholder[16];
 extern uint8_t ecxThunkPlaceholder[16];
 // backtrackPoint.S: 0 when body returned, 1 when it failed back into the
-// backtrack point pushed before calling it.
-int runUnderBacktrackPoint(void (*body)(void*), void* argument);
+// backtrack point pushed before calling it, whose fact cursor cell is cell.
+int runUnderFactCursor(uintptr_t* cell, void (*body)(void*), void* argument);
+// Calls routine (standard platform convention) with count argument words
+// and onSolution(context) after each of its solutions, failing back into
+// it while onSolution answers non-zero; 1 when onSolution stopped, 0 when
+// the solutions ran out.
+int forEachSolution(void (*routine)(), const uintptr_t* arguments, size_t count, int (*onSolution)(void*),
+                    void* context);
+}
+// The same without a fact cursor.
+inline int runUnderBacktrackPoint(void (*body)(void*), void* argument) {
+  return runUnderFactCursor(nullptr, body, argument);
 }
 #endif

@@ -292,9 +292,9 @@ TEST(TypeDescriptors, UnionsOfOtherThanStructuresRaise339) {
 TEST(TypeDescriptors, SlotsOfServicesNotBuiltRaiseTheirName) {
   DescriptorBuilder b;
   const typeDescriptor* d = b.stringLibrary()->descriptor();
-  auto e = raisedBy([&] { d->methods()->toTextStream(d); });
+  auto e = raisedBy([&] { d->methods()->toBinaryStream(d); });
   ASSERT_TRUE(e);
-  EXPECT_NE(e->description().find(u"'ZRK::RunTime::typeDescriptor::toTextStream' for type 'stringType'"),
+  EXPECT_NE(e->description().find(u"'ZRK::RunTime::typeDescriptor::toBinaryStream' for type 'stringType'"),
             std::u16string::npos);
   const functorDescriptor* f = b.compoundType(u"c", nullptr, {{u"f"}})->functorAt(0);
   e = raisedBy([&] { f->exMethods()->imageEmit(f); });
