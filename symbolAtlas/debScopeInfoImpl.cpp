@@ -63,8 +63,7 @@ void debScopeInfoImpl::insertMember(std::u16string_view name, memberInfo member)
   // A multimap places an equal key after the keys already there, so the
   // first entry of a key stays its first.
   auto entry = memberTable_.emplace(std::u16string(name), std::move(member));
-  auto [indexed, added] = keyIndex_.try_emplace(entry->first, keyEntries{1, entry, entry->second});
-  if (!added) ++indexed->second.count;
+  keyIndex_.add(name, firstEntry{entry, entry->second});
 }
 
 void debScopeInfoImpl::insertConstantMember(std::u16string_view name, const std::shared_ptr<debConstantInfo>& item) {
@@ -98,12 +97,11 @@ void debScopeInfoImpl::insertClauseMember(std::u16string_view name, const std::s
 
 template <class Visit>
 void debScopeInfoImpl::forEachEntryOf(std::u16string_view name, Visit&& visit) const {
-  auto indexed = keyIndex_.find(lowerCaseKey(name).view());
-  if (indexed == keyIndex_.end()) return;
-  const keyEntries& entries = indexed->second;
-  visit(entries.firstMember);
-  auto entry = entries.first;
-  for (size_t k = 1; k < entries.count; ++k) visit((++entry)->second);
+  const auto* entries = keyIndex_.find(lowerCaseKey(name).view());
+  if (!entries) return;
+  visit(entries->first.member);
+  auto entry = entries->first.entry;
+  for (uint32_t k = 1; k < entries->count; ++k) visit((++entry)->second);
 }
 
 template <size_t Kind>

@@ -1,12 +1,11 @@
 // The scope item. Its members live in one ordered table with duplicate keys
 // (a multimap: equal keys keep insertion order), which gives the table order
-// of the enumerations. A hash index from each key to its first entry and
-// its number of entries answers the keyed look-ups: they visit only the
+// of the enumerations. An index from each key to its first entry and its
+// number of entries answers the keyed look-ups: they visit only the
 // entries of their key, and touch few tree nodes on the way.
 #pragma once
 
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "symbolAtlas/debScopeInfo.h"
 #include "symbolAtlas/itemInfoImpl.h"
+#include "symbolAtlas/memberKeyIndex.h"
 
 namespace zrk {
 
@@ -94,16 +94,12 @@ class debScopeInfoImpl final : public itemInfoImpl, public debScopeInfo {
 
  private:
   using memberTable = std::multimap<std::u16string, memberInfo>;
-  // The entries of one key: how many there are, the first of them in the
-  // table, and a copy of its member, so that a key of one member is
-  // answered from the index alone.
-  struct keyEntries {
-    size_t count;
-    memberTable::const_iterator first;
-    memberInfo firstMember;
+  // The first entry of a key in the table, and a copy of its member, so
+  // that a key of one member is answered from the index alone.
+  struct firstEntry {
+    memberTable::const_iterator entry;
+    memberInfo member;
   };
-  // Keys are views of the table's own keys, which never move.
-  using keyIndex = std::unordered_map<std::u16string_view, keyEntries>;
 
   void insertMember(std::u16string_view name, memberInfo member);
   // Calls visit with each member under name's key (name is lower-cased
@@ -124,7 +120,7 @@ class debScopeInfoImpl final : public itemInfoImpl, public debScopeInfo {
   std::u16string fileName_;
   std::u16string debfileName_;
   memberTable memberTable_;
-  keyIndex keyIndex_;
+  memberKeyIndex<firstEntry> keyIndex_;
   size_t domainCount_ = 0;
   std::vector<namePair> supportedScope_;
   uint64_t lastChange_ = 0;

@@ -64,6 +64,28 @@ TEST(DebScopeInfo, MembersOfOneKeyKeepInsertionOrder) {
   EXPECT_TRUE(onlyClauses->_getNamedPredicateMember_nd(u"p").empty());
 }
 
+// Enough keys to make the key index grow several times; keys that are
+// prefixes of others; a key outside ASCII, asked for in upper case.
+TEST(DebScopeInfo, ManyKeysAreEachFoundWithTheirOwnEntries) {
+  auto scope = newScope();
+  std::vector<std::u16string> keys{u"", u"ä", u"p", u"p1", u"p12"};
+  for (int k = 0; k < 300; ++k) keys.push_back(u"member" + std::u16string(1, static_cast<char16_t>(u'a' + k % 26)) +
+                                               std::u16string(static_cast<size_t>(k / 26), u'x'));
+  for (size_t k = 0; k < keys.size(); ++k)
+    for (size_t copy = 0; copy <= k % 3; ++copy)
+      scope->insertPredicateMember(keys[k], predicateIn(scope, keys[k] + u"#" + std::u16string(1, u'0' + copy), 0));
+  for (size_t k = 0; k < keys.size(); ++k) {
+    auto found = namesOf(scope->_getNamedMember_nd(keys[k]));
+    ASSERT_EQ(found.size(), k % 3 + 1) << k;
+    EXPECT_EQ(found.front(), keys[k] + u"#0");
+    EXPECT_EQ(found.back(), keys[k] + u"#" + std::u16string(1, u'0' + k % 3));
+  }
+  EXPECT_EQ(namesOf(scope->_getNamedMember_nd(u"Ä")), (std::vector<std::u16string>{u"ä#0", u"ä#1"}));
+  EXPECT_EQ(namesOf(scope->_getNamedMember_nd(u"MEMBERAX")), (std::vector<std::u16string>{u"memberax#0", u"memberax#1"}));
+  EXPECT_TRUE(scope->_getNamedMember_nd(u"p123").empty());
+  EXPECT_TRUE(scope->_getNamedMember_nd(u"memberb" + std::u16string(12, u'x')).empty());
+}
+
 TEST(DebScopeInfo, SectionsOfTheMembers) {
   auto empty = newScope();
   EXPECT_TRUE(empty->sectionIsNotPresent());
