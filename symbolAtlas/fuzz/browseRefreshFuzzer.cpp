@@ -6,9 +6,8 @@
 // says, and a database refreshes the browse file twice and answers a few
 // queries. Every failure must be one of the library's errors or a run-time
 // error; a crash, a hang, an overrun or another exception is a finding.
-//   ASAN_OPTIONS=detect_odr_violation=0 build/fuzz/symbolAtlas/browseRefreshFuzzer -max_total_time=120 -timeout=5
+//   ASAN_OPTIONS=detect_odr_violation=0 build/fuzz/symbolAtlas/browseRefreshFuzzer -max_len=4096 -max_total_time=120 -timeout=5
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 
 #include "foundation/exception.h"
 #include "foundation/path.h"
+#include "platform/process.h"
 #include "runtime/kernel/runTimeError.h"
 #include "symbolAtlas/debClauseInfo.h"
 #include "symbolAtlas/recordCalls.h"
@@ -32,7 +32,7 @@ using namespace zrk;
 
 const std::filesystem::path& folder() {
   static const std::filesystem::path made =
-      std::filesystem::temp_directory_path() / ("zrk-browseRefreshFuzzer-" + std::to_string(::getpid()));
+      std::filesystem::temp_directory_path() / ("zrk-browseRefreshFuzzer-" + std::to_string(platform::currentProcessId()));
   return made;
 }
 
@@ -47,20 +47,22 @@ std::u16string poolName(FuzzedDataProvider& input) {
 // A member record: any alternative but the file, scope, scope-file-info and
 // unknown kinds, which the writer does not take inside a scope.
 browseRecord::record memberRecord(FuzzedDataProvider& input, testing::recordGenerator& generate) {
-  for (;;) {
-    size_t alternative = input.ConsumeIntegralInRange<size_t>(0, std::variant_size_v<browseRecord::record> - 1);
-    if (alternative <= 2 || alternative == testing::recordGenerator::unknownIndex) continue;
-    browseRecord::record r = generate.make(alternative);
-    // Keep the names few, so that look-ups and numbering meet them again.
-    std::visit(
-        [&](auto& value) {
-          if constexpr (requires { value.name; }) {
-            if (input.ConsumeBool()) value.name = poolName(input);
-          }
-        },
-        r);
-    return r;
-  }
+  static const std::vector<size_t> alternatives = [] {
+    std::vector<size_t> taken;
+    for (size_t k = 3; k < std::variant_size_v<browseRecord::record>; ++k)
+      if (k != testing::recordGenerator::unknownIndex) taken.push_back(k);
+    return taken;
+  }();
+  browseRecord::record r = generate.make(alternatives[input.ConsumeIntegralInRange<size_t>(0, alternatives.size() - 1)]);
+  // Keep the names few, so that look-ups and numbering meet them again.
+  std::visit(
+      [&](auto& value) {
+        if constexpr (requires { value.name; }) {
+          if (input.ConsumeBool()) value.name = poolName(input);
+        }
+      },
+      r);
+  return r;
 }
 
 void writeScope(FuzzedDataProvider& input, browseRecordStream& writer, testing::recordGenerator& generate) {
