@@ -87,10 +87,9 @@ class browseFolder {
   }
   ~browseFolder() { ::unsetenv("ZRK_LOCK_DIR"); }
 
-  // A file of the folder, in the system's text form.
-  std::u16string file(std::u16string_view name) const {
-    return path::fromHostPath(folder_.path().string()) + u"\\" + std::u16string(name);
-  }
+  // The folder, and a file of it, in the system's text form.
+  std::u16string directory() const { return path::fromHostPath(folder_.path().string()); }
+  std::u16string file(std::u16string_view name) const { return directory() + u"\\" + std::u16string(name); }
   std::u16string scopeFile(const browseRecord::scopeStart& scope) const {
     return browseRecord::_getScopeFileName(scope.name, static_cast<int32_t>(scope.typeParameters.size()), scope.kind,
                                            file(u""));

@@ -6,15 +6,14 @@
 // did not change.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "foundation/path.h"
 #include "platform/fileTime.h"
-#include "platform/tests/scratchFolder.h"
 #include "symbolAtlas/debClauseInfo.h"
 #include "symbolAtlas/symbolAtlasDll.h"
+#include "symbolAtlas/tests/browseUnitFiles.h"
 #include "symbolAtlas/tests/recordingStream.h"
 
 namespace zrk {
@@ -25,14 +24,8 @@ using browseCommonTypes::readSkipResponse;
 
 class SymbolAtlasDll : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(folder_.path() / "locks");
-    ::setenv("ZRK_LOCK_DIR", (folder_.path() / "locks").c_str(), 1);
-  }
-  void TearDown() override { ::unsetenv("ZRK_LOCK_DIR"); }
-
-  std::u16string directory() const { return path::fromHostPath(folder_.path().string()); }
-  std::u16string browseFile() const { return directory() + u"\\unit.bro"; }
+  std::u16string directory() const { return folder_.directory(); }
+  std::u16string browseFile() const { return folder_.file(u"unit.bro"); }
   std::u16string listFile() const { return symbolAtlasDll::_getScopeFileName(u"list", 0, 0, directory()); }
   std::vector<char> bytesOf(const std::u16string& file) const {
     std::ifstream in(path::hostPath(file), std::ios::binary);
@@ -94,7 +87,7 @@ class SymbolAtlasDll : public ::testing::Test {
     });
   }
 
-  platform::testing::ScratchFolder folder_;
+  testing::browseFolder folder_;
 };
 
 TEST_F(SymbolAtlasDll, CompileLoadQueryAndSkipUnchangedScopes) {
