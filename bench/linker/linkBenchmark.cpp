@@ -23,6 +23,7 @@
 
 #include "linker/coffFormat.h"
 #include "linker/tests/coffBuilder.h"
+#include "platform/tests/treePaths.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void link(benchmark::State& state, const std::string& kind, const std::string& c
     if (std::system(full.c_str()) != 0) return state.SkipWithError(("failed: " + command).c_str());
 }
 
-const std::string zrkCommand = std::string("'") + ZRK_LINK_PROGRAM +
+const std::string zrkCommand = "'" + zrk::platform::testing::buildPath(ZRK_LINK_PROGRAM) +
                                "' -machine:x64 -subsystem:console -Entry:start -out:zrk.exe -Finputs.rsp";
 const std::string lldCommand = "ld.lld -m i386pep -e start --subsystem console -o lld.exe @inputs.rsp";
 const std::string gnuCommand = "x86_64-w64-mingw32-ld -e start --subsystem console -o ld.exe @inputs.rsp";

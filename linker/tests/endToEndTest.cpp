@@ -13,13 +13,14 @@
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
 #include "platform/tests/peerTools.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::link::testing {
 
 using namespace zrk::testing;
 
 // The sample sources and module-definition files of the tests.
-const std::string examplesFolder = ZRK_EXAMPLES_FOLDER;
+const std::string examplesFolder = zrk::platform::testing::sourcePath("examples/linker");
 namespace {
 
 void compile(const Toolchain& tools, const std::string& source, const std::string& object,
