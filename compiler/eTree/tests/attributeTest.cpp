@@ -7,6 +7,7 @@
 #include "compiler/eTree/Attribute/argumentAttributes.h"
 #include "compiler/eTree/Attribute/deprecateAttribute.h"
 #include "compiler/eTree/eTypeExpressionList.h"
+#include "compiler/eTree/treeAccessors.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
 
 namespace zrk::compiler::testing {
@@ -67,12 +68,17 @@ class attributeTest : public eTreeTest {
     return static_cast<argumentAttribute*>(create(name(text), Ctx::aCtx_argument, argumentNumber));
   }
 
-  std::vector<uint32_t> codes() const {
+  // The messages reported so far, the last one with its see-also.
+  const std::vector<Msg>& collected() {
+    messages.flush();
+    return messages.collected();
+  }
+  std::vector<uint32_t> codes() {
     std::vector<uint32_t> result;
-    for (const auto& m : messages.collected()) result.push_back(m.code);
+    for (const auto& m : collected()) result.push_back(m.code);
     return result;
   }
-  std::string lastText() const { return text(messages.collected().back().text); }
+  std::string lastText() { return text(collected().back().text); }
 
   std::vector<const eTerm*> reported;
 };
@@ -108,12 +114,12 @@ TEST_F(attributeTest, TheFactoryKnowsEveryAttribute) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(text(std::u16string(r.name)));
-    auto term = [&](uint32_t count) {
-      std::vector<const eTerm*> arguments(count, str(u"x"));
+    auto term = [&](uint32_t count) -> const eTerm* {
       if (count == 0) return name(r.name);
+      ListBuilder arguments(ctx.arena());
+      for (uint32_t i = 0; i < count; ++i) arguments.append(str(u"x"));
       return make<eTerm::termApplication>(ctx, eApplicationInfo::_new(ctx, at(7, 3)), name(r.name),
-                                          eTree::makeList(ctx, std::initializer_list<const eTerm*>(
-                                                                   arguments.data(), arguments.data() + count)));
+                                          arguments.list<const eTerm*>());
     };
     attribute* made = create(term(r.arguments), r.allowed, 1);
     ASSERT_NE(made, nullptr);
@@ -129,7 +135,7 @@ TEST_F(attributeTest, TheFactoryKnowsEveryAttribute) {
     ASSERT_NE(miscounted, nullptr);
     EXPECT_TRUE(miscounted->isUserAttribute());
   }
-  EXPECT_TRUE(messages.collected().empty());
+  EXPECT_TRUE(collected().empty());
 }
 
 TEST_F(attributeTest, NamesMatchInAnyLetterCase) {
@@ -141,7 +147,7 @@ TEST_F(attributeTest, NamesMatchInAnyLetterCase) {
   interface.attributeList.push_back(sealed);
   sealed->initialSemanticScope(interface);
   EXPECT_EQ(interface._isSealed(), sealed);
-  EXPECT_TRUE(messages.collected().empty());
+  EXPECT_TRUE(collected().empty());
 }
 
 TEST_F(attributeTest, TermsThatAreNoAttributesAreReported) {
@@ -177,7 +183,7 @@ TEST_F(attributeTest, TheFirstOfTwoDuplicatesStays) {
   EXPECT_EQ(std::vector<attribute*>(kept.begin(), kept.end()),
             (std::vector<attribute*>{first, user1, user2, deprecated, retired}));
   ASSERT_EQ(codes(), std::vector<uint32_t>{192});
-  const Msg& message = messages.collected()[0];
+  const Msg& message = collected()[0];
   EXPECT_EQ(message.cursor, at(8, 3).where);
   EXPECT_EQ(message.seeAlso, std::vector<syntax::shortCursor>{at(7, 3).where});
   EXPECT_EQ(text(message.text), "Attribute duplication or conflict is ignored: 'used'");
@@ -269,7 +275,7 @@ TEST_F(attributeTest, ByValueMarksAStructureOnX86AndDropsAnOddSizeOnX64) {
     if (x64) info->attributesSemantic(p, false);
     EXPECT_EQ(name->isByValue(), !x64);
   }
-  EXPECT_TRUE(messages.collected().empty());
+  EXPECT_TRUE(collected().empty());
 }
 
 TEST_F(attributeTest, ByValueOnABuiltInTypeIsUnsupportedWithTheType) {
@@ -278,7 +284,7 @@ TEST_F(attributeTest, ByValueOnABuiltInTypeIsUnsupportedWithTheType) {
   auto* p = predicate(u"p", eTree::makeList(ctx, {type}), CallingConvention::cc_c, {byval});
   eTools::getMemberInfo(p)->attributesSemantic(p, true);
   ASSERT_EQ(codes(), std::vector<uint32_t>{191});
-  EXPECT_EQ(messages.collected()[0].seeAlso.size(), 1u);
+  EXPECT_EQ(collected()[0].seeAlso.size(), 1u);
 }
 
 TEST_F(attributeTest, ByValueWantsAnInputArgument) {
@@ -367,8 +373,8 @@ TEST_F(attributeTest, EachUseSiteOfADeprecatedMemberIsWarnedOnce) {
   for (eBaseInfo* site : sites) eTools::getMemberInfo(old)->onUse(old, *site, {});
   eTools::getMemberInfo(old)->onUse(old, *sites[0], {});
   ASSERT_EQ(codes(), (std::vector<uint32_t>{304, 304, 304}));
-  EXPECT_EQ(messages.collected()[2].cursor, at(22, 1).where);
-  EXPECT_EQ(messages.collected()[0].severity, Severity::warning);
+  EXPECT_EQ(collected()[2].cursor, at(22, 1).where);
+  EXPECT_EQ(collected()[0].severity, Severity::warning);
   EXPECT_NE(lastText().find("': use q"), std::string::npos);
 }
 
@@ -386,7 +392,7 @@ TEST_F(attributeTest, UsesInsideADeprecatedMemberReportOnlyRetirement) {
   eTools::getMemberInfo(old)->onUse(old, *site, ignored);
   eTools::getMemberInfo(gone)->onUse(gone, *site, ignored);
   ASSERT_EQ(codes(), std::vector<uint32_t>{304});
-  EXPECT_EQ(messages.collected()[0].severity, Severity::error);
+  EXPECT_EQ(collected()[0].severity, Severity::error);
   EXPECT_FALSE(eTools::getMemberInfo(gone)->needs_onUse());
 }
 
