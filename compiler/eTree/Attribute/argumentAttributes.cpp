@@ -61,7 +61,7 @@ bool flowArgumentAttribute::isLegalMemberAttribute(const eMemberDeclaration* mem
 
 void flowArgumentAttribute::checkConfilictAndMaybeSetLinkToRelatedAttribute(attribute& other) {
   attribute::checkConfilictAndMaybeSetLinkToRelatedAttribute(other);
-  if (other.errorFlag() || errorFlag()) return;
+  if (other.errorFlag()) return;
   bool isInput = flow_->as<eFlow::input>() != nullptr;
   if ((isInput && other.name() == u"out") || (!isInput && other.name() == u"in"))
     reportAttributeDuplicationOrConflict(other);
