@@ -139,7 +139,7 @@ TEST_F(attributeTest, TheFactoryKnowsEveryAttribute) {
 }
 
 TEST_F(attributeTest, NamesMatchInAnyLetterCase) {
-  eScope interface{u"iStack"};
+  eScope interface = scopeNamed(u"iStack");
   interface.isInterface = true;
   attribute* sealed = create(name(u"Sealed"), Ctx::aCtx_scopeDeclaration);
   ASSERT_NE(sealed, nullptr);
@@ -300,7 +300,7 @@ TEST_F(attributeTest, ByValueWantsAnInputArgument) {
 // --- Markers ---
 
 TEST_F(attributeTest, ScopeMarkersCheckTheScope) {
-  eScope classDeclaration{u"stack"};
+  eScope classDeclaration = scopeNamed(u"stack");
   attribute* sealed = create(name(u"sealed"), Ctx::aCtx_scopeDeclaration);
   sealed->initialSemanticScope(classDeclaration);
   EXPECT_TRUE(sealed->errorFlag());
@@ -397,7 +397,7 @@ TEST_F(attributeTest, UsesInsideADeprecatedMemberReportOnlyRetirement) {
 }
 
 TEST_F(attributeTest, ADeprecatedScopeIsReportedForItsMembersAndItself) {
-  eScope old{u"oldClass"};
+  eScope old = scopeNamed(u"oldClass");
   auto* deprecated = static_cast<deprecateAttribute*>(create(apply(u"deprecated", {str(u"x")}), Ctx::aCtx_scopeDeclaration));
   old.attributeList.push_back(deprecated);
   eBaseInfo* site = eBaseInfo::_new(ctx, at(40, 1));
@@ -410,7 +410,7 @@ TEST_F(attributeTest, ADeprecatedScopeIsReportedForItsMembersAndItself) {
   member->onUse(make<M::predicate>(ctx, member), *eBaseInfo::_new(ctx, at(42, 1)), {});
   EXPECT_EQ(codes(), (std::vector<uint32_t>{304, 304}));
 
-  eScope implementation{u"impl"};
+  eScope implementation = scopeNamed(u"impl");
   implementation.isImplement = true;
   attribute* onImplementation = create(apply(u"retired", {str(u"y")}), Ctx::aCtx_scopeDeclaration);
   onImplementation->initialSemanticScope(implementation);

@@ -50,7 +50,7 @@ TEST_F(declarationInfoTest, AFreshMemberHasItsDefaults) {
 }
 
 TEST_F(declarationInfoTest, SymbolsAreMadeOncePerSourceFile) {
-  eScope stack{u"stack"};
+  eScope stack = scopeNamed(u"stack");
   ePredicateInfo* max = newPredicate(u"max", stack);
   EXPECT_EQ(max->_gen_GetExternalName(), u"$max$stack_class");
   referedEntity* first = max->_gen_GetReferedEntity();
@@ -59,7 +59,7 @@ TEST_F(declarationInfoTest, SymbolsAreMadeOncePerSourceFile) {
   max->finish_compile1Source();
   EXPECT_NE(max->_gen_GetReferedEntity(), first);
 
-  eScope implementation{u"stack"};
+  eScope implementation = scopeNamed(u"stack");
   implementation.isImplement = true;
   ePredicateInfo* local = newPredicate(u"helper", implementation);
   EXPECT_FALSE(local->hasExternalName());
@@ -85,7 +85,7 @@ TEST_F(declarationInfoTest, UsingAMemberMarksItsTypeOnce) {
 }
 
 TEST_F(declarationInfoTest, TheDefaultConstructorIsNewWithoutArgumentsInAClass) {
-  eScope interface{u"iStack"};
+  eScope interface = scopeNamed(u"iStack");
   interface.isInterface = true;
   auto make = [&](std::u16string_view name, eScope& scope, int32_t arity) {
     return ePredicateInfo::_new_constructor(ctx, at(2, 1), arity, folded(name), name, scope,
@@ -271,7 +271,7 @@ TEST_F(declarationInfoTest, CompoundDomainsAreClassifiedAtCreation) {
 }
 
 TEST_F(declarationInfoTest, AnInterfaceDomainIsASynonymOfItsObjectType) {
-  eScope interface{u"iList"};
+  eScope interface = scopeNamed(u"iList");
   interface.isInterface = true;
   auto* domain = eDomainInfo::_new_interface(ctx, at(4, 1), 2, folded(u"iList"), u"iList", interface, interface,
                                              eTree::makeList(ctx, {typeVariable(u"A"), typeVariable(u"B")}));

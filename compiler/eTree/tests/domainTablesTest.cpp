@@ -136,7 +136,7 @@ class EveryAlternative : public eTreeTest {
 
   std::map<std::u16string_view, std::set<std::u16string_view>> seen;
   std::u16string out;
-  eScope scope{u"iObject"};
+  eScope scope = scopeNamed(u"iObject");
 };
 
 TEST_F(EveryAlternative, TextFormOfATreeWithEveryAlternative) {

@@ -58,6 +58,13 @@ class eTreeTest : public ::testing::Test {
 
   // --- Types and declarations ---
 
+  // A class declaration of the name.
+  static eScope scopeNamed(std::u16string_view name) {
+    eScope scope;
+    scope.name = name;
+    return scope;
+  }
+
   // A member's information of the class, named, in the test scope, without
   // type or attributes.
   template <class Info>
@@ -155,7 +162,7 @@ class eTreeTest : public ::testing::Test {
   MessageManager messages{state};
   eTreeContext ctx{state, messages};
   // The scope the test members belong to: a class declaration.
-  eScope testScope{u"test"};
+  eScope testScope = scopeNamed(u"test");
 };
 
 }  // namespace zrk::compiler::testing
