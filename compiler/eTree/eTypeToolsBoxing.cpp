@@ -1,7 +1,7 @@
 #include "compiler/eTree/eTypeToolsBoxing.h"
 
 #include "compiler/compiler/compilerState.h"
-#include "compiler/eTree/DeclInfo/eMemberInfo.h"
+#include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeMetaVariableInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/TypeInfo/numericTypeInfo.h"

@@ -1,7 +1,9 @@
 // The texts of tree items inside messages and internal errors. Until the
-// message-text toolbox is built they are the items' text form (eTreeDump.h);
-// it replaces these bodies, and every report that names an item already
-// goes through them.
+// message-text toolbox is built they are the items' text form (eTreeDump.h),
+// except that names without scope, their applications and string and
+// integral literals read as written (the attribute messages name them); the
+// toolbox replaces these bodies, and every report that names an item
+// already goes through them.
 #pragma once
 
 #include <string>

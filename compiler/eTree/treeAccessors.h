@@ -4,7 +4,11 @@
 #pragma once
 
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
+#include "compiler/eTree/DeclInfo/eConstantInfo.h"
+#include "compiler/eTree/DeclInfo/eDomainInfo.h"
+#include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
+#include "compiler/eTree/DeclInfo/ePropertyInfo.h"
 #include "compiler/eTree/eTree.h"
 
 namespace zrk::compiler::eTools {

@@ -1,6 +1,6 @@
 #include "compiler/eTree/typeConstruction.h"
 
-#include "compiler/eTree/DeclInfo/eMemberInfo.h"
+#include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 #include "compiler/eTree/TypeInfo/eFlowInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeMetaVariableInfo.h"

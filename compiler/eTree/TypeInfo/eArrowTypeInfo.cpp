@@ -1,13 +1,16 @@
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 
 #include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/Attribute/argumentAttributes.h"
 #include "compiler/eTree/runTimeErrors.h"
 
 namespace zrk::compiler {
 
 eArrowTypeInfo* eArrowTypeInfo::_new(eTreeContext& ctx, const syntax::cursor& c, predicateMode mode,
-                                     CallingConvention convention, int32_t arity, bool isAPI) {
+                                     CallingConvention convention, int32_t arity, bool isAPI,
+                                     List<argumentAttribute*> attributes) {
   auto* info = ctx.create<eArrowTypeInfo>(ctx, c);
+  info->attributes_ = attributes;
   info->mode_ = mode;
   info->storeCallingConvention(convention);
   info->originalArity_ = arity;
@@ -45,6 +48,7 @@ eArrowTypeInfo* eArrowTypeInfo::_new_info(eTreeContext& ctx, const eArrowTypeInf
   info->hasImplicitProgramPointArgument_ = other.hasImplicitProgramPointArgument_;
   info->isExtendedWithProgramPoint_ = other.isExtendedWithProgramPoint_;
   info->isFunctionToPredicate_ = other.isFunctionToPredicate_;
+  info->attributes_ = other.attributes_;
   return info;
 }
 
@@ -204,6 +208,26 @@ bool eArrowTypeInfo::tryUnify(actionEventSource& undo, eArrowTypeInfo& other) {
   other.setMode_undo(undo, *mode_);
   other.setHasImplicitProgramPointArgument_undo(undo, hasImplicitProgramPointArgument_);
   return other.tryUnifyOrSetCallingConvention(undo, *this);
+}
+
+void eArrowTypeInfo::initialAttributesSemantic(const eMemberDeclaration* member) {
+  for (argumentAttribute* a : attributes_) a->initialSemanticMember(member);
+}
+
+void eArrowTypeInfo::attributesSemantic(const eMemberDeclaration* member, bool calculate) {
+  for (argumentAttribute* a : attributes_) {
+    if (calculate)
+      a->onCalculate(member);
+    else
+      a->postSemantic(member, nullptr);
+  }
+}
+
+std::vector<argumentAttribute*> eArrowTypeInfo::_getArgumentValidAttribute_nd(uint32_t argumentNumber) const {
+  std::vector<argumentAttribute*> valid;
+  for (argumentAttribute* a : attributes_)
+    if (!a->errorFlag() && a->argumentNumber() == argumentNumber) valid.push_back(a);
+  return valid;
 }
 
 }  // namespace zrk::compiler

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/target.h"
@@ -26,13 +27,17 @@
 
 namespace zrk::compiler {
 
+class argumentAttribute;
+
 class eArrowTypeInfo : public eBaseInfo {
  public:
   eArrowTypeInfo(eTreeContext& ctx, const syntax::cursor& c) : eBaseInfo(ctx, c) {}
 
-  // The information of a declared predicate type.
+  // The information of a declared predicate type, with the attributes of
+  // its arguments (in argument order).
   static eArrowTypeInfo* _new(eTreeContext& ctx, const syntax::cursor& c, predicateMode mode,
-                              CallingConvention convention, int32_t arity, bool isAPI = false);
+                              CallingConvention convention, int32_t arity, bool isAPI = false,
+                              List<argumentAttribute*> attributes = {});
   // The information type inference makes for an inferred type: with nothing
   // known, or with the calling convention, or with both.
   static eArrowTypeInfo* _new_instance(eTreeContext& ctx, const syntax::cursor& c);
@@ -40,7 +45,8 @@ class eArrowTypeInfo : public eBaseInfo {
   static eArrowTypeInfo* _new_instance(eTreeContext& ctx, const syntax::cursor& c, CallingConvention convention,
                                        predicateMode mode);
   // The other's cursor, its mode and calling convention as read through
-  // its links, and its declared data; not its instance flag, not its link.
+  // its links, and its declared data (argument attributes included); not
+  // its instance flag, not its link.
   static eArrowTypeInfo* _new_info(eTreeContext& ctx, const eArrowTypeInfo& other);
 
   bool isInstance() const { return isInstance_; }
@@ -97,6 +103,16 @@ class eArrowTypeInfo : public eBaseInfo {
     return hasImplicitProgramPointArgument_ || isExtendedWithProgramPoint_;
   }
 
+  List<argumentAttribute*> attributes() const { return attributes_; }
+  // The initial semantics of every argument attribute for the member that
+  // has this type.
+  void initialAttributesSemantic(const eMemberDeclaration* member);
+  // calculate: each argument attribute's calculation; otherwise each one's
+  // post-semantics (x64 targets, after the domains' sizes are known).
+  void attributesSemantic(const eMemberDeclaration* member, bool calculate);
+  // The argument's attributes that are not erroneous, in list order.
+  std::vector<argumentAttribute*> _getArgumentValidAttribute_nd(uint32_t argumentNumber) const;
+
   // Succeeds when mode a comes before or equals mode b in the determinism
   // order (erroneous < failure, procedure; failure, procedure < determ;
   // procedure < multi; determ, multi < nondeterm).
@@ -121,6 +137,7 @@ class eArrowTypeInfo : public eBaseInfo {
   bool hasImplicitProgramPointArgument_ = false;
   bool isExtendedWithProgramPoint_ = false;
   bool isFunctionToPredicate_ = false;
+  List<argumentAttribute*> attributes_;
 };
 
 }  // namespace zrk::compiler

@@ -1,6 +1,6 @@
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 
-#include "compiler/eTree/DeclInfo/eMemberInfo.h"
+#include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/eTreeDump.h"
 #include "compiler/eTree/runTimeErrors.h"
 #include "compiler/eTree/typeConstruction.h"

@@ -137,7 +137,7 @@ class EveryAlternative : public eTreeTest {
 
   std::map<std::u16string_view, std::set<std::u16string_view>> seen;
   std::u16string out;
-  eScope scope{u"iObject"};
+  eScope scope = scopeNamed(u"iObject");
 };
 
 TEST_F(EveryAlternative, TextFormOfATreeWithEveryAlternative) {
@@ -177,7 +177,7 @@ TEST_F(EveryAlternative, TextFormOfATreeWithEveryAlternative) {
   auto* fifteen = integral(15);
   add(make<T::floatType>(ctx, eFloatTypeInfo::_new(ctx, at(2, 9)), std::optional<const eTypeName*>(), range, fifteen));
   auto* functorMember =
-      add(make<eMemberDeclaration::functor>(ctx, ctx.create<testMemberInfo<eFunctorInfo>>(ctx, at(2, 10), u"f")));
+      add(make<eMemberDeclaration::functor>(ctx, newInfo<eFunctorInfo>(at(2, 10), u"f")));
   add(make<T::compoundType>(ctx, list(functorMember), eTree::noTerm()));
   auto* attributes = add(make<eTypeAttributes>(ctx, eTree::minOrMax::max, eTree::noTypeExpression(),
                                                basicTypes::unifyOperationKind::unifyAs_String, 4u, 4u,
@@ -271,15 +271,15 @@ TEST_F(EveryAlternative, TextFormOfATreeWithEveryAlternative) {
   auto* clauseName = add(make<eClauseName>(ctx, eBaseInfo::_new(ctx, at(6, 1)), intern(u"p"), u"p"));
   add(make<eClause>(ctx, eClauseInfo::_new(ctx, at(6, 2)), clauseName, list(x), eTree::noTerm(), goal));
   using M = eMemberDeclaration;
-  add(make<M::constant>(ctx, ctx.create<testMemberInfo<eConstantInfo>>(ctx, at(6, 3), u"c")));
-  auto* predicate = add(make<M::predicate>(ctx, ctx.create<testMemberInfo<ePredicateInfo>>(ctx, at(6, 4), u"p")));
-  add(make<M::constructor>(ctx, ctx.create<testMemberInfo<ePredicateInfo>>(ctx, at(6, 5), u"new")));
-  add(make<M::fact>(ctx, ctx.create<testMemberInfo<eFactInfo>>(ctx, at(6, 6), u"fact")));
-  add(make<M::factVariable>(ctx, ctx.create<testMemberInfo<eFactInfo>>(ctx, at(6, 7), u"count")));
-  auto* domainInfo = ctx.create<testDomainInfo>(ctx, at(6, 8), u"tree", eTree::noTypeExpression(), nullptr);
+  add(make<M::constant>(ctx, newInfo<eConstantInfo>(at(6, 3), u"c")));
+  auto* predicate = add(make<M::predicate>(ctx, newInfo<ePredicateInfo>(at(6, 4), u"p")));
+  add(make<M::constructor>(ctx, newInfo<ePredicateInfo>(at(6, 5), u"new")));
+  add(make<M::fact>(ctx, newInfo<eFactInfo>(at(6, 6), u"fact")));
+  add(make<M::factVariable>(ctx, newInfo<eFactInfo>(at(6, 7), u"count")));
+  auto* domainInfo = eDomainInfo::_new(ctx, at(6, 8), 0, folded(u"tree"), u"tree", testScope, eTree::noTypeExpression());
   add(make<M::domain>(ctx, domainInfo, list(typeVar)));
-  add(make<M::reservedTerm>(ctx, ctx.create<testMemberInfo<eReservedTermInfo>>(ctx, at(6, 9), u"assert")));
-  add(make<M::property>(ctx, ctx.create<testMemberInfo<ePropertyInfo>>(ctx, at(6, 10), u"size")));
+  add(make<M::reservedTerm>(ctx, newInfo<eReservedTermInfo>(at(6, 9), u"assert")));
+  add(make<M::property>(ctx, newInfo<ePropertyInfo>(at(6, 10), u"size")));
   add(make<classKind::objectClass>(ctx, &this->scope));
   add(make<classKind::moduleClass>(ctx));
   auto* properties = add(make<ePredicateResolutionProperties::predicateResolutionProperties>(

@@ -38,40 +38,6 @@ inline Symbol folded(std::u16string_view name) {
   return intern(lower);
 }
 
-// A domain declaration as the declaration information will make one: its
-// names, declared type and, for a synonym, its definition.
-class testDomainInfo : public eDomainInfo {
- public:
-  testDomainInfo(eTreeContext& ctx, const syntax::cursor& c, std::u16string_view name, const eTypeExpression* type,
-                 const eTypeExpression* synonym)
-      : eDomainInfo(ctx, c), name_(folded(name)), originalName_(ctx.keepText(name)), type_(type), synonym_(synonym) {}
-  Symbol name() const override { return name_; }
-  std::u16string_view originalName() const override { return originalName_; }
-  const eTypeExpression* type() const override { return type_; }
-  const eTypeExpression* _tryGetSynonymType() const override { return synonym_; }
-
- private:
-  Symbol name_;
-  std::u16string_view originalName_;
-  const eTypeExpression* type_;
-  const eTypeExpression* synonym_;
-};
-
-// Any other member: only its names.
-template <class Info>
-class testMemberInfo : public Info {
- public:
-  testMemberInfo(eTreeContext& ctx, const syntax::cursor& c, std::u16string_view name)
-      : Info(ctx, c), name_(folded(name)), originalName_(ctx.keepText(name)) {}
-  Symbol name() const override { return name_; }
-  std::u16string_view originalName() const override { return originalName_; }
-  const eTypeExpression* type() const override { return eTree::noTypeExpression(); }
-
- private:
-  Symbol name_;
-  std::u16string_view originalName_;
-};
-
 class eTreeTest : public ::testing::Test {
  protected:
   // A cursor in a.zar: line, first and last column.
@@ -92,10 +58,37 @@ class eTreeTest : public ::testing::Test {
 
   // --- Types and declarations ---
 
+  // A class declaration of the name.
+  static eScope scopeNamed(std::u16string_view name) {
+    eScope scope;
+    scope.name = name;
+    return scope;
+  }
+
+  // A member's information of the class, named, in the test scope, without
+  // type or attributes.
+  template <class Info>
+  Info* newInfo(const syntax::cursor& c, std::u16string_view name) {
+    auto* none = eTree::noTypeExpression();
+    if constexpr (std::is_same_v<Info, eConstantInfo>)
+      return eConstantInfo::_new(ctx, c, folded(name), name, testScope, none, eTree::noTerm());
+    else if constexpr (std::is_same_v<Info, ePropertyInfo>)
+      return ePropertyInfo::_new(ctx, c, folded(name), name, testScope, none,
+                                 make<eFlow::output>(ctx, eFlowInfo::_new(ctx, c)), eMemberKind::objectMember);
+    else if constexpr (std::is_same_v<Info, eReservedTermInfo>)
+      return eReservedTermInfo::_new(ctx, c, 0, folded(name), name, testScope, none);
+    else
+      return ctx.create<Info>(ctx, c, 0, folded(name), name, testScope, none, eMemberKind::classMember);
+  }
+
+  // A domain declared as the type; a synonym of the synonym type when one
+  // is given.
   const eMemberDeclaration* domain(std::u16string_view name, const eTypeExpression* type,
                                    const eTypeExpression* synonym = nullptr,
                                    List<const eTypeVariable*> parameters = {}) {
-    auto* info = ctx.create<testDomainInfo>(ctx, at(1, 1), name, type, synonym);
+    auto* info = eDomainInfo::_new(ctx, at(1, 1), static_cast<int32_t>(parameters.size()), folded(name), name, testScope,
+                                   type);
+    if (synonym) info->setSynonymType(synonym);
     return make<eMemberDeclaration::domain>(ctx, info, parameters);
   }
   const eTypeExpression* builtIn(basicTypes::unifyOperationKind unification, uint32_t size, eTree::typeKind kind) {
@@ -168,6 +161,8 @@ class eTreeTest : public ::testing::Test {
   compilerState state{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
   MessageManager messages{state};
   eTreeContext ctx{state, messages};
+  // The scope the test members belong to: a class declaration.
+  eScope testScope = scopeNamed(u"test");
 };
 
 }  // namespace zrk::compiler::testing

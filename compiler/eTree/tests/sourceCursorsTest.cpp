@@ -32,7 +32,7 @@ TEST_F(eTreeTest, AReferenceHasTheReferencedTermsCursor) {
 
 TEST_F(eTreeTest, ACompoundTypeHasItsFirstFunctorsPosition) {
   auto functor = [&](uint32_t line) -> const eMemberDeclaration* {
-    return make<eMemberDeclaration::functor>(ctx, ctx.create<testMemberInfo<eFunctorInfo>>(ctx, at(line, 1), u"f"));
+    return make<eMemberDeclaration::functor>(ctx, newInfo<eFunctorInfo>(at(line, 1), u"f"));
   };
   auto* compound = make<T::compoundType>(ctx, eTree::makeList(ctx, {functor(8), functor(9)}), eTree::noTerm());
   EXPECT_EQ(getCursor_eTypeExpression(compound).where, at(8, 1).where);

@@ -82,7 +82,7 @@ TEST_F(TypeConstruction, TheTypeNameOfADomain) {
   EXPECT_TRUE(named->name->info->isDeclared());
   EXPECT_TRUE(mk_typeName(ctx, at(4, 4), domain(u"plain", eTree::noTypeExpression()))->as<T::typeName>());
 
-  auto* constant = make<eMemberDeclaration::constant>(ctx, ctx.create<testMemberInfo<eConstantInfo>>(ctx, at(4, 1), u"c"));
+  auto* constant = make<eMemberDeclaration::constant>(ctx, newInfo<eConstantInfo>(at(4, 1), u"c"));
   std::u16string error = internalErrorOf([&] { mk_typeName(ctx, at(4, 4), constant); });
   EXPECT_TRUE(error.starts_with(u"Internal error: Expected domain: constant(<")) << text(error);
 }

@@ -19,7 +19,7 @@ TEST_F(eTreeTest, TypeNameInformation) {
   ASSERT_TRUE(raised);
   EXPECT_EQ(raised->second, u"Single fact 'domainInfo' from internal database 'eTypeNameInfo' has no value");
 
-  auto* predicate = make<eMemberDeclaration::predicate>(ctx, ctx.create<testMemberInfo<ePredicateInfo>>(ctx, at(1, 1), u"p"));
+  auto* predicate = make<eMemberDeclaration::predicate>(ctx, newInfo<ePredicateInfo>(at(1, 1), u"p"));
   EXPECT_TRUE(internalErrorOf([&] { info->setDeclaration(predicate); })
                   .starts_with(u"Internal error: Only domain declarations allowed: predicate(<"));
 
