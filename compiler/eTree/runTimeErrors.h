@@ -41,9 +41,10 @@ namespace zrk::compiler::runTimeErrors {
 template <class Work>
 auto raisingAsException(Work work) -> decltype(work()) {
 #if defined(ZRK_X86)
+  using Result = decltype(work());
   struct Call {
     Work* work;
-    std::optional<decltype(work())> result;
+    std::optional<Result> result;
   } call{&work, std::nullopt};
   ZRK::Kernel::trapInfo_interface* trap = ZRK::Kernel::zrkKernel_runTrapped(
       [](const void* p) {
