@@ -21,6 +21,23 @@ add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# The win64 build (preset win64, cmake/toolchain-mingw64.cmake): Windows
+# programs and DLLs run under wine64 (cmake/winBuild.cmake).
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  set(ZRK_WIN64 ON)
+  include(${CMAKE_CURRENT_LIST_DIR}/winBuild.cmake)
+else()
+  set(ZRK_WIN64 OFF)
+endif()
+# The libraries every deliverable shares (platform, foundation): static on
+# Linux, DLLs on Windows, where a static library linked into two DLLs would
+# keep two copies of its state.
+if(ZRK_WIN64)
+  set(ZRK_SHARED_BASE SHARED)
+else()
+  set(ZRK_SHARED_BASE STATIC)
+endif()
+
 # ZRK_X86 is true in the 32-bit build, where the run time's execution model
 # lives; the host build keeps the same fields in native words.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
@@ -69,7 +86,8 @@ add_custom_target(zrkNosanTests)
 #   EACH_CASE  registers every case as a test of its own, for programs whose
 #              cases need a process each.
 #   WINE       the tests run Windows programs: they share the build's wine
-#              session (one prefix, one persistent wineserver).
+#              session (one prefix, one persistent wineserver). Every test
+#              of the win64 build does.
 function(zrk_add_test name)
   cmake_parse_arguments(ARG "EACH_CASE;WINE" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -80,7 +98,14 @@ function(zrk_add_test name)
   if(ARG_EACH_CASE)
     set(props "")
     if(ARG_LABELS)
-      set(props PROPERTIES LABELS "${ARG_LABELS}")
+      list(APPEND props LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_WINE OR ZRK_WIN64)
+      zrk_wine_session()
+      list(APPEND props FIXTURES_REQUIRED wineSession)
+    endif()
+    if(props)
+      set(props PROPERTIES ${props})
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${props})
     return()
@@ -101,15 +126,15 @@ function(zrk_add_test name)
   if(ARG_LABELS)
     set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
-  if(ARG_WINE)
+  if(ARG_WINE OR ZRK_WIN64)
     zrk_wine_session()
     set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wineSession)
   endif()
 endfunction()
 
-# The build's wine session: a prefix at build/<preset>/wineprefix and one
-# persistent wineserver, started before the first test that needs it and
-# stopped after the last (cmake/wineSession.sh).
+# The build's wine session: a prefix at build/<preset>/wineprefix, one
+# persistent wineserver and, in the win64 build, one Xvfb, started before the
+# first test that needs them and stopped after the last (cmake/wineSession.sh).
 function(zrk_wine_session)
   get_property(made GLOBAL PROPERTY zrk_wine_session_made)
   if(made)
@@ -118,7 +143,13 @@ function(zrk_wine_session)
   set_property(GLOBAL PROPERTY zrk_wine_session_made TRUE)
   set(script ${PROJECT_SOURCE_DIR}/cmake/wineSession.sh)
   set(prefix ${PROJECT_BINARY_DIR}/wineprefix)
-  add_test(NAME wineSession.start COMMAND ${script} start ${prefix})
+  # The win64 build's programs may open windows: its session has a display.
+  if(ZRK_WIN64)
+    set(display display)
+  else()
+    set(display "")
+  endif()
+  add_test(NAME wineSession.start COMMAND ${script} start ${prefix} ${display})
   add_test(NAME wineSession.stop COMMAND ${script} stop ${prefix})
   set_tests_properties(wineSession.start PROPERTIES FIXTURES_SETUP wineSession)
   set_tests_properties(wineSession.stop PROPERTIES FIXTURES_CLEANUP wineSession)

@@ -1,0 +1,53 @@
+# The win64 build's settings (preset win64): MinGW-w64 x86-64 programs and
+# DLLs, run by CTest under wine64 in one session per run (wineSession.sh).
+
+# A tool that is missing stops configuring, naming its Debian package.
+foreach(tool_package
+    "/usr/lib/wine/wine64|wine64"
+    "/usr/bin/Xvfb|xvfb")
+  string(REPLACE "|" ";" tool_package "${tool_package}")
+  list(GET tool_package 0 tool)
+  list(GET tool_package 1 package)
+  if(NOT EXISTS ${tool})
+    message(FATAL_ERROR "The win64 build needs ${tool}: install the Debian package ${package} (scripts/setup)")
+  endif()
+endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/winThirdParty.cmake)
+
+# DLLs are named after their targets (zrkKernel.dll), as the programs and
+# compiled modules import them.
+set(CMAKE_SHARED_LIBRARY_PREFIX "")
+set(CMAKE_IMPORT_LIBRARY_PREFIX "")
+
+# Programs and DLLs in one folder, so that a program finds the DLLs it
+# imports beside it; the import libraries go elsewhere.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+# The MinGW runtime DLLs (libstdc++, libgcc, winpthread) and the collector's
+# stay where Debian put them: wine finds them through WINEPATH, which the
+# session script reads from wineprefix.winepath.
+set(zrk_wine_prefix ${PROJECT_BINARY_DIR}/wineprefix)
+set(zrk_winepath "")
+set(zrk_runtime_folders "")
+foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(found ${found} DIRECTORY)
+  list(APPEND zrk_runtime_folders ${found})
+endforeach()
+foreach(folder ${zrk_runtime_folders} ${zrk_libgc_PREFIX}/bin)
+  string(REPLACE "/" "\\" folder "Z:${folder}")
+  string(APPEND zrk_winepath "${folder}\;")
+endforeach()
+file(WRITE ${zrk_wine_prefix}.winepath "${zrk_winepath}")
+
+# CTest runs every Windows program through the session's run command.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wineSession.sh run ${zrk_wine_prefix})
+
+# Every DLL and program carries a version resource (versionResource/).
+include(${CMAKE_CURRENT_LIST_DIR}/versionResource/versionResource.cmake)
+
+# pkg-config knows only the host's libraries: point it at the MinGW tree's.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/x86_64-w64-mingw32/lib/pkgconfig)
