@@ -51,3 +51,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/versionResource/versionResource.cmake)
 
 # pkg-config knows only the host's libraries: point it at the MinGW tree's.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/x86_64-w64-mingw32/lib/pkgconfig)
+
+# The system's interface as Windows 10 has it (thread names, among others).
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00)
+# The C library's POSIX names where the MinGW runtime has them under another
+# name or switch: the re-entrant time conversions (localtime_r), and
+# close-on-exec, which Windows calls not inherited.
+add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS O_CLOEXEC=_O_NOINHERIT)

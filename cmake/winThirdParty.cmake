@@ -106,4 +106,14 @@ zrk_third_party(benchmark VERSION_OF libbenchmark-dev SOURCE_PACKAGE benchmark
   CMAKE_ARGS -DGIT_VERSION=@VERSION@ -DBUILD_SHARED_LIBS=OFF -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF
              -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF)
 
+# The collector as the kernel links it (ZRK_GC_LIBRARY, which the Linux
+# builds find as libgc): its import library, headers and DLL.
+add_library(zrkCollector SHARED IMPORTED GLOBAL)
+set_target_properties(zrkCollector PROPERTIES
+  IMPORTED_LOCATION ${zrk_libgc_PREFIX}/bin/libgc.dll
+  IMPORTED_IMPLIB ${zrk_libgc_PREFIX}/lib/libgc.dll.a
+  INTERFACE_INCLUDE_DIRECTORIES ${zrk_libgc_PREFIX}/include
+  INTERFACE_COMPILE_DEFINITIONS GC_DLL)
+set(ZRK_GC_LIBRARY zrkCollector)
+
 list(APPEND CMAKE_FIND_ROOT_PATH ${zrk_libgc_PREFIX} ${zrk_googletest_PREFIX} ${zrk_benchmark_PREFIX})

@@ -24,6 +24,7 @@
 
 namespace zrk::platform {
 
+// Linux: the file that stands for the named object (a lock or an event).
 std::string namedObjectPath(std::u16string_view name, std::string_view suffix);
 
 class NamedLock {
@@ -56,7 +57,8 @@ class NamedEvent {
   bool waitFor(std::chrono::milliseconds timeout) const;
 
  private:
-  std::string path_;
+  struct State;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace zrk::platform

@@ -4,8 +4,6 @@
 #endif
 #include "runtime/kernel/collectedHeap.h"
 
-#include <pthread.h>
-
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -19,6 +17,7 @@
 #include <gc/javaxfc.h>
 
 #include "platform/settingsStore.h"
+#include "platform/threadStack.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/traceLog.h"
@@ -156,24 +155,6 @@ constexpr auto nullFunctorTable = countingWords(std::make_index_sequence<257>())
 
 // The empty binary: a size word of 4 and no data.
 alignas(8) constexpr uint32_t emptyBinaryBlock[2] = {4, 0};
-
-struct StackBounds {
-  uintptr_t base;
-  uintptr_t limit;
-};
-
-StackBounds threadStack() {
-  pthread_attr_t attr;
-  StackBounds bounds{0, 0};
-  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-    void* low;
-    size_t size;
-    if (pthread_attr_getstack(&attr, &low, &size) == 0)
-      bounds = {reinterpret_cast<uintptr_t>(low) + size, reinterpret_cast<uintptr_t>(low)};
-    pthread_attr_destroy(&attr);
-  }
-  return bounds;
-}
 
 uintptr_t stackPointer() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
 
@@ -343,8 +324,8 @@ size_t UsedHeapSize() { return GC_get_heap_size(); }
 // public interface offers no way to read it.
 size_t GetTotalStackBlackListed() { return 0; }
 
-size_t FreeStackSize() { return stackPointer() - threadStack().limit; }
-size_t UsedStackSize() { return threadStack().base - stackPointer(); }
+size_t FreeStackSize() { return stackPointer() - zrk::platform::currentThreadStack().limit; }
+size_t UsedStackSize() { return zrk::platform::currentThreadStack().base - stackPointer(); }
 
 void ThreadAttachCurrent() {
 #if defined(ZRK_X86)

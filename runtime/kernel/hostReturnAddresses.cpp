@@ -1,7 +1,6 @@
-#include <execinfo.h>
-
 #include <algorithm>
 
+#include "platform/returnAddresses.h"
 #include "runtime/kernel/returnAddresses.h"
 
 namespace ZRK::Kernel {
@@ -10,9 +9,9 @@ void collectReturnAddresses(std::span<uintptr_t> entries) {
   constexpr size_t mostEntries = 64;
   void* frames[mostEntries + 2];
   size_t wanted = std::min(entries.size(), mostEntries) + 2;
-  int found = ::backtrace(frames, static_cast<int>(wanted));
+  size_t found = zrk::platform::captureReturnAddresses(frames, wanted);
   // Frames 0 and 1 are this routine and its caller.
-  for (int i = 2; i < found; ++i) entries[i - 2] = reinterpret_cast<uintptr_t>(frames[i]);
+  for (size_t i = 2; i < found; ++i) entries[i - 2] = reinterpret_cast<uintptr_t>(frames[i]);
 }
 
 }  // namespace ZRK::Kernel

@@ -1,15 +1,14 @@
 #include "runtime/kernel/systemHelpers.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/charClass.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "platform/memoryAccess.h"
+#include "platform/memoryProtection.h"
 #include "runtime/kernel/systemApiError.h"
 
 namespace ZRK::Kernel {
@@ -27,42 +26,6 @@ bool badString(const Char* text, size_t maximalLength) {
     if (text[i] == 0) return false;
   }
   return false;
-}
-
-struct PageRange {
-  void* start;
-  size_t size;
-};
-
-PageRange pagesOf(void* address, size_t size) {
-  uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  uintptr_t start = reinterpret_cast<uintptr_t>(address) & ~(page - 1);
-  uintptr_t end = (reinterpret_cast<uintptr_t>(address) + size + page - 1) & ~(page - 1);
-  return {reinterpret_cast<void*>(start), end - start};
-}
-
-// The protection of the mapping that holds address, as mprotect flags.
-int currentProtection(const void* address) {
-  int protection = PROT_READ | PROT_WRITE | PROT_EXEC;
-  if (FILE* maps = std::fopen("/proc/self/maps", "r")) {
-    unsigned long low, high;
-    char flags[5];
-    auto a = reinterpret_cast<uintptr_t>(address);
-    while (std::fscanf(maps, "%lx-%lx %4s %*[^\n]", &low, &high, flags) == 3) {
-      if (a >= low && a < high) {
-        protection = (flags[0] == 'r' ? PROT_READ : 0) | (flags[1] == 'w' ? PROT_WRITE : 0) |
-                     (flags[2] == 'x' ? PROT_EXEC : 0);
-        break;
-      }
-    }
-    std::fclose(maps);
-  }
-  return protection;
-}
-
-void protect(void* address, size_t size, int protection) {
-  PageRange pages = pagesOf(address, size);
-  if (mprotect(pages.start, pages.size, protection) != 0) SystemAPIError("VirtualProtect");
 }
 
 }  // namespace
@@ -92,11 +55,13 @@ bool OSIsBadStringPtr(const char16_t* text, size_t maximalLength) { return badSt
 bool OSIsBadStringAPtr(const char* text, size_t maximalLength) { return badString(text, maximalLength); }
 
 int OSProtectWrite(void* address, size_t size) {
-  int previous = currentProtection(address);
-  protect(address, size, PROT_READ | PROT_WRITE | PROT_EXEC);
-  return previous;
+  std::optional<int> previous = zrk::platform::makeWritable(address, size);
+  if (!previous) SystemAPIError("VirtualProtect");
+  return *previous;
 }
 
-void OSProtectRestore(void* address, size_t size, int protection) { protect(address, size, protection); }
+void OSProtectRestore(void* address, size_t size, int protection) {
+  if (!zrk::platform::restoreProtection(address, size, protection)) SystemAPIError("VirtualProtect");
+}
 
 }  // namespace ZRK::Kernel

@@ -1,0 +1,51 @@
+#include "platform/process.h"
+
+#include <cstdlib>
+
+#include "platform/windows/windowsApi.h"
+
+namespace zrk::platform {
+namespace {
+
+std::u16string fileNameOf(HMODULE module) {
+  std::u16string name(MAX_PATH, u'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(module, reinterpret_cast<wchar_t*>(name.data()), static_cast<DWORD>(name.size()));
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      return name;
+    }
+    name.resize(name.size() * 2);
+  }
+}
+
+}  // namespace
+
+uint32_t currentProcessId() { return GetCurrentProcessId(); }
+
+uint32_t currentThreadId() { return GetCurrentThreadId(); }
+
+std::u16string executableFileName() { return fileNameOf(nullptr); }
+
+std::optional<std::u16string> moduleFileName(const void* address) {
+  HMODULE module = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          static_cast<LPCWSTR>(address), &module))
+    return std::nullopt;
+  std::u16string name = fileNameOf(module);
+  if (name.empty()) return std::nullopt;
+  return name;
+}
+
+void debugOutput(std::u16string_view text) {
+  std::u16string terminated(text);
+  OutputDebugStringW(windows::wide(terminated));
+}
+
+void showMessageBox(std::u16string_view title, std::u16string_view text) {
+  std::u16string titleText(title), bodyText(text);
+  MessageBoxW(nullptr, windows::wide(bodyText), windows::wide(titleText), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace zrk::platform
