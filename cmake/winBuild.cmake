@@ -43,8 +43,11 @@ foreach(folder ${zrk_runtime_folders} ${zrk_libgc_PREFIX}/bin)
 endforeach()
 file(WRITE ${zrk_wine_prefix}.winepath "${zrk_winepath}")
 
-# CTest runs every Windows program through the session's run command.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wineSession.sh run ${zrk_wine_prefix})
+# CTest runs every Windows program through the session's run command. The
+# emulator is a property of each program rather than the build's
+# CMAKE_CROSSCOMPILING_EMULATOR: tests that start programs run inside
+# wine themselves and start them directly.
+set(ZRK_WIN64_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wineSession.sh run ${zrk_wine_prefix})
 
 # Every DLL and program carries a version resource (versionResource/).
 include(${CMAKE_CURRENT_LIST_DIR}/versionResource/versionResource.cmake)
@@ -58,3 +61,48 @@ add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00)
 # name or switch: the re-entrant time conversions (localtime_r), and
 # close-on-exec, which Windows calls not inherited.
 add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS O_CLOEXEC=_O_NOINHERIT)
+
+# Tests written for Linux alone, left out of this build: whole programs by
+# name, single test files by file name. README.md (Builds) gives the count.
+set(ZRK_WIN64_LINUX_ONLY_TESTS
+  # fork and waitpid (children that hold locks, pipes in place of terminals)
+  consoleTest.cpp namedLockTest.cpp processTest.cpp startupTest.cpp zrkCompilerProgramTest.cpp
+  # the exit status macros of waitpid around system()
+  toolTest.cpp
+  # the MinGW tools and wine64 driven from Linux (the host builds run them)
+  linkerEndToEndTests
+  # dlopen and dladdr on the tests' own ELF objects
+  imageBaseTest.cpp procAddressLoadingTest.cpp exportTest.cpp
+  # mmap and mprotect to make unreadable or executable memory
+  memoryAccessTest.cpp memoryMapTest.cpp callProfileTest.cpp systemHelpersTest.cpp
+  kernelSourcePositionTests kernelSourcePositionThreadTests
+  # setenv and unsetenv (the MinGW runtime has _putenv only), with lldb as
+  # the dumps' reader
+  miniDumpTest.cpp crashDumpTest.cpp settingsStoreTest.cpp memoryProfileTest.cpp systemApiErrorTest.cpp
+  platformThreadTests compilerFrontThreadTests
+  # the minimized-roots mode: the collector filters the modules' static
+  # roots through a callback only where it reads ELF program headers; on
+  # Windows it scans every module's data, and GNU ld names no section bounds
+  # (__start_zrk_gcroot) in PE images
+  rootRangesTest.cpp
+)
+
+# Files open in binary mode unless a program asks otherwise, as on Linux
+# (binaryFileMode.c, linked into every program).
+add_library(zrkBinaryFileMode OBJECT ${CMAKE_CURRENT_LIST_DIR}/binaryFileMode.c)
+link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:zrkBinaryFileMode>>)
+
+# The emulator's own tests, once the tree has enabled testing.
+cmake_language(DEFER CALL add_subdirectory ${CMAKE_CURRENT_LIST_DIR}/winTests ${PROJECT_BINARY_DIR}/winTests)
+
+# Single cases whose expectations hold on Linux only, left out of this
+# build's runs (GoogleTest filters). README.md (Builds) says why.
+set(ZRK_WIN64_LINUX_ONLY_CASES
+  # the expected message spells the object's path with slashes
+  Messages.BannerPrecedesOnlyTheFirstMessage
+  # the compiler log stays open to the end of the process, and Windows
+  # cannot remove an open file's folder
+  DriverRun.CompilerLogPerFile
+  # raises SIGINT, where Windows calls the console's control handler
+  Interruption.SignalEndsTheRunWithProcessInterrupted
+)

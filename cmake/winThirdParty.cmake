@@ -54,14 +54,23 @@ function(zrk_third_party name)
   set(folder ${zrk_third_party_root}/${name}-${version})
   set(prefix ${folder}/install)
   set(zrk_${name}_PREFIX ${prefix} PARENT_SCOPE)
+  # The stamp names what was built: another version or other options
+  # build again.
   set(done ${prefix}/.complete)
+  set(stamp "${debianVersion} ${ARG_CMAKE_ARGS}\n")
   if(EXISTS ${done})
-    return()
+    file(READ ${done} built)
+    if(built STREQUAL stamp)
+      return()
+    endif()
   endif()
   file(MAKE_DIRECTORY ${folder})
   file(LOCK ${folder}.lock GUARD FUNCTION TIMEOUT 1800)
   if(EXISTS ${done})
-    return()
+    file(READ ${done} built)
+    if(built STREQUAL stamp)
+      return()
+    endif()
   endif()
   message(STATUS "Building ${name} ${version} for win64 in ${folder}")
   file(REMOVE_RECURSE ${folder}/build ${prefix})
@@ -87,16 +96,18 @@ function(zrk_third_party name)
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=${prefix} ${cmakeArgs})
   zrk_run_step("Building ${name}" ${CMAKE_COMMAND} --build ${folder}/build)
   zrk_run_step("Installing ${name}" ${CMAKE_COMMAND} --install ${folder}/build)
-  file(WRITE ${done} "${debianVersion}\n")
+  file(WRITE ${done} "${stamp}")
 endfunction()
 
 # The collector: one DLL; threads are Win32 threads, registered with the
-# collector by the kernel as on Linux. The -posix compilers link
+# collector by the kernel as on Linux. No parallel marking: the kernel starts
+# the collector while Windows loads its DLL, when no new thread can start,
+# and the collector would wait for its marker threads for ever. The -posix compilers link
 # winpthreads into every program, so the checks that would find POSIX
 # threads (and take the collector's signal machinery) are answered in
 # advance, as is the one for dl_iterate_phdr, whose probe passes wrongly.
 zrk_third_party(libgc VERSION_OF libgc-dev SOURCE_PACKAGE libgc
-  CMAKE_ARGS -DBUILD_SHARED_LIBS=ON -Denable_cplusplus=OFF
+  CMAKE_ARGS -DBUILD_SHARED_LIBS=ON -Denable_cplusplus=OFF -Denable_parallel_mark=OFF
              -DCMAKE_HAVE_PTHREAD_H=OFF -DCMAKE_HAVE_LIBC_PTHREAD=OFF -DCMAKE_HAVE_PTHREADS_CREATE=OFF
              -DCMAKE_HAVE_PTHREAD_CREATE=OFF -DTHREADS_HAVE_PTHREAD_ARG=OFF -DHAVE_DL_ITERATE_PHDR=OFF
              -Denable_docs=OFF -Dbuild_tests=OFF -Dinstall_headers=ON)

@@ -26,17 +26,23 @@ server=/usr/lib/wine/wineserver64
 session="$prefix.session"
 log="$prefix.log"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The folders of the DLLs the build's programs import but does not make
+# (MinGW's runtime, the collector), written by the win64 build.
+if [ -f "$prefix.winepath" ]; then WINEPATH=$(cat "$prefix.winepath"); export WINEPATH; fi
 
 # Every process of the session writes to the log, never to ctest's pipe:
 # ctest waits for the pipe of a test to close, and wine's service processes
-# outlive the command that started them.
-quietly() { "$@" >>"$log" 2>&1 </dev/null; }
+# outlive the command that started them. The server and Xvfb run in
+# sessions of their own (setsid), so that ctest, which ends what a test
+# leaves in its process group, leaves them to the stop command; they stay in
+# the foreground of those sessions, so the pids recorded are theirs.
+quietly() { "$@" >>"$log" 2>&1 </dev/null 9>&-; }
 
 start_xvfb() {
   # Xvfb picks the first free display itself and writes its number.
   number_file="$prefix.display"
   rm -f "$number_file"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$number_file" >>"$log" 2>&1 </dev/null &
+  setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$number_file" 9>&- >>"$log" 2>&1 </dev/null &
   echo "XVFB_PID=$!" >>"$session"
   tries=0
   while [ ! -s "$number_file" ] && [ $tries -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
@@ -62,11 +68,13 @@ start() {
   : >"$session"
   if [ -n "$with_display" ]; then start_xvfb || return 1; fi
   mkdir -p "$prefix"
-  "$server" -p >>"$log" 2>&1 </dev/null &
+  setsid "$server" -f -p 9>&- >>"$log" 2>&1 </dev/null &
   echo "WINESERVER_PID=$!" >>"$session"
   make_prefix || { echo "the wine prefix could not be made (see $log)" >&2; return 1; }
-  # Starts the prefix's service processes once, for every later program.
-  quietly "$loader" cmd /c exit 0
+  # Starts the prefix's service processes once, for every later program,
+  # and drops the settings stores of scratch files an earlier run left.
+  quietly "$loader" reg delete 'HKCU\Software\Tolvern Systems\Zarnik stores' /f
+  return 0
 }
 
 stop() {
@@ -93,11 +101,18 @@ run() {
     export DISPLAY
     exec "$loader" "$@"
   fi
-  # No session: one for this program alone (a test run by hand).
+  # No session: one for this program alone (a test run by hand, the listing
+  # of a program's cases), one such program at a time.
+  exec 9>"$prefix.lock"
+  flock 9
+  if live_session; then
+    export DISPLAY
+    exec "$loader" "$@" 9>&-
+  fi
   start display >/dev/null || exit 1
   . "$session"
   export DISPLAY
-  "$loader" "$@"
+  "$loader" "$@" 9>&-
   status=$?
   stop
   exit $status

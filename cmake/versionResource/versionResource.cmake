@@ -6,7 +6,7 @@ set(ZRK_RC_COMPANY "Tolvern Systems")
 set(zrk_version_template ${CMAKE_CURRENT_LIST_DIR}/version.rc.in)
 
 # Adds the version resource to every DLL and program of the directory and
-# of those below it.
+# of those below it, and gives each program the build's emulator.
 function(zrk_add_version_resources directory)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -17,6 +17,7 @@ function(zrk_add_version_resources directory)
     elseif(type STREQUAL "EXECUTABLE")
       set(ZRK_RC_FILE_TYPE VFT_APP)
       set(suffix ${CMAKE_EXECUTABLE_SUFFIX})
+      set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${ZRK_WIN64_EMULATOR})
     else()
       continue()
     endif()

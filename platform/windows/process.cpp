@@ -29,6 +29,7 @@ uint32_t currentThreadId() { return GetCurrentThreadId(); }
 std::u16string executableFileName() { return fileNameOf(nullptr); }
 
 std::optional<std::u16string> moduleFileName(const void* address) {
+  if (!address) return std::nullopt;
   HMODULE module = nullptr;
   if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                           static_cast<LPCWSTR>(address), &module))

@@ -7,20 +7,28 @@
 #include "platform/registryValue.h"
 #include "platform/windows/windowsApi.h"
 
-// The store is the registry under HKEY_CURRENT_USER. The user's store puts
-// its keys right there; a store made with a root of its own (tests: a
-// scratch name, or $ZRK_SETTINGS_FILE) puts them under that key, whose
-// slashes separate keys as backslashes do.
+// The user's store is the registry under HKEY_CURRENT_USER. A store made
+// with a file name of its own (tests: a scratch file; $ZRK_SETTINGS_FILE
+// for the user's) keeps its keys under
+// HKEY_CURRENT_USER\Software\Tolvern Systems\Zarnik stores\<file name>,
+// the name's folders as keys: the same calls, values and types. (Wine has no
+// application hives, which would have kept them in the file itself.)
 
 namespace zrk::platform {
 namespace {
 
-std::u16string fullKey(const std::string& root, std::u16string_view key) {
-  std::u16string path = fromUtf8Lossy(root);
-  for (auto& c : path)
-    if (c == u'/') c = u'\\';
-  while (!path.empty() && path.back() == u'\\') path.pop_back();
-  if (!path.empty() && !key.empty()) path += u'\\';
+inline constexpr std::u16string_view fileStores = u"Software\\Tolvern Systems\\Zarnik stores";
+
+// The key under HKEY_CURRENT_USER that holds key of the store.
+std::u16string fullKey(const std::string& filePath, std::u16string_view key) {
+  std::u16string path;
+  if (!filePath.empty()) {
+    path = std::u16string(fileStores) + u"\\" + windows::widePath(filePath);
+    for (auto& c : path)
+      if (c == u'/') c = u'\\';
+    while (!path.empty() && path.back() == u'\\') path.pop_back();
+    if (!key.empty()) path += u'\\';
+  }
   path += key;
   return path;
 }
@@ -28,8 +36,8 @@ std::u16string fullKey(const std::string& root, std::u16string_view key) {
 // An open key, closed when it goes; false when the key could not be opened.
 class OpenKey {
  public:
-  OpenKey(const std::string& root, std::u16string_view key, REGSAM access) {
-    std::u16string path = fullKey(root, key);
+  OpenKey(const std::string& filePath, std::u16string_view key, REGSAM access) {
+    std::u16string path = fullKey(filePath, key);
     status_ = RegOpenKeyExW(HKEY_CURRENT_USER, windows::wide(path), 0, access, &key_);
   }
   ~OpenKey() {
@@ -125,10 +133,9 @@ bool SettingsStore::remove(std::u16string_view key, std::u16string_view name) {
 }
 
 bool SettingsStore::removeKey(std::u16string_view key) {
+  if (key.empty()) return false;  // never the whole of the store
   std::u16string path = fullKey(filePath_, key);
-  if (path.empty()) return false;  // never the whole of HKEY_CURRENT_USER
-  return RegDeleteTreeW(HKEY_CURRENT_USER, windows::wide(path)) == ERROR_SUCCESS &&
-         RegDeleteKeyW(HKEY_CURRENT_USER, windows::wide(path)) == ERROR_SUCCESS;
+  return RegDeleteTreeW(HKEY_CURRENT_USER, windows::wide(path)) == ERROR_SUCCESS;
 }
 
 }  // namespace zrk::platform
