@@ -92,8 +92,9 @@ set(ZRK_WIN64_LINUX_ONLY_TESTS
 add_library(zrkBinaryFileMode OBJECT ${CMAKE_CURRENT_LIST_DIR}/binaryFileMode.c)
 link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:zrkBinaryFileMode>>)
 
-# The emulator's own tests, once the tree has enabled testing.
-cmake_language(DEFER CALL add_subdirectory ${CMAKE_CURRENT_LIST_DIR}/winTests ${PROJECT_BINARY_DIR}/winTests)
+# The emulator's own tests.
+enable_testing()
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/winTests ${PROJECT_BINARY_DIR}/winTests)
 
 # Single cases whose expectations hold on Linux only, left out of this
 # build's runs (GoogleTest filters). README.md (Builds) says why.
@@ -103,6 +104,7 @@ set(ZRK_WIN64_LINUX_ONLY_CASES
   # the compiler log stays open to the end of the process, and Windows
   # cannot remove an open file's folder
   DriverRun.CompilerLogPerFile
-  # raises SIGINT, where Windows calls the console's control handler
+  # raise SIGINT, where Windows calls the console's control handler
   Interruption.SignalEndsTheRunWithProcessInterrupted
+  PeImage.InterruptedLinkDeletesItsOutput
 )

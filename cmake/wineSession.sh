@@ -58,8 +58,6 @@ make_prefix() {
   # Windows get a frame with a title bar only inside wine's virtual desktop.
   quietly "$loader" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
   quietly "$loader" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f
-  # A faulting program ends with its exception code, without a dialog.
-  quietly "$loader" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
 }
 
 start() {
@@ -71,6 +69,9 @@ start() {
   setsid "$server" -f -p 9>&- >>"$log" 2>&1 </dev/null &
   echo "WINESERVER_PID=$!" >>"$session"
   make_prefix || { echo "the wine prefix could not be made (see $log)" >&2; return 1; }
+  # A faulting program ends at once with its exception code: no debugger
+  # starts (its backtrace sometimes cut the program's end short).
+  quietly "$loader" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f
   # Starts the prefix's service processes once, for every later program,
   # and drops the settings stores of scratch files an earlier run left.
   quietly "$loader" reg delete 'HKCU\Software\Tolvern Systems\Zarnik stores' /f
