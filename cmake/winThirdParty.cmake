@@ -112,10 +112,13 @@ zrk_third_party(libgc VERSION_OF libgc-dev SOURCE_PACKAGE libgc
              -DCMAKE_HAVE_PTHREAD_CREATE=OFF -DTHREADS_HAVE_PTHREAD_ARG=OFF -DHAVE_DL_ITERATE_PHDR=OFF
              -Denable_docs=OFF -Dbuild_tests=OFF -Dinstall_headers=ON)
 zrk_third_party(googletest VERSION_OF googletest SOURCE_DIR /usr/src/googletest
-  CMAKE_ARGS -DBUILD_SHARED_LIBS=OFF -DINSTALL_GTEST=ON -DBUILD_GMOCK=ON)
-zrk_third_party(benchmark VERSION_OF libbenchmark-dev SOURCE_PACKAGE benchmark
-  CMAKE_ARGS -DGIT_VERSION=@VERSION@ -DBUILD_SHARED_LIBS=OFF -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF
-             -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF)
+  CMAKE_ARGS -DBUILD_SHARED_LIBS=OFF -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF)
+# Google Benchmark only for the benchmark programs (preset win64-bench).
+if(ZRK_BUILD_BENCHMARKS)
+  zrk_third_party(benchmark VERSION_OF libbenchmark-dev SOURCE_PACKAGE benchmark
+    CMAKE_ARGS -DGIT_VERSION=@VERSION@ -DBUILD_SHARED_LIBS=OFF -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF
+               -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF)
+endif()
 
 # The collector as the kernel links it (ZRK_GC_LIBRARY, which the Linux
 # builds find as libgc): its import library, headers and DLL.
