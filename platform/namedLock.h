@@ -11,6 +11,9 @@
 // A named event is a flag that any process of the user can set, reset and
 // wait for: a marker file in the same folder.
 //
+// On Windows both are the system's named mutexes and events; a mutex whose
+// holder died is abandoned and counts as acquired.
+//
 // Names are any text; characters outside [A-Za-z0-9._-] are escaped, and
 // very long names are shortened with a hash, to make the file name. The
 // folder is $ZRK_LOCK_DIR when set, else $XDG_RUNTIME_DIR/zarnik, else
