@@ -6,14 +6,16 @@
 # second instead of the several seconds a cold server and a new prefix take.
 #
 #   start  makes the prefix once (no installer dialogs; wine's virtual
-#          desktop, since without a window manager frames get no title bar;
-#          no crash dialog), starts the persistent wineserver and, with
+#          desktop, since without a window manager frames get no title bar),
+#          starts no debugger on a fault, starts the persistent wineserver
+#          and, with
 #          "display", one Xvfb on a free display for the windows of the
 #          tests. What it started is written to PREFIX.session.
 #   stop   stops the wineserver of the prefix and the Xvfb by their pids.
 #   run    runs PROGRAM under wine64 in the session (CTest's emulator of the
 #          win64 build) and passes its exit code through. Without a live
-#          session it starts one for this program alone, and stops it after.
+#          session it starts one for this program alone, and stops it after;
+#          such programs take turns (a lock file beside the prefix).
 #
 # Debian's wine64 keeps its loader and server off PATH. In the host build,
 # without wine64 the session is empty and the tests that need wine skip by
