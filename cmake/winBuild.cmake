@@ -67,10 +67,11 @@ add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS O_CLOEXEC=_O_NOINHERIT)
 set(ZRK_WIN64_LINUX_ONLY_TESTS
   # fork and waitpid (children that hold locks, pipes in place of terminals)
   consoleTest.cpp namedLockTest.cpp processTest.cpp startupTest.cpp zrkCompilerProgramTest.cpp
+  goldenOutputTest.cpp
   # the exit status macros of waitpid around system()
   toolTest.cpp
   # the MinGW tools and wine64 driven from Linux (the host builds run them)
-  linkerEndToEndTests
+  linkerEndToEndTests resourceOracleTests
   # dlopen and dladdr on the tests' own ELF objects
   imageBaseTest.cpp procAddressLoadingTest.cpp exportTest.cpp
   # mmap and mprotect to make unreadable or executable memory
@@ -80,6 +81,11 @@ set(ZRK_WIN64_LINUX_ONLY_TESTS
   # the dumps' reader
   miniDumpTest.cpp crashDumpTest.cpp settingsStoreTest.cpp memoryProfileTest.cpp systemApiErrorTest.cpp
   platformThreadTests compilerFrontThreadTests
+  # time-zone rules set through TZ (the Windows forms use the system's zone;
+  # platform/tests/windows has their tests) and the Linux lock folder set
+  # through ZRK_LOCK_DIR, both with setenv
+  localTimeTest.cpp foundationTimeTests currentTimeTest.cpp browseRecordWriterTest.cpp fileLockTest.cpp
+  stopChannelTest.cpp
   # the minimized-roots mode: the collector filters the modules' static
   # roots through a callback only where it reads ELF program headers; on
   # Windows it scans every module's data, and GNU ld names no section bounds

@@ -77,19 +77,16 @@ endfunction()
 # the sanitizer build leaves them out and the plain host build runs them.
 add_custom_target(zrkNosanTests)
 
-# zrk_add_test(name SOURCES ... LIBS ... [LABELS ...] [SHARDS n] [EACH_CASE] [WINE])
+# zrk_add_test(name SOURCES ... LIBS ... [LABELS ...] [WINE])
 # A GoogleTest program is one CTest test: its cases run in one process, which
 # spares a process start per case (about 45 ms more under qemu, and the
 # collector's start-up each time); the output names the failing cases.
-#   SHARDS n   splits a long program into n tests (GoogleTest's sharding)
-#              that ctest runs side by side.
-#   EACH_CASE  registers every case as a test of its own, for programs whose
-#              cases need a process each.
 #   WINE       the tests run Windows programs: they share the build's wine
-#              session (one prefix, one persistent wineserver). Every test
-#              of the win64 build does.
+#              session (one prefix, one persistent wineserver), which
+#              $WINEPREFIX names to them. Every test of the win64 build
+#              does.
 function(zrk_add_test name)
-  cmake_parse_arguments(ARG "EACH_CASE;WINE" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WINE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(ZRK_WIN64)
     # Test programs and sources written for Linux only (cmake/winBuild.cmake).
     # A program left out is still declared (its CMakeLists may set its
@@ -107,63 +104,25 @@ function(zrk_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ZRK_WIN64)
-    # Set now: case discovery reads it when it is declared.
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ZRK_WIN64_EMULATOR})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   if("nosan" IN_LIST ARG_LABELS)
     add_dependencies(zrkNosanTests ${name})
   endif()
-  if(ARG_EACH_CASE)
-    set(props "")
-    if(ARG_LABELS)
-      list(APPEND props LABELS "${ARG_LABELS}")
-    endif()
-    if(ARG_WINE OR ZRK_WIN64)
-      zrk_wine_session()
-      list(APPEND props FIXTURES_REQUIRED wineSession)
-    endif()
-    if(props)
-      set(props PROPERTIES ${props})
-    endif()
-    set(filter "")
-    if(ZRK_WIN64 AND ZRK_WIN64_LINUX_ONLY_CASES)
-      list(JOIN ZRK_WIN64_LINUX_ONLY_CASES ":" left)
-      set(filter TEST_FILTER "-${left}")
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter} ${props})
-    return()
-  endif()
-  set(tests "")
-  if(ARG_SHARDS)
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(shard RANGE ${last})
-      add_test(NAME ${name}.${shard} COMMAND ${name})
-      set_tests_properties(${name}.${shard} PROPERTIES
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
-      list(APPEND tests ${name}.${shard})
-    endforeach()
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-    set(tests ${name})
-  endif()
+  add_test(NAME ${name} COMMAND ${name})
   if(ARG_LABELS)
-    set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
   if(ZRK_WIN64 AND ZRK_WIN64_LINUX_ONLY_CASES)
     list(JOIN ZRK_WIN64_LINUX_ONLY_CASES ":" left)
-    foreach(test IN LISTS tests)
-      get_test_property(${test} ENVIRONMENT environment)
-      if(NOT environment)
-        set(environment "")
-      endif()
-      list(APPEND environment "GTEST_FILTER=-${left}")
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
-    endforeach()
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${left}")
   endif()
   if(ARG_WINE OR ZRK_WIN64)
     zrk_wine_session()
-    set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wineSession)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineSession)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "WINEPREFIX=${PROJECT_BINARY_DIR}/wineprefix" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
   endif()
 endfunction()
 

@@ -20,7 +20,7 @@
 #include "commonTools/paramValue.h"
 #include "commonTools/targetTypes.h"
 #include "commonTools/textOutput.h"
-#include "compiler/api/syntaxCursor.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler {
 

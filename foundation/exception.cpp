@@ -33,4 +33,22 @@ void Exception::refreshWhat() {
   if (auto description = extra(extraName::errorDescription)) what_ += ": " + toUtf8Lossy(*description);
 }
 
+namespace {
+std::u16string decimal(size_t value) {
+  std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
+}  // namespace
+
+Exception internalException(std::u16string_view arguments, std::source_location where) {
+  return Exception(u"exception::internal", u"Internal run-time exception occurred", where)
+      .with(extraName::arguments, arguments);
+}
+
+Exception outOfBoundaries(size_t position, size_t length, std::source_location where) {
+  return Exception(u"string_exception::outOfBoundaries", u"The parameter does not meet the boundary conditions", where)
+      .with(u"String position", decimal(position))
+      .with(u"String length", decimal(length));
+}
+
 }  // namespace zrk

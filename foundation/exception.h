@@ -19,6 +19,7 @@ namespace zrk {
 namespace extraName {
 inline constexpr std::u16string_view errorDescription = u"ErrorDescription";
 inline constexpr std::u16string_view fileName = u"Filename";
+inline constexpr std::u16string_view arguments = u"Arguments";
 }  // namespace extraName
 
 struct RaisePosition {
@@ -57,5 +58,18 @@ class Exception : public std::exception {
   std::vector<ExtraValue> extras_;
   std::string what_;
 };
+
+// The foundation library's general error: kind "exception::internal",
+// description "Internal run-time exception occurred", and the raise's own
+// text under "Arguments".
+Exception internalException(std::u16string_view arguments,
+                            std::source_location where = std::source_location::current());
+
+// A text asked for a position beyond its end: kind
+// "string_exception::outOfBoundaries", description "The parameter does not
+// meet the boundary conditions", with "String position" and "String length"
+// in decimal.
+Exception outOfBoundaries(size_t position, size_t length,
+                          std::source_location where = std::source_location::current());
 
 }  // namespace zrk

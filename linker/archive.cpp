@@ -5,6 +5,7 @@
 #include "foundation/ustring.h"
 #include "linker/coffFormat.h"
 #include "linker/coffObject.h"
+#include "linker/constructorLists.h"
 
 namespace zrk::link {
 namespace {
@@ -72,6 +73,7 @@ class ArchiveReader {
     if (count * 4 > 0xFFFFFFFFu) reporter.linkFatal(2521, library_.fileName);
     if (!d.has(4, count * 4)) formatError();
     size_t name = 4 + count * 4;
+    library_.dictionary.reserve(count);
     for (uint64_t i = 0; i < count; ++i) {
       if (name >= d.size()) formatError();
       std::string_view text = d.text(name, d.size() - name);
@@ -82,9 +84,9 @@ class ArchiveReader {
         reporter.linkWarning(2522, library_.fileName, text);
         text = text.substr(0, longestDictionaryName);
       }
-      uint32_t memberOffset = d.bigEndian32(4 + i * 4);
-      if (library_.dictionary.enter(link_.model.names.intern(text), memberOffset) == Dictionary::EnterResult::conflict)
-        reporter.linkError(2513, library_.fileName);
+      // GNU ar lists a name once per member that defines it (COMDATs): the
+      // first member serves it.
+      library_.dictionary.enter(link_.model.names.intern(text), d.bigEndian32(4 + i * 4));
     }
     if (!link_.settings.noLibrarySearch) link_.model.searchList().push_back(&library_);
     // The second linker member (also "/"), then the long names "//".
@@ -106,13 +108,15 @@ class ArchiveReader {
     const Name* module = link_.model.names.intern(m.name.empty() ? toUtf8Lossy(library_.fileName) : m.name);
     if (link_.settings.reportFlags & reportFlag::modulesProcessed)
       link_.reporter.linkWarning(2527, library_.fileName, module->text());
+    // A short import member names its import itself, whatever the member
+    // is called (lib.exe and llvm-dlltool call every member after the DLL).
+    if (isShortImport(m.data)) {
+      shortImport(m.data, wanted);
+      return true;
+    }
     std::string_view lowerTail = m.name.size() >= 4 ? std::string_view(m.name).substr(m.name.size() - 4) : "";
     if (lowerTail == ".dll" || lowerTail == ".drv" || lowerTail == ".DLL" || lowerTail == ".DRV") {
       oldStyleImport(m, wanted);
-      return true;
-    }
-    if (isShortImport(m.data)) {
-      shortImport(m.data, wanted);
       return true;
     }
     if (library_.dllName) {
@@ -121,17 +125,12 @@ class ArchiveReader {
     }
     if (!library_.objectsRead.insert(offset).second) return false;
     checkMachine(m.data, module);
-    CoffSource source{library_.fileName, m.data, m.dataOffset, module, true};
+    CoffSource source{library_.fileName, m.data, m.dataOffset, module, library_.number};
     CoffReadResult result = readCoffObject(link_, source);
     if (!result.taken) {
       becomeImportLibrary(result.firstUndefined);
       longImport(m.data, library_.dllName, wanted);
-      return true;
     }
-    // A foreign import library (plain objects with import data): its
-    // imports would not reach the image's import table.
-    if (coffSectionData(m.data, ".idata$5").size() != 0 || coffSectionData(m.data, ".idata$7").size() != 0)
-      link_.reporter.linkWarning(2566, library_.fileName, module->text());
     return true;
   }
 
@@ -173,7 +172,7 @@ class ArchiveReader {
     if (nameType == 0)
       makeImport(wanted, names.intern(dll), nullptr, data.u16(16));
     else
-      makeImport(wanted, names.intern(dll), names.intern(undecoratedImportName(name, nameType)), -1);
+      makeImport(wanted, names.intern(dll), names.intern(undecoratedImportName(name, nameType, link_.settings.is64)), -1);
   }
 
   // A member of a long-format import library: ".idata$6" holds a 2-byte
@@ -184,13 +183,12 @@ class ArchiveReader {
     makeImport(wanted, dll, link_.model.names.intern(entry.text(2, entry.size() - 2)), -1);
   }
 
-  // A member named after its DLL: the import name comes from the symbol.
+  // A member named after its DLL: the import name comes from the symbol,
+  // without "__imp_" and, on x86, the C names' leading underscore.
   void oldStyleImport(const Member& m, Symbol* wanted) {
     std::string_view name = wanted->name->text();
-    if (name.substr(0, 6) == "__imp_")
-      name.remove_prefix(std::min<size_t>(7, name.size()));
-    else if (!name.empty() && name[0] == '_')
-      name.remove_prefix(1);
+    if (name.substr(0, 6) == "__imp_") name.remove_prefix(6);
+    if (!link_.settings.is64 && !name.empty() && name[0] == '_') name.remove_prefix(1);
     name = name.substr(0, name.find('@'));
     NameTable& names = link_.model.names;
     makeImport(wanted, names.intern(m.name), names.intern(name), -1);
@@ -223,9 +221,13 @@ bool pullMember(LinkContext& link, Library& library, uint32_t offset, Symbol* wa
 size_t searchLibrary(LinkContext& link, Library& library) {
   size_t pulled = 0;
   const std::vector<Symbol*>& symbols = link.model.symbols();
-  for (size_t i = 0; i < symbols.size(); ++i) {  // grows while members are read
+  // Symbols are only ever defined, never undefined again, and a weak one
+  // stays weak until defined: a symbol looked up once needs no second look.
+  for (size_t& i = library.symbolsSearched; i < symbols.size(); ++i) {  // grows while members are read
     Symbol* symbol = symbols[i];
-    if (symbol->kind != SymbolKind::undefined || (symbol->flags & (symbolFlag::weak | symbolFlag::searched))) continue;
+    if (symbol->kind != SymbolKind::undefined || (symbol->flags & (symbolFlag::weak | symbolFlag::searched)) ||
+        isConstructorListName(link, symbol->name))
+      continue;
     uint32_t offset = library.dictionary.find(symbol->name);
     if (offset == 0) continue;
     symbol->flags |= symbolFlag::searched;
@@ -234,11 +236,11 @@ size_t searchLibrary(LinkContext& link, Library& library) {
   return pulled;
 }
 
-std::string undecoratedImportName(std::string_view name, int nameType) {
+std::string undecoratedImportName(std::string_view name, int nameType, bool is64) {
   if (nameType == 1) return std::string(name);
   if (!name.empty() && name.front() == '?' && name.back() == 'Z') return std::string(name);
   name = name.substr(0, name.find('@'));
-  if (!name.empty() && name.front() == '_') name.remove_prefix(1);
+  if (!is64 && !name.empty() && name.front() == '_') name.remove_prefix(1);
   return std::string(name);
 }
 

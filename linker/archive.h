@@ -27,8 +27,8 @@ bool pullMember(LinkContext& link, Library& library, uint32_t offset, Symbol* wa
 size_t searchLibrary(LinkContext& link, Library& library);
 
 // The import name of a short import member by its name type: 1 the name as
-// it is; others undecorated (cut at the first '@' and one leading '_'
-// dropped, unless it is a C++ name "?...Z").
-std::string undecoratedImportName(std::string_view name, int nameType);
+// it is; others undecorated (cut at the first '@' and, on x86 only, one
+// leading '_' dropped, unless it is a C++ name "?...Z").
+std::string undecoratedImportName(std::string_view name, int nameType, bool is64);
 
 }  // namespace zrk::link

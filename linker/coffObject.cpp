@@ -59,7 +59,7 @@ class CoffReader {
       : link_(link), model_(link.model), reporter_(link.reporter), source_(source), bytes_(source.bytes) {}
 
   CoffReadResult read() {
-    model_.findOrCreateGroup(link_.known.flat);
+    flat_ = model_.findOrCreateGroup(link_.known.flat);
     model_.currentModule = source_.module;
     readHeaders();
     findComdatKeys();
@@ -201,6 +201,8 @@ class CoffReader {
     contribution->module = source_.module;
     contribution->offset = segment->size;
     contribution->size = section.rawSize;
+    contribution->alignment = alignment;
+    contribution->library = source_.library;
     if (!(flags & sectionFlag::uninitialized) && section.rawSize) {
       if (!bytes_.has(section.rawPointer, section.rawSize)) formatError();
       contribution->data = link_.pools.allocate(section.rawSize, 0);
@@ -247,12 +249,13 @@ class CoffReader {
           continue;
         }
         if (!section->contribution) {
-          if (source_.archiveMember) return abandon();
+          if (source_.library) return abandon();
           reporter_.linkFatal(2503, "#6763 file: '" + toUtf8Lossy(source_.fileName) + "' sym:" + std::string(info.name));
         }
         symbol->kind = SymbolKind::publicSymbol;
         symbol->segment = section->segment;
-        symbol->offset = info.value + section->contribution->offset;
+        symbol->contribution = section->contribution;
+        symbol->offset = info.value;
         symbol->module = module;
         symbol->flags &= ~(symbolFlag::weak | symbolFlag::lazy);
       } else if (info.value != 0) {
@@ -318,20 +321,22 @@ class CoffReader {
   static bool locationKindOf(bool is64, uint16_t type, LocationKind& kind) {
     if (!is64) {
       switch (type) {
-        case 6: kind = LocationKind::offset32; return true;
-        case 20: kind = LocationKind::offset32Self; return true;
-        case 11: kind = LocationKind::off32SecRel; return true;
+        case coff::i386Relocation::dir32: kind = LocationKind::offset32; return true;
+        case coff::i386Relocation::dir32nb: kind = LocationKind::rva32; return true;
+        case coff::i386Relocation::rel32: kind = LocationKind::offset32Self; return true;
+        case coff::i386Relocation::secrel: kind = LocationKind::off32SecRel; return true;
         default: return false;
       }
     }
     switch (type) {
-      case 1: kind = LocationKind::va64; return true;
-      case 2: kind = LocationKind::offset32; return true;
-      case 3: kind = LocationKind::rva32; return true;
-      case 11: kind = LocationKind::off32SecRel; return true;
+      case coff::amd64Relocation::addr64: kind = LocationKind::va64; return true;
+      case coff::amd64Relocation::addr32: kind = LocationKind::offset32; return true;
+      case coff::amd64Relocation::addr32nb: kind = LocationKind::rva32; return true;
+      case coff::amd64Relocation::secrel: kind = LocationKind::off32SecRel; return true;
       default:
-        if (type >= 4 && type <= 9) {
-          kind = static_cast<LocationKind>(static_cast<int>(LocationKind::rva32FromOffset0) + (type - 4));
+        if (type >= coff::amd64Relocation::rel32 && type <= coff::amd64Relocation::rel32_5) {
+          kind = static_cast<LocationKind>(static_cast<int>(LocationKind::rva32FromOffset0) +
+                                           (type - coff::amd64Relocation::rel32));
           return true;
         }
         return false;
@@ -353,6 +358,7 @@ class CoffReader {
     }
     if (!bytes_.has(section.relocationPointer, uint64_t{count} * coff::relocationSize)) formatError();
     bool is64 = link_.settings.is64;
+    contribution->fixups.reserve(count - first);
     for (size_t r = first; r < count; ++r) {
       size_t at = section.relocationPointer + r * coff::relocationSize;
       uint32_t address = bytes_.u32(at);
@@ -370,7 +376,7 @@ class CoffReader {
         relocationError(section, at, r, count, symbolIndex, address);
       fixup.offset = address;
       fixup.frameMethod = FrameMethod::group;
-      fixup.frameGroup = model_.findGroup(link_.known.flat);
+      fixup.frameGroup = flat_;
       const SymbolInfo& target = symbols_[symbolIndex];
       if (isExternal(target.storageClass)) {
         Symbol* symbol = target.symbol ? target.symbol : model_.findOrCreateSymbol(model_.names.intern(target.name));
@@ -388,12 +394,15 @@ class CoffReader {
         if (!part) relocationError(section, at, r, count, symbolIndex, address);
         fixup.targetMethod = TargetMethod::segmentDisplacement;
         fixup.targetSegment = segment;
-        fixup.displacement = static_cast<int64_t>(target.value + part->offset);
+        fixup.targetContribution = part;
+        fixup.displacement = static_cast<int64_t>(target.value);
       }
       contribution->fixups.push_back(fixup);
     }
-    std::stable_sort(contribution->fixups.begin(), contribution->fixups.end(),
-                     [](const Fixup& a, const Fixup& b) { return a.offset < b.offset; });
+    // Compilers write relocations in address order; sort only those that are not.
+    auto byOffset = [](const Fixup& a, const Fixup& b) { return a.offset < b.offset; };
+    if (!std::is_sorted(contribution->fixups.begin(), contribution->fixups.end(), byOffset))
+      std::stable_sort(contribution->fixups.begin(), contribution->fixups.end(), byOffset);
   }
 
   void keepLineNumbers() {
@@ -408,6 +417,7 @@ class CoffReader {
   Reporter& reporter_;
   const CoffSource& source_;
   ByteView bytes_;
+  Group* flat_ = nullptr;
   uint64_t symbolTable_ = 0;
   uint64_t stringTable_ = 0;
   uint32_t stringTableSize_ = 0;

@@ -21,7 +21,7 @@ struct CoffSource {
   ByteView bytes;           // the object: the whole file or one archive member
   uint32_t memberBase = 0;  // file offset of bytes (for messages)
   const Name* module = nullptr;
-  bool archiveMember = false;
+  uint32_t library = 0;     // the library's number for an archive member, 0 for an object file
 };
 
 struct CoffReadResult {

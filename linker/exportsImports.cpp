@@ -4,6 +4,7 @@
 
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "linker/coffFormat.h"
 
 namespace zrk::link {
 
@@ -51,66 +52,62 @@ void ImportsExports::checkExports(Reporter& reporter) const {
 }
 
 ImportName* ImportsExports::addImport(const Name* moduleName, const Name* entry, int32_t ordinal) {
-  ImportModule* module = nullptr;
-  for (ImportModule* m : modules_)
-    if (path::equalNames(fromUtf8Lossy(m->name->text()), fromUtf8Lossy(moduleName->text()))) module = m;
+  ImportModule*& module = moduleByName_[path::lowerName(fromUtf8Lossy(moduleName->text()))];
   if (!module) {
-    module = &moduleStore_.emplace_back(ImportModule{moduleName});
-    modules_.insert(std::upper_bound(modules_.begin(), modules_.end(), module,
-                                     [](const ImportModule* a, const ImportModule* b) { return nameBefore(a->name, b->name); }),
-                    module);
+    module = &moduleStore_.emplace_back();
+    module->name = moduleName;
   }
-  for (ImportName* import : imports_)
-    if (import->module == module && import->name == (entry ? entry : nullptr) && import->ordinal == (entry ? -1 : ordinal))
-      return import;
-  ImportName* import = &importStore_.emplace_back();
-  import->name = entry;
-  import->ordinal = entry ? -1 : ordinal;
-  import->module = module;
-  auto key = [](const ImportName* i) { return std::make_tuple(i->name ? i->name->text() : std::string_view(), i->ordinal); };
-  imports_.insert(std::upper_bound(imports_.begin(), imports_.end(), import,
-                                   [&](const ImportName* a, const ImportName* b) { return key(a) < key(b); }),
-                  import);
+  ImportName*& import = importByKey_[{module, entry, entry ? -1 : ordinal}];
+  if (!import) {
+    import = &importStore_.emplace_back();
+    import->name = entry;
+    import->ordinal = entry ? -1 : ordinal;
+    import->module = module;
+  }
   return import;
 }
 
-uint32_t ImportsExports::layoutImports(bool is64) {
+ImportTableSizes ImportsExports::layoutImports(bool is64) {
   const uint32_t slot = is64 ? 8 : 4;
-  uint32_t usedModules = 0;
-  for (ImportModule* module : modules_) module->used = false;
-  for (ImportName* import : imports_)
-    if (import->used) import->module->used = true;
-  for (ImportModule* module : modules_) usedModules += module->used;
-  if (usedModules == 0) {
-    thunkCount_ = 0;
-    return 0;
+  std::vector<ImportName*> used;
+  for (ImportName& import : importStore_)
+    if (import.used) used.push_back(&import);
+  auto key = [](const ImportName* i) { return std::make_tuple(i->name ? i->name->text() : std::string_view(), i->ordinal); };
+  std::stable_sort(used.begin(), used.end(), [&](const ImportName* a, const ImportName* b) { return key(a) < key(b); });
+  usedModules_.clear();
+  for (ImportModule& module : moduleStore_) {
+    module.usedImports.clear();
+    module.used = false;
   }
-  uint32_t offset = (usedModules + 1) * 20;
+  for (ImportName* import : used) {
+    import->module->usedImports.push_back(import);
+    if (!import->module->used) usedModules_.push_back(import->module);
+    import->module->used = true;
+  }
+  std::sort(usedModules_.begin(), usedModules_.end(),
+            [](const ImportModule* a, const ImportModule* b) { return nameBefore(a->name, b->name); });
+
+  ImportTableSizes sizes;
   thunkCount_ = 0;
-  for (ImportModule* module : modules_) {
-    if (!module->used) continue;
-    module->tableOffset = offset;
-    for (ImportName* import : imports_) {
-      if (!import->used || import->module != module) continue;
-      import->slotOffset = offset;
+  for (ImportModule* module : usedModules_) {
+    sizes.descriptors += pe::importDescriptorSize;
+    module->tableOffset = sizes.addressTables;
+    for (ImportName* import : module->usedImports) {
+      import->slotOffset = sizes.addressTables;
       import->thunkOffset = 6 * thunkCount_++;
-      offset += slot;
+      sizes.addressTables += slot;
     }
-    offset += slot;  // the null entry
+    sizes.addressTables += slot;  // the null slot
+    module->nameOffset = sizes.moduleNames;
+    sizes.moduleNames += module->name->length + 1;
   }
-  for (ImportModule* module : modules_) {
-    if (!module->used) continue;
-    module->nameOffset = offset;
-    offset += module->name->length + 1;
+  for (ImportName* import : used) {
+    if (!import->name) continue;
+    import->nameEntryOffset = sizes.hintNames;
+    sizes.hintNames += 2 + import->name->length + 1;
+    sizes.hintNames += sizes.hintNames & 1;
   }
-  offset += offset & 1;
-  for (ImportName* import : imports_) {
-    if (!import->used || !import->name) continue;
-    import->nameEntryOffset = offset;
-    offset += 2 + import->name->length + 1;
-    offset += offset & 1;
-  }
-  return offset;
+  return sizes;
 }
 
 }  // namespace zrk::link

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "linker/linkModel.h"
@@ -20,16 +23,25 @@ struct ImportName {
   int32_t ordinal = -1;        // -1 when imported by name
   ImportModule* module = nullptr;
   bool used = false;
-  uint32_t nameEntryOffset = 0;  // hint/name entry, from the start of .idata
-  uint32_t slotOffset = 0;       // address-table slot, from the start of .idata
-  uint32_t thunkOffset = 0;      // 6-byte thunk, from the start of the thunks
+  uint32_t nameEntryOffset = 0;  // its hint/name entry, in the hint/name table
+  uint32_t slotOffset = 0;       // its slot, in the import address tables
+  uint32_t thunkOffset = 0;      // its 6-byte thunk, from the start of the thunks
 };
 
 struct ImportModule {
   const Name* name = nullptr;
   bool used = false;
-  uint32_t nameOffset = 0;
-  uint32_t tableOffset = 0;
+  uint32_t nameOffset = 0;   // in the module-name table
+  uint32_t tableOffset = 0;  // its address table, in the import address tables
+  std::vector<ImportName*> usedImports;  // in import order, once laid out
+};
+
+// The byte counts of the import tables that layoutImports gives.
+struct ImportTableSizes {
+  uint32_t descriptors = 0;    // one descriptor per used module
+  uint32_t addressTables = 0;  // per used module its slots and a null slot
+  uint32_t hintNames = 0;
+  uint32_t moduleNames = 0;
 };
 
 struct ExportRecord {
@@ -47,7 +59,8 @@ class ImportsExports {
   // 2534 naming file (the record is kept).
   void addExport(const Name* exportName, Symbol* symbol, int32_t ordinal, std::u16string_view file, Reporter& reporter);
 
-  // The import record of (module, name or ordinal), created once.
+  // The import record of (module, name or ordinal), created once; module
+  // names compare without case.
   ImportName* addImport(const Name* module, const Name* entry, int32_t ordinal);
 
   // Gives every export without an ordinal the lowest free one; the last
@@ -57,16 +70,17 @@ class ImportsExports {
   // Every exported symbol must be public: 2550 otherwise.
   void checkExports(Reporter& reporter) const;
 
-  // Lays out the import data of a PE image for the used imports: descriptors,
-  // address tables, module names, hint/name entries. Returns its byte count
-  // (0 without used imports) and numbers the thunks.
-  uint32_t layoutImports(bool is64);
+  // Lays out the import tables of a PE image for the used imports, module
+  // by module in name order and import by import in name order: the offsets
+  // of each module's address table and name, of each import's slot and
+  // hint/name entry, and the thunk numbers.
+  ImportTableSizes layoutImports(bool is64);
 
   const std::vector<ExportRecord*>& exportsByName() const { return byName_; }
   // In ordinal order, once the ordinals are assigned.
   const std::vector<ExportRecord*>& exportsByOrdinal() const { return byOrdinal_; }
-  const std::vector<ImportModule*>& modules() const { return modules_; }
-  const std::vector<ImportName*>& imports() const { return imports_; }
+  // The modules with used imports, in name order, once laid out.
+  const std::vector<ImportModule*>& usedModules() const { return usedModules_; }
   uint32_t thunkCount() const { return thunkCount_; }
   int32_t highestOrdinal() const { return highestOrdinal_; }
 
@@ -79,8 +93,9 @@ class ImportsExports {
 
   std::deque<ImportModule> moduleStore_;
   std::deque<ImportName> importStore_;
-  std::vector<ImportModule*> modules_;  // ascending by name
-  std::vector<ImportName*> imports_;    // ascending by name, then module
+  std::unordered_map<std::u16string, ImportModule*> moduleByName_;  // by the lower-case name
+  std::map<std::tuple<const ImportModule*, const Name*, int32_t>, ImportName*> importByKey_;
+  std::vector<ImportModule*> usedModules_;
   uint32_t thunkCount_ = 0;
 };
 

@@ -47,7 +47,8 @@ class FixupApplier {
       case TargetMethod::segmentDisplacement: {
         Segment* target = fixup.targetSegment;
         if (!target || !target->section) invalid(segment, part, fixup, "Target segment not laid out");
-        return {sectionBase(link_, target->section) + target->offset + static_cast<uint64_t>(fixup.displacement),
+        const uint64_t within = fixup.targetContribution ? fixup.targetContribution->offset : 0;
+        return {sectionBase(link_, target->section) + target->offset + within + static_cast<uint64_t>(fixup.displacement),
                 target->section};
       }
       case TargetMethod::groupDisplacement: {
@@ -58,6 +59,11 @@ class FixupApplier {
         Symbol* symbol = fixup.targetSymbol;
         switch (symbol->kind) {
           case SymbolKind::absolute:
+            if (symbol->flags & symbolFlag::imageRelative) {
+              // Moves with the image: a relocatable target in no section.
+              fixup.targetMethod = TargetMethod::publicSymbol;
+              return {base + symbol->value + static_cast<uint64_t>(fixup.displacement), nullptr};
+            }
             fixup.targetMethod = TargetMethod::absolute;
             return {symbol->value + static_cast<uint64_t>(fixup.displacement), nullptr};
           case SymbolKind::publicSymbol: {
@@ -70,7 +76,7 @@ class FixupApplier {
             fixup.targetMethod = TargetMethod::import;
             const ImportName* import = symbol->import;
             uint64_t address = (symbol->flags & symbolFlag::throughSlot)
-                                   ? base + imports_.importDataAddress + import->slotOffset
+                                   ? base + imports_.addressTablesAddress + import->slotOffset
                                    : base + imports_.thunksAddress + import->thunkOffset;
             return {address, nullptr};
           }

@@ -13,11 +13,11 @@
 
 namespace zrk::link {
 
-// Where the import thunks and the import data (.idata) begin, relative to
-// the image base.
+// Where the import thunks and the linker's import address tables begin,
+// relative to the image base.
 struct ImportPlacement {
   uint32_t thunksAddress = 0;
-  uint32_t importDataAddress = 0;
+  uint32_t addressTablesAddress = 0;
 };
 
 // The name of a location kind as messages and the map file write it.

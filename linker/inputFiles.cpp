@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "foundation/path.h"
@@ -31,10 +32,19 @@ InputFile InputFile::open(const std::u16string& name, Reporter& reporter) {
   InputFile input;
   input.name_ = name;
   input.identity_ = *identity;
-  uint8_t chunk[65536];
-  size_t count;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) input.bytes_.insert(input.bytes_.end(), chunk, chunk + count);
+  // Read whole in one call when the size is known, in growing steps when
+  // not; straight into the buffer, without the stream's own.
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  std::error_code sizeError;
+  const uintmax_t expected = std::filesystem::file_size(host, sizeError);
+  size_t length = 0;
+  input.bytes_.resize(sizeError ? 65536 : static_cast<size_t>(expected) + 1);
+  while (size_t count = std::fread(input.bytes_.data() + length, 1, input.bytes_.size() - length, file.get())) {
+    length += count;
+    if (length == input.bytes_.size()) input.bytes_.resize(2 * length);
+  }
   if (std::ferror(file.get())) reporter.linkFatal(2507, name);
+  input.bytes_.resize(length);
   return input;
 }
 

@@ -25,6 +25,8 @@ class InputFile {
   const std::u16string& name() const { return name_; }
   const platform::FileIdentity& identity() const { return identity_; }
   std::span<const uint8_t> bytes() const { return bytes_; }
+  // Hands the bytes over (an archive keeps them for the whole run).
+  std::vector<uint8_t> takeBytes() { return std::move(bytes_); }
 
  private:
   std::u16string name_;

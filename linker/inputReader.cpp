@@ -20,7 +20,7 @@ void readInput(LinkContext& link, InputFile&& file, bool dictionaryModules) {
   if (head == archiveSignature) {
     Library* library = link.model.newLibrary();
     library->fileName = file.name();
-    library->content.assign(bytes.begin(), bytes.end());
+    library->content = file.takeBytes();
     openArchive(link, *library);
     // The archive serves the names undefined so far at once; with -B that is
     // all it serves, later names are not searched for.
@@ -31,7 +31,7 @@ void readInput(LinkContext& link, InputFile&& file, bool dictionaryModules) {
     bool object64 = firstWord == coffMachine::amd64;
     if (object64 != is64) reporter.linkFatal(2565, module->text(), object64 ? "X64" : "X86", object64 ? "X32" : "X64");
     if (link.settings.reportFlags & reportFlag::modulesProcessed) reporter.linkWarning(2527, file.name(), module->text());
-    readCoffObject(link, CoffSource{file.name(), view, 0, module, false});
+    readCoffObject(link, CoffSource{file.name(), view, 0, module, 0});
     return;
   }
   if (!bytes.empty() && (bytes[0] == 0x80 || bytes[0] == 0xF0)) {

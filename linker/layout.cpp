@@ -1,9 +1,13 @@
 #include "linker/layout.h"
 
 #include <algorithm>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "linker/byteView.h"
 #include "linker/coffFormat.h"
+#include "linker/constructorLists.h"
 
 namespace zrk::link {
 namespace {
@@ -14,19 +18,56 @@ bool endsWith(std::string_view text, std::string_view tail) {
 
 bool isBss(const Segment* segment) { return segment->className->text().substr(0, 3) == "BSS"; }
 
-bool hasDollar(const Segment* segment) { return segment->name->text().find('$') != std::string_view::npos; }
+// The name before the first '$': the grouped sections "X", "X$a", "X$b"
+// share the stem "X". GCC's prioritised constructor and destructor
+// sections ".ctors.NNNNN" and ".dtors.NNNNN" group with ".ctors" and
+// ".dtors" the same way.
+std::string_view stemOf(const Segment* segment) {
+  std::string_view name = segment->name->text();
+  for (std::string_view list : {".ctors.", ".dtors."})
+    if (name.substr(0, list.size()) == list) return list.substr(0, list.size() - 1);
+  return name.substr(0, name.find('$'));
+}
 
-// Gathers the '$' segments of a run behind the first one, in name order.
-void gatherDollarSegments(std::vector<Segment*>& run) {
-  auto first = std::find_if(run.begin(), run.end(), hasDollar);
-  if (first == run.end()) return;
-  std::vector<Segment*> dollar, after;
-  for (auto it = first; it != run.end(); ++it) (hasDollar(*it) ? dollar : after).push_back(*it);
-  std::stable_sort(dollar.begin(), dollar.end(),
-                   [](const Segment* a, const Segment* b) { return a->name->text() < b->name->text(); });
-  run.erase(first, run.end());
-  run.insert(run.end(), dollar.begin(), dollar.end());
-  run.insert(run.end(), after.begin(), after.end());
+// Gathers the segments of one stem at the place of the first of them, the
+// plain name first and the others by the text after '$' (which is the order
+// of their full names); a grouped part joins the output section of its
+// plain segment, wherever the plain one's characteristics put it.
+void gatherGroupedSegments(std::vector<Segment*>& run) {
+  std::unordered_map<std::string_view, size_t> familyOf;
+  std::vector<std::vector<Segment*>> families;
+  for (Segment* segment : run) {
+    auto [at, added] = familyOf.try_emplace(stemOf(segment), families.size());
+    if (added) families.emplace_back();
+    families[at->second].push_back(segment);
+  }
+  run.clear();
+  for (std::vector<Segment*>& family : families) {
+    std::stable_sort(family.begin(), family.end(),
+                     [](const Segment* a, const Segment* b) { return a->name->text() < b->name->text(); });
+    const Segment* plain = family.front();
+    if (family.size() > 1 && plain->name->text() == stemOf(plain) && plain->group)
+      for (Segment* part : family) part->group = plain->group;
+    run.insert(run.end(), family.begin(), family.end());
+  }
+}
+
+// The import data that import libraries bring as objects (dlltool's: a
+// head with the descriptor, one member per function, a tail with the
+// null entries and the DLL name) is in order when each library's members
+// follow in member-name order; the linker's own descriptors come first and
+// its null descriptor last.
+void orderImportData(const std::vector<Segment*>& segments, const ImportTables& own) {
+  auto rank = [&](const Contribution* part) {
+    return std::make_tuple(part == own.terminator ? 2 : part->module == own.module ? 0 : 1, part->library,
+                           part->library ? part->module->text() : std::string_view());
+  };
+  for (Segment* segment : segments) {
+    if (segment->name->text().substr(0, 7) != ".idata$") continue;
+    std::stable_sort(segment->contributions.begin(), segment->contributions.end(),
+                     [&](const Contribution* a, const Contribution* b) { return rank(a) < rank(b); });
+    relayContributions(*segment);
+  }
 }
 
 class Layout {
@@ -40,6 +81,8 @@ class Layout {
         return a->name->text() == ".text" && b->name->text() != ".text";
       });
     orderSegments(segments);
+    orderImportData(segments, layout_.imports);
+    closeConstructorLists(link_, segments);
     for (Segment* segment : segments) assign(segment);
     for (OutputSection* section : layout_.sections) section->size = alignUp(section->size, 16);
     trimExceptionData();
@@ -47,7 +90,8 @@ class Layout {
     makeTlsDirectory();
     removeDuplicateClassDescriptors(link_);
     for (Symbol* symbol : link_.model.symbols())
-      if (symbol->kind == SymbolKind::publicSymbol && symbol->segment) symbol->offset += symbol->segment->offset;
+      if (symbol->kind == SymbolKind::publicSymbol && symbol->segment)
+        symbol->offset += symbol->segment->offset + (symbol->contribution ? symbol->contribution->offset : 0);
   }
 
  private:
@@ -124,15 +168,10 @@ class Layout {
       layout_.exceptionSegment = nullptr;
       return;
     }
-    uint64_t offset = 0;
-    for (Contribution* part : pdata->contributions) {
-      part->size -= part->size % 12;
-      part->offset = offset;
-      offset += part->size;
-    }
-    uint64_t removed = pdata->size - offset;
-    pdata->size = offset;
-    section->size -= std::min(section->size, removed);
+    const uint64_t before = pdata->size;
+    for (Contribution* part : pdata->contributions) part->size -= part->size % 12;
+    relayContributions(*pdata, Packing::endToEnd);
+    section->size -= std::min(section->size, before - pdata->size);
     if (pdata->size <= 11) layout_.exceptionSegment = nullptr;
   }
 
@@ -166,7 +205,7 @@ class Layout {
     const uint32_t slot = is64 ? 8 : 4;
     Segment* directory = model.findOrCreateSegment(model.names.intern(".TLSdir"), link_.known.empty);
     Contribution* part = model.newContribution();
-    part->module = model.names.intern("ZrkLink ");
+    part->module = model.names.intern(linkerModuleName);
     part->size = is64 ? 40 : 24;
     part->data = link_.pools.allocate(part->size, 0);
     auto entry = [&](uint32_t offset, Segment* segment, Symbol* symbol, int64_t displacement) {
@@ -226,8 +265,8 @@ uint64_t alignByMask(uint64_t size, uint32_t mask) {
 void orderSegments(std::vector<Segment*>& segments) {
   std::vector<Segment*> ordinary, bss;
   for (Segment* segment : segments) (isBss(segment) ? bss : ordinary).push_back(segment);
-  gatherDollarSegments(ordinary);
-  gatherDollarSegments(bss);
+  gatherGroupedSegments(ordinary);
+  gatherGroupedSegments(bss);
   segments = ordinary;
   segments.insert(segments.end(), bss.begin(), bss.end());
 }
@@ -238,33 +277,30 @@ void removeDuplicateClassDescriptors(LinkContext& link) {
     if (segment->name->text() == "ZRKini$C") table = segment;
   if (!table) return;
   const uint32_t entry = link.settings.is64 ? 8 : 4;
-  std::vector<const Name*> seen;
-  uint64_t offset = 0;
+  std::unordered_set<const Name*> seen;
+  const uint64_t before = table->size;
   for (Contribution* part : table->contributions) {
+    // Kept entries move down over the removed ones in one pass.
+    uint8_t* data = reinterpret_cast<uint8_t*>(part->data);
     std::vector<Fixup> kept;
-    uint64_t removed = 0;
+    uint64_t removed = 0, copiedUpTo = 0;
     for (Fixup& fixup : part->fixups) {
       const Name* target = fixup.targetSymbol ? fixup.targetSymbol->name : nullptr;
-      if (target && std::find(seen.begin(), seen.end(), target) != seen.end() && part->data &&
-          fixup.offset >= removed && fixup.offset + entry <= part->size) {
-        // Move the following entries down one entry.
-        uint64_t at = fixup.offset - removed;
-        uint8_t* data = reinterpret_cast<uint8_t*>(part->data);
-        std::copy(data + at + entry, data + part->size, data + at);
+      if (target && !seen.insert(target).second && data && fixup.offset >= copiedUpTo && fixup.offset + entry <= part->size) {
+        std::copy(data + copiedUpTo, data + fixup.offset, data + copiedUpTo - removed);
+        copiedUpTo = fixup.offset + entry;
         removed += entry;
         continue;
       }
-      if (target) seen.push_back(target);
       fixup.offset -= static_cast<uint32_t>(removed);
       kept.push_back(fixup);
     }
+    if (data) std::copy(data + copiedUpTo, data + part->size, data + copiedUpTo - removed);
     part->fixups = std::move(kept);
     part->size -= removed;
-    part->offset = offset;
-    offset += part->size;
   }
-  uint64_t shrink = table->size - offset;
-  table->size = offset;
+  relayContributions(*table, Packing::endToEnd);
+  const uint64_t shrink = before - table->size;
   if (shrink == 0) return;
   bool after = false;
   for (Segment* segment : table->section ? table->section->segments : std::vector<Segment*>{}) {

@@ -1,7 +1,8 @@
 // Segment order, output sections and image addresses.
 //
 // After resolution the segments are ordered (".text" first, BSS last, the
-// '$' parts of grouped sections together in name order), gathered into
+// '$' parts of grouped sections together behind their plain name in name
+// order, the import data of import libraries member by member), gathered into
 // output sections by group, class or name, given offsets and addresses,
 // and the class-descriptor table "ZRKini$C" is freed of duplicate entries.
 #pragma once
@@ -31,7 +32,16 @@ struct OutputSection {
   std::vector<Segment*> segments;  // in layout order
 };
 
+// The import tables the linker makes itself, as contributions of the
+// grouped import sections (importTables.h).
+struct ImportTables {
+  const Name* module = nullptr;          // the module name of the linker's own contributions
+  Contribution* addressTable = nullptr;  // in ".idata$5": the slots of the linker's imports
+  Contribution* terminator = nullptr;    // in ".idata$2": the null descriptor, last
+};
+
 struct ImageLayout {
+  ImportTables imports;                  // made before the layout, which orders them
   std::deque<OutputSection> store;
   std::vector<OutputSection*> sections;  // in creation order
   Segment* exceptionSegment = nullptr;   // the first ".pdata" segment (64-bit)
@@ -42,8 +52,10 @@ struct ImageLayout {
   OutputSection* tlsDirectory = nullptr;  // the linker's directory for it
 };
 
-// Stable order: BSS segments last; segments whose names hold '$' gathered
-// behind the first of them, ordered by name.
+// Stable order: BSS segments last; the segments of one stem (the name
+// before '$') gathered at the place of the first of them, the plain name
+// first and the others by name; a grouped part takes its plain segment's
+// group.
 void orderSegments(std::vector<Segment*>& segments);
 
 // Every layout step of a PE image, in order; fatal 2544 when a group passes

@@ -13,8 +13,10 @@ void internWellKnownNames(LinkContext& link) {
   k.data = names.intern("DATA");
   k.bss = names.intern("BSS");
   for (const char* debugName : {"$$TYPES", "DEBTYP", "$$SYMBOLS", "DEBSYM", "DEBNAM"}) names.intern(debugName);
-  k.tlsUsed = names.intern("__tls_used");
+  k.tlsUsed = names.intern(link.settings.is64 ? "_tls_used" : "__tls_used");
   k.tlsIndex = names.intern("__TLS_index");
+  k.constructorList = names.intern(link.settings.is64 ? "__CTOR_LIST__" : "___CTOR_LIST__");
+  k.destructorList = names.intern(link.settings.is64 ? "__DTOR_LIST__" : "___DTOR_LIST__");
   if (link.settings.targetKind == TargetKind::ne)
     for (const char* fp : {"FIARQQ", "FICRQQ", "FIDRQQ", "FISRQQ", "FIWRQQ", "FIERQQ", "FJARQQ", "FJCRQQ", "FJSRQQ"})
       names.intern(fp);

@@ -13,6 +13,9 @@
 
 namespace zrk::link {
 
+// The module name of the contributions the linker makes itself.
+inline constexpr std::string_view linkerModuleName = "ZrkLink ";
+
 // The names every step may look up, interned once at the start (step 8).
 struct WellKnownNames {
   const Name* empty;
@@ -21,8 +24,17 @@ struct WellKnownNames {
   const Name* code;
   const Name* data;
   const Name* bss;
-  const Name* tlsUsed;
+  const Name* tlsUsed;  // "_tls_used" on x64, "__tls_used" on x86
   const Name* tlsIndex;
+  const Name* constructorList;  // "__CTOR_LIST__" ("___CTOR_LIST__" on x86)
+  const Name* destructorList;   // "__DTOR_LIST__" ("___DTOR_LIST__" on x86)
+};
+
+// The null entry that ends a constructor or destructor list, waiting for
+// the layout to place it behind the last part of its section.
+struct ListEnd {
+  std::string_view section;  // ".ctors" or ".dtors"
+  Contribution* entry;
 };
 
 // The first definition of a COMDAT key: later sections of that key are
@@ -46,6 +58,7 @@ struct LinkContext {
   // The line numbers of the modules read (with -d), in reading order; only
   // modules with at least one line block.
   std::vector<ModuleLines> lineModules;
+  std::vector<ListEnd> listEnds;
   bool searchingLibraries = false;
 };
 

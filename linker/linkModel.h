@@ -4,20 +4,25 @@
 // every lookup here compares name records by identity.
 //
 // Records are never freed one by one before the run ends; they live in
-// deques (stable addresses) owned by the model.
+// record stores and deques (stable addresses) owned by the model. Every table grows with what
+// it holds, so that finding a record costs the same in a small link and in
+// one of many thousand objects.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "linker/nameTable.h"
+#include "linker/recordStore.h"
 
 namespace zrk::link {
 
 struct Segment;
+struct Contribution;
 struct Group;
 struct ImportName;
 struct OutputSection;
@@ -32,19 +37,22 @@ inline constexpr uint32_t byOrdinal = 8;
 inline constexpr uint32_t lazy = 0x40;
 inline constexpr uint32_t weak = 0x80;
 inline constexpr uint32_t throughSlot = 0x100;  // an import named "__imp_...": its address-table slot
+inline constexpr uint32_t imageRelative = 0x200;  // absolute, but its value is relative to the image base
 }  // namespace symbolFlag
 
 struct Symbol {
-  Symbol* next = nullptr;  // bucket chain
   const Name* name = nullptr;
   const Name* module = nullptr;  // definer; for an undefined symbol the last module that named it
   SymbolKind kind = SymbolKind::undefined;
   uint32_t flags = 0;
   uint64_t value = 0;              // absolute value
   Segment* segment = nullptr;      // public, or communal with a segment
+  // The public's contribution: contributions may move inside their segment
+  // until the layout is done, so the offset counts from the contribution.
+  Contribution* contribution = nullptr;
   Symbol* target = nullptr;        // alias, weak or lazy target
   ImportName* import = nullptr;    // import
-  uint64_t offset = 0;             // in the segment, after layout in the output section
+  uint64_t offset = 0;             // in the contribution (the segment without one), after layout in the output section
   uint64_t size = 0;               // communal size
 };
 
@@ -78,6 +86,7 @@ struct Fixup {
   Group* frameGroup = nullptr;
   Symbol* frameSymbol = nullptr;
   Segment* targetSegment = nullptr;
+  Contribution* targetContribution = nullptr;  // with a target segment: the displacement counts from it
   Group* targetGroup = nullptr;
   Symbol* targetSymbol = nullptr;
   int64_t displacement = 0;  // after application: the computed value
@@ -89,10 +98,11 @@ struct Contribution {
   uint64_t offset = 0;         // within the segment
   std::byte* data = nullptr;   // size bytes; none for uninitialised data
   std::vector<Fixup> fixups;   // ascending offset
+  uint32_t alignment = 1;      // of its offset, when the segment is laid out again
+  uint32_t library = 0;        // the library it was pulled from (its number from 1), 0 for an object file
 };
 
 struct Segment {
-  Segment* next = nullptr;  // bucket chain
   const Name* name = nullptr;
   const Name* className = nullptr;  // may be the empty name
   Group* group = nullptr;
@@ -110,44 +120,55 @@ struct Group {
   OutputSection* section = nullptr;
 };
 
-// A library's dictionary: member offsets by name.
+// Lays the contributions of a segment out again in their list's order:
+// aligned, as the readers append them (each at its alignment, each taking
+// its size rounded up to it), or end to end (tables whose entries must
+// follow each other without gaps); the segment's size follows.
+enum class Packing { aligned, endToEnd };
+void relayContributions(Segment& segment, Packing packing = Packing::aligned);
+
+// A library's dictionary: member offsets by name, in an open-addressing
+// table keyed by the name's identity that doubles when half full.
 class Dictionary {
  public:
-  static constexpr uint32_t bucketCount = 96557;
-  enum class EnterResult { added, same, conflict };
-
-  EnterResult enter(const Name* name, uint32_t memberOffset);
+  // Makes room for count names at once (the archive's symbol count).
+  void reserve(size_t count);
+  // Enters a name; a name already present keeps its first offset.
+  void enter(const Name* name, uint32_t memberOffset);
   // The member offset of a name, 0 when the dictionary does not list it.
   uint32_t find(const Name* name) const;
-  size_t size() const { return entries_.size(); }
+  size_t size() const { return count_; }
 
  private:
   struct Entry {
-    Entry* next;
-    const Name* name;
-    uint32_t offset;
+    uint32_t id = 0;  // 0: empty
+    uint32_t offset = 0;
   };
-  std::vector<Entry*> buckets_;
-  std::deque<Entry> entries_;
+  size_t slotOf(uint32_t id) const;
+  void rehash(size_t slots);
+
+  std::vector<Entry> slots_;  // a power of two in size, or empty
+  size_t count_ = 0;
 };
 
 enum class LibraryKind : uint8_t { coffArchive, omfLibrary };
 
 struct Library {
+  uint32_t number = 0;  // 1, 2, ... in reading order
   std::u16string fileName;
   LibraryKind kind = LibraryKind::coffArchive;
   Dictionary dictionary;
   uint32_t longNamesOffset = 0;   // data offset of the "//" member, 0 when none
   const Name* dllName = nullptr;  // set when it is an import library
   std::vector<uint8_t> content;   // the whole file: members are read on demand
-  std::set<uint32_t> objectsRead;  // members already taken in as objects
+  std::unordered_set<uint32_t> objectsRead;  // members already taken in as objects
+  // The symbols before this index in the symbol list have been looked up in
+  // the dictionary: a name it does not list now it never will.
+  size_t symbolsSearched = 0;
 };
 
 class LinkModel {
  public:
-  static constexpr uint32_t symbolBuckets = 16127;
-  static constexpr uint32_t segmentBuckets = 1019;
-
   explicit LinkModel(BlockPools& pools);
 
   NameTable names;
@@ -157,10 +178,10 @@ class LinkModel {
   Symbol* findOrCreateSymbol(const Name* name);
   Symbol* findSymbol(const Name* name) const;
   Segment* findOrCreateSegment(const Name* name, const Name* className);
+  Segment* findSegment(const Name* name, const Name* className) const;
   Group* findOrCreateGroup(const Name* name);
-  Group* findGroup(const Name* name) const;
-  Contribution* newContribution() { return &contributions_.emplace_back(); }
-  Library* newLibrary() { return &libraries_.emplace_back(); }
+  Contribution* newContribution() { return &contributions_.add(); }
+  Library* newLibrary();
 
   // In creation order.
   const std::vector<Symbol*>& symbols() const { return symbolList_; }
@@ -170,12 +191,13 @@ class LinkModel {
   std::vector<Library*>& searchList() { return searchList_; }
 
  private:
-  std::vector<Symbol*> symbolBuckets_;
-  std::vector<Segment*> segmentBuckets_;
-  std::deque<Symbol> symbols_;
-  std::deque<Segment> segments_;
+  std::vector<Symbol*> symbolByName_;  // by the name's identity
+  std::unordered_map<uint64_t, Segment*> segmentByNames_;  // by the identities of name and class
+  std::unordered_map<const Name*, Group*> groupByName_;
+  RecordStore<Symbol> symbols_;
+  RecordStore<Segment> segments_;
   std::deque<Group> groups_;
-  std::deque<Contribution> contributions_;
+  RecordStore<Contribution> contributions_;
   std::deque<Library> libraries_;
   std::vector<Symbol*> symbolList_;
   std::vector<Segment*> segmentList_;

@@ -66,7 +66,7 @@ class LinkRun {
       outputs_.create(s.mapName, reporter);
       outputs_.write(s.mapName, {reinterpret_cast<const uint8_t*>(output.map->data()), output.map->size()}, reporter);
     }
-    outputs_.write(s.outputName, output.image, reporter);
+    outputs_.write(s.outputName, output.image, reporter, true);
   }
 
   // Closes every output; on failure deletes them.

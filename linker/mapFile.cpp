@@ -58,7 +58,8 @@ class MapWriter {
 
     out_ += "\n\t--- S e g m e n t s : ---\n";
     for (const OutputSection* section : layout_.sections) {
-      out_ += "\n" + frameLine(*section);
+      out_ += '\n';
+      out_ += frameLine(*section);
       if (section->size == 0) continue;
       for (const Segment* segment : section->segments) {
         out_ += mapSegmentLine(*section, *segment);
@@ -184,7 +185,7 @@ std::string characteristicLetters(uint32_t characteristics) {
   std::string letters = "[";
   for (const CharacteristicLetter& entry : characteristicTable)
     if (characteristics & entry.bit) letters += entry.letters;
-  return letters + ((characteristics & 0x80000000u) ? "W]" : "]");
+  return letters + ((characteristics & sectionFlag::writable) ? "W]" : "]");
 }
 
 std::string mapSegmentLine(const OutputSection& section, const Segment& segment) {

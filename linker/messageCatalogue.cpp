@@ -2,7 +2,7 @@
 
 namespace zrk::link {
 
-const std::array<CatalogueEntry, 67> messageCatalogue = {{
+const std::array<CatalogueEntry, 66> messageCatalogue = {{
     {2501, 1, u"Zarnik Linker Version %S for %S; Build %S\n"},
     {2502, 1, u"Process interrupted\n"},
     {2503, 1, u"Internal fatal error 2503: %s\n"},
@@ -71,7 +71,6 @@ const std::array<CatalogueEntry, 67> messageCatalogue = {{
     {2564, 1, u"Warning 2564: File '%s' Include twice"},
     {2528, 2, u"Error 2528: '%S' - symbol '%s' redefinition\n"},
     {2565, 1, u"Fatal error 2565: Module '%s' machine type '%S' conflicts with target machine type '%S'\n"},
-    {2566, 1, u"Warning 2566: '%s' - member '%s' holds import data but is no import member; its imports are not bound\n"},
 }};
 
 std::optional<std::u16string_view> messageText(MessageKey key) {

@@ -27,9 +27,8 @@ struct MessageKey {
   int variant;
 };
 
-// The catalogue in its stored order: 2501 to 2564, the second 2528, 2565,
-// and 2566, this linker's warning for members of foreign import libraries.
-extern const std::array<CatalogueEntry, 67> messageCatalogue;
+// The catalogue in its stored order: 2501 to 2564, the second 2528, 2565.
+extern const std::array<CatalogueEntry, 66> messageCatalogue;
 
 // The text of a message, or nullopt for a number outside the catalogue.
 std::optional<std::u16string_view> messageText(MessageKey key);

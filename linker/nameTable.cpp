@@ -1,16 +1,11 @@
 #include "linker/nameTable.h"
 
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 
 namespace zrk::link {
-
-uint32_t nameHash(std::string_view bytes) {
-  uint32_t hash = static_cast<uint32_t>(bytes.size());
-  for (char c : bytes) hash = static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c))) ^ (hash << 1);
-  return hash;
-}
 
 std::string_view NameTable::folded(std::string_view bytes, std::string& scratch) const {
   if (!fold_) return bytes;
@@ -20,25 +15,44 @@ std::string_view NameTable::folded(std::string_view bytes, std::string& scratch)
   return scratch;
 }
 
+size_t NameTable::slotOf(std::string_view bytes, size_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const Name* name = slots_[slot];
+    if (!name || (name->hash == hash && name->text() == bytes)) return slot;
+  }
+}
+
+void NameTable::grow() {
+  std::vector<Name*> old(2 * slots_.size(), nullptr);
+  old.swap(slots_);
+  const size_t mask = slots_.size() - 1;
+  for (Name* name : old) {
+    if (!name) continue;
+    size_t slot = name->hash & mask;
+    while (slots_[slot]) slot = (slot + 1) & mask;
+    slots_[slot] = name;
+  }
+}
+
 const Name* NameTable::find(std::string_view bytes) const {
   std::string scratch;
   bytes = folded(bytes, scratch);
-  for (const Name* name = buckets_[nameHash(bytes) % bucketCount]; name; name = name->next)
-    if (name->text() == bytes) return name;
-  return nullptr;
+  return slots_[slotOf(bytes, std::hash<std::string_view>{}(bytes))];
 }
 
 const Name* NameTable::intern(std::string_view bytes) {
   std::string scratch;
   bytes = folded(bytes, scratch);
-  Name*& head = buckets_[nameHash(bytes) % bucketCount];
-  for (const Name* name = head; name; name = name->next)
-    if (name->text() == bytes) return name;
+  const size_t hash = std::hash<std::string_view>{}(bytes);
+  size_t slot = slotOf(bytes, hash);
+  if (slots_[slot]) return slots_[slot];
   std::byte* memory = pools_.allocate(sizeof(Name) + bytes.size() + 1, 0);
   char* text = reinterpret_cast<char*>(memory + sizeof(Name));
   std::memcpy(text, bytes.data(), bytes.size());
-  Name* name = new (memory) Name{head, ++count_, static_cast<uint32_t>(bytes.size()), text};
-  head = name;
+  Name* name = new (memory) Name{++count_, static_cast<uint32_t>(bytes.size()), hash, text};
+  slots_[slot] = name;
+  if (2 * count_ > slots_.size()) grow();
   return name;
 }
 

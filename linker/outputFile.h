@@ -18,8 +18,10 @@ class OutputFiles {
   // 2505 when it cannot be created.
   void create(const std::u16string& name, Reporter& reporter);
 
-  // Writes the whole content of a created file; 2507 on a short write.
-  void write(const std::u16string& name, std::span<const uint8_t> bytes, Reporter& reporter);
+  // Writes the whole content of a created file; 2507 on a short write. A
+  // program (an executable image or a DLL) gets the execute permission
+  // wherever the file's read permission allows it.
+  void write(const std::u16string& name, std::span<const uint8_t> bytes, Reporter& reporter, bool program = false);
 
   // After the run: on failure deletes every file created by the run.
   void finish(bool success);

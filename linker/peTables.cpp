@@ -2,53 +2,9 @@
 
 #include <ctime>
 
-namespace zrk::link {
+#include "linker/coffFormat.h"
 
-ByteBuffer buildImportData(const LinkContext& link, uint32_t address) {
-  const ImportsExports& table = link.importsExports;
-  const bool is64 = link.settings.is64;
-  ByteBuffer out;
-  for (const ImportModule* module : table.modules()) {
-    if (!module->used) continue;
-    out.put32(0);  // no separate lookup table: names are read through the address table
-    out.put32(0);
-    out.put32(0);
-    out.put32(address + module->nameOffset);
-    out.put32(address + module->tableOffset);
-  }
-  if (out.size() == 0) return out;
-  out.zeros(20);
-  for (const ImportModule* module : table.modules()) {
-    if (!module->used) continue;
-    for (const ImportName* import : table.imports()) {
-      if (!import->used || import->module != module) continue;
-      uint64_t entry = import->name ? address + import->nameEntryOffset
-                                    : (is64 ? 0x8000000000000000u : 0x80000000u) | static_cast<uint16_t>(import->ordinal);
-      if (is64)
-        out.put64(entry);
-      else
-        out.put32(static_cast<uint32_t>(entry));
-    }
-    if (is64)
-      out.put64(0);
-    else
-      out.put32(0);
-  }
-  for (const ImportModule* module : table.modules()) {
-    if (!module->used) continue;
-    out.putText(module->name->text());
-    out.put8(0);
-  }
-  out.padTo(2);
-  for (const ImportName* import : table.imports()) {
-    if (!import->used || !import->name) continue;
-    out.put16(0);
-    out.putText(import->name->text());
-    out.put8(0);
-    out.padTo(2);
-  }
-  return out;
-}
+namespace zrk::link {
 
 ByteBuffer buildExportData(LinkContext& link, uint32_t address) {
   const std::vector<ExportRecord*>& exports = link.importsExports.exportsByName();
@@ -117,10 +73,10 @@ class RelocationBlocks {
   explicit RelocationBlocks(ByteBuffer& out) : out_(out) {}
 
   void add(uint32_t address, uint16_t type) {
-    uint32_t page = address & ~0xFFFu;
+    uint32_t page = address & ~(pe::pageSize - 1);
     if (!entries_.empty() && page != page_) close();
     page_ = page;
-    entries_.push_back(static_cast<uint16_t>(type << 12 | (address & 0xFFF)));
+    entries_.push_back(static_cast<uint16_t>(type << 12 | (address & (pe::pageSize - 1))));
   }
 
   // One zero entry ends a block, and a second keeps the count even.
@@ -153,11 +109,11 @@ ByteBuffer buildBaseRelocations(const LinkContext& link, const ImageLayout& layo
         for (const Fixup& fixup : part->fixups)
           if (fixup.marks & fixupMark::baseRelocation)
             blocks.add(static_cast<uint32_t>(section->address + segment->offset + part->offset + fixup.offset),
-                       fixup.location == LocationKind::va64 ? 0xA : 3);
+                       fixup.location == LocationKind::va64 ? pe::baseRelocation::dir64 : pe::baseRelocation::highLow);
     blocks.close();
   }
   if (!link.settings.is64) {
-    for (uint32_t k = 0; k < thunkCount; ++k) blocks.add(thunksAddress + 2 + 6 * k, 3);
+    for (uint32_t k = 0; k < thunkCount; ++k) blocks.add(thunksAddress + 2 + 6 * k, pe::baseRelocation::highLow);
     blocks.close();
   }
   out.put32(0);

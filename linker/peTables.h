@@ -1,7 +1,6 @@
-// The import (.idata), export (.edata) and base-relocation (.reloc) tables
-// of a PE image, built in memory. Every table is laid out exactly as its
-// offsets were promised: the import offsets of ImportsExports, the export
-// directory's fixed layout, one relocation block per page run.
+// The export (.edata) and base-relocation (.reloc) tables of a PE image,
+// built in memory: the export directory's fixed layout, one relocation block
+// per page run. The import tables are contributions (importTables.h).
 #pragma once
 
 #include <cstdint>
@@ -10,10 +9,6 @@
 #include "linker/layout.h"
 
 namespace zrk::link {
-
-// .idata at address: descriptors, address tables, module names, hint/name
-// entries. Empty without used imports.
-ByteBuffer buildImportData(const LinkContext& link, uint32_t address);
 
 // .edata at address for the exports in name order; 2536 when the function
 // table would pass 32768 bytes.

@@ -6,6 +6,7 @@
 #include "linker/byteView.h"
 #include "linker/coffFormat.h"
 #include "linker/fixups.h"
+#include "linker/importTables.h"
 #include "linker/layout.h"
 #include "linker/lineTables.h"
 #include "linker/mapFile.h"
@@ -15,8 +16,6 @@
 namespace zrk::link {
 namespace {
 
-constexpr uint32_t rawAlignment = 512;
-constexpr size_t dosHeaderSize = 144;
 constexpr uint64_t largestGap = 0x1000000;
 
 // The DOS header and stub of every image: print a line, exit with code 1.
@@ -24,11 +23,11 @@ void putDosStub(ByteBuffer& out) {
   size_t start = out.size();
   out.putText("MZ");
   for (uint16_t word : {0x50, 2, 0, 4, 0x0F, 0xFFFF, 0, 0xB8, 0, 0, 0, 0x40, 0}) out.put16(word);
-  out.zeros(60 - (out.size() - start));
-  out.put32(dosHeaderSize);
+  out.zeros(pe::newHeaderPointer - (out.size() - start));
+  out.put32(pe::dosHeaderSize);
   for (uint8_t byte : {0xBA, 0x0E, 0x00, 0x0E, 0x1F, 0xB4, 0x09, 0xCD, 0x21, 0xB8, 0x01, 0x4C, 0xCD, 0x21}) out.put8(byte);
   out.putText("This program cannot be run in a DOS session.\r\n$");
-  out.zeros(dosHeaderSize - (out.size() - start));
+  out.zeros(pe::dosHeaderSize - (out.size() - start));
 }
 
 struct SectionHeader {
@@ -46,13 +45,14 @@ class PeWriter {
 
   PeOutput write() {
     reporter_.pollInterrupt();
-    layOutImage(link_, layout_);
     markUsedImports(link_);
-    ImportsExports& table = link_.importsExports;
-    uint32_t importBytes = table.layoutImports(s_.is64);
-    uint32_t thunkBytes = 6 * table.thunkCount();
+    layout_.imports = addImportTables(link_);
+    layOutImage(link_, layout_);
+    const ImportsExports& table = link_.importsExports;
+    const uint32_t thunkBytes = 6 * table.thunkCount();
     imports_.thunksAddress = layout_.firstFreeAddress;
-    imports_.importDataAddress = imports_.thunksAddress + static_cast<uint32_t>(alignUp(thunkBytes, s_.sectionAlignment));
+    if (Contribution* slots = layout_.imports.addressTable)
+      imports_.addressTablesAddress = addressOf(importSegment(link_, ".idata$5", false), slots);
     applyFixups(link_, layout_, imports_);
     uint32_t exceptionBytes = sortExceptionTable();
     // The map sorts the symbol table, which ZARMAP then follows.
@@ -62,64 +62,56 @@ class PeWriter {
 
     size_t laidOut = std::count_if(layout_.sections.begin(), layout_.sections.end(),
                                    [](const OutputSection* section) { return section->size != 0; });
-    const size_t optionalHeaderSize = s_.is64 ? 240 : 224;
-    const size_t headersEnd =
-        dosHeaderSize + 4 + coff::fileHeaderSize + optionalHeaderSize + (laidOut + 8) * coff::sectionHeaderSize;
-    out_.zeros(alignUp(headersEnd, rawAlignment));
+    const size_t headersEnd = pe::dosHeaderSize + pe::signatureSize + coff::fileHeaderSize + optionalHeaderSize() +
+                              (laidOut + 8) * coff::sectionHeaderSize;
+    out_.zeros(alignUp(headersEnd, pe::rawAlignment));
     const uint32_t sizeOfHeaders = static_cast<uint32_t>(out_.size());
 
     for (OutputSection* section : layout_.sections) {
       if (section->size == 0) continue;
       reporter_.pollInterrupt();
-      out_.padTo(rawAlignment);
+      out_.padTo(pe::rawAlignment);
       uint32_t position = static_cast<uint32_t>(out_.size());
       writeSectionData(*section);
       uint32_t raw = static_cast<uint32_t>(out_.size()) - position;
-      out_.padTo(rawAlignment);
-      SectionHeader header{section->name, static_cast<uint32_t>(alignUp(section->size, 4096)), section->address,
-                           static_cast<uint32_t>(alignUp(raw, rawAlignment)), raw ? position : 0,
+      out_.padTo(pe::rawAlignment);
+      SectionHeader header{section->name, contentSize(*section), section->address,
+                           static_cast<uint32_t>(alignUp(raw, pe::rawAlignment)), raw ? position : 0,
                            section->characteristics};
       count(header, section->content == SectionContent::code ? 1 : section->content == SectionContent::uninitialized ? 3 : 2);
       headers_.push_back(header);
     }
 
     uint32_t address = layout_.firstFreeAddress;
-    if (thunkBytes) {
-      ByteBuffer thunks = buildThunks();
-      address = appendOwnSection(".iThunks", sectionFlag::codeSection, thunks, address, 1);
-    }
-    address = std::max(address, imports_.importDataAddress);
-    if (importBytes) {
-      ByteBuffer data = buildImportData(link_, address);
-      directory(1, address, static_cast<uint32_t>(data.size()));
-      address = appendOwnSection(".idata", sectionFlag::writableData, data, address, 2);
-    }
+    if (thunkBytes) address = appendOwnSection(".iThunks", sectionFlag::codeSection, buildThunks(), address, 1);
+    importDirectories();
     if (!table.exportsByName().empty()) {
       ByteBuffer data = buildExportData(link_, address);
-      directory(0, address, static_cast<uint32_t>(data.size()));
+      directory(pe::directory::exports, address, static_cast<uint32_t>(data.size()));
       address = appendOwnSection(".edata", sectionFlag::readOnlyData, data, address, 2);
     }
     if (s_.debug)
       address = appendOwnSection("ZARMAP", sectionFlag::readOnlyData, buildSymbolMap(link_.model), address, 2);
     {
       ByteBuffer data = buildBaseRelocations(link_, layout_, imports_.thunksAddress, table.thunkCount());
-      directory(5, address, static_cast<uint32_t>(data.size()));
+      directory(pe::directory::baseRelocations, address, static_cast<uint32_t>(data.size()));
       address = appendOwnSection(".reloc", sectionFlag::readOnlyData | sectionFlag::shared, data, address, 2);
     }
     if (s_.debug) {
-      ByteBuffer data = buildLineTables(link_.lineModules, static_cast<uint32_t>(alignUp(out_.size(), rawAlignment)),
+      ByteBuffer data = buildLineTables(link_.lineModules, static_cast<uint32_t>(alignUp(out_.size(), pe::rawAlignment)),
                                         firstSectionAddress());
-      directory(6, address, debugDirectoryEntrySize);
+      directory(pe::directory::debug, address, debugDirectoryEntrySize);
       address = appendOwnSection(".kwbdeb ", sectionFlag::readOnlyData, data, address, 2);
     }
     if (layout_.exceptionSegment && exceptionBytes)
-      directory(3, layout_.exceptionSegment->section->address, exceptionBytes);
+      directory(pe::directory::exceptions, layout_.exceptionSegment->section->address, exceptionBytes);
+    const uint32_t tlsSize = s_.is64 ? pe::tlsDirectorySize64 : pe::tlsDirectorySize32;
     if (Symbol* tls = link_.model.findSymbol(link_.known.tlsUsed);
         tls && tls->kind == SymbolKind::publicSymbol && tls->segment && tls->segment->section)
-      directory(9, static_cast<uint32_t>(tls->segment->section->address + tls->offset), s_.is64 ? 40 : 24);
+      directory(pe::directory::threadLocalStorage, static_cast<uint32_t>(tls->segment->section->address + tls->offset), tlsSize);
     else if (layout_.tlsDirectory)
-      directory(9, layout_.tlsDirectory->address, s_.is64 ? 40 : 24);
-    out_.padTo(rawAlignment);
+      directory(pe::directory::threadLocalStorage, layout_.tlsDirectory->address, tlsSize);
+    out_.padTo(pe::rawAlignment);
 
     if (entry == 0 && !s_.library) {
       reporter_.linkWarning(2545);
@@ -130,8 +122,18 @@ class PeWriter {
   }
 
  private:
+  size_t optionalHeaderSize() const { return s_.is64 ? pe::optionalHeaderSize64 : pe::optionalHeaderSize32; }
+
   void count(const SectionHeader& header, int kind) {
     (kind == 1 ? sizeOfCode_ : kind == 3 ? sizeOfUninitialized_ : sizeOfInitialized_) += header.rawSize;
+  }
+
+  // A section's virtual size: up to the end of its last segment, without
+  // the padding that rounds the laid-out size.
+  static uint32_t contentSize(const OutputSection& section) {
+    uint64_t end = 0;
+    for (const Segment* segment : section.segments) end = std::max(end, segment->offset + segment->size);
+    return static_cast<uint32_t>(end);
   }
 
   uint32_t firstSectionAddress() const {
@@ -140,18 +142,37 @@ class PeWriter {
     return 0;
   }
 
+  // The address of a laid-out contribution, relative to the image base.
+  static uint32_t addressOf(const Segment* segment, const Contribution* part) {
+    return static_cast<uint32_t>(segment->section->address + segment->offset + part->offset);
+  }
+
+  // The import directory covers the descriptors (".idata$2") and the
+  // import address table directory the address tables (".idata$5"), of
+  // the linker's imports and of the inputs' alike.
+  void importDirectories() {
+    const Segment* descriptors = importSegment(link_, ".idata$2", false);
+    if (!descriptors || !descriptors->section || descriptors->size == 0) return;
+    directory(pe::directory::imports, static_cast<uint32_t>(descriptors->section->address + descriptors->offset),
+              static_cast<uint32_t>(descriptors->size));
+    const Segment* tables = importSegment(link_, ".idata$5", false);
+    if (tables && tables->section && tables->size)
+      directory(pe::directory::importAddressTable, static_cast<uint32_t>(tables->section->address + tables->offset),
+                static_cast<uint32_t>(tables->size));
+  }
+
   void directory(int index, uint32_t address, uint32_t size) { directories_[index] = {address, size}; }
 
   // One of the linker's own sections at the current file position; returns
   // the next free address.
   uint32_t appendOwnSection(const char* name, uint32_t characteristics, const ByteBuffer& data, uint32_t address, int kind) {
     if (data.size() == 0) return address;
-    out_.padTo(rawAlignment);
+    out_.padTo(pe::rawAlignment);
     uint32_t position = static_cast<uint32_t>(out_.size());
     out_.put(data.bytes);
-    out_.padTo(rawAlignment);
-    SectionHeader header{name, static_cast<uint32_t>(alignUp(data.size(), 4096)), address,
-                         static_cast<uint32_t>(alignUp(data.size(), rawAlignment)), position, characteristics};
+    out_.padTo(pe::rawAlignment);
+    SectionHeader header{name, static_cast<uint32_t>(data.size()), address,
+                         static_cast<uint32_t>(alignUp(data.size(), pe::rawAlignment)), position, characteristics};
     count(header, kind);
     headers_.push_back(header);
     return address + static_cast<uint32_t>(alignUp(data.size(), s_.sectionAlignment));
@@ -178,39 +199,33 @@ class PeWriter {
   }
 
   // Orders the .pdata contributions by the functions they describe and lays
-  // them end to end; returns the table's byte count.
+  // them end to end; returns the table's byte count. Two contributions that
+  // begin with the same function are fatal.
   uint32_t sortExceptionTable() {
     Segment* pdata = layout_.exceptionSegment;
     if (!pdata) return 0;
     std::vector<Contribution*> parts;
     for (Contribution* part : pdata->contributions)
       if (part->size >= 12 && part->data) parts.push_back(part);
-    auto begin = [](const Contribution* part, uint64_t entry) {
-      return ByteView({reinterpret_cast<const uint8_t*>(part->data) + entry * 12, 4}).u32(0);
+    auto begin = [](const Contribution* part) {
+      return ByteView({reinterpret_cast<const uint8_t*>(part->data), 4}).u32(0);
     };
+    std::stable_sort(parts.begin(), parts.end(),
+                     [&](const Contribution* a, const Contribution* b) { return begin(a) < begin(b); });
     for (size_t i = 0; i + 1 < parts.size(); ++i)
-      for (size_t j = i + 1; j < parts.size(); ++j)
-        if (begin(parts[i], 0) == begin(parts[j], 0)) reporter_.linkFatal(2503, "comparePDATA: same RVA in different .pdata");
-    std::stable_sort(parts.begin(), parts.end(), [&](const Contribution* a, const Contribution* b) {
-      return begin(a, a->size / 12 - 1) < begin(b, 0);
-    });
-    uint64_t offset = 0;
-    for (Contribution* part : parts) {
-      part->offset = offset;
-      offset += part->size;
-    }
+      if (begin(parts[i]) == begin(parts[i + 1])) reporter_.linkFatal(2503, "comparePDATA: same RVA in different .pdata");
     pdata->contributions = parts;
-    return static_cast<uint32_t>(offset);
+    relayContributions(*pdata, Packing::endToEnd);
+    return static_cast<uint32_t>(pdata->size);
   }
 
+  // For every used import, module by module: an indirect jump through its
+  // address-table slot (absolute in PE32, relative in PE32+).
   ByteBuffer buildThunks() {
     ByteBuffer thunks;
-    const ImportsExports& table = link_.importsExports;
-    for (const ImportModule* module : table.modules()) {
-      if (!module->used) continue;
-      for (const ImportName* import : table.imports()) {
-        if (!import->used || import->module != module) continue;
-        uint64_t slot = imports_.importDataAddress + import->slotOffset;
+    for (const ImportModule* module : link_.importsExports.usedModules())
+      for (const ImportName* import : module->usedImports) {
+        uint64_t slot = imports_.addressTablesAddress + import->slotOffset;
         thunks.put8(0xFF);
         thunks.put8(0x25);
         if (s_.is64)
@@ -218,82 +233,80 @@ class PeWriter {
         else
           thunks.put32(static_cast<uint32_t>(s_.imageBase + slot));
       }
-    }
     return thunks;
   }
 
   void writeHeaders(uint32_t entry, uint32_t sizeOfImage, uint32_t sizeOfHeaders) {
+    namespace field = pe::optionalHeader;
     ByteBuffer h;
     putDosStub(h);
-    h.putText(std::string_view("PE\0\0", 4));
-    h.put16(s_.is64 ? 0x8664 : 0x14C);
-    h.put16(static_cast<uint16_t>(headers_.size()));
-    h.put32(static_cast<uint32_t>(std::time(nullptr)));
-    h.put32(0);
-    h.put32(0);
-    h.put16(s_.is64 ? 240 : 224);
-    uint16_t characteristics = 0x0002 | 0x0008 | 0x0200 | (s_.is64 ? 0x0020 : 0x0100);
-    if (!s_.debug) characteristics |= 0x0004;
-    if (s_.library) characteristics |= 0x2000;
-    h.put16(characteristics);
+    h.putText(std::string_view("PE\0\0", pe::signatureSize));
+    const size_t file = h.size();
+    const size_t optional = file + coff::fileHeaderSize;
+    const size_t directories = optional + (s_.is64 ? field::directories64 : field::directories32);
+    h.zeros(coff::fileHeaderSize + optionalHeaderSize());
 
-    h.put16(s_.is64 ? 0x20B : 0x10B);
-    h.put8(7);
-    h.put8(1);
-    h.put32(sizeOfCode_);
-    h.put32(sizeOfInitialized_);
-    h.put32(sizeOfUninitialized_);
-    h.put32(entry);
-    h.put32(layout_.baseOfCode);
+    h.set16(file + pe::fileHeader::machine, s_.is64 ? coffMachine::amd64 : coffMachine::i386);
+    h.set16(file + pe::fileHeader::sectionCount, static_cast<uint16_t>(headers_.size()));
+    h.set32(file + pe::fileHeader::timeDateStamp, static_cast<uint32_t>(std::time(nullptr)));
+    h.set16(file + pe::fileHeader::optionalHeaderSize, static_cast<uint16_t>(optionalHeaderSize()));
+    uint16_t characteristics = pe::fileFlag::executable | pe::fileFlag::localSymbolsStripped | pe::fileFlag::debugStripped |
+                               (s_.is64 ? pe::fileFlag::largeAddressAware : pe::fileFlag::machine32Bit);
+    if (!s_.debug) characteristics |= pe::fileFlag::lineNumbersStripped;
+    if (s_.library) characteristics |= pe::fileFlag::dll;
+    h.set16(file + pe::fileHeader::characteristics, characteristics);
+
+    h.set16(optional + field::magic, s_.is64 ? pe::magic64 : pe::magic32);
+    h.set16(optional + field::linkerVersion, 7 | 1 << 8);
+    h.set32(optional + field::sizeOfCode, sizeOfCode_);
+    h.set32(optional + field::sizeOfInitializedData, sizeOfInitialized_);
+    h.set32(optional + field::sizeOfUninitializedData, sizeOfUninitialized_);
+    h.set32(optional + field::entryPoint, entry);
+    h.set32(optional + field::baseOfCode, layout_.baseOfCode);
     if (s_.is64) {
-      h.put64(s_.imageBase);
+      h.set64(optional + field::imageBase64, s_.imageBase);
     } else {
-      h.put32(layout_.baseOfData);
-      h.put32(static_cast<uint32_t>(s_.imageBase));
+      h.set32(optional + field::baseOfData32, layout_.baseOfData);
+      h.set32(optional + field::imageBase32, static_cast<uint32_t>(s_.imageBase));
     }
-    h.put32(s_.sectionAlignment);
-    h.put32(s_.sectionAlignment);
+    h.set32(optional + field::sectionAlignment, s_.sectionAlignment);
+    h.set32(optional + field::fileAlignment, s_.sectionAlignment);
     auto version = [](int value, uint16_t fallback) { return value < 0 ? fallback : static_cast<uint16_t>(value); };
-    h.put16(4);
-    h.put16(0);
-    h.put16(version(s_.imageMajor, 0));
-    h.put16(version(s_.imageMinor, 0));
-    h.put16(version(s_.subsystemMajor, 4));
-    h.put16(version(s_.subsystemMinor, 0));
-    h.put32(0);
-    h.put32(sizeOfImage);
-    h.put32(sizeOfHeaders);
-    h.put32(0);
-    uint16_t subsystem = 2;
+    h.set16(optional + field::operatingSystemVersion, 4);
+    h.set16(optional + field::imageVersion, version(s_.imageMajor, 0));
+    h.set16(optional + field::imageVersion + 2, version(s_.imageMinor, 0));
+    h.set16(optional + field::subsystemVersion, version(s_.subsystemMajor, 4));
+    h.set16(optional + field::subsystemVersion + 2, version(s_.subsystemMinor, 0));
+    h.set32(optional + field::sizeOfImage, sizeOfImage);
+    h.set32(optional + field::sizeOfHeaders, sizeOfHeaders);
+    uint16_t subsystem = pe::subsystemWindows;
     if (s_.subsystem == subsystemConsole)
-      subsystem = 3;
+      subsystem = pe::subsystemConsole;
     else if (s_.subsystem != subsystemWindows && s_.subsystem != subsystemUnset)
       reporter_.linkWarning(2532);
-    h.put16(subsystem);
-    h.put16(0);
-    uint64_t stackReserve = s_.library ? 0 : s_.stackSize, stackCommit = s_.library ? 0 : 4096;
-    for (uint64_t value : {stackReserve, stackCommit, uint64_t{0x100000}, uint64_t{4096}}) {
+    h.set16(optional + field::subsystem, subsystem);
+    // Stack reserve and commit, heap reserve and commit.
+    const uint64_t sizes[] = {s_.library ? 0 : s_.stackSize, s_.library ? 0u : 4096u, 0x100000, 4096};
+    for (size_t i = 0; i < 4; ++i) {
       if (s_.is64)
-        h.put64(value);
+        h.set64(optional + field::stackReserve + 8 * i, sizes[i]);
       else
-        h.put32(static_cast<uint32_t>(value));
+        h.set32(optional + field::stackReserve + 4 * i, static_cast<uint32_t>(sizes[i]));
     }
-    h.put32(0);
-    h.put32(16);
-    for (const auto& [address, size] : directories_) {
-      h.put32(address);
-      h.put32(size);
+    h.set32(optional + (s_.is64 ? field::directoryCount64 : field::directoryCount32), pe::directory::count);
+    for (int i = 0; i < pe::directory::count; ++i) {
+      h.set32(directories + pe::directory::entrySize * i, directories_[i].first);
+      h.set32(directories + pe::directory::entrySize * i + 4, directories_[i].second);
     }
     for (const SectionHeader& header : headers_) {
-      std::string name = header.name.substr(0, 8);
-      name.resize(8, '\0');
-      h.putText(name);
-      h.put32(header.virtualSize);
-      h.put32(header.address);
-      h.put32(header.rawSize);
-      h.put32(header.rawPointer);
-      h.zeros(12);
-      h.put32(header.characteristics);
+      const size_t at = h.size();
+      h.zeros(coff::sectionHeaderSize);
+      for (size_t i = 0; i < header.name.size() && i < 8; ++i) h.bytes[at + pe::sectionHeader::name + i] = static_cast<uint8_t>(header.name[i]);
+      h.set32(at + pe::sectionHeader::virtualSize, header.virtualSize);
+      h.set32(at + pe::sectionHeader::address, header.address);
+      h.set32(at + pe::sectionHeader::rawSize, header.rawSize);
+      h.set32(at + pe::sectionHeader::rawPointer, header.rawPointer);
+      h.set32(at + pe::sectionHeader::characteristics, header.characteristics);
     }
     std::copy(h.bytes.begin(), h.bytes.end(), out_.bytes.begin());
   }
@@ -305,7 +318,7 @@ class PeWriter {
   ImportPlacement imports_;
   ByteBuffer out_;
   std::vector<SectionHeader> headers_;
-  std::pair<uint32_t, uint32_t> directories_[16] = {};
+  std::pair<uint32_t, uint32_t> directories_[pe::directory::count] = {};
   uint32_t sizeOfCode_ = 0, sizeOfInitialized_ = 0, sizeOfUninitialized_ = 0;
 };
 

@@ -26,7 +26,10 @@ bool isResponseFileArgument(std::u16string_view argument) {
 bool isOptionArgument(std::u16string_view argument) {
   if (argument.empty()) return false;
   if (argument[0] == u'-') return true;
-  return argument[0] == u'/' && !platform::fileExists(path::hostPath(argument));
+  if (argument[0] != u'/') return false;
+  size_t slash = argument.find(u'/', 1);
+  if (slash != std::u16string_view::npos && slash < argument.find(u':')) return false;  // a path, found or not
+  return !platform::fileExists(path::hostPath(argument));
 }
 
 std::u16string decodeResponseBytes(std::string_view bytes) {

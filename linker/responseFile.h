@@ -11,8 +11,11 @@
 namespace zrk::link {
 
 // An option begins with '-' or '/'. On Linux an absolute path also begins
-// with '/': an argument beginning with '/' is a file name when a file of that
-// name exists, and an option otherwise.
+// with '/': an argument beginning with '/' is a file name when another '/'
+// follows before any ':' ("/data/b.o", but not "/out:c:/x.exe"), whether
+// the file exists or not, so that a mistyped input is reported missing
+// instead of read as an option; otherwise it is a file name when a file of
+// that name exists ("/a.obj"), and an option when none does.
 bool isOptionArgument(std::u16string_view argument);
 
 // Splits the text of a response file into arguments: whitespace separates

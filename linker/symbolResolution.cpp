@@ -1,10 +1,13 @@
 #include "linker/symbolResolution.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "foundation/format.h"
 #include "linker/archive.h"
 #include "linker/byteView.h"
+#include "linker/coffFormat.h"
+#include "linker/constructorLists.h"
 
 namespace zrk::link {
 namespace {
@@ -37,16 +40,18 @@ void allocateCommunals(LinkContext& link) {
       segment = model.findOrCreateSegment(model.names.intern(name), link.known.bss);
       segment->group = model.findOrCreateGroup(link.known.dgroup);
       segment->alignMask = 3;
-      segment->characteristics = 0xC0000080;
+      segment->characteristics = sectionFlag::uninitializedData;
     }
     Contribution* space = model.newContribution();
     space->module = symbol->module;
     space->offset = segment->size;
     space->size = size;
+    space->alignment = 4;
     segment->contributions.push_back(space);
     symbol->kind = SymbolKind::publicSymbol;
     symbol->segment = segment;
-    symbol->offset = segment->size;
+    symbol->contribution = space;
+    symbol->offset = 0;
     segment->size += size;
   }
   if (segment) segment->size = alignUp(segment->size, 4);
@@ -67,6 +72,7 @@ void resolveAliases(LinkContext& link) {
     symbol->kind = target->kind;
     symbol->value = target->value;
     symbol->segment = target->segment;
+    symbol->contribution = target->contribution;
     symbol->import = target->import;
     symbol->offset = target->offset;
     symbol->size = target->size;
@@ -82,18 +88,45 @@ bool endsWith(std::string_view text, std::string_view tail) {
 }
 
 // A public named "_" or "@", then name, then nothing or "@" and more: the
-// decorated forms of a C name.
-Symbol* decoratedPublic(const LinkModel& model, std::string_view name) {
-  for (Symbol* candidate : model.symbols()) {
-    if (candidate->kind != SymbolKind::publicSymbol) continue;
-    std::string_view text = candidate->name->text();
-    if (text.size() <= name.size() || (text[0] != '_' && text[0] != '@')) continue;
-    if (text.substr(1, name.size()) != name) continue;
-    std::string_view rest = text.substr(1 + name.size());
-    if (rest.empty() || rest[0] == '@') return candidate;
+// decorated forms of a C name; the first such public in symbol order.
+// Publics are indexed by the name they decorate on the first question.
+class DecoratedPublics {
+ public:
+  explicit DecoratedPublics(const LinkModel& model) : model_(model) {}
+
+  Symbol* find(std::string_view name) {
+    // A name holding '@' is not what a decorated name's core can be: ask
+    // every public (rare: .def files name undecorated names).
+    if (name.find('@') != std::string_view::npos) return scan(name);
+    if (!indexed_) {
+      indexed_ = true;
+      for (Symbol* candidate : model_.symbols()) {
+        std::string_view text = candidate->name->text();
+        if (candidate->kind != SymbolKind::publicSymbol || text.size() < 2 || (text[0] != '_' && text[0] != '@')) continue;
+        byCore_.try_emplace(text.substr(1, text.find('@', 1) - 1), candidate);
+      }
+    }
+    auto found = byCore_.find(name);
+    return found == byCore_.end() ? nullptr : found->second;
   }
-  return nullptr;
-}
+
+ private:
+  Symbol* scan(std::string_view name) const {
+    for (Symbol* candidate : model_.symbols()) {
+      if (candidate->kind != SymbolKind::publicSymbol) continue;
+      std::string_view text = candidate->name->text();
+      if (text.size() <= name.size() || (text[0] != '_' && text[0] != '@')) continue;
+      if (text.substr(1, name.size()) != name) continue;
+      std::string_view rest = text.substr(1 + name.size());
+      if (rest.empty() || rest[0] == '@') return candidate;
+    }
+    return nullptr;
+  }
+
+  const LinkModel& model_;
+  bool indexed_ = false;
+  std::unordered_map<std::string_view, Symbol*> byCore_;
+};
 
 void reportUndefined(LinkContext& link) {
   LinkModel& model = link.model;
@@ -108,6 +141,7 @@ void reportUndefined(LinkContext& link) {
     }
   }
   int resolved = 0;
+  DecoratedPublics decoratedPublics(model);
   for (Symbol* symbol : model.symbols()) {
     if (symbol->kind != SymbolKind::undefined) continue;
     std::string_view module = symbol->module ? symbol->module->text() : "";
@@ -116,10 +150,11 @@ void reportUndefined(LinkContext& link) {
       continue;
     }
     if ((symbol->flags & symbolFlag::exported) && endsWith(module, ".def")) {
-      if (Symbol* decorated = decoratedPublic(model, symbol->name->text())) {
+      if (Symbol* decorated = decoratedPublics.find(symbol->name->text())) {
         decorated->flags |= symbolFlag::referenced;
         symbol->kind = decorated->kind;
         symbol->segment = decorated->segment;
+        symbol->contribution = decorated->contribution;
         symbol->offset = decorated->offset;
         continue;
       }
@@ -127,6 +162,7 @@ void reportUndefined(LinkContext& link) {
     if (fallback) {
       symbol->kind = fallback->kind;
       symbol->segment = fallback->segment;
+      symbol->contribution = fallback->contribution;
       symbol->offset = fallback->offset;
       ++resolved;
       if (s.reportFlags & reportFlag::resolvedToDefault)
@@ -138,10 +174,28 @@ void reportUndefined(LinkContext& link) {
   if (resolved) reporter.linkWarning(2553, resolved, fallback->name->text());
 }
 
+// The names by which programs ask for the image's own base address (the
+// compilers' "__ImageBase", MinGW's "__image_base__"): when still undefined
+// they become the image base, moving with the image.
+void defineImageBase(LinkContext& link) {
+  LinkModel& model = link.model;
+  for (std::string_view name : {link.settings.is64 ? "__ImageBase" : "___ImageBase", "__image_base__"}) {
+    const Name* interned = model.names.find(name);
+    Symbol* symbol = interned ? model.findSymbol(interned) : nullptr;
+    if (!symbol || symbol->kind != SymbolKind::undefined) continue;
+    symbol->kind = SymbolKind::absolute;
+    symbol->value = 0;
+    symbol->flags |= symbolFlag::imageRelative;
+    symbol->module = model.names.intern(linkerModuleName);
+  }
+}
+
 }  // namespace
 
 void resolveSymbols(LinkContext& link) {
   if (!link.settings.noLibrarySearch) searchLibraries(link);
+  defineImageBase(link);
+  defineConstructorLists(link);
   allocateCommunals(link);
   resolveAliases(link);
   reportUndefined(link);

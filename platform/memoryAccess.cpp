@@ -1,11 +1,15 @@
 #include "platform/memoryAccess.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+
+#include "platform/memoryMap.h"
 
 namespace zrk::platform {
 
@@ -36,6 +40,23 @@ bool isReadable(const void* address, size_t size) {
   ::close(ends[0]);
   ::close(ends[1]);
   return readable;
+}
+
+int pageProtection(const void* address) {
+  MemoryMap map = MemoryMap::current();
+  const MemoryMapping* mapping = map.find(reinterpret_cast<uintptr_t>(address));
+  if (!mapping) return readWriteExecuteProtection();
+  return (mapping->readable ? PROT_READ : 0) | (mapping->writable ? PROT_WRITE : 0) |
+         (mapping->executable ? PROT_EXEC : 0);
+}
+
+int readWriteExecuteProtection() { return PROT_READ | PROT_WRITE | PROT_EXEC; }
+
+bool protectPages(void* address, size_t size, int protection) {
+  uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  uintptr_t start = reinterpret_cast<uintptr_t>(address) & ~(page - 1);
+  uintptr_t end = (reinterpret_cast<uintptr_t>(address) + size + page - 1) & ~(page - 1);
+  return ::mprotect(reinterpret_cast<void*>(start), end - start, protection) == 0;
 }
 
 }  // namespace zrk::platform

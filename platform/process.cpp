@@ -1,9 +1,12 @@
 #include "platform/process.h"
 
 #include <dlfcn.h>
+#include <execinfo.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -16,6 +19,41 @@ namespace zrk::platform {
 uint32_t currentProcessId() { return static_cast<uint32_t>(::getpid()); }
 
 uint32_t currentThreadId() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
+
+ThreadStack currentThreadStack() {
+  pthread_attr_t attr;
+  ThreadStack bounds{0, 0};
+  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+    void* low;
+    size_t size;
+    if (pthread_attr_getstack(&attr, &low, &size) == 0)
+      bounds = {reinterpret_cast<uintptr_t>(low) + size, reinterpret_cast<uintptr_t>(low)};
+    pthread_attr_destroy(&attr);
+  }
+  return bounds;
+}
+
+__attribute__((noinline)) size_t captureStackBackTrace(size_t framesToSkip, std::span<uintptr_t> entries) {
+  constexpr size_t mostEntries = 64;
+  constexpr size_t ownFrames = 8;  // this routine, and what a sanitizer's wrapper of backtrace adds
+  void* frames[ownFrames + 63 + mostEntries];
+  size_t skip = std::min<size_t>(framesToSkip, 63);
+  size_t wanted = ownFrames + skip + std::min(entries.size(), mostEntries);
+  size_t found = static_cast<size_t>(std::max(::backtrace(frames, static_cast<int>(wanted)), 0));
+  // The trace starts where this routine returns to; the frames before it
+  // are this routine's own.
+  void* ownReturn = __builtin_return_address(0);
+  size_t first = 1;
+  for (size_t i = 0; i < std::min(found, ownFrames); ++i)
+    if (frames[i] == ownReturn) {
+      first = i;
+      break;
+    }
+  size_t filled = 0;
+  for (size_t i = first + skip; i < found && filled < std::min(entries.size(), mostEntries); ++i)
+    entries[filled++] = reinterpret_cast<uintptr_t>(frames[i]);
+  return filled;
+}
 
 std::u16string executableFileName() {
   char buffer[PATH_MAX];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,21 @@ namespace zrk::platform {
 
 uint32_t currentProcessId();
 uint32_t currentThreadId();
+
+// The calling thread's stack: base is one past its highest byte, limit its
+// lowest byte; both 0 when the system does not tell.
+struct ThreadStack {
+  uintptr_t base;
+  uintptr_t limit;
+};
+ThreadStack currentThreadStack();
+
+// In place of CaptureStackBackTrace: the return addresses on the calling
+// thread's stack from the C library's unwinder, nearest first, after
+// framesToSkip of them (0: the first is this routine's own return address,
+// in its caller). Fills at most entries.size() and at most 64 entries;
+// returns how many it filled.
+size_t captureStackBackTrace(size_t framesToSkip, std::span<uintptr_t> entries);
 
 // The executable's full name, in the text (backslash) form.
 std::u16string executableFileName();

@@ -1,26 +1,34 @@
-// Links one generated program of many x64 objects with zrkLink (in
-// process), with x86_64-w64-mingw32-ld and with lld-link, in one run. Each
-// object holds a function that calls the next one's, a table entry with its
-// address (a base relocation) and a string, so that every linker reads
-// symbols, applies relative and absolute fixups and writes relocations.
+// Links generated x64 programs of 3000 and 10000 objects with zrkLink, with
+// lld in MinGW mode (ld.lld -m i386pep) and with MinGW-w64's GNU ld, one
+// process per link, in one run. Each object holds a function that calls
+// the next one's (a relative fixup), its unwind entry (.pdata and .xdata,
+// image-relative fixups, sorted by the linker), a table entry with its
+// address (a base relocation), a string, and a copy of one COMDAT function
+// (the first wins). A third program is one object of 100000 functions whose
+// names share a long decorated tail, as C++ names do: name hashing must not
+// care where names differ.
+//
+// Run by hand:
+//   cmake --preset bench && cmake --build --preset bench -j3 --target linkerBenchmark
+//   build/bench/bench/linker/linkerBenchmark
+// Each link runs 5 times; compare the medians.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
-#include <vector>
 
-#include "foundation/ustring.h"
-#include "linker/linkRun.h"
+#include "linker/coffFormat.h"
 #include "linker/tests/coffBuilder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using zrk::link::testing::CoffBuilder;
-
-constexpr int objectCount = 3000;
+namespace coff = zrk::link::coff;
 
 // prefix followed by the number (appended: GCC 12 warns falsely about
 // "literal" + std::string).
@@ -30,77 +38,113 @@ std::string numbered(const char* prefix, int number) {
   return text;
 }
 
-// The generated objects and a response file per linker, made once.
-struct Objects {
-  fs::path folder;
-  Objects() {
-    folder = fs::temp_directory_path() / "zrkLinkBenchmark";
-    fs::create_directories(folder);
-    std::ofstream ours(folder / "zrk.rsp"), gnu(folder / "ld.rsp"), lld(folder / "lld.rsp");
-    for (int i = 0; i < objectCount; ++i) {
-      CoffBuilder object;
-      object.machine = 0x8664;
-      const std::string code("\xE8\0\0\0\0\xC3", 6);  // call the next function (REL32); ret
-      int text = object.section(".text", zrk::link::testing::textSection, code, {{1, 1, 4}});
-      object.symbol(i == 0 ? "start" : numbered("f", i), 0, static_cast<int16_t>(text));
-      object.symbol(i + 1 < objectCount ? numbered("f", i + 1) : "start", 0, 0);  // the last calls start
-      object.section(".data", zrk::link::testing::dataSection, std::string(8, '\0'), {{0, 0, 1}});  // ADDR64
-      object.section(".rdata", zrk::link::testing::rdataSection, numbered("object ", i));
-      std::string name = numbered("o", i);
-      name += ".obj";
-      std::ofstream(folder / name, std::ios::binary) << object.build();
-      ours << name << "\n";
-      gnu << name << "\n";
-      lld << name << "\n";
-    }
-  }
-};
+std::string le32(uint32_t value) { return zrk::link::testing::le32(value); }
 
-const Objects& objects() {
-  static Objects made;
-  return made;
+// Object i of a program of count objects.
+std::string chainObject(int i, int count) {
+  const uint16_t rel32 = coff::amd64Relocation::rel32, addr64 = coff::amd64Relocation::addr64,
+                 rva = coff::amd64Relocation::addr32nb;
+  CoffBuilder object;
+  object.machine = zrk::link::coffMachine::amd64;
+  const std::string code("\xE8\0\0\0\0\xC3", 6);  // call the next function (REL32); ret
+  const int text = object.section(".text", zrk::link::testing::textSection, code, {{1, 3, rel32}});
+  const int unwind = object.section(".xdata", zrk::link::testing::rdataSection, std::string("\x01\0\0\0", 4));
+  object.symbol(".text", 0, static_cast<int16_t>(text), coff::classStatic);              // 0
+  object.symbol(".xdata", 0, static_cast<int16_t>(unwind), coff::classStatic);           // 1
+  object.symbol(i == 0 ? "start" : numbered("f", i), 0, static_cast<int16_t>(text));      // 2
+  object.symbol(i + 1 < count ? numbered("f", i + 1) : "start", 0, 0);                    // 3: the last calls start
+  // Begin, end (the section's start plus 6) and unwind information.
+  object.section(".pdata", zrk::link::testing::rdataSection, le32(0) + le32(6) + le32(0), {{0, 2, rva}, {4, 0, rva}, {8, 1, rva}});
+  object.section(".data", zrk::link::testing::dataSection, std::string(16, '\0'), {{0, 2, addr64}, {8, 6, addr64}});
+  object.section(".rdata", zrk::link::testing::rdataSection, numbered("object ", i));
+  const int shared = object.section(".text$shared", zrk::link::testing::textSection | zrk::link::testing::comdatFlag, "\xC3");
+  // The section's auxiliary record: length 1, selection 2 (any copy).
+  std::array<uint8_t, 18> definition{};
+  definition[0] = 1;
+  definition[14] = 2;
+  object.symbol(".text$shared", 0, static_cast<int16_t>(shared), coff::classStatic, {definition});  // 4, 5
+  object.symbol("shared", 0, static_cast<int16_t>(shared));                                        // 6
+  return object.build();
 }
 
-void run(benchmark::State& state, const std::string& command) {
-  const fs::path folder = objects().folder;
-  std::string full = "cd '" + folder.string() + "' && " + command + " >/dev/null 2>&1";
-  for (auto _ : state)
-    if (std::system(full.c_str()) != 0) {
-      state.SkipWithError(("failed: " + command).c_str());
-      return;
+// One object of count functions named like C++ member functions of one
+// class: the names differ only near their start.
+std::string decoratedNamesObject(int count) {
+  CoffBuilder object;
+  object.machine = zrk::link::coffMachine::amd64;
+  object.section(".text", zrk::link::testing::textSection, std::string(static_cast<size_t>(count), '\xC3'));
+  object.symbol("start", 0, 1);
+  const std::string tail = "@Generated@Benchmark@zrk@@QEAAXPEAVContext@Runtime@3@AEBV?$basic_string@DU?$char_traits@D@std@@@std@@@Z";
+  for (int i = 1; i < count; ++i) object.symbol("?member" + std::to_string(i) + tail, static_cast<uint32_t>(i), 1);
+  return object.build();
+}
+
+// The generated inputs of one program and a response file listing them.
+struct Program {
+  fs::path folder;
+};
+
+const Program& program(const std::string& kind, int count) {
+  static std::map<std::string, Program> made;
+  const std::string key = kind + std::to_string(count);
+  auto found = made.find(key);
+  if (found != made.end()) return found->second;
+  Program p{fs::temp_directory_path() / ("zrkLinkBenchmark-" + key)};
+  fs::create_directories(p.folder);
+  std::ofstream list(p.folder / "inputs.rsp");
+  if (kind == "chain") {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = numbered("o", i) + ".obj";
+      std::ofstream(p.folder / name, std::ios::binary) << chainObject(i, count);
+      list << name << "\n";
     }
+  } else {
+    std::ofstream(p.folder / "names.obj", std::ios::binary) << decoratedNamesObject(count);
+    list << "names.obj\n";
+  }
+  return made.emplace(key, p).first->second;
 }
 
 bool installed(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-void zrkLink(benchmark::State& state) {
-  const fs::path folder = objects().folder;
-  fs::current_path(folder);
-  std::vector<std::u16string> arguments = {u"-machine:x64", u"-subsystem:console", u"-Entry:start", u"-out:zrk.exe",
-                                           u"-Fzrk.rsp"};
-  zrk::link::ConsoleStreams quiet{[](std::string_view) {}, [](std::string_view) {}};
+// Times one link command in the program's folder.
+void link(benchmark::State& state, const std::string& kind, const std::string& command) {
+  const fs::path folder = program(kind, static_cast<int>(state.range(0))).folder;
+  const std::string full = "cd '" + folder.string() + "' && " + command + " >/dev/null 2>&1";
   for (auto _ : state)
-    if (zrk::link::runLink(arguments, quiet) != 0) {
-      state.SkipWithError("zrkLink failed");
-      return;
-    }
+    if (std::system(full.c_str()) != 0) return state.SkipWithError(("failed: " + command).c_str());
 }
 
-void mingwLd(benchmark::State& state) {
+const std::string zrkCommand = std::string("'") + ZRK_LINK_PROGRAM +
+                               "' -machine:x64 -subsystem:console -Entry:start -out:zrk.exe -Finputs.rsp";
+const std::string lldCommand = "ld.lld -m i386pep -e start --subsystem console -o lld.exe @inputs.rsp";
+const std::string gnuCommand = "x86_64-w64-mingw32-ld -e start --subsystem console -o ld.exe @inputs.rsp";
+
+void zrkLinkChain(benchmark::State& state) { link(state, "chain", zrkCommand); }
+void lldChain(benchmark::State& state) {
+  if (!installed("ld.lld")) return state.SkipWithError("ld.lld is not installed (Debian's lld)");
+  link(state, "chain", lldCommand);
+}
+void gnuLdChain(benchmark::State& state) {
   if (!installed("x86_64-w64-mingw32-ld")) return state.SkipWithError("x86_64-w64-mingw32-ld is not installed");
-  run(state, "x86_64-w64-mingw32-ld -e start --subsystem console -o ld.exe @ld.rsp");
+  link(state, "chain", gnuCommand);
+}
+void zrkLinkNames(benchmark::State& state) { link(state, "names", zrkCommand); }
+void lldNames(benchmark::State& state) {
+  if (!installed("ld.lld")) return state.SkipWithError("ld.lld is not installed (Debian's lld)");
+  link(state, "names", lldCommand);
 }
 
-void lldLink(benchmark::State& state) {
-  if (!installed("lld-link")) return state.SkipWithError("lld-link is not installed (Debian's lld)");
-  run(state, "lld-link /machine:x64 /entry:start /subsystem:console /nodefaultlib /out:lld.exe @lld.rsp");
-}
+#define LINK_BENCHMARK(function, ...) \
+  BENCHMARK(function)->__VA_ARGS__->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
 
-BENCHMARK(zrkLink)->Unit(benchmark::kMillisecond);
-BENCHMARK(mingwLd)->Unit(benchmark::kMillisecond);
-BENCHMARK(lldLink)->Unit(benchmark::kMillisecond);
+LINK_BENCHMARK(zrkLinkChain, Arg(3000)->Arg(10000));
+LINK_BENCHMARK(lldChain, Arg(3000)->Arg(10000));
+LINK_BENCHMARK(gnuLdChain, Arg(3000)->Arg(10000));
+LINK_BENCHMARK(zrkLinkNames, Arg(50000)->Arg(100000));
+LINK_BENCHMARK(lldNames, Arg(50000)->Arg(100000));
 
 }  // namespace
 

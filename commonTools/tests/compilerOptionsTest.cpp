@@ -116,7 +116,8 @@ TEST(CompilerOptions, ReportsCarryTheCursorOpt) {
       [&](const std::optional<syntax::shortCursor>& at, std::u16string_view, std::u16string_view, bool) {
         seen.push_back(at);
       });
-  const syntax::inputSourceFile* file = syntax::inputSourceFile::create(u"d.zar", u"d.zar");
+  syntax::inputSourceFiles files;
+  const syntax::inputSourceFile* file = files.create(u"d.zar", u"d.zar");
   const syntax::shortCursor directive{file, syntax::packCursor(4, 2), syntax::packCursor(4, 20)};
   o.parseText(u"/nosuchoption");
   o.cursorOpt(directive);

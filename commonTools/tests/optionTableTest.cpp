@@ -2,41 +2,119 @@
 
 #include <gtest/gtest.h>
 
+#include "commonTools/tests/optionRecorder.h"
 #include "commonTools/warningTable.h"
 
 namespace zrk::compiler {
 namespace {
 
-TEST(OptionTable, HoldsThe31RowsInOrderWithTheirMinimumLengths) {
-  struct Row {
-    const char16_t* keyword;
-    unsigned minimum;
-    ParamKind kind;
-  };
-  const Row expected[] = {
-      {u"CHECK", 1, ParamKind::checkKind},           {u"NOCHECK", 3, ParamKind::nocheckKind},
-      {u"INCLUDE", 1, ParamKind::includeKind},       {u"WARNINGS", 1, ParamKind::warningKind},
-      {u"DEBUG", 3, ParamKind::debugKind},           {u"NODEBUG", 5, ParamKind::nodebugKind},
-      {u"LISTING", 1, ParamKind::listingKind},       {u"NOLISTING", 3, ParamKind::nolistingKind},
-      {u"GOAL", 4, ParamKind::goalKind},             {u"HELP", 1, ParamKind::helpKind},
-      {u"?", 1, ParamKind::helpKind},                {u"OPTIMIZE", 1, ParamKind::optimizeKind},
-      {u"OBJECTFILE", 10, ParamKind::objectFileKind}, {u"OBJECTDIR", 2, ParamKind::objectDirKind},
-      {u"LISTINGFILE", 8, ParamKind::listingFileKind}, {u"DEBUGFILE", 9, ParamKind::debugFileKind},
-      {u"DEBUGDIR", 6, ParamKind::debugDirKind},     {u"MAXERRORS", 4, ParamKind::maxErrorsKind},
-      {u"MAXWARNINGS", 4, ParamKind::maxWarnigsKind}, {u"VERSION", 3, ParamKind::versionKind},
-      {u"SYNTAXONLY", 6, ParamKind::syntaxonlyKind}, {u"READONLYTERM", 6, ParamKind::readOnlyTermKind},
-      {u"ZAR2C", 5, ParamKind::zar2cKind},           {u"PROFILE", 7, ParamKind::profileKind},
-      {u"DIAGNOSTIC", 4, ParamKind::diagnosticKind}, {u"HXWLISTING", 10, ParamKind::hxwListingKind},
-      {u"COFFEXTENSION", 7, ParamKind::coffExtensionKind}, {u"WEAKTYPECHECK", 5, ParamKind::weakTypeCheckKind},
-      {u"REDIRECT", 8, ParamKind::redirectKind},     {u"MACHINE", 4, ParamKind::targetMachineKind},
-      {u"IDEVARIABLES", 6, ParamKind::ideVariableKind},
-  };
-  auto rows = optionDescriptions();
-  ASSERT_EQ(rows.size(), std::size(expected));
-  for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].keyword, expected[i].keyword) << i;
-    EXPECT_EQ(rows[i].minimum, expected[i].minimum) << i;
-    EXPECT_EQ(rows[i].kind, expected[i].kind) << i;
+// What the options of a parse set, all of it, for comparing two parses.
+struct Outcome {
+  OptionValues values;
+  std::u16string listingFile, hxwlisting, ideCommunication;
+  bool help, version;
+  std::vector<std::u16string> reports;
+  bool operator==(const Outcome&) const = default;
+};
+
+// The command line with one source file (a command line of blanks alone
+// asks for help).
+Outcome outcomeOf(std::u16string_view commandLine) {
+  testing::OptionRecorder r;
+  CompilerOptions o = r.parse(std::u16string(commandLine) + u" a.zar");
+  return {o.values(), o.getListingFile(), o.hxwlisting(), o.ideCommunication(), o.isHelp(), o.isShowVersion(),
+          r.reports};
+}
+
+std::string narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+
+// An option word as the parser takes it: the shortest form of each option
+// does what the option written in full does; a form one letter shorter is
+// an invalid option; where keywords share a beginning, the first row wins.
+struct WordCase {
+  const char16_t* word;
+  const char16_t* full;  // null: the word is an invalid option
+};
+
+const WordCase wordCases[] = {
+    {u"/C:RAN-", u"/CHECK:RANGE-"},
+    {u"/NOC", u"/NOCHECK"},
+    {u"/NO", nullptr},
+    {u"/I:inc", u"/INCLUDE:inc"},
+    {u"/W:ASERROR", u"/WARNINGS:ASERROR"},
+    {u"/DEB:FULL", u"/DEBUG:FULL"},
+    {u"/DE:FULL", nullptr},
+    {u"/debug:full", u"/DEBUG:FULL"},
+    {u"/NODEB", u"/NODEBUG"},
+    {u"/NODE", nullptr},
+    {u"/L:INCLUDE", u"/LISTING:INCLUDE"},
+    {u"/NOL", u"/NOLISTING"},
+    {u"/GOAL:DET", u"/GOAL:DETERM"},
+    {u"/GOA:DET", nullptr},
+    {u"/H", u"/HELP"},
+    {u"/?", u"/HELP"},
+    {u"/O:STACK", u"/OPTIMIZE:STACK"},
+    // OBJECTDIR comes before OBJECTFILE, whose shortest form is all of it.
+    {u"/OB:out", u"/OBJECTDIR:out"},
+    {u"/OBJECTFIL:a.obj", nullptr},
+    {u"/OBJECTFILE:out\\a.obj", u"/OBJECTFILE:out\\a.obj"},
+    // LISTING comes before LISTINGFILE: "LISTINGF" is the shortest file form.
+    {u"/LISTINGF:l.txt", u"/LISTINGFILE:l.txt"},
+    {u"/DEBUGFILE:deb\\a.deb", u"/DEBUGFILE:deb\\a.deb"},
+    {u"/DEBUGD:deb", u"/DEBUGDIR:deb"},
+    {u"/MAXE:3", u"/MAXERRORS:3"},
+    {u"/MAX:3", nullptr},
+    {u"/MAXW:3", u"/MAXWARNINGS:3"},
+    {u"/VER", u"/VERSION"},
+    {u"/VE", nullptr},
+    {u"/SYNTAX", u"/SYNTAXONLY"},
+    {u"/SYNTA", nullptr},
+    {u"/READON", u"/READONLYTERM"},
+    {u"/ZAR2C:dir", u"/ZAR2C:dir"},
+    {u"/ZAR2:dir", nullptr},
+    {u"/PROFILE:MIN", u"/PROFILE:MIN"},
+    {u"/PROFIL:MIN", nullptr},
+    {u"/DIAG:LOG", u"/DIAGNOSTIC:LOG"},
+    {u"/DIA:LOG", nullptr},
+    {u"/HXWLISTING:a.lst;tube", u"/HXWLISTING:a.lst;tube"},
+    {u"/HXWLISTIN:a.lst", nullptr},
+    {u"/COFFEXT:OFF", u"/COFFEXTENSION:OFF"},
+    {u"/WEAKT", u"/WEAKTYPECHECK"},
+    {u"/WEAK", nullptr},
+    {u"/REDIRECT:a;b", u"/REDIRECT:a;b"},
+    {u"/REDIREC:a;b", nullptr},
+    {u"/MACH:X64", u"/MACHINE:X64"},
+    {u"/IDEVAR:a=b", u"/IDEVARIABLES:a=b"},
+};
+
+TEST(OptionTable, EachOptionFromItsShortestFormOnly) {
+  const Outcome defaults = outcomeOf(u"");
+  for (const WordCase& c : wordCases) {
+    SCOPED_TRACE(narrow(c.word));
+    Outcome word = outcomeOf(c.word);
+    if (!c.full) {
+      std::u16string_view text(c.word);
+      EXPECT_EQ(word.reports, std::vector<std::u16string>{u"option:" + std::u16string(text.substr(1))});
+      word.reports.clear();
+      EXPECT_TRUE(word == defaults);
+      continue;
+    }
+    Outcome full = outcomeOf(c.full);
+    EXPECT_TRUE(full.reports.empty());
+    EXPECT_TRUE(word == full);
+    EXPECT_FALSE(full == defaults) << "the case shows no effect";
+  }
+}
+
+// Every option of the table has a valid case above.
+TEST(OptionTable, EveryOptionHasAWordCase) {
+  for (const OptionRow& row : optionDescriptions()) {
+    bool covered = false;
+    for (const WordCase& c : wordCases)
+      for (const char16_t* text : {c.word, c.full})
+        if (c.full && tryCompareOption(std::u16string_view(text).substr(1), row.keyword.size(), row.keyword))
+          covered = true;
+    EXPECT_TRUE(covered) << narrow(row.keyword);
   }
 }
 
@@ -55,37 +133,6 @@ TEST(OptionTable, EveryRowMatchesFromItsMinimumPrefixAndNotBelow) {
     std::u16string lower;
     for (char16_t c : row.keyword) lower += (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
     EXPECT_EQ(tryCompareOption(lower + u":Value", row.minimum, row.keyword).value_or(u"-"), u":Value");
-  }
-}
-
-// Which row the lookup picks: the first row that matches.
-const OptionRow* lookUp(std::u16string_view word) {
-  for (const OptionRow& row : optionDescriptions())
-    if (tryCompareOption(word, row.minimum, row.keyword)) return &row;
-  return nullptr;
-}
-
-TEST(OptionTable, LookUpPicksTheFirstMatchingRow) {
-  struct Case {
-    const char16_t* word;
-    const char16_t* keyword;  // nullptr: no row
-  };
-  const Case cases[] = {
-      {u"C", u"CHECK"},          {u"CO", nullptr},          {u"OB", u"OBJECTDIR"},       {u"OBJECTFIL", nullptr},
-      {u"LISTINGF:x", u"LISTINGFILE"}, {u"L:x", u"LISTING"}, {u"WEAK", nullptr},         {u"weakt", u"WEAKTYPECHECK"},
-      {u"G", nullptr},           {u"GOAL", u"GOAL"},        {u"?", u"HELP"},             {u"h", u"HELP"},
-      {u"NO", nullptr},          {u"NOC", u"NOCHECK"},      {u"NODEB", u"NODEBUG"},      {u"NOL", u"NOLISTING"},
-      {u"VERSIONX", nullptr},    {u"DEBUGD:x", u"DEBUGDIR"}, {u"debug:full", u"DEBUG"},  {u"MACH:x64", u"MACHINE"},
-  };
-  for (const Case& c : cases) {
-    const OptionRow* row = lookUp(c.word);
-    if (!c.keyword) {
-      EXPECT_EQ(row, nullptr) << std::string(c.word, c.word + std::char_traits<char16_t>::length(c.word));
-    } else {
-      ASSERT_NE(row, nullptr);
-      // "?" shares the help kind: compare kinds, then keywords.
-      EXPECT_EQ(row->kind, lookUp(c.keyword)->kind);
-    }
   }
 }
 

@@ -1,35 +1,29 @@
 #include "compiler/Support/compilerLog.h"
 
-namespace zrk::compiler::compilerLog {
-namespace {
-std::shared_ptr<TextOutput> stream;      // while on
-std::shared_ptr<TextOutput> streamSafe;  // the first stream, kept when off
-}  // namespace
+namespace zrk::compiler {
 
-void on(std::shared_ptr<TextOutput> s) {
-  if (stream) return;
-  if (!streamSafe) streamSafe = std::move(s);
-  stream = streamSafe;
+void compilerLog::on(std::shared_ptr<TextOutput> stream) {
+  if (stream_) return;
+  if (!streamSafe_) streamSafe_ = std::move(stream);
+  stream_ = streamSafe_;
 }
 
-void off() {
-  if (!stream) return;
-  auto s = std::move(stream);
-  stream.reset();
-  s->flush();
+void compilerLog::off() {
+  if (!stream_) return;
+  auto stream = std::move(stream_);
+  stream_.reset();
+  stream->flush();
 }
 
-bool isOn() { return stream != nullptr; }
-
-void write(std::u16string_view text) {
-  if (stream) stream->write(text);
+void compilerLog::write(std::u16string_view text) {
+  if (stream_) stream_->write(text);
 }
 
-void nl() { write(u"\n"); }
+void compilerLog::nl() { write(u"\n"); }
 
-std::shared_ptr<TextOutput> getLogStream() {
-  if (streamSafe) return streamSafe;
-  return std::make_shared<LogStream>();
+std::shared_ptr<TextOutput> compilerLog::getLogStream() {
+  if (streamSafe_) return streamSafe_;
+  return std::make_shared<LogStream>(*this);
 }
 
-}  // namespace zrk::compiler::compilerLog
+}  // namespace zrk::compiler

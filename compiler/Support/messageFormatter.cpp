@@ -3,7 +3,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "compiler/Support/compilerState.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 
@@ -93,10 +92,6 @@ std::pair<uint32_t, std::u16string> getMessageDescription(const Message& msg, co
     values.push_back(&mainSource);
   }
   return {r.number, fillTemplate(text, values)};
-}
-
-std::pair<uint32_t, std::u16string> getMessageDescription(const Message& msg) {
-  return getMessageDescription(msg, {compilerState::options().isHxwlisting(), compilerState::mainSourceName()});
 }
 
 std::u16string_view severity2Text(Severity severity) {

@@ -37,8 +37,6 @@ struct LongFormContext {
 
 // The number and finished text of a message.
 std::pair<uint32_t, std::u16string> getMessageDescription(const Message& msg, const LongFormContext& context);
-// Same, with the context of the run's global compiler state.
-std::pair<uint32_t, std::u16string> getMessageDescription(const Message& msg);
 
 std::u16string_view severity2Text(Severity severity);
 

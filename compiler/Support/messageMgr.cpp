@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "compiler/Support/compilerState.h"
 #include "compiler/Support/consoleMessage.h"
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/api/basicTypes.h"
@@ -12,19 +11,15 @@
 
 namespace zrk::compiler {
 
-MessageManager::MessageManager()
-    : fatalErrorHandler_([](const std::exception_ptr&) {
+MessageManager::MessageManager(const compilerState& state)
+    : state_(state),
+      fatalErrorHandler_([](const std::exception_ptr&) {
         return message(MessageKind::internalError, {u"Fatal error, but no fatal error handler"});
       }) {}
 
-MessageManager& messageMgr() {
-  static MessageManager manager;
-  return manager;
-}
-
 Severity MessageManager::effectiveSeverity(Severity stored, uint32_t code) const {
   if (stored != Severity::warning) return stored;
-  return compilerState::options().getWarningKind(code);
+  return state_.options().getWarningKind(code);
 }
 
 void MessageManager::addRecord(Msg record) {
@@ -37,7 +32,8 @@ void MessageManager::addRecord(Msg record) {
 
 void MessageManager::add(const syntax::shortCursor& cursor, Severity severity, const Message& message,
                          std::optional<Replacement> replacement) {
-  auto [code, text] = messageFormatter::getMessageDescription(message);
+  auto [code, text] =
+      messageFormatter::getMessageDescription(message, {state_.options().isHxwlisting(), state_.mainSourceName()});
   addRecord(Msg{severity, code, cursor, std::move(text), {}, std::move(replacement)});
 }
 
@@ -70,7 +66,7 @@ void MessageManager::systemErrorWithCursor(const syntax::shortCursor& c, const M
 }
 
 void MessageManager::systemError(const Message& m, std::source_location where) {
-  systemErrorWithCursor(compilerState::programTreeCursor(), m, where);
+  systemErrorWithCursor(state_.programTreeCursor(), m, where);
 }
 
 void MessageManager::invalidOptionError(const std::optional<syntax::shortCursor>& cursor,
@@ -133,7 +129,7 @@ void MessageManager::displayMessagesAndClear(TextOutput& stream, const CompilerO
 void MessageManager::displayMessage(const Msg& msg, TextOutput& stream, const CompilerOptions& options) {
   Severity effective = effectiveSeverity(msg.severity, msg.code);
   if (effective == Severity::skipMessage) return;
-  const CompilerOptions& current = compilerState::options();
+  const CompilerOptions& current = state_.options();
   if (effective == Severity::error) {
     if (reportedErrors_ >= current.maxErrors()) return;
     ++reportedErrors_;

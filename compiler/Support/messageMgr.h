@@ -5,7 +5,8 @@
 // It keeps the error count and the maximal severity, from which the driver
 // decides whether to go on and the program its exit code.
 //
-// Process-wide state of the compiling thread; no locking.
+// One per compilation (Compilation::messages), used by the compiling thread
+// only; no locking.
 #pragma once
 #include <cstdint>
 #include <exception>
@@ -20,7 +21,8 @@
 #include "commonTools/compilerSeverity.h"
 #include "commonTools/textOutput.h"
 #include "compiler/Support/message.h"
-#include "compiler/api/syntaxCursor.h"
+#include "compiler/compiler/compilerState.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler {
 
@@ -50,7 +52,12 @@ class MessageManager {
   // options ask for the development environment's listing.
   using ListingSink = std::function<void(const Msg&, Severity)>;
 
-  MessageManager();
+  // The state gives the current options (warning settings, output limits,
+  // the development environment's listing), the main source name and the
+  // program tree's cursor; it outlives the manager.
+  explicit MessageManager(const compilerState& state);
+  MessageManager(const MessageManager&) = delete;
+  MessageManager& operator=(const MessageManager&) = delete;
 
   // --- Reporting ---
   void errorAndContinue(const syntax::shortCursor& cursor, const Message& message);
@@ -85,7 +92,10 @@ class MessageManager {
   void updateMaximalSeverity(Severity severity) { maxSeverity_ = maxSeverity(maxSeverity_, severity); }
   bool toBeContinue() const { return maxSeverity_ <= Severity::warning; }
   bool toBeContinue_ifNoExtraErrors(uint32_t count) const { return toBeContinue() || errorCount_ == count; }
+  // Succeeds (true) unless the maximal severity is fatalError.
   bool failIfFatalError() const { return maxSeverity_ != Severity::fatalError; }
+  // Succeeds (true) unless the maximal severity is exactly error: after a
+  // fatal error it succeeds too, so a caller tests failIfFatalError first.
   bool failIfError() const { return maxSeverity_ != Severity::error; }
   static bool isError(Severity s) { return s == Severity::error || s == Severity::fatalError; }
   void fatalErrorHandler(FatalErrorHandler handler) { fatalErrorHandler_ = std::move(handler); }
@@ -112,6 +122,7 @@ class MessageManager {
   void displayMessage(const Msg& msg, TextOutput& stream, const CompilerOptions& options);
   Severity effectiveSeverity(Severity stored, uint32_t code) const;
 
+  const compilerState& state_;
   std::vector<Msg> msgs_;
   std::optional<Msg> current_;
   std::vector<syntax::shortCursor> currentSeeAlso_;
@@ -122,8 +133,5 @@ class MessageManager {
   FatalErrorHandler fatalErrorHandler_;
   ListingSink listingSink_;
 };
-
-// The process's message manager.
-MessageManager& messageMgr();
 
 }  // namespace zrk::compiler

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "compiler/api/syntaxCursor.h"
+#include "foundation/syntaxCursor.h"
 
 namespace zrk {
 

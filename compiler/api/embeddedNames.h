@@ -1,7 +1,7 @@
 // Names the compiler knows without a declaration.
 #pragma once
 
-#include "compiler/parser/symbol.h"
+#include "compiler/api/symbol.h"
 
 namespace zrk::embeddedNames {
 

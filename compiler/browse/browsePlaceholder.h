@@ -5,9 +5,13 @@
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/parser/yTree.h"
 
+namespace zrk::compiler {
+class Compilation;
+}
+
 namespace zrk::compiler::browse {
-inline void register_YTree(const yTree::ySyntaxTree*) {}
-inline void flush_eTree(eCompilationUnit&) {}
-inline void flush_yTree(const yTree::ySyntaxTree*) {}
-inline void clear() {}
+inline void register_YTree(Compilation&, const yTree::ySyntaxTree*) {}
+inline void flush_eTree(Compilation&, eCompilationUnit&) {}
+inline void flush_yTree(Compilation&, const yTree::ySyntaxTree*) {}
+inline void clear(Compilation&) {}
 }  // namespace zrk::compiler::browse

@@ -1,36 +1,11 @@
 #include "compiler/compiler/compiledFileList.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
-#include <vector>
 
-#include "compiler/Support/compilerState.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilerDriver.h"
-#include "compiler/compiler/recycleStock.h"
+#include "compiler/compiler/compilation.h"
 
-namespace zrk::compiler::compiledFileList {
+namespace zrk::compiler {
 namespace {
-
-struct IncludedAt {
-  std::u16string included;  // lower-cased normalised full name
-  syntax::shortCursor cursor;
-};
-
-struct FileList {
-  std::set<std::u16string> processedFiles;
-  std::map<std::u16string, std::u16string> notProcessedFiles;  // the queue
-  // Whole run.
-  std::map<std::u16string, std::u16string> mapFullFileName2originalName;
-  std::map<std::u16string, std::u16string> searchName2fullName;
-  std::map<std::u16string, std::vector<IncludedAt>> includesMap;  // newest first
-};
-
-FileList& list() {
-  static FileList l;
-  return l;
-}
 
 std::u16string searchName(std::u16string_view name) { return recycleStock::_fileName2SearchName(name); }
 
@@ -38,59 +13,65 @@ std::u16string sourceFileNameOf(const syntax::shortCursor& cursor) {
   return cursor.file ? cursor.file->fileName() : u"";
 }
 
-bool _checkDuplicatedFileInclusion(const syntax::shortCursor& cursor, std::u16string_view name,
-                                   const fileRoutines::inclusionFileExistCheckResult& result, bool isBinary) {
+}  // namespace
+
+bool compiledFileList::_checkDuplicatedFileInclusion(const syntax::shortCursor& cursor, std::u16string_view name,
+                                                     const fileRoutines::inclusionFileExistCheckResult& result,
+                                                     bool isBinary) {
   using Kind = fileRoutines::inclusionFileExistCheckResult::Kind;
   if (isBinary || result.kind == Kind::notExist) return false;
-  std::u16string includer = searchName(fileRoutines::_normalizeFileName(driver::currentSourceName()));
+  std::u16string includer = searchName(fileRoutines::_normalizeFileName(c_.driver.currentSourceName));
   std::u16string included = searchName(fileRoutines::_normalizeFileName(result.name));
-  auto& entries = list().includesMap[includer];
-  auto previous = std::find_if(entries.begin(), entries.end(), [&](const IncludedAt& e) { return e.included == included; });
+  auto& entries = includesMap_[includer];
+  auto previous =
+      std::find_if(entries.begin(), entries.end(), [&](const IncludedAt& e) { return e.included == included; });
   if (previous != entries.end()) {
-    messageMgr().warning(cursor, message(MessageKind::duplicatedFileInclusion, {std::u16string(name)}));
-    messageMgr().seeAlso(previous->cursor);
+    c_.messages.warning(cursor, message(MessageKind::duplicatedFileInclusion, {std::u16string(name)}));
+    c_.messages.seeAlso(previous->cursor);
     return true;
   }
   entries.insert(entries.begin(), IncludedAt{included, cursor});
   return false;
 }
 
-void updateIncludesDB(const syntax::shortCursor& cursor, std::u16string_view fullName) {
-  recycleStock::setFile2includes(sourceFileNameOf(cursor), fullName, cursor);
+void compiledFileList::updateIncludesDB(const syntax::shortCursor& cursor, std::u16string_view fullName) {
+  c_.recycling.setFile2includes(sourceFileNameOf(cursor), fullName, cursor);
 }
 
-void updateOriginAndFullNamesDB(std::u16string_view fullName, std::u16string_view name) {
-  list().mapFullFileName2originalName.try_emplace(searchName(fullName), name);
-  list().searchName2fullName.try_emplace(searchName(fullName), fullName);
+void compiledFileList::updateOriginAndFullNamesDB(std::u16string_view fullName, std::u16string_view name) {
+  mapFullFileName2originalName_.try_emplace(searchName(fullName), name);
+  searchName2fullName_.try_emplace(searchName(fullName), fullName);
 }
 
-bool isFileProcessedInLastBuilds(std::u16string_view fullName) {
-  return !recycleStock::_file2includes_nd(fullName).empty() || !recycleStock::_file2scopes_nd(fullName).empty();
+bool compiledFileList::isFileProcessedInLastBuilds(std::u16string_view fullName) const {
+  return !c_.recycling._file2includes_nd(fullName).empty() || !c_.recycling._file2scopes_nd(fullName).empty();
 }
 
 // Depth-first pre-order over file and what it includes, each file once.
-void _getTransitiveIncludes(const std::u16string& file, std::set<std::u16string>& visited,
-                            const std::function<void(const std::u16string&)>& produce) {
+void compiledFileList::_getTransitiveIncludes(const std::u16string& file, std::set<std::u16string>& visited,
+                                              const std::function<void(const std::u16string&)>& produce) const {
   visited.insert(file);
   produce(file);
-  for (const recycleStock::fileCursor& included : recycleStock::_file2includes_nd(file))
+  for (const recycleStock::fileCursor& included : c_.recycling._file2includes_nd(file))
     if (!visited.count(included.fileName)) _getTransitiveIncludes(included.fileName, visited, produce);
 }
 
-void recycleOrAddToList(const std::u16string& fullName, std::u16string_view originalName, eCompilationUnit& unit) {
+void compiledFileList::recycleOrAddToList(const std::u16string& fullName, std::u16string_view originalName,
+                                          eCompilationUnit& unit) {
   if (!isFileProcessedInLastBuilds(fullName)) {
-    list().notProcessedFiles[searchName(fullName)] = originalName;
+    notProcessedFiles_[searchName(fullName)] = originalName;
     return;
   }
   std::set<std::u16string> visited;
   _getTransitiveIncludes(fullName, visited, [&](const std::u16string& file) {
-    if (!list().processedFiles.insert(searchName(file)).second) return;
-    for (const auto& scope : recycleStock::_file2scopes_nd(file)) unit.refreshRecycledScope(scope);
+    if (!processedFiles_.insert(searchName(file)).second) return;
+    for (const auto& scope : c_.recycling._file2scopes_nd(file)) unit.refreshRecycledScope(scope);
   });
 }
 
-void addIncludeFile_internal(std::u16string_view name, const syntax::shortCursor& cursor,
-                             const fileRoutines::inclusionFileExistCheckResult& result, eCompilationUnit& unit) {
+void compiledFileList::addIncludeFile_internal(std::u16string_view name, const syntax::shortCursor& cursor,
+                                               const fileRoutines::inclusionFileExistCheckResult& result,
+                                               eCompilationUnit& unit) {
   using Kind = fileRoutines::inclusionFileExistCheckResult::Kind;
   if (result.kind == Kind::notExist) return;
   if (result.kind == Kind::alreadyProcessed) {
@@ -100,66 +81,63 @@ void addIncludeFile_internal(std::u16string_view name, const syntax::shortCursor
   updateOriginAndFullNamesDB(result.name, name);
   updateIncludesDB(cursor, result.name);
   std::u16string key = searchName(result.name);
-  if (list().processedFiles.count(key) || list().notProcessedFiles.count(key)) return;
+  if (processedFiles_.count(key) || notProcessedFiles_.count(key)) return;
   recycleOrAddToList(result.name, name, unit);
 }
 
-}  // namespace
-
-bool isNotEmpty() { return !list().notProcessedFiles.empty(); }
-
-std::optional<NextFile> tryGetNextFile() {
-  auto& queue = list().notProcessedFiles;
-  if (queue.empty()) return std::nullopt;
-  auto first = queue.begin();
+std::optional<compiledFileList::NextFile> compiledFileList::tryGetNextFile() {
+  if (notProcessedFiles_.empty()) return std::nullopt;
+  auto first = notProcessedFiles_.begin();
   NextFile next{first->first, first->second, realFileName(first->first)};
-  queue.erase(first);
-  list().processedFiles.insert(next.searchName);
+  notProcessedFiles_.erase(first);
+  processedFiles_.insert(next.searchName);
   return next;
 }
 
-void addIncludeFile(const syntax::shortCursor& cursor, std::u16string_view fileName, eCompilationUnit& unit) {
+void compiledFileList::addIncludeFile(const syntax::shortCursor& cursor, std::u16string_view fileName,
+                                      eCompilationUnit& unit) {
   std::u16string name = fileRoutines::_normalizeFileName(fileName);
-  auto result = fileRoutines::_checkExistInclusionFile(name, cursor);
+  auto result = c_.files._checkExistInclusionFile(name, cursor);
   reportAboutFileInclusion_IfNeed(cursor, name, result, false);
   addIncludeFile_internal(name, cursor, result, unit);
 }
 
-void reportAboutFileInclusion_IfNeed(const syntax::shortCursor& cursor, std::u16string_view fileName,
-                                     const fileRoutines::inclusionFileExistCheckResult& result, bool isBinary) {
+void compiledFileList::reportAboutFileInclusion_IfNeed(const syntax::shortCursor& cursor, std::u16string_view fileName,
+                                                       const fileRoutines::inclusionFileExistCheckResult& result,
+                                                       bool isBinary) {
   if (_checkDuplicatedFileInclusion(cursor, fileName, result, isBinary)) return;
-  const CompilerOptions& options = compilerState::options();
+  const CompilerOptions& options = c_.state.options();
   // The development environment's listing has no include records yet.
   if (!options.isListingInclude() || options.isHxwlisting()) return;
   if (result.kind == fileRoutines::inclusionFileExistCheckResult::Kind::fullName)
-    messageMgr().information(cursor, message(MessageKind::includeInformation, {result.name}));
+    c_.messages.information(cursor, message(MessageKind::includeInformation, {result.name}));
 }
 
-void refresh() {
-  list().processedFiles.clear();
-  list().notProcessedFiles.clear();
+void compiledFileList::refresh() {
+  processedFiles_.clear();
+  notProcessedFiles_.clear();
 }
 
-void storeRecycleData(eCompilationUnit& unit, bool withoutErrors) {
-  list().processedFiles.clear();
+void compiledFileList::storeRecycleData(eCompilationUnit& unit, bool withoutErrors) {
+  processedFiles_.clear();
   recyclingState state = withoutErrors ? recyclingState::rs_processedOK : recyclingState::rs_processedMayBeWithErrors;
   unit._getScopeDeclarationNew_nd([&](const std::shared_ptr<eScope>& scope) {
     scope->state = state;
     if (scope->isEmbeddedScopeOrPredefinedObjectInterface()) return;
     std::u16string file = sourceFileNameOf(scope->cursor);
-    const auto& known = recycleStock::_file2scopes_nd(file);
-    if (std::find(known.begin(), known.end(), scope) == known.end()) recycleStock::setFile2scopes(file, scope);
+    const auto& known = c_.recycling._file2scopes_nd(file);
+    if (std::find(known.begin(), known.end(), scope) == known.end()) c_.recycling.setFile2scopes(file, scope);
   });
 }
 
-std::u16string _getOriginalFileNameByFullName(std::u16string_view fullName) {
-  auto it = list().mapFullFileName2originalName.find(searchName(fullName));
-  return it == list().mapFullFileName2originalName.end() ? std::u16string(fullName) : it->second;
+std::u16string compiledFileList::_getOriginalFileNameByFullName(std::u16string_view fullName) const {
+  auto it = mapFullFileName2originalName_.find(searchName(fullName));
+  return it == mapFullFileName2originalName_.end() ? std::u16string(fullName) : it->second;
 }
 
-std::u16string realFileName(std::u16string_view name) {
-  auto it = list().searchName2fullName.find(searchName(name));
-  return it == list().searchName2fullName.end() ? std::u16string(name) : it->second;
+std::u16string compiledFileList::realFileName(std::u16string_view name) const {
+  auto it = searchName2fullName_.find(searchName(name));
+  return it == searchName2fullName_.end() ? std::u16string(name) : it->second;
 }
 
-}  // namespace zrk::compiler::compiledFileList
+}  // namespace zrk::compiler

@@ -8,13 +8,8 @@
 #include <fstream>
 #include <thread>
 
-#include "compiler/Support/compilerLog.h"
-#include "compiler/Support/compilerState.h"
-#include "compiler/Support/messageMgr.h"
 #include "compiler/api/basicTypes.h"
-#include "compiler/compiler/compilerDriver.h"
-#include "compiler/compiler/driverState.h"
-#include "compiler/compiler/fileRoutines.h"
+#include "compiler/compiler/compilation.h"
 #include "compiler/compiler/listingOutput.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
@@ -38,74 +33,69 @@ std::u16string localDateAndTime() {
                      local.tm_hour, local.tm_min, local.tm_sec, int(millis));
 }
 
-void printDiagnosticTimeCSV(int retries) {
+void printDiagnosticTimeCSV(Compilation& c, int retries) {
   std::u16string error;
   auto file = FileOutput::create(statisticsFileName, error, true);
   if (!file) {
     if (retries > 0) {
       std::this_thread::yield();
-      return printDiagnosticTimeCSV(retries - 1);
+      return printDiagnosticTimeCSV(c, retries - 1);
     }
     throw Exception(u"compiler::statisticsFileNotOpened", error).with(extraName::fileName, statisticsFileName);
   }
   // "%s;%s %s;%d": main file, local date and time, lines parsed.
   std::u16string prefix =
-      zrk::format(u"%s;%s;%u", path::fileName(state().lastMainSourceName), localDateAndTime(), state().totalLines);
-  state().timeProfile.printToCsvAndReset(*file, prefix);
+      zrk::format(u"%s;%s;%u", path::fileName(c.driver.lastMainSourceName), localDateAndTime(), c.driver.totalLines);
+  c.driver.timeProfile.printToCsvAndReset(*file, prefix);
 }
 
 double secondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 }  // namespace
 
-void init() {
-  state().listing = std::make_unique<ConsoleOutput>();
-  fileRoutines::init();
+TextOutput& listing(Compilation& c) {
+  if (!c.driver.listing) c.driver.listing = std::make_unique<ConsoleOutput>();
+  return *c.driver.listing;
 }
 
-TextOutput& listing() {
-  if (!state().listing) state().listing = std::make_unique<ConsoleOutput>();
-  return *state().listing;
-}
-
-void maybeResetListing(const CompilerOptions& options) {
+void maybeResetListing(Compilation& c, const CompilerOptions& options) {
   const std::u16string& name = options.getListingFile();
   if (!name.empty()) {
     std::u16string error;
     if (auto file = FileOutput::create(name, error)) {
-      state().listing = std::move(file);
+      c.driver.listing = std::move(file);
     } else {
-      messageMgr().fatalErrorWithCursor(basicTypes::predefinedShortCursor,
-                                        message(MessageKind::fileError, {name, u"Open", error}));
+      c.messages.fatalErrorWithCursor(basicTypes::predefinedShortCursor,
+                                      message(MessageKind::fileError, {name, u"Open", error}));
     }
   }
-  listing().setCodePage(options.isListingUnicode() ? codePageUtf8 : codePageAnsi);
+  listing(c).setCodePage(options.isListingUnicode() ? codePageUtf8 : codePageAnsi);
 }
 
-void profileInit(const CompilerOptions& options) {
-  if (options.isDiagnosticTime() || options.isDiagnosticTimeCSV()) state().timeProfile.start();
+void profileInit(Compilation& c, const CompilerOptions& options) {
+  if (options.isDiagnosticTime() || options.isDiagnosticTimeCSV()) c.driver.timeProfile.start();
 }
 
-void close() {
-  listing().flush();
-  state().listing.reset();
+void close(Compilation& c) {
+  listing(c).flush();
+  c.driver.listing.reset();
 }
 
-void printProfile() {
-  const CompilerOptions& options = compilerState::options();
-  if (options.isDiagnosticTime()) state().timeProfile.printAndReset(listing());
-  if (options.isDiagnosticTimeCSV()) printDiagnosticTimeCSV(5);
+void printProfile(Compilation& c) {
+  const CompilerOptions& options = c.state.options();
+  if (options.isDiagnosticTime()) c.driver.timeProfile.printAndReset(listing(c));
+  if (options.isDiagnosticTimeCSV()) printDiagnosticTimeCSV(c, 5);
 }
 
-std::u16string getDumpFileName() {
-  std::u16string name = path::replaceExtension(path::fileName(compilerState::mainSourceName()), u"dump");
-  return path::combine(compilerState::options().objectDirectory(), name);
+std::u16string getDumpFileName(const Compilation& c) {
+  std::u16string name = path::replaceExtension(path::fileName(c.state.mainSourceName()), u"dump");
+  return path::combine(c.state.options().objectDirectory(), name);
 }
 
-Message fatalErrorHandler(const std::exception_ptr& exception) {
+Message fatalErrorHandler(Compilation& c, const std::exception_ptr& exception) {
   std::u16string text = MessageManager::exception2string(exception);
-  if (compilerState::options().isHxwlisting()) {
-    std::u16string name = getDumpFileName();
+  if (c.state.options().isHxwlisting()) {
+    std::u16string name = getDumpFileName(c);
     std::ofstream dump(path::hostPath(name), std::ios::binary);
     dump << toUtf8Lossy(text);
     dump.flush();
@@ -114,60 +104,60 @@ Message fatalErrorHandler(const std::exception_ptr& exception) {
   return message(MessageKind::internalError, {text});
 }
 
-void profileTimeStart(std::u16string_view name) {
-  if (state().timeProfile.isRunning()) state().runningTimers[std::u16string(name)] = Clock::now();
+void profileTimeStart(Compilation& c, std::u16string_view name) {
+  if (c.driver.timeProfile.isRunning()) c.driver.runningTimers[std::u16string(name)] = Clock::now();
 }
 
-void profileTimeStop(std::u16string_view name) {
-  auto it = state().runningTimers.find(std::u16string(name));
-  if (it == state().runningTimers.end()) return;
-  state().timeProfile.record(name, secondsSince(it->second));
-  state().runningTimers.erase(it);
+void profileTimeStop(Compilation& c, std::u16string_view name) {
+  auto it = c.driver.runningTimers.find(std::u16string(name));
+  if (it == c.driver.runningTimers.end()) return;
+  c.driver.timeProfile.record(name, secondsSince(it->second));
+  c.driver.runningTimers.erase(it);
 }
 
-void statisticsStart() {
-  if (!compilerState::options().isListingStatistics()) return;
-  state().startTime = Clock::now();
-  if (!state().startTime0) state().startTime0 = state().startTime;
+void statisticsStart(Compilation& c) {
+  if (!c.state.options().isListingStatistics()) return;
+  c.driver.startTime = Clock::now();
+  if (!c.driver.startTime0) c.driver.startTime0 = c.driver.startTime;
 }
 
-void statisticsEnd() {
-  DriverState& s = state();
+void statisticsEnd(Compilation& c) {
+  DriverState& s = c.driver;
   if (!s.startTime) return;
   double e1 = secondsSince(*s.startTime);
   if (e1 == 0) return;
   uint32_t lps = uint32_t(std::llround(s.totalLines / e1));
   // The development environment's listing would take the lines and the
   // milliseconds since the first file; its records are not built yet.
-  if (!compilerState::options().isHxwlisting())
-    listing().write(zrk::format(u"Compiled %u lines in %.3f sec (%u lines per second)\n", s.totalLines, e1, lps));
+  if (!c.state.options().isHxwlisting())
+    listing(c).write(zrk::format(u"Compiled %u lines in %.3f sec (%u lines per second)\n", s.totalLines, e1, lps));
 }
 
-void logOn() {
-  const CompilerOptions& options = compilerState::options();
+void logOn(Compilation& c) {
+  const CompilerOptions& options = c.state.options();
   if (!options.isDiagnosticLog()) return;
   std::u16string name = path::combine(
-      options.objectDirectory(), path::replaceExtension(path::fileName(compilerState::mainSourceName()), u"diaglog"));
-  fileRoutines::ensureDirectory(options.objectDirectory());
+      options.objectDirectory(), path::replaceExtension(path::fileName(c.state.mainSourceName()), u"diaglog"));
+  c.files.ensureDirectory(options.objectDirectory());
   std::u16string error;
   std::unique_ptr<FileOutput> file = FileOutput::create(name, error);
   if (!file) throw Exception(u"compiler::logOn", error).with(extraName::fileName, name);
-  compilerLog::on(std::move(file));
+  c.log.on(std::move(file));
 }
 
-void logOff() { compilerLog::off(); }
+void logOff(Compilation& c) { c.log.off(); }
 
-void writeCompilingFile(std::u16string_view fileName) {
-  const CompilerOptions& options = compilerState::options();
+void writeCompilingFile(Compilation& c, std::u16string_view fileName) {
+  const CompilerOptions& options = c.state.options();
   // The development environment's listing records the module itself.
   if (options.isHxwlisting() || options.isListingNone()) return;
-  listing().write(zrk::format(u"Compiling file '%s'\n", fileName));
+  listing(c).write(zrk::format(u"Compiling file '%s'\n", fileName));
 }
 
-void ide_compilingFile(bool isBegin, std::u16string_view fileName) {
-  CompilerOptions& options = compilerState::options();
+void ide_compilingFile(Compilation& c, bool isBegin, std::u16string_view fileName) {
+  CompilerOptions& options = c.state.options();
   if (!options.isHxwlisting()) return;
-  DriverState& s = state();
+  DriverState& s = c.driver;
   if (s.comunicationWindow == 0) {
     if (options.ideCommunication().empty()) return;
     s.comunicationWindow =
@@ -177,10 +167,10 @@ void ide_compilingFile(bool isBegin, std::u16string_view fileName) {
       return;
     }
   }
-  sendData2IDE(isBegin, fileName);
+  sendData2IDE(c, isBegin, fileName);
 }
 
-void sendData2IDE(bool isBegin, std::u16string_view text) {
+void sendData2IDE(Compilation& c, bool isBegin, std::u16string_view text) {
   platform::CopyData record{isBegin ? platform::ideFileBegin : platform::ideFileEnd,
                             uint32_t((text.size() + 1) * 2), {}};
   record.data.resize(record.cbData);
@@ -188,7 +178,7 @@ void sendData2IDE(bool isBegin, std::u16string_view text) {
     record.data[2 * i] = uint8_t(text[i]);
     record.data[2 * i + 1] = uint8_t(text[i] >> 8);
   }
-  platform::ideWindowLink().sendCopyData(state().comunicationWindow, record);
+  platform::ideWindowLink().sendCopyData(c.driver.comunicationWindow, record);
 }
 
 }  // namespace zrk::compiler::driver

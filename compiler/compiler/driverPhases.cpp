@@ -4,15 +4,9 @@
 
 #include "commonTools/textFileReader.h"
 #include "compiler/Semantics/laterPhasesPlaceholder.h"
-#include "compiler/Support/compilerLog.h"
-#include "compiler/Support/compilerState.h"
-#include "compiler/Support/messageMgr.h"
 #include "compiler/api/basicTypes.h"
 #include "compiler/browse/browsePlaceholder.h"
-#include "compiler/compiler/compiledFileList.h"
-#include "compiler/compiler/compilerDriver.h"
-#include "compiler/compiler/driverState.h"
-#include "compiler/compiler/fileRoutines.h"
+#include "compiler/compiler/compilation.h"
 #include "compiler/parser/yTools.h"
 #include "compiler/y2eTranslator/y2eTranslatorPlaceholder.h"
 #include "foundation/exception.h"
@@ -23,149 +17,152 @@
 namespace zrk::compiler::driver {
 namespace {
 
-const yTree::ySyntaxTree* presentSyntaxTree() {
-  auto& tree = state().syntaxTree;
+const yTree::ySyntaxTree* presentSyntaxTree(const Compilation& c) {
+  auto& tree = c.driver.syntaxTree;
   return tree && tree->root ? tree->root : nullptr;
 }
 
 // A phase that needs the unit while there is none: the run-time error of a
 // single fact without a value, which ends the file fatally.
-eCompilationUnit& unit() {
-  if (!state().semanticTree)
+eCompilationUnit& unit(Compilation& c) {
+  if (!c.driver.semanticTree)
     throw Exception(u"compiler::semanticTree", u"The single fact 'semanticTree' has no value");
-  return *state().semanticTree;
+  return *c.driver.semanticTree;
 }
 
-void registerYTreeSymbolAtlas_IfNeed() {
-  if (!messageMgr().toBeContinue() && isSymbolAtlasRequired() && presentSyntaxTree() &&
-      state().y2eTranslationStarted_fv)
-    browse::register_YTree(presentSyntaxTree());
+void registerYTreeSymbolAtlas_IfNeed(Compilation& c) {
+  if (!c.messages.toBeContinue() && isSymbolAtlasRequired(c) && presentSyntaxTree(c) &&
+      c.driver.y2eTranslationStarted_fv)
+    browse::register_YTree(c, presentSyntaxTree(c));
 }
 
-void onIncludeDirective(const syntax::cursor* at, std::u16string_view fileName, eCompilationUnit& into) {
-  compiledFileList::addIncludeFile(basicTypes::_getShortCursor(at), fileName, into);
+// The translation's include callback: the compiled-file list of c.
+IncludeDirectiveHandler onIncludeDirective(Compilation& c) {
+  return [&c](const syntax::cursor* at, std::u16string_view fileName, eCompilationUnit& into) {
+    c.fileList.addIncludeFile(basicTypes::_getShortCursor(at), fileName, into);
+  };
 }
 
 // The text of the file, or nullopt after reporting why it cannot be read.
-std::optional<std::u16string> tryReadSource_trapped(const std::u16string& name) {
+std::optional<std::u16string> tryReadSource_trapped(Compilation& c, const std::u16string& name) {
   if (name.empty()) return std::nullopt;
-  std::u16string realName = compiledFileList::realFileName(name);
+  std::u16string realName = c.fileList.realFileName(name);
   try {
-    browse_setFingerprint(fileRoutines::_getFileNameForSymbolAtlas(realName));
-    return readTextFile(compilerState::options().redirect(realName));
+    browse_setFingerprint(c, fileRoutines::_getFileNameForSymbolAtlas(realName));
+    return readTextFile(c.state.options().redirect(realName));
   } catch (const std::exception& e) {
     auto* known = dynamic_cast<const Exception*>(&e);
     std::u16string description = known && known->extra(extraName::errorDescription)
                                      ? std::u16string(*known->extra(extraName::errorDescription))
                                      : fromUtf8Lossy(e.what());
-    messageMgr().errorAndContinue(
-        compilerState::programTreeCursor(),
+    c.messages.errorAndContinue(
+        c.state.programTreeCursor(),
         message(MessageKind::fileError,
-                {name, zrk::format(u"Getting File Info in %s", fileRoutines::currentDirectory()), description}));
+                {name, zrk::format(u"Getting File Info in %s", c.files.currentDirectory()), description}));
     return std::nullopt;
   }
 }
 
-void emptyYTree_ifSyntaxErrorsArePresentInImplementationsOnly(uint32_t errorsBefore) {
-  const yTree::ySyntaxTree* tree = presentSyntaxTree();
-  uint32_t added = messageMgr().errorCount() - errorsBefore;
+void emptyYTree_ifSyntaxErrorsArePresentInImplementationsOnly(Compilation& c, uint32_t errorsBefore) {
+  const yTree::ySyntaxTree* tree = presentSyntaxTree(c);
+  uint32_t added = c.messages.errorCount() - errorsBefore;
   if (!tree || added == 0 || yTree::yTools::maybeHasScopeDeclaration_yUnitList(tree->units)) return;
-  auto* empty = state().syntaxTree->arena->make<yTree::ySyntaxTree>(yTree::ySyntaxTree{tree->cursor, {}});
-  state().syntaxTree->root = empty;
-  state().implementations_frontEndErrorCount += added;
+  auto* empty = c.driver.syntaxTree->arena->make<yTree::ySyntaxTree>(yTree::ySyntaxTree{tree->cursor, {}});
+  c.driver.syntaxTree->root = empty;
+  c.driver.implementations_frontEndErrorCount += added;
 }
 
-void p01_syntaxTree(bool) {
-  state().syntaxTree.reset();
-  std::u16string name = state().currentSourceName;
-  std::optional<std::u16string> text = tryReadSource_trapped(name);
+void p01_syntaxTree(Compilation& c, bool) {
+  c.driver.syntaxTree.reset();
+  std::u16string name = c.driver.currentSourceName;
+  std::optional<std::u16string> text = tryReadSource_trapped(c, name);
   if (!text) return;
-  uint32_t errorsBefore = messageMgr().errorCount();
+  uint32_t errorsBefore = c.messages.errorCount();
   uint32_t lines = 0;
-  std::u16string realName = compiledFileList::realFileName(name);
-  std::u16string listedName = compiledFileList::_getOriginalFileNameByFullName(name);
-  state().syntaxTree = state().parser->_parse(
+  std::u16string realName = c.fileList.realFileName(name);
+  std::u16string listedName = c.fileList._getOriginalFileNameByFullName(name);
+  c.driver.syntaxTree = c.driver.parser->_parse(
       realName, listedName, text->c_str(),
-      [](uint32_t code, yTree::cursor* at, std::u16string_view message, std::u16string_view extra) {
-        parserError(code, at, message, extra);
+      [&c](uint32_t code, yTree::cursor* at, std::u16string_view message, std::u16string_view extra) {
+        parserError(c, code, at, message, extra);
       },
       false, lines);
-  if (state().totalLines > std::numeric_limits<uint32_t>::max() - lines)
+  if (c.driver.totalLines > std::numeric_limits<uint32_t>::max() - lines)
     throw Exception(u"compiler::totalLines", u"Integer overflow");
-  state().totalLines += lines;
-  registerYTreeSymbolAtlas_IfNeed();
-  emptyYTree_ifSyntaxErrorsArePresentInImplementationsOnly(errorsBefore);
+  c.driver.totalLines += lines;
+  registerYTreeSymbolAtlas_IfNeed(c);
+  emptyYTree_ifSyntaxErrorsArePresentInImplementationsOnly(c, errorsBefore);
 }
 
-void p02_syntaxTreeCheck(bool) {
-  if (const yTree::ySyntaxTree* tree = presentSyntaxTree()) {
-    yTreeChecker::checkSyntaxTree(tree);
-    registerYTreeSymbolAtlas_IfNeed();
+void p02_syntaxTreeCheck(Compilation& c, bool) {
+  if (const yTree::ySyntaxTree* tree = presentSyntaxTree(c)) {
+    yTreeChecker::checkSyntaxTree(c, tree);
+    registerYTreeSymbolAtlas_IfNeed(c);
   }
 }
 
-void translateYTree() {
-  DriverState& s = state();
-  const yTree::ySyntaxTree* tree = presentSyntaxTree();
+void translateYTree(Compilation& c) {
+  DriverState& s = c.driver;
+  const yTree::ySyntaxTree* tree = presentSyntaxTree(c);
   if (!tree) throw Exception(u"compiler::syntaxTree", u"The single fact 'syntaxTree' has no value");
   if (s.y2eTranslationStarted_fv) {
-    y2eTranslator::y2e_Translate_addition(tree, unit(), onIncludeDirective);
+    y2eTranslator::y2e_Translate_addition(c, tree, unit(c), onIncludeDirective(c));
     return;
   }
   s.y2eTranslationStarted_fv = true;
   if (!s.semanticTree)
-    s.semanticTree = y2eTranslator::_y2e_CreateAndTranslate(tree, onIncludeDirective);
+    s.semanticTree = y2eTranslator::_y2e_CreateAndTranslate(c, tree, onIncludeDirective(c));
   else
-    y2eTranslator::y2e_Translate_onRecycling(tree, *s.semanticTree, onIncludeDirective);
+    y2eTranslator::y2e_Translate_onRecycling(c, tree, *s.semanticTree, onIncludeDirective(c));
 }
 
-void p03_semanticTree(bool) {
-  translateYTree();
-  state().syntaxTree.reset();
-  if (compiledFileList::isNotEmpty()) {
-    state().phasesRestartFlag = continueOrRestart::restart;
+void p03_semanticTree(Compilation& c, bool) {
+  translateYTree(c);
+  c.driver.syntaxTree.reset();
+  if (c.fileList.isNotEmpty()) {
+    c.driver.phasesRestartFlag = continueOrRestart::restart;
     return;
   }
-  while (conditionalBlocksStorage::y2eTranslateOneBlock_det(unit()))
-    if (compiledFileList::isNotEmpty()) {
-      state().phasesRestartFlag = continueOrRestart::restart;
+  while (conditionalBlocksStorage::y2eTranslateOneBlock_det(c, unit(c)))
+    if (c.fileList.isNotEmpty()) {
+      c.driver.phasesRestartFlag = continueOrRestart::restart;
       return;
     }
 }
 
-void p04_semanticAnalyser(bool implementationsStep) {
-  state().syntaxTree.reset();
-  semanticsAnalysis::semanticAnalyser(unit(), implementationsStep);
-  if (!implementationsStep && messageMgr().toBeContinue()) zar2c::generateHeaders(unit());
+void p04_semanticAnalyser(Compilation& c, bool implementationsStep) {
+  c.driver.syntaxTree.reset();
+  semanticsAnalysis::semanticAnalyser(c, unit(c), implementationsStep);
+  if (!implementationsStep && c.messages.toBeContinue()) zar2c::generateHeaders(c, unit(c));
 }
 
-void p05_boxDeclaration(bool step) { boxDeclaration::boxDeclaration(unit(), step); }
-void p06_bindAnalyze(bool step) { bindAnalysis::bindAnalyze(unit(), step); }
-void p07_typeAnalyze(bool step) { typeAnalysis::typeAnalyze(unit(), step); }
-void p08_normalize(bool step) { normalize::normalize(unit(), step); }
-void p09_modeAnalyze(bool) { modeAnalysis::modeAnalyze(unit()); }
-void p10_bindAnalyze2(bool) { bindAnalysis2::bindAnalyze2(unit()); }
-void p11_normalize2(bool step) { normalize2::normalize2(unit(), step); }
-void p12_optimization1(bool) { optimization1::optimize(unit()); }
-void p13_tailCallAnalyze(bool) { tailCallAnalysis::tailCallAnalyze(unit()); }
-void p14_internalCheck(bool step) {
-  if (compilerLog::isOn()) internalCheck::check(unit(), step);
+void p05_boxDeclaration(Compilation& c, bool step) { boxDeclaration::boxDeclaration(c, unit(c), step); }
+void p06_bindAnalyze(Compilation& c, bool step) { bindAnalysis::bindAnalyze(c, unit(c), step); }
+void p07_typeAnalyze(Compilation& c, bool step) { typeAnalysis::typeAnalyze(c, unit(c), step); }
+void p08_normalize(Compilation& c, bool step) { normalize::normalize(c, unit(c), step); }
+void p09_modeAnalyze(Compilation& c, bool) { modeAnalysis::modeAnalyze(c, unit(c)); }
+void p10_bindAnalyze2(Compilation& c, bool) { bindAnalysis2::bindAnalyze2(c, unit(c)); }
+void p11_normalize2(Compilation& c, bool step) { normalize2::normalize2(c, unit(c), step); }
+void p12_optimization1(Compilation& c, bool) { optimization1::optimize(c, unit(c)); }
+void p13_tailCallAnalyze(Compilation& c, bool) { tailCallAnalysis::tailCallAnalyze(c, unit(c)); }
+void p14_internalCheck(Compilation& c, bool step) {
+  if (c.log.isOn()) internalCheck::check(c, unit(c), step);
 }
-void p15_preGenerationCheck(bool step) { preGenerationCheck::check(unit(), step); }
-void p16_codesGeneration(bool step) { generation::generate(unit(), step); }
+void p15_preGenerationCheck(Compilation& c, bool step) { preGenerationCheck::check(c, unit(c), step); }
+void p16_codesGeneration(Compilation& c, bool step) { generation::generate(c, unit(c), step); }
 
-void p17_symbolAtlas(bool) {
-  if (!isSymbolAtlasRequired()) return;
-  if (state().y2eTranslationStarted_fv && state().semanticTree)
-    browse::flush_eTree(*state().semanticTree);
-  else if (const yTree::ySyntaxTree* tree = presentSyntaxTree())
-    browse::flush_yTree(tree);
-  browse::clear();
+void p17_symbolAtlas(Compilation& c, bool) {
+  if (!isSymbolAtlasRequired(c)) return;
+  if (c.driver.y2eTranslationStarted_fv && c.driver.semanticTree)
+    browse::flush_eTree(c, *c.driver.semanticTree);
+  else if (const yTree::ySyntaxTree* tree = presentSyntaxTree(c))
+    browse::flush_yTree(c, tree);
+  browse::clear(c);
 }
 
 }  // namespace
 
-PhaseRow phaseTable[16] = {
+const PhaseTable defaultPhaseTable = {{
     {1, u"Syntax Tree", p01_syntaxTree},
     {2, u"Syntax Tree Check", p02_syntaxTreeCheck},
     {3, u"Semantic Tree", p03_semanticTree},
@@ -182,11 +179,11 @@ PhaseRow phaseTable[16] = {
     {14, u"Internal Check", p14_internalCheck},
     {15, u"Pre-Generation Check", p15_preGenerationCheck},
     {16, u"Codes Generation", p16_codesGeneration},
-};
+}};
 const PhaseRow browsePhase{17, u"Browse Info Generation", p17_symbolAtlas};
 
-bool isSymbolAtlasRequired() {
-  return compilerState::isDebugFull() && compilerState::options().isGoodDebugDirectory();
+bool isSymbolAtlasRequired(const Compilation& c) {
+  return c.state.isDebugFull() && c.state.options().isGoodDebugDirectory();
 }
 
 Message parserMessage(uint32_t code, std::u16string_view text, std::u16string_view extra) {
@@ -212,8 +209,9 @@ Message parserMessage(uint32_t code, std::u16string_view text, std::u16string_vi
   }
 }
 
-void parserError(uint32_t code, const syntax::cursor* at, std::u16string_view text, std::u16string_view extra) {
-  messageMgr().errorAndContinue(basicTypes::_getShortCursor(at), parserMessage(code, text, extra));
+void parserError(Compilation& c, uint32_t code, const syntax::cursor* at, std::u16string_view text,
+                 std::u16string_view extra) {
+  c.messages.errorAndContinue(basicTypes::_getShortCursor(at), parserMessage(code, text, extra));
 }
 
 }  // namespace zrk::compiler::driver

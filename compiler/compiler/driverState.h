@@ -1,9 +1,10 @@
-// The class state of the compiler driver, shared by its files
-// (compilerDriver.cpp: the step and phase loop; driverPhases.cpp: the phase
-// entries; driverListing.cpp: listing, statistics, log, timing and the link
-// to the development environment). Not for other modules: they use
-// compilerDriver.h.
+// The driver's state in one compilation (Compilation::driver): what the
+// driver's files share (compilerDriver.cpp: the step and phase loop;
+// driverPhases.cpp: the phase entries; driverListing.cpp: listing,
+// statistics, log, timing and the link to the development environment)
+// and what the phases read (the current file, the unit, the listing).
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -14,6 +15,7 @@
 #include "commonTools/textOutput.h"
 #include "compiler/Support/message.h"
 #include "compiler/compiler/compilerDriver.h"
+#include "compiler/compiler/listingOutput.h"
 #include "compiler/compiler/timeProfile.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/parser/zrkParser.h"
@@ -23,9 +25,19 @@ namespace zrk::compiler::driver {
 
 enum class continueOrRestart { continue_, restart };
 
+struct PhaseRow {
+  int no;
+  std::u16string_view name;
+  PhaseEntry entry;
+};
+// The sixteen phases of the steps, in order; phase 17 runs apart.
+using PhaseTable = std::array<PhaseRow, 16>;
+extern const PhaseTable defaultPhaseTable;
+extern const PhaseRow browsePhase;
+
 struct DriverState {
   // Listing and diagnostics.
-  std::unique_ptr<TextOutput> listing;
+  std::unique_ptr<TextOutput> listing = std::make_unique<ConsoleOutput>();
   TimeProfile timeProfile;
   std::map<std::u16string, std::chrono::steady_clock::time_point> runningTimers;
   std::optional<std::chrono::steady_clock::time_point> startTime0, startTime;
@@ -35,7 +47,8 @@ struct DriverState {
   std::u16string lastMainSourceName;
   platform::WindowHandle comunicationWindow = 0;
 
-  // The file the phases work on.
+  // The file the phases work on (the main file or an included file, under
+  // its search name) and its tree; the unit, kept for the whole compilation.
   std::u16string currentSourceName;
   std::u16string currentSourceNameOrigin;
   std::optional<SyntaxTree> syntaxTree;
@@ -44,41 +57,40 @@ struct DriverState {
   continueOrRestart phasesRestartFlag = continueOrRestart::continue_;
   uint32_t includeFile_savedErrorCount = 0;
 
+  // Fingerprints for the browse information.
+  std::map<std::u16string, uint64_t> fileFingerprintMap;
+  std::optional<uint32_t> compactFingerprint_fact;
+
   // Recycling.
   uint32_t semanticTree_savedErrorCount = 0;
   Severity savedMaximalSeverity_fv = Severity::information;
   bool prevDeclarationsCompiledWithErrors_fv = false;
   bool currDeclartionsCompiledWithoutErrors_fv = false;
   uint32_t implementations_frontEndErrorCount = 0;
+  // The parser object for every file; the source-file objects it makes live
+  // as long as it does.
   std::unique_ptr<zrkParser> parser = zrkParserDll::_getZrkParser();
-};
 
-DriverState& state();
+  // The phase table of this compilation (tests swap entries).
+  PhaseTable phaseTable = defaultPhaseTable;
+};
 
 // driverPhases.cpp
-struct PhaseRow {
-  int no;
-  std::u16string_view name;
-  PhaseEntry entry;
-};
-// The sixteen phases of the steps, in order; phase 17 runs apart. Tests
-// may swap an entry (compilerDriver.h, replacePhaseEntry).
-extern PhaseRow phaseTable[16];
-extern const PhaseRow browsePhase;
-void parserError(uint32_t code, const syntax::cursor* at, std::u16string_view text, std::u16string_view extra);
-bool isSymbolAtlasRequired();
+void parserError(Compilation& c, uint32_t code, const syntax::cursor* at, std::u16string_view text,
+                 std::u16string_view extra);
+bool isSymbolAtlasRequired(const Compilation& c);
 // The message term for a parser error code.
 Message parserMessage(uint32_t code, std::u16string_view text, std::u16string_view extra);
 
 // driverListing.cpp
-void statisticsStart();
-void statisticsEnd();
-void logOn();
-void logOff();
-void profileTimeStart(std::u16string_view name);
-void profileTimeStop(std::u16string_view name);
-void writeCompilingFile(std::u16string_view fileName);
-void ide_compilingFile(bool isBegin, std::u16string_view fileName);
-void sendData2IDE(bool isBegin, std::u16string_view text);
+void statisticsStart(Compilation& c);
+void statisticsEnd(Compilation& c);
+void logOn(Compilation& c);
+void logOff(Compilation& c);
+void profileTimeStart(Compilation& c, std::u16string_view name);
+void profileTimeStop(Compilation& c, std::u16string_view name);
+void writeCompilingFile(Compilation& c, std::u16string_view fileName);
+void ide_compilingFile(Compilation& c, bool isBegin, std::u16string_view fileName);
+void sendData2IDE(Compilation& c, bool isBegin, std::u16string_view text);
 
 }  // namespace zrk::compiler::driver

@@ -1,53 +1,20 @@
 #include "compiler/compiler/fileRoutines.h"
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <system_error>
 
-#include "compiler/Support/compilerLog.h"
-#include "compiler/Support/compilerState.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/fileRoutinesSupport.h"
-#include "runtime/kernel/symbolTable.h"
+#include "compiler/compiler/compilation.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "platform/fileTime.h"
 #include "platform/process.h"
+#include "runtime/kernel/symbolTable.h"
 
-namespace zrk::compiler::fileRoutines {
+namespace zrk::compiler {
 namespace {
-
-struct FileRoutinesState {
-  fileRoutinesSupport::fileNameExpansionCache expansionCache;
-  fileRoutinesSupport::timeStampWithShortName2FullNameCache fingerprintCache;
-  std::u16string currentDirectory;
-  std::optional<fileRoutinesSupport::dirTree> dirprefix;
-};
-
-FileRoutinesState& state() {
-  static FileRoutinesState s;
-  return s;
-}
-
-std::u16string processCurrentDirectory() {
-  std::error_code error;
-  return path::fromHostPath(std::filesystem::current_path(error).string());
-}
-
-// The include directories to try for name, built into the index at the
-// first request of the run.
-void forEachCandidateDirectory(std::u16string_view name, const std::function<void(const std::u16string&)>& produce) {
-  auto& tree = state().dirprefix;
-  if (!tree) {
-    tree.emplace();
-    const auto& directories = compilerState::options().getIncludeDirectories();
-    for (auto it = directories.rbegin(); it != directories.rend(); ++it) tree->insert(*it, *it);
-  }
-  tree->_get_nd(name, produce);
-}
 
 // name relative to directory when it lies below it; else nullopt.
 std::optional<std::u16string> relativeTo(std::u16string_view name, std::u16string_view directory) {
@@ -61,38 +28,50 @@ std::optional<std::u16string> relativeTo(std::u16string_view name, std::u16strin
 
 }  // namespace
 
-void init() {
-  state().currentDirectory = processCurrentDirectory();
-  reset();
+fileRoutines::fileRoutines(Compilation& compilation, std::u16string currentDirectory)
+    : c_(compilation), currentDirectory_(std::move(currentDirectory)) {}
+
+std::u16string fileRoutines::processCurrentDirectory() {
+  std::error_code error;
+  return path::fromHostPath(std::filesystem::current_path(error).string());
 }
 
-void reset() {
-  state().expansionCache = {};
-  state().fingerprintCache = {};
+void fileRoutines::forEachCandidateDirectory(std::u16string_view name,
+                                             const std::function<void(const std::u16string&)>& produce) {
+  if (!dirprefix_) {
+    dirprefix_.emplace();
+    const auto& directories = c_.state.options().getIncludeDirectories();
+    for (auto it = directories.rbegin(); it != directories.rend(); ++it) dirprefix_->insert(*it, *it);
+  }
+  dirprefix_->_get_nd(name, produce);
 }
 
-const std::u16string& currentDirectory() { return state().currentDirectory; }
+void fileRoutines::reset() {
+  expansionCache_ = {};
+  fingerprintCache_ = {};
+}
 
-inclusionFileExistCheckResult _checkExistInclusionFile(std::u16string_view name, const syntax::shortCursor& cursor) {
+fileRoutines::inclusionFileExistCheckResult fileRoutines::_checkExistInclusionFile(std::u16string_view name,
+                                                                                   const syntax::shortCursor& cursor) {
   using Kind = inclusionFileExistCheckResult::Kind;
-  if (auto cached = state().expansionCache._tryGet(name))
+  if (auto cached = expansionCache_._tryGet(name))
     return {Kind::alreadyProcessed, _normalizeFileName(*cached)};
   std::u16string found = _tryGetExistedFullFileName(name);
   if (found.empty()) {
-    messageMgr().errorAndContinue(cursor, message(MessageKind::fileNotFound, {std::u16string(name)}));
+    c_.messages.errorAndContinue(cursor, message(MessageKind::fileNotFound, {std::u16string(name)}));
     return {Kind::notExist, {}};
   }
   std::u16string full = _normalizeFileName(found);
   uint64_t fingerprint = _getFileFingerprint(full);
-  if (auto same = state().fingerprintCache._tryGetSame(fingerprint, full)) return {Kind::alreadyProcessed, *same};
-  state().fingerprintCache.add(fingerprint, full);
-  state().expansionCache.add(name, full);
+  if (auto same = fingerprintCache_._tryGetSame(fingerprint, full)) return {Kind::alreadyProcessed, *same};
+  fingerprintCache_.add(fingerprint, full);
+  expansionCache_.add(name, full);
   return {Kind::fullName, full};
 }
 
-std::u16string _tryGetExistedFullFileName(std::u16string_view name) {
+std::u16string fileRoutines::_tryGetExistedFullFileName(std::u16string_view name) {
   if (path::isAbsolute(name) && existExactFile(name)) return std::u16string(name);
-  if (compilerState::options().getIncludeDirectories().empty()) {
+  if (c_.state.options().getIncludeDirectories().empty()) {
     std::u16string full = _getFullName(name);
     return existExactFile(full) ? full : std::u16string();
   }
@@ -105,17 +84,18 @@ std::u16string _tryGetExistedFullFileName(std::u16string_view name) {
   return found;
 }
 
-bool existExactFile(std::u16string_view name) {
+bool fileRoutines::existExactFile(std::u16string_view name) {
   auto attributes = platform::getFileAttributes(name);
   return attributes && !(attributes->attributes & platform::fileAttribute::directory);
 }
 
-std::u16string _getFullName(std::u16string_view name) {
+std::u16string fileRoutines::_getFullName(std::u16string_view name) const {
   if (path::isAbsolute(name)) return std::u16string(name);
-  return path::combine(state().currentDirectory, name);
+  return path::combine(currentDirectory_, name);
 }
 
-uint64_t fingerprintOf(uint64_t creationTime, uint64_t lastWriteTime, uint64_t size, std::u16string_view name) {
+uint64_t fileRoutines::fingerprintOf(uint64_t creationTime, uint64_t lastWriteTime, uint64_t size,
+                                     std::u16string_view name) {
   auto lo = [](uint64_t v) { return uint32_t(v); };
   auto hi = [](uint64_t v) { return uint32_t(v >> 32); };
   uint32_t h = ZRK::RunTime::hashUnits(path::lowerName(path::fileName(name)));
@@ -124,7 +104,7 @@ uint64_t fingerprintOf(uint64_t creationTime, uint64_t lastWriteTime, uint64_t s
   return (uint64_t(high) << 32) | low;
 }
 
-uint64_t _getFileFingerprint(std::u16string_view name) {
+uint64_t fileRoutines::_getFileFingerprint(std::u16string_view name) {
   auto attributes = platform::getFileAttributes(name);
   if (!attributes)
     throw Exception(u"fileRoutines::getFileProperties", u"The file cannot be examined")
@@ -132,54 +112,54 @@ uint64_t _getFileFingerprint(std::u16string_view name) {
   return fingerprintOf(attributes->creationTime, attributes->lastWriteTime, attributes->size, name);
 }
 
-std::u16string _getMaybeMangledShortFileName(const CompilerOptions& options, std::u16string_view extension,
-                                             std::u16string_view name) {
+std::u16string fileRoutines::_getMaybeMangledShortFileName(const CompilerOptions& options,
+                                                           std::u16string_view extension, std::u16string_view name) {
   std::u16string base(path::replaceExtension(path::fileName(name), u""));
   if (!options.isHxwlisting()) return base + u"." + std::u16string(extension);
   std::u16string full = _tryGetExistedFullFileName(name);
   if (full.empty()) full = _getFullName(name);
   std::u16string lower = path::lowerName(full);
-  std::u16string reduced = relativeTo(lower, state().currentDirectory).value_or(lower);
+  std::u16string reduced = relativeTo(lower, currentDirectory_).value_or(lower);
   return zrk::format(u"%s.%08x.%s", base, ZRK::RunTime::hashUnits(reduced), extension);
 }
 
-std::u16string _getObjectFileName() {
-  const CompilerOptions& options = compilerState::options();
+std::u16string fileRoutines::_getObjectFileName() {
+  const CompilerOptions& options = c_.state.options();
   return path::combine(options.objectDirectory(),
-                       _getMaybeMangledShortFileName(options, u"obj", compilerState::mainSourceName()));
+                       _getMaybeMangledShortFileName(options, u"obj", c_.state.mainSourceName()));
 }
 
-std::u16string _getDebFileName() {
-  const CompilerOptions& options = compilerState::options();
-  std::u16string name = _getMaybeMangledShortFileName(options, u"deb", compilerState::mainSourceName());
+std::u16string fileRoutines::_getDebFileName() {
+  const CompilerOptions& options = c_.state.options();
+  std::u16string name = _getMaybeMangledShortFileName(options, u"deb", c_.state.mainSourceName());
   if (!options.isGoodDebugDirectory()) return name;
   ensureDirectory(options.getDebugDirectory());
   return path::combine(options.getDebugDirectory(), name);
 }
 
-void ensureDirectory(std::u16string_view directory) {
-  std::u16string full = path::combine(state().currentDirectory, directory);
+void fileRoutines::ensureDirectory(std::u16string_view directory) const {
+  std::u16string full = path::combine(currentDirectory_, directory);
   std::error_code error;
   std::filesystem::create_directories(path::hostPath(full), error);
   if (error || !std::filesystem::is_directory(path::hostPath(full), error))
     throw Exception(u"fileRoutines::ensureDirectory", u"!!! ensureDirectory")
-        .with(u"currentDirectory", state().currentDirectory)
+        .with(u"currentDirectory", currentDirectory_)
         .with(u"Path", directory);
 }
 
-std::u16string _getReducedFileNameEx(std::u16string_view name, std::u16string_view directory) {
+std::u16string fileRoutines::_getReducedFileNameEx(std::u16string_view name, std::u16string_view directory) {
   return relativeTo(name, directory).value_or(std::u16string(name));
 }
 
-std::u16string _getReducedFileName(std::u16string_view name) {
-  return _getReducedFileNameEx(name, state().currentDirectory);
+std::u16string fileRoutines::_getReducedFileName(std::u16string_view name) const {
+  return _getReducedFileNameEx(name, currentDirectory_);
 }
 
-std::u16string _getFileNameForSymbolAtlas(std::u16string_view name) {
+std::u16string fileRoutines::_getFileNameForSymbolAtlas(std::u16string_view name) {
   return _getReducedFileNameEx(name, processCurrentDirectory());
 }
 
-std::u16string _normalizeFileName(std::u16string_view name) {
+std::u16string fileRoutines::_normalizeFileName(std::u16string_view name) {
   size_t first = name.find_first_not_of(u" \t\r\n");
   size_t last = name.find_last_not_of(u" \t\r\n");
   std::u16string text = first == std::u16string_view::npos ? std::u16string()
@@ -191,36 +171,30 @@ std::u16string _normalizeFileName(std::u16string_view name) {
   return text;
 }
 
-void setFileTimes2compilerStartTime(std::u16string_view file) {
-  platform::FileTime start = compilerState::startTime();
-  if (!platform::setFileTimes(file, start, start) && compilerLog::isOn())
-    compilerLog::write(zrk::format(u"\n\n!!! Cannot set times for file '%s'\n\n", file));
+void fileRoutines::setFileTimes2compilerStartTime(std::u16string_view file) {
+  platform::FileTime start = c_.state.startTime();
+  if (!platform::setFileTimes(file, start, start) && c_.log.isOn())
+    c_.log.write(zrk::format(u"\n\n!!! Cannot set times for file '%s'\n\n", file));
 }
 
-}  // namespace zrk::compiler::fileRoutines
+}  // namespace zrk::compiler
 
 namespace zrk::compiler::driver {
-namespace {
-std::map<std::u16string, uint64_t>& fileFingerprintMap() {
-  static std::map<std::u16string, uint64_t> map;
-  return map;
-}
-}  // namespace
 
-void browse_setFingerprint(std::u16string_view name) {
-  std::u16string redirected = compilerState::options().redirect(name);
-  fileFingerprintMap()[std::u16string(name)] = fileRoutines::_getFileFingerprint(redirected);
+void browse_setFingerprint(Compilation& c, std::u16string_view name) {
+  std::u16string redirected = c.state.options().redirect(name);
+  c.driver.fileFingerprintMap[std::u16string(name)] = fileRoutines::_getFileFingerprint(redirected);
 }
 
-uint64_t _browse_getFileFingerprint(std::u16string_view name) {
-  auto it = fileFingerprintMap().find(std::u16string(name));
-  return it == fileFingerprintMap().end() ? 0 : it->second;
+uint64_t _browse_getFileFingerprint(const Compilation& c, std::u16string_view name) {
+  auto it = c.driver.fileFingerprintMap.find(std::u16string(name));
+  return it == c.driver.fileFingerprintMap.end() ? 0 : it->second;
 }
 
-uint32_t _compactFingerprint() {
-  static const uint32_t compact =
-      uint32_t(fileRoutines::_getFileFingerprint(platform::executableFileName()) / 1000000u);
-  return compact;
+uint32_t _compactFingerprint(Compilation& c) {
+  std::optional<uint32_t>& compact = c.driver.compactFingerprint_fact;
+  if (!compact) compact = uint32_t(fileRoutines::_getFileFingerprint(platform::executableFileName()) / 1000000u);
+  return *compact;
 }
 
 }  // namespace zrk::compiler::driver

@@ -2,44 +2,35 @@
 
 #include "foundation/path.h"
 
-namespace zrk::compiler::recycleStock {
+namespace zrk::compiler {
 namespace {
-
-struct Stock {
-  std::map<std::u16string, std::vector<fileCursor>> file2includes;
-  std::map<std::u16string, std::vector<std::shared_ptr<eScope>>> file2scopes;
-};
-
-Stock& stock() {
-  static Stock s;
-  return s;
-}
 
 template <class Value>
 const std::vector<Value>& valuesOf(const std::map<std::u16string, std::vector<Value>>& tree, std::u16string_view file) {
   static const std::vector<Value> none;
-  auto it = tree.find(_fileName2SearchName(file));
+  auto it = tree.find(recycleStock::_fileName2SearchName(file));
   return it == tree.end() ? none : it->second;
 }
 
 }  // namespace
 
-std::u16string _fileName2SearchName(std::u16string_view file) { return path::lowerName(file); }
+std::u16string recycleStock::_fileName2SearchName(std::u16string_view file) { return path::lowerName(file); }
 
-void setFile2includes(std::u16string_view file, std::u16string_view includedFile, const syntax::shortCursor& cursor) {
-  stock().file2includes[_fileName2SearchName(file)].push_back({std::u16string(includedFile), cursor});
+void recycleStock::setFile2includes(std::u16string_view file, std::u16string_view includedFile,
+                                    const syntax::shortCursor& cursor) {
+  file2includes_[_fileName2SearchName(file)].push_back({std::u16string(includedFile), cursor});
 }
 
-void setFile2scopes(std::u16string_view file, std::shared_ptr<eScope> scope) {
-  stock().file2scopes[_fileName2SearchName(file)].push_back(std::move(scope));
+void recycleStock::setFile2scopes(std::u16string_view file, std::shared_ptr<eScope> scope) {
+  file2scopes_[_fileName2SearchName(file)].push_back(std::move(scope));
 }
 
-const std::vector<fileCursor>& _file2includes_nd(std::u16string_view file) {
-  return valuesOf(stock().file2includes, file);
+const std::vector<recycleStock::fileCursor>& recycleStock::_file2includes_nd(std::u16string_view file) const {
+  return valuesOf(file2includes_, file);
 }
 
-const std::vector<std::shared_ptr<eScope>>& _file2scopes_nd(std::u16string_view file) {
-  return valuesOf(stock().file2scopes, file);
+const std::vector<std::shared_ptr<eScope>>& recycleStock::_file2scopes_nd(std::u16string_view file) const {
+  return valuesOf(file2scopes_, file);
 }
 
-}  // namespace zrk::compiler::recycleStock
+}  // namespace zrk::compiler

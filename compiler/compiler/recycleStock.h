@@ -1,32 +1,38 @@
-// What the run remembers of every file processed so far, so that a later
-// main file can take its scopes over instead of compiling it again: for
-// each file the files it includes (with the directive's cursor) and the
+// What a compilation remembers of every file processed so far, so that a
+// later main file can take its scopes over instead of compiling it again:
+// for each file the files it includes (with the directive's cursor) and the
 // declaration scopes it declares. Keys are search names (lower-cased file
 // names); every value inserted under a key is kept, in insertion order.
-// Lives for the whole process and only grows.
+// One per compilation (Compilation::recycling); it only grows.
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "compiler/api/syntaxCursor.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "foundation/syntaxCursor.h"
 
-namespace zrk::compiler::recycleStock {
+namespace zrk::compiler {
 
-struct fileCursor {
-  std::u16string fileName;
-  syntax::shortCursor cursor;
+class recycleStock {
+ public:
+  struct fileCursor {
+    std::u16string fileName;
+    syntax::shortCursor cursor;
+  };
+
+  static std::u16string _fileName2SearchName(std::u16string_view file);
+  void setFile2includes(std::u16string_view file, std::u16string_view includedFile, const syntax::shortCursor& cursor);
+  void setFile2scopes(std::u16string_view file, std::shared_ptr<eScope> scope);
+  // Empty when nothing is recorded for file.
+  const std::vector<fileCursor>& _file2includes_nd(std::u16string_view file) const;
+  const std::vector<std::shared_ptr<eScope>>& _file2scopes_nd(std::u16string_view file) const;
+
+ private:
+  std::map<std::u16string, std::vector<fileCursor>> file2includes_;
+  std::map<std::u16string, std::vector<std::shared_ptr<eScope>>> file2scopes_;
 };
 
-std::u16string _fileName2SearchName(std::u16string_view file);
-void setFile2includes(std::u16string_view file, std::u16string_view includedFile, const syntax::shortCursor& cursor);
-void setFile2scopes(std::u16string_view file, std::shared_ptr<eScope> scope);
-// Empty when nothing is recorded for file.
-const std::vector<fileCursor>& _file2includes_nd(std::u16string_view file);
-const std::vector<std::shared_ptr<eScope>>& _file2scopes_nd(std::u16string_view file);
-
-}  // namespace zrk::compiler::recycleStock
+}  // namespace zrk::compiler

@@ -4,13 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "compiler/Support/compilerState.h"
 #include "compiler/Support/messageFormatter.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilerDriver.h"
-#include "platform/consoleControl.h"
+#include "compiler/compiler/compilation.h"
 #include "compiler/compiler/stopChannel.h"
 #include "foundation/format.h"
+#include "platform/consoleControl.h"
 #include "platform/process.h"
 #include "platform/settingsStore.h"
 
@@ -19,46 +17,49 @@ namespace zrk::compiler::startup {
 namespace consoleControl = platform::consoleControl;
 namespace {
 
-uint32_t maxExitCode = 0;
-
-void compileAllSources(const CompilerOptions& options) {
+// The highest exit code of the files compiled so far.
+uint32_t compileAllSources(Compilation& c, const CompilerOptions& options) {
+  uint32_t maxExitCode = 0;
   for (const std::u16string& name : options.getSourceFileNames()) {
-    driver::compile1Source(name);
+    driver::compile1Source(c, name);
     if (consoleControl::stopRequested()) maxExitCode = 2;
-    maxExitCode = std::max(maxExitCode, getCompilerExitCode());
-    if (maxExitCode >= 2 || consoleControl::stopRequested()) return;
+    maxExitCode = std::max(maxExitCode, getCompilerExitCode(c.messages));
+    if (maxExitCode >= 2 || consoleControl::stopRequested()) break;
   }
+  return maxExitCode;
 }
 
-void setCompilerErrorExit(uint32_t exitCode) {
-  const CompilerOptions& options = compilerState::options();
+void setCompilerErrorExit(Compilation& c, uint32_t exitCode) {
+  const CompilerOptions& options = c.state.options();
   if (!options.isHxwlisting() && !options.isListingNone())
-    driver::listing().write(zrk::format(u"Compilation terminated with code %u\n", exitCode));
+    driver::listing(c).write(zrk::format(u"Compilation terminated with code %u\n", exitCode));
 }
 
-void compileIfGoodOptions(const CompilerOptions& options) {
-  if (!messageMgr().toBeContinue()) {
-    messageMgr().displayMessagesAndClear(driver::listing(), options);
+uint32_t compileIfGoodOptions(Compilation& c, const CompilerOptions& options) {
+  uint32_t maxExitCode = 0;
+  if (!c.messages.toBeContinue()) {
+    c.messages.displayMessagesAndClear(driver::listing(c), options);
     maxExitCode = 2;
   } else {
     bool handlerAdded = consoleControl::addHandler(consoleControl::SecondRequest::endsProcess);
     if (options.ideCommunication().empty()) {
-      compileAllSources(options);
+      maxExitCode = compileAllSources(c, options);
     } else {
       StopChannel channel(stopEventName(options.ideCommunication(), platform::currentProcessId()));
-      compileAllSources(options);
+      maxExitCode = compileAllSources(c, options);
       if (!consoleControl::stopRequested()) channel.release();
     }
     if (handlerAdded) consoleControl::removeHandler();
   }
-  setCompilerErrorExit(maxExitCode);
+  setCompilerErrorExit(c, maxExitCode);
+  return maxExitCode;
 }
 
 }  // namespace
 
-uint32_t getCompilerExitCode() {
-  if (!messageMgr().failIfFatalError()) return 2;
-  if (!messageMgr().failIfError()) return 1;
+uint32_t getCompilerExitCode(const MessageManager& messages) {
+  if (!messages.failIfFatalError()) return 2;
+  if (!messages.failIfError()) return 1;
   return 0;
 }
 
@@ -73,9 +74,8 @@ std::u16string effectiveCommandLine(std::u16string_view commandLine) {
 }
 
 uint32_t commandLineCompiler(std::u16string_view commandLine) {
-  maxExitCode = 0;
-  driver::init();
-  MessageManager& mgr = messageMgr();
+  Compilation c;
+  MessageManager& mgr = c.messages;
   auto options = std::make_shared<CompilerOptions>(CompilerOptions::initCallBack(
       messageFormatter::getMiniHelp,
       [&mgr](const std::optional<syntax::shortCursor>& cursor, std::u16string_view text) {
@@ -84,15 +84,15 @@ uint32_t commandLineCompiler(std::u16string_view commandLine) {
       [&mgr](const std::optional<syntax::shortCursor>& cursor, std::u16string_view value, std::u16string_view keyword,
              bool unexpected) { mgr.invalidOptionValueError(cursor, value, keyword, unexpected); }));
   options->parse(effectiveCommandLine(commandLine));
-  compilerState::initiate(options);
-  driver::maybeResetListing(*options);
-  options->helpAndVer(driver::listing());
-  driver::profileInit(*options);
-  compileIfGoodOptions(*options);
+  c.state.initiate(options);
+  driver::maybeResetListing(c, *options);
+  options->helpAndVer(driver::listing(c));
+  driver::profileInit(c, *options);
+  uint32_t exitCode = compileIfGoodOptions(c, *options);
   options->hxwListing_save();
-  driver::printProfile();
-  driver::close();
-  return maxExitCode;
+  driver::printProfile(c);
+  driver::close(c);
+  return exitCode;
 }
 
 }  // namespace zrk::compiler::startup

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/Support/messageMgr.h"
+
 namespace zrk::compiler::startup {
 
 inline constexpr std::u16string_view settingsKey = u"Software\\Tolvern Systems\\Zarnik6\\settings";
@@ -22,9 +24,9 @@ std::u16string effectiveCommandLine(std::u16string_view commandLine);
 
 // The exit code the messages so far give: 2 for a fatal error, 1 for an
 // error, else 0.
-uint32_t getCompilerExitCode();
+uint32_t getCompilerExitCode(const MessageManager& messages);
 
-// The whole run; returns the process exit code.
+// The whole run, one compilation of its own; returns the process exit code.
 uint32_t commandLineCompiler(std::u16string_view commandLine);
 
 }  // namespace zrk::compiler::startup

@@ -67,11 +67,11 @@ h.append('''// Generated from yTreeDomains.txt by genYTree.py: edit those, not t
 #include <optional>
 #include <string_view>
 
-#include "compiler/api/arena.h"
+#include "foundation/arena.h"
 #include "compiler/api/basicTypes.h"
-#include "compiler/api/list.h"
-#include "compiler/api/syntaxCursor.h"
-#include "compiler/parser/symbol.h"
+#include "foundation/list.h"
+#include "foundation/syntaxCursor.h"
+#include "compiler/api/symbol.h"
 
 namespace zrk::yTree {
 

@@ -34,23 +34,28 @@ struct NumericDefinition {
 // The three stacks grow into the parse context up to YYMAXDEPTH entries;
 // beyond that the parse is abandoned with 158.
 #define yyoverflow(Message, States, StatesBytes, Values, ValuesBytes, Cursors, CursorsBytes, Size) \
-  ::zrk::compilerC::growStacks(States, StatesBytes, Values, ValuesBytes, Cursors, CursorsBytes, Size)
+  ::zrk::compilerC::growStacks(c, States, StatesBytes, Values, ValuesBytes, Cursors, CursorsBytes, Size)
 
 // The span of a production: one symbol gives its own cursor; several give
 // the first symbol's cursor when it already ends where the last ends, else a
 // new one from the first's start to the last's end; an empty production
 // starts at the next token and ends where the symbol below it ends.
 #define YYLLOC_DEFAULT(Current, Rhs, N) \
-  (Current) = ::zrk::compilerC::spanOf(&YYRHSLOC(Rhs, 0), (N))
+  (Current) = ::zrk::compilerC::spanOf(c, &YYRHSLOC(Rhs, 0), (N))
 
 // The look-ahead is read through the engine's check of the error state: a
 // token that is an error while no token has been shifted since the last
 // recovery is dropped, and the engine stays in its state.
-#define yylex() ::zrk::compilerC::lexInState(yyss, yyssp, yyerrstatus)
+#define yylex(Value, Location, Context) \
+  ::zrk::compilerC::lexInState(Context, *(Value), *(Location), yyss, yyssp, yyerrstatus)
 
 namespace zrk::compilerC {
-int lexInState(const void* bottom, const void* top, int errorStatus);
+int lexInState(ParseContext& c, YYSTYPE& value, YYLTYPE& location, const void* bottom, const void* top,
+               int errorStatus);
 }
+
+// The engine's syntax error report (syntaxParser.cpp).
+void yyerror(YYLTYPE* location, zrk::compilerC::ParseContext& c, const char* message);
 
 using namespace zrk::compilerC;
 using namespace zrk::yTree;
@@ -60,20 +65,22 @@ using namespace zrk::yTree;
 // production says so the error state and the expected-token hint are
 // cleared; the context mask takes the section's value; the tokens are
 // skipped to the next section-level token.
-#define RECOVER(ClearError, Mask)      \
-  do {                                 \
-    if (yychar == TK_YYEOF) YYABORT;   \
-    yyclearin;                         \
-    if (ClearError) {                  \
-      yyerrok;                         \
-      ctx().expectDot = false;         \
-    }                                  \
-    ctx().mask = (Mask);               \
-    resynchronize();                   \
+#define RECOVER(ClearError, Mask)    \
+  do {                               \
+    if (yychar == TK_YYEOF) YYABORT; \
+    yyclearin;                       \
+    if (ClearError) {                \
+      yyerrok;                       \
+      c.expectDot = false;           \
+    }                                \
+    c.mask = (Mask);                 \
+    resynchronize(c);                \
   } while (0)
 }
 
 %define api.token.prefix {TK_}
+%define api.pure full
+%param {zrk::compilerC::ParseContext& c}
 %locations
 %expect 0
 
@@ -225,208 +232,208 @@ using namespace zrk::yTree;
 
 syntaxTree: unitList {
     cursor* span = @$;
-    if (ctx().collectingComments) {
-      B().addCommentList2cursor(span, ctx().pendingComments, true);
-      ctx().pendingComments = {};
+    if (c.collectingComments) {
+      B(c).addCommentList2cursor(span, c.pendingComments, true);
+      c.pendingComments = {};
     }
-    ctx().result = B().mk_SyntaxTree(span, list<const yUnit*>($1));
+    c.result = B(c).mk_SyntaxTree(span, list<const yUnit*>($1));
   };
 
 unitList: %empty { $$ = emptyList(); }
-  | unitList unitEntry { $$ = append($1, $2); };
+  | unitList unitEntry { $$ = append(c, $1, $2); };
 
 unitEntry: unit { $$ = $1; }
   | error { RECOVER(true, 0); $$ = nullptr; };
 
 unit: conditionalUnit { $$ = $1; }
   | scopeUnit { $$ = $1; }
-  | directive { $$ = B().mk_DirectiveUnit(@$, $1); }
+  | directive { $$ = B(c).mk_DirectiveUnit(@$, $1); }
   | goalUnit { $$ = $1; }
   | namespaceUnit { $$ = $1; };
 
 conditionalUnit: D_IF compileCondition D_THEN unitThenMark unitSequence conditionalUnitElse D_ENDIF {
-    movePost($1, B().getCursor_yConditionalUnitExpression($2), true);
-    if (auto* first = firstOf<const yUnit*>($5)) movePost($3, B().getCursor_yUnit(first), true);
-    $$ = B().mk_ConditionalUnit(@$, $2, list<const yUnit*>($5), list<const yUnit*>($6));
-    setLastCursor(@$);
+    movePost(c, $1, B(c).getCursor_yConditionalUnitExpression($2), true);
+    if (auto* first = firstOf<const yUnit*>($5)) movePost(c, $3, B(c).getCursor_yUnit(first), true);
+    $$ = B(c).mk_ConditionalUnit(@$, $2, list<const yUnit*>($5), list<const yUnit*>($6));
+    setLastCursor(c, @$);
   };
 
 unitSequence: %empty { $$ = emptyList(); }
-  | unitSequence unit { $$ = append($1, $2); };
+  | unitSequence unit { $$ = append(c, $1, $2); };
 
 conditionalUnitElse: %empty { $$ = emptyList(); }
   | D_ELSE unitElseMark unitSequence {
-    if ($3.last) movePost($1, B().getCursor_yUnit(static_cast<const yUnit*>($3.last->value)), true);
+    if ($3.last) movePost(c, $1, B(c).getCursor_yUnit(static_cast<const yUnit*>($3.last->value)), true);
     $$ = $3;
   }
   | D_ELSEIF unitElseIfMark compileCondition D_THEN unitElseIfThenMark unitSequence conditionalUnitElse {
-    movePost($1, B().getCursor_yConditionalUnitExpression($3), true);
-    if (auto* first = firstOf<const yUnit*>($6)) movePost($4, B().getCursor_yUnit(first), true);
-    $$ = single(B().mk_ConditionalUnit(@$, $3, list<const yUnit*>($6), list<const yUnit*>($7)));
-    setLastCursor(@$);
+    movePost(c, $1, B(c).getCursor_yConditionalUnitExpression($3), true);
+    if (auto* first = firstOf<const yUnit*>($6)) movePost(c, $4, B(c).getCursor_yUnit(first), true);
+    $$ = single(c, B(c).mk_ConditionalUnit(@$, $3, list<const yUnit*>($6), list<const yUnit*>($7)));
+    setLastCursor(c, @$);
   };
 
-compileCondition: formula { $$ = B().mk_ifFormulaConditionalUnitExpression($1); }
-  | exportDirective { $$ = B().mk_ifDirectiveConditionalUnitExpression($1); };
+compileCondition: formula { $$ = B(c).mk_ifFormulaConditionalUnitExpression($1); }
+  | exportDirective { $$ = B(c).mk_ifDirectiveConditionalUnitExpression($1); };
 
 goalUnit: GOAL goalMask goalBodyOpt goalExpectDot DOT {
-    movePost($1, cursorOfTerm($3), true);
-    $$ = B().mk_GoalUnit(@$, $3, B().mk_EndClause(tokenCursor($5)));
-    setLastCursor(tokenCursor($5));
-    ctx().mask = 0;
-    ctx().expectDot = false;
+    movePost(c, $1, cursorOfTerm(c, $3), true);
+    $$ = B(c).mk_GoalUnit(@$, $3, B(c).mk_EndClause(tokenCursor($5)));
+    setLastCursor(c, tokenCursor($5));
+    c.mask = 0;
+    c.expectDot = false;
   };
 
-goalBodyOpt: %empty { $$ = B().mk_DummyTerm(); }
+goalBodyOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | formula { $$ = $1; };
 
 namespaceUnit: NAMESPACE namespacePath {
-    movePost($1, @$, false);
-    $$ = B().mk_NamespaceDeclaration(@$, list<const yName*>($2));
+    movePost(c, $1, @$, false);
+    $$ = B(c).mk_NamespaceDeclaration(@$, list<const yName*>($2));
   };
 
 namespacePath: BACKSLASH {
-    movePost($1, @$, true);
-    $$ = single(nameOf($1));
-    setLastCursor(@$);
+    movePost(c, $1, @$, true);
+    $$ = single(c, nameOf(c, $1));
+    setLastCursor(c, @$);
   }
   | namespaceNames { $$ = $1; };
 
-namespaceNames: simpleName { $$ = single($1); }
-  | namespacePrefix simpleName { $$ = append($1, $2); }
-  | namespacePrefix { $$ = append($1, madeName(@$, u"\\")); };
+namespaceNames: simpleName { $$ = single(c, $1); }
+  | namespacePrefix simpleName { $$ = append(c, $1, $2); }
+  | namespacePrefix { $$ = append(c, $1, madeName(c, @$, u"\\")); };
 
-namespacePrefix: simpleName BACKSLASH { $$ = single($1); setLastCursor($1->cursor); }
-  | namespacePrefix simpleName BACKSLASH { $$ = append($1, $2); setLastCursor($2->cursor); };
+namespacePrefix: simpleName BACKSLASH { $$ = single(c, $1); setLastCursor(c, $1->cursor); }
+  | namespacePrefix simpleName BACKSLASH { $$ = append(c, $1, $2); setLastCursor(c, $2->cursor); };
 
-simpleName: NAME { $$ = nameOf($1); }
-  | VARIABLE { $$ = upperCaseName($1); };
+simpleName: NAME { $$ = nameOf(c, $1); }
+  | VARIABLE { $$ = upperCaseName(c, $1); };
 
 scopeUnit: scopeKind scopeDeclarationName scopeQualifierList attributesOpt sectionList scopeEnd endScopeNameOpt {
-    $$ = B().mk_ScopeUnit($1, $2, B().mk_DummyOptionalScopeExpr(), list<const yScopeQualifier*>($3),
+    $$ = B(c).mk_ScopeUnit($1, $2, B(c).mk_DummyOptionalScopeExpr(), list<const yScopeQualifier*>($3),
                           list<const ySection*>($5), $6, $7, list<const yTerm*>($4));
   }
   | scopeKind scopeDeclarationName constructionType scopeQualifierList attributesOpt sectionList scopeEnd
       endScopeNameOpt {
-    $$ = B().mk_ScopeUnit($1, $2, $3, list<const yScopeQualifier*>($4), list<const ySection*>($6), $7, $8,
+    $$ = B(c).mk_ScopeUnit($1, $2, $3, list<const yScopeQualifier*>($4), list<const ySection*>($6), $7, $8,
                           list<const yTerm*>($5));
   };
 
-scopeKind: INTERFACE { $$ = B().mk_InterfaceScopeKind(@$, false); setLastCursor(@$); }
-  | MONITOR INTERFACE { movePost($1, @$, false); $$ = B().mk_InterfaceScopeKind(@$, true); setLastCursor(@$); }
-  | CLASS { $$ = B().mk_ClassScopeKind(@$, false); setLastCursor(@$); }
-  | MONITOR CLASS { movePost($1, @$, false); $$ = B().mk_ClassScopeKind(@$, true); setLastCursor(@$); }
-  | IMPLEMENT { $$ = B().mk_ImplementScopeKind(@$); setLastCursor(@$); };
+scopeKind: INTERFACE { $$ = B(c).mk_InterfaceScopeKind(@$, false); setLastCursor(c, @$); }
+  | MONITOR INTERFACE { movePost(c, $1, @$, false); $$ = B(c).mk_InterfaceScopeKind(@$, true); setLastCursor(c, @$); }
+  | CLASS { $$ = B(c).mk_ClassScopeKind(@$, false); setLastCursor(c, @$); }
+  | MONITOR CLASS { movePost(c, $1, @$, false); $$ = B(c).mk_ClassScopeKind(@$, true); setLastCursor(c, @$); }
+  | IMPLEMENT { $$ = B(c).mk_ImplementScopeKind(@$); setLastCursor(c, @$); };
 
-scopeDeclarationName: simpleName { $$ = B().mk_ScopeExpr1($1); }
+scopeDeclarationName: simpleName { $$ = B(c).mk_ScopeExpr1($1); }
   | scopeDeclarationName LBRACE typeParameterListOpt RBRACE {
-    $$ = B().mk_ScopeExprApplication($1, list<const yTypeExpression*>($3));
+    $$ = B(c).mk_ScopeExprApplication($1, list<const yTypeExpression*>($3));
     if (auto* first = firstOf<const yTypeExpression*>($3)) {
-      movePost($2, B().getCursor_yTypeExpression(first), true);
-      setLastCursor(B().getCursor_yTypeExpression(static_cast<const yTypeExpression*>($3.last->value)));
+      movePost(c, $2, B(c).getCursor_yTypeExpression(first), true);
+      setLastCursor(c, B(c).getCursor_yTypeExpression(static_cast<const yTypeExpression*>($3.last->value)));
     } else {
-      movePost($2, B().getCursor_yScopeExpr($$), false);
-      setLastCursor(B().getCursor_yScopeExpr($$));
+      movePost(c, $2, B(c).getCursor_yScopeExpr($$), false);
+      setLastCursor(c, B(c).getCursor_yScopeExpr($$));
     }
   };
 
 constructionType: COLON scopeReference {
-    movePost($1, B().getCursor_yScopeExpr($2), true);
-    $$ = B().mk_OptionalScopeExpr($2);
-    setLastCursor(B().getCursor_yScopeExpr($2));
+    movePost(c, $1, B(c).getCursor_yScopeExpr($2), true);
+    $$ = B(c).mk_OptionalScopeExpr($2);
+    setLastCursor(c, B(c).getCursor_yScopeExpr($2));
   }
-  | COLON error { RECOVER(true, 0); $$ = B().mk_DummyOptionalScopeExpr(); };
+  | COLON error { RECOVER(true, 0); $$ = B(c).mk_DummyOptionalScopeExpr(); };
 
 scopeQualifierList: %empty { $$ = emptyList(); }
-  | scopeQualifierList scopeQualifier { $$ = append($1, $2); };
+  | scopeQualifierList scopeQualifier { $$ = append(c, $1, $2); };
 
 scopeQualifier: supportsQualifier { $$ = $1; }
   | openQualifier { $$ = $1; }
   | inheritsQualifier { $$ = $1; };
 
 supportsQualifier: SUPPORTS supportsMask scopeReferenceListOpt {
-    moveToFirstScope($1, $3);
-    $$ = B().mk_SupportsSection(@$, list<const yScopeExpr*>($3));
-    ctx().mask = 0;
+    moveToFirstScope(c, $1, $3);
+    $$ = B(c).mk_SupportsSection(@$, list<const yScopeExpr*>($3));
+    c.mask = 0;
   };
 
 openQualifier: OPEN openMask openScopeListOpt {
-    moveToFirstScope($1, $3);
-    $$ = B().mk_OpenSection(@$, list<const yScopeExpr*>($3));
-    ctx().mask = 0;
+    moveToFirstScope(c, $1, $3);
+    $$ = B(c).mk_OpenSection(@$, list<const yScopeExpr*>($3));
+    c.mask = 0;
   };
 
 inheritsQualifier: INHERITS inheritsMask scopeReferenceListOpt {
-    moveToFirstScope($1, $3);
-    $$ = B().mk_InheritsSection(@$, list<const yScopeExpr*>($3));
-    ctx().mask = 0;
+    moveToFirstScope(c, $1, $3);
+    $$ = B(c).mk_InheritsSection(@$, list<const yScopeExpr*>($3));
+    c.mask = 0;
   };
 
 scopeReferenceListOpt: %empty { $$ = emptyList(); }
   | scopeReferenceList { $$ = $1; };
 
-scopeReferenceList: scopeReference { $$ = single($1); }
+scopeReferenceList: scopeReference { $$ = single(c, $1); }
   | scopeReferenceList COMMA scopeReferenceCommaMark scopeReference {
-    movePost($2, B().getCursor_yScopeExpr($4), true);
-    $$ = append($1, $4);
+    movePost(c, $2, B(c).getCursor_yScopeExpr($4), true);
+    $$ = append(c, $1, $4);
   };
 
 openScopeListOpt: %empty { $$ = emptyList(); }
   | openScopeList { $$ = $1; };
 
-openScopeList: openScope { $$ = single($1); }
+openScopeList: openScope { $$ = single(c, $1); }
   | openScopeList COMMA openScopeCommaMark openScope {
-    movePost($2, B().getCursor_yScopeExpr($4), true);
-    $$ = append($1, $4);
+    movePost(c, $2, B(c).getCursor_yScopeExpr($4), true);
+    $$ = append(c, $1, $4);
   };
 
 openScope: scopeReference { $$ = $1; }
-  | namespacePrefix { $$ = B().mk_ScopeExpr2(madeName(@$, u"\\"), list<const yName*>($1)); };
+  | namespacePrefix { $$ = B(c).mk_ScopeExpr2(madeName(c, @$, u"\\"), list<const yName*>($1)); };
 
 scopeReference: scopeName { $$ = $1; }
   | scopeName LBRACE typeArgumentListOpt RBRACE {
-    $$ = B().mk_ScopeExprApplication2($1, list<const yFormalArgument*>($3));
+    $$ = B(c).mk_ScopeExprApplication2($1, list<const yFormalArgument*>($3));
     if (auto* first = firstOf<const yFormalArgument*>($3)) {
-      movePost($2, B().getCursor_yFormalArgument(first), true);
-      setLastCursor(B().getCursor_yFormalArgument(static_cast<const yFormalArgument*>($3.last->value)));
+      movePost(c, $2, B(c).getCursor_yFormalArgument(first), true);
+      setLastCursor(c, B(c).getCursor_yFormalArgument(static_cast<const yFormalArgument*>($3.last->value)));
     } else {
-      movePost($2, B().getCursor_yScopeExpr($$), false);
-      setLastCursor(B().getCursor_yScopeExpr($$));
+      movePost(c, $2, B(c).getCursor_yScopeExpr($$), false);
+      setLastCursor(c, B(c).getCursor_yScopeExpr($$));
     }
   };
 
 scopeName: BACKSLASH simpleName {
-    auto afterBackslash = takePost($1);
-    $$ = B().mk_ScopeExpr2($2, list<const yName*>(single(nameOf($1))));
-    addComments(B().getCursor_yScopeExpr($$), afterBackslash, true);
-    setLastCursor(B().getCursor_yScopeExpr($$));
+    auto afterBackslash = takePost(c, $1);
+    $$ = B(c).mk_ScopeExpr2($2, list<const yName*>(single(c, nameOf(c, $1))));
+    addComments(c, B(c).getCursor_yScopeExpr($$), afterBackslash, true);
+    setLastCursor(c, B(c).getCursor_yScopeExpr($$));
   }
-  | simpleName { $$ = B().mk_ScopeExpr1($1); }
-  | namespacePrefix simpleName { $$ = B().mk_ScopeExpr2($2, list<const yName*>($1)); }
+  | simpleName { $$ = B(c).mk_ScopeExpr1($1); }
+  | namespacePrefix simpleName { $$ = B(c).mk_ScopeExpr2($2, list<const yName*>($1)); }
   | BACKSLASH namespacePrefix simpleName {
-    movePost($1, static_cast<const yName*>($2.first->value)->cursor, true);
-    $$ = B().mk_ScopeExpr2($3, list<const yName*>(prepend(nameOf($1), $2)));
-    setLastCursor(B().getCursor_yScopeExpr($$));
+    movePost(c, $1, static_cast<const yName*>($2.first->value)->cursor, true);
+    $$ = B(c).mk_ScopeExpr2($3, list<const yName*>(prepend(c, nameOf(c, $1), $2)));
+    setLastCursor(c, B(c).getCursor_yScopeExpr($$));
   };
 
-scopeQualification: DCOLON { $$ = B().mk_ScopeExpr1(nameOf($1)); }
+scopeQualification: DCOLON { $$ = B(c).mk_ScopeExpr1(nameOf(c, $1)); }
   | scopeReference DCOLON { $$ = $1; };
 
-endScopeNameOpt: %empty { $$ = B().mk_DummyOptionalScopeExpr(); }
-  | scopeDeclarationName { $$ = B().mk_OptionalScopeExpr($1); };
+endScopeNameOpt: %empty { $$ = B(c).mk_DummyOptionalScopeExpr(); }
+  | scopeDeclarationName { $$ = B(c).mk_OptionalScopeExpr($1); };
 
 scopeEnd: END scopeKind {
-    movePost($1, B().getCursor_yScopeKind($2), false);
+    movePost(c, $1, B(c).getCursor_yScopeKind($2), false);
     $$ = $2;
   };
 
 sectionList: %empty { $$ = emptyList(); }
-  | sectionList section { $$ = append($1, $2); }
+  | sectionList section { $$ = append(c, $1, $2); }
   | error {
     if (yychar == TK_YYEOF) YYABORT;
     yyclearin;
-    resynchronize();
-    ctx().mask = 0;
+    resynchronize(c);
+    c.mask = 0;
     $$ = emptyList();
   };
 
@@ -437,20 +444,20 @@ section: conditionalSection { $$ = $1; }
   | predicatesSection { $$ = $1; }
   | factsSection { $$ = $1; }
   | propertiesSection { $$ = $1; }
-  | sectionDirective { $$ = B().mk_ScopeBodyDirectiveInScopeSection(@$, $1); }
+  | sectionDirective { $$ = B(c).mk_ScopeBodyDirectiveInScopeSection(@$, $1); }
   | resolveSection { $$ = $1; }
   | predicatesFromSection { $$ = $1; }
   | propertiesFromSection { $$ = $1; }
   | delegateSection { $$ = $1; };
 
 conditionalSection: D_IF formula D_THEN sectionList conditionalSectionElse D_ENDIF {
-    $$ = B().mk_ScopeBodyConditionSection(@$, $2, list<const ySection*>($4), list<const ySection*>($5));
+    $$ = B(c).mk_ScopeBodyConditionSection(@$, $2, list<const ySection*>($4), list<const ySection*>($5));
   };
 
 conditionalSectionElse: %empty { $$ = emptyList(); }
   | D_ELSE sectionList { $$ = $2; }
   | D_ELSEIF formula D_THEN sectionList conditionalSectionElse {
-    $$ = single(B().mk_ScopeBodyConditionSection(@$, $2, list<const ySection*>($4), list<const ySection*>($5)));
+    $$ = single(c, B(c).mk_ScopeBodyConditionSection(@$, $2, list<const ySection*>($4), list<const ySection*>($5)));
   };
 
 directive: includeDirective { $$ = $1; }
@@ -463,72 +470,72 @@ sectionDirective: errorDirective { $$ = $1; }
   | messageDirective { $$ = $1; }
   | requiresDirective { $$ = $1; };
 
-errorDirective: D_ERROR stringLiteral { $$ = B().mk_ErrorCompilerDirective(tokenCursor($1), $2); };
+errorDirective: D_ERROR stringLiteral { $$ = B(c).mk_ErrorCompilerDirective(tokenCursor($1), $2); };
 
 exportDirective: D_EXPORT scopeReferenceListOpt {
-    movePost($1, @$, false);
-    $$ = B().mk_ExportCompilerDirective(@$, list<const yScopeExpr*>($2));
+    movePost(c, $1, @$, false);
+    $$ = B(c).mk_ExportCompilerDirective(@$, list<const yScopeExpr*>($2));
   };
 
-externallyDirective: D_EXTERNALLY { $$ = B().mk_ExternallyCompilerDirective(@$, {}); }
+externallyDirective: D_EXTERNALLY { $$ = B(c).mk_ExternallyCompilerDirective(@$, {}); }
   | D_EXTERNALLY externalSubjectList {
-    movePost($1, @$, false);
-    $$ = B().mk_ExternallyCompilerDirective(@$, list<const yDirectiveExternallySubject*>($2));
+    movePost(c, $1, @$, false);
+    $$ = B(c).mk_ExternallyCompilerDirective(@$, list<const yDirectiveExternallySubject*>($2));
   };
 
-includeDirective: D_INCLUDE stringLiteral { $$ = B().mk_IncludeCompilerDirective(tokenCursor($1), $2); };
+includeDirective: D_INCLUDE stringLiteral { $$ = B(c).mk_IncludeCompilerDirective(tokenCursor($1), $2); };
 
-messageDirective: D_MESSAGE stringLiteral { $$ = B().mk_MessageCompilerDirective(tokenCursor($1), $2); };
+messageDirective: D_MESSAGE stringLiteral { $$ = B(c).mk_MessageCompilerDirective(tokenCursor($1), $2); };
 
 optionsDirective: D_OPTIONS stringLiteral {
-    movePost($1, cursorOfTerm($2), true);
-    $$ = B().mk_OptionsCompilerDirective($2);
+    movePost(c, $1, cursorOfTerm(c, $2), true);
+    $$ = B(c).mk_OptionsCompilerDirective($2);
   };
 
 requiresDirective: D_REQUIRES stringLiteral orRequiresList {
-    movePost($1, cursorOfTerm($2), true);
-    $$ = B().mk_RequireCompilerDirective($2, list<const yTerm*>($3));
+    movePost(c, $1, cursorOfTerm(c, $2), true);
+    $$ = B(c).mk_RequireCompilerDirective($2, list<const yTerm*>($3));
   };
 
 orRequiresList: %empty { $$ = emptyList(); }
   | D_ORREQUIRES stringLiteral orRequiresList {
-    movePost($1, cursorOfTerm($2), true);
-    $$ = prepend($2, $3);
+    movePost(c, $1, cursorOfTerm(c, $2), true);
+    $$ = prepend(c, $2, $3);
   };
 
-externalSubjectList: externalSubject { $$ = single($1); }
+externalSubjectList: externalSubject { $$ = single(c, $1); }
   | externalSubjectList COMMA externalSubjectCommaMark externalSubject {
-    movePost($2, B().getCursor_yDirectiveExternallySubject($4), true);
-    $$ = append($1, $4);
+    movePost(c, $2, B(c).getCursor_yDirectiveExternallySubject($4), true);
+    $$ = append(c, $1, $4);
   };
 
-externalSubject: scopeReference { $$ = B().mk_DirectiveExternallySubject($1); }
+externalSubject: scopeReference { $$ = B(c).mk_DirectiveExternallySubject($1); }
   | scopeReference D_FROM externalName {
-    movePost($2, cursorOfTerm($3), true);
-    $$ = B().mk_DirectiveExternallySubject_FromComponent($1, $3);
+    movePost(c, $2, cursorOfTerm(c, $3), true);
+    $$ = B(c).mk_DirectiveExternallySubject_FromComponent($1, $3);
   };
 
-externalName: STRING { $$ = B().mk_StringLiteral(@$, $1->text); }
-  | NAME { $$ = B().mk_NamedTerm(nameOf($1)); }
-  | scopeQualification NAME { $$ = B().mk_ScopeQualifiedTerm(@$, $1, B().mk_NamedTerm(nameOf($2))); };
+externalName: STRING { $$ = B(c).mk_StringLiteral(@$, $1->text); }
+  | NAME { $$ = B(c).mk_NamedTerm(nameOf(c, $1)); }
+  | scopeQualification NAME { $$ = B(c).mk_ScopeQualifiedTerm(@$, $1, B(c).mk_NamedTerm(nameOf(c, $2))); };
 
-stringLiteral: STRING { $$ = B().mk_StringLiteral(@$, $1->text); };
+stringLiteral: STRING { $$ = B(c).mk_StringLiteral(@$, $1->text); };
 
 attributesOpt: %empty { $$ = emptyList(); }
   | attributeList { $$ = $1; };
 
 attributeList: LBRACK attributeTermListOpt RBRACK {
-    moveToFirstTerm($1, $2);
+    moveToFirstTerm(c, $1, $2);
     $$ = $2;
   };
 
 attributeTermListOpt: %empty { $$ = emptyList(); }
   | attributeTermList { $$ = $1; };
 
-attributeTermList: attributeTerm { $$ = single($1); }
+attributeTermList: attributeTerm { $$ = single(c, $1); }
   | attributeTermList COMMA attributeTermCommaMark attributeTerm {
-    movePost($2, cursorOfTerm($4), true);
-    $$ = append($1, $4);
+    movePost(c, $2, cursorOfTerm(c, $4), true);
+    $$ = append(c, $1, $4);
   };
 
 attributeTerm: namedTerm { $$ = $1; }
@@ -539,479 +546,479 @@ attributeTerm: namedTerm { $$ = $1; }
 /* Keyword context masks, one marker per use (a state whose only action is
    the marker reduces it before the next token is read, so the mask already
    applies to that token). */
-supportsMask: %empty { ctx().mask = 0x1; };
-openMask: %empty { ctx().mask = 0x1; };
-inheritsMask: %empty { ctx().mask = 0x1; };
-constantsMask: %empty { ctx().mask = 0x2; };
-goalMask: %empty { ctx().mask = 0x4; };
-clausesMask: %empty { ctx().mask = 0x4; };
-anonymousPredicateMask: %empty { ctx().mask = 0x4; };
-resolveMask: %empty { ctx().mask = 0x8; };
-constructorsMask: %empty { ctx().mask = 0x10; };
-predicatesMask: %empty { ctx().mask = 0x10; };
-classPredicatesMask: %empty { ctx().mask = 0x10; };
-domainsMask: %empty { ctx().mask = 0x20; };
-factsMask: %empty { ctx().mask = 0x40; };
-classFactsMask: %empty { ctx().mask = 0x40; };
-namedFactsMask: %empty { ctx().mask = 0x40; };
-classNamedFactsMask: %empty { ctx().mask = 0x40; };
-predicatesFromMask: %empty { ctx().mask = 0x80; };
-delegateMask: %empty { ctx().mask = 0x100; };
-propertiesMask: %empty { ctx().mask = 0x200; };
-classPropertiesMask: %empty { ctx().mask = 0x200; };
-propertiesFromMask: %empty { ctx().mask = 0x400; };
+supportsMask: %empty { c.mask = 0x1; };
+openMask: %empty { c.mask = 0x1; };
+inheritsMask: %empty { c.mask = 0x1; };
+constantsMask: %empty { c.mask = 0x2; };
+goalMask: %empty { c.mask = 0x4; };
+clausesMask: %empty { c.mask = 0x4; };
+anonymousPredicateMask: %empty { c.mask = 0x4; };
+resolveMask: %empty { c.mask = 0x8; };
+constructorsMask: %empty { c.mask = 0x10; };
+predicatesMask: %empty { c.mask = 0x10; };
+classPredicatesMask: %empty { c.mask = 0x10; };
+domainsMask: %empty { c.mask = 0x20; };
+factsMask: %empty { c.mask = 0x40; };
+classFactsMask: %empty { c.mask = 0x40; };
+namedFactsMask: %empty { c.mask = 0x40; };
+classNamedFactsMask: %empty { c.mask = 0x40; };
+predicatesFromMask: %empty { c.mask = 0x80; };
+delegateMask: %empty { c.mask = 0x100; };
+propertiesMask: %empty { c.mask = 0x200; };
+classPropertiesMask: %empty { c.mask = 0x200; };
+propertiesFromMask: %empty { c.mask = 0x400; };
 
 /* The expected-token hint before the final point. */
-goalExpectDot: %empty { ctx().expectDot = true; };
-clauseExpectDot: %empty { ctx().expectDot = true; };
-guardExpectDot: %empty { ctx().expectDot = true; };
+goalExpectDot: %empty { c.expectDot = true; };
+clauseExpectDot: %empty { c.expectDot = true; };
+guardExpectDot: %empty { c.expectDot = true; };
 
 /* Comment bookkeeping: the token just shifted becomes the cursor that the
    comments after it attach to. */
-unitThenMark: %empty { setLastCursor(@0); };
-unitElseMark: %empty { setLastCursor(@0); };
-unitElseIfMark: %empty { setLastCursor(@0); };
-unitElseIfThenMark: %empty { setLastCursor(@0); };
-scopeReferenceCommaMark: %empty { setLastCursor(@0); };
-openScopeCommaMark: %empty { setLastCursor(@0); };
-externalSubjectCommaMark: %empty { setLastCursor(@0); };
-attributeTermCommaMark: %empty { setLastCursor(@0); };
-formalArgumentCommaMark: %empty { setLastCursor(@0); };
-ellipsisArgumentCommaMark: %empty { setLastCursor(@0); };
-typeArgumentCommaMark: %empty { setLastCursor(@0); };
-flowCommaMark: %empty { setLastCursor(@0); };
-ellipsisFlowCommaMark: %empty { setLastCursor(@0); };
-resolutionCommaMark: %empty { setLastCursor(@0); };
-predicateResolutionCommaMark: %empty { setLastCursor(@0); };
-delegationCommaMark: %empty { setLastCursor(@0); };
-typeParameterCommaMark: %empty { setLastCursor(@0); };
-termCommaMark: %empty { setLastCursor(@0); };
-formulaCommaMark: %empty { setLastCursor(@0); };
-formulaAndMark: %empty { setLastCursor(@0); };
-formulaSemicolonMark: %empty { setLastCursor(@0); };
-formulaOrMark: %empty { setLastCursor(@0); };
-formulaOrElseMark: %empty { setLastCursor(@0); };
-foreachDoMark: %empty { setLastCursor(@0); };
-foreachEndMark: %empty { setLastCursor(@0); };
-relationMark: %empty { setLastCursor(@0); };
+unitThenMark: %empty { setLastCursor(c, @0); };
+unitElseMark: %empty { setLastCursor(c, @0); };
+unitElseIfMark: %empty { setLastCursor(c, @0); };
+unitElseIfThenMark: %empty { setLastCursor(c, @0); };
+scopeReferenceCommaMark: %empty { setLastCursor(c, @0); };
+openScopeCommaMark: %empty { setLastCursor(c, @0); };
+externalSubjectCommaMark: %empty { setLastCursor(c, @0); };
+attributeTermCommaMark: %empty { setLastCursor(c, @0); };
+formalArgumentCommaMark: %empty { setLastCursor(c, @0); };
+ellipsisArgumentCommaMark: %empty { setLastCursor(c, @0); };
+typeArgumentCommaMark: %empty { setLastCursor(c, @0); };
+flowCommaMark: %empty { setLastCursor(c, @0); };
+ellipsisFlowCommaMark: %empty { setLastCursor(c, @0); };
+resolutionCommaMark: %empty { setLastCursor(c, @0); };
+predicateResolutionCommaMark: %empty { setLastCursor(c, @0); };
+delegationCommaMark: %empty { setLastCursor(c, @0); };
+typeParameterCommaMark: %empty { setLastCursor(c, @0); };
+termCommaMark: %empty { setLastCursor(c, @0); };
+formulaCommaMark: %empty { setLastCursor(c, @0); };
+formulaAndMark: %empty { setLastCursor(c, @0); };
+formulaSemicolonMark: %empty { setLastCursor(c, @0); };
+formulaOrMark: %empty { setLastCursor(c, @0); };
+formulaOrElseMark: %empty { setLastCursor(c, @0); };
+foreachDoMark: %empty { setLastCursor(c, @0); };
+foreachEndMark: %empty { setLastCursor(c, @0); };
+relationMark: %empty { setLastCursor(c, @0); };
 
 /* ---- declarations and type expressions */
 
 constantsSection: CONSTANTS constantsMask constantList {
-    $$ = B().mk_ConstantsSection(@$, list<const yConstantDeclaration*>($3));
-    ctx().mask = 0;
+    $$ = B(c).mk_ConstantsSection(@$, list<const yConstantDeclaration*>($3));
+    c.mask = 0;
   };
 
 constantList: %empty { $$ = emptyList(); }
-  | constantList constantDeclaration { $$ = append($1, $2); };
+  | constantList constantDeclaration { $$ = append(c, $1, $2); };
 
 constantDeclaration: NAME RELOP expression attributesOpt DOT {
-    mustBe($2, u"=");
-    $$ = B().mk_ConstantDeclaration(@$, nameOf($1), B().mk_NoneTypeExpression(), $3, list<const yTerm*>($4));
+    mustBe(c, $2, u"=");
+    $$ = B(c).mk_ConstantDeclaration(@$, nameOf(c, $1), B(c).mk_NoneTypeExpression(), $3, list<const yTerm*>($4));
   }
   | NAME COLON typeExpression RELOP expression attributesOpt DOT {
-    mustBe($4, u"=");
-    $$ = B().mk_ConstantDeclaration(@$, nameOf($1), $3, $5, list<const yTerm*>($6));
+    mustBe(c, $4, u"=");
+    $$ = B(c).mk_ConstantDeclaration(@$, nameOf(c, $1), $3, $5, list<const yTerm*>($6));
   }
   | error { RECOVER(false, 0x2); $$ = nullptr; };
 
 domainsSection: DOMAINS domainsMask domainList {
-    $$ = B().mk_DomainsSection(@$, list<const yDomainDeclaration*>($3));
-    ctx().mask = 0;
+    $$ = B(c).mk_DomainsSection(@$, list<const yDomainDeclaration*>($3));
+    c.mask = 0;
   };
 
 domainList: %empty { $$ = emptyList(); }
-  | domainList domainDeclaration { $$ = append($1, $2); };
+  | domainList domainDeclaration { $$ = append(c, $1, $2); };
 
 domainDeclaration: domainName RELOP numericDomainDefinition DOT {
-    mustBe($2, u"=");
-    $$ = B().mk_DomainDeclaration(@$, $1, $3.definition, list<const yTerm*>($3.attributes));
+    mustBe(c, $2, u"=");
+    $$ = B(c).mk_DomainDeclaration(@$, $1, $3.definition, list<const yTerm*>($3.attributes));
   }
   | domainName RELOP domainDefinition attributesOpt DOT {
-    mustBe($2, u"=");
-    $$ = B().mk_DomainDeclaration(@$, $1, $3, list<const yTerm*>($4));
+    mustBe(c, $2, u"=");
+    $$ = B(c).mk_DomainDeclaration(@$, $1, $3, list<const yTerm*>($4));
   }
   | error { RECOVER(true, 0x20); $$ = nullptr; };
 
-domainName: NAME { $$ = B().mk_DomainName(nameOf($1)); }
+domainName: NAME { $$ = B(c).mk_DomainName(nameOf(c, $1)); }
   | NAME LBRACE typeParameterListOpt RBRACE {
-    $$ = B().mk_DomainApplication(@$, B().mk_DomainName(nameOf($1)), list<const yTypeExpression*>($3));
+    $$ = B(c).mk_DomainApplication(@$, B(c).mk_DomainName(nameOf(c, $1)), list<const yTypeExpression*>($3));
   }
-  | VARIABLE { $$ = B().mk_DomainName(upperCaseName($1)); };
+  | VARIABLE { $$ = B(c).mk_DomainName(upperCaseName(c, $1)); };
 
-numericDomainDefinition: typeNameOpt attributesOpt { $$ = {B().mk_TypeExprDomainDefinition($1), $2}; }
-  | typeNameOpt bitsizeSpecification attributesOpt { $$ = integralDefinition(@$, $1, B().mk_DummyRange(), $2, $3); }
-  | typeNameOpt range attributesOpt { $$ = integralDefinition(@$, $1, $2, B().mk_DummyTerm(), $3); }
-  | typeNameOpt bitsizeSpecification range attributesOpt { $$ = integralDefinition(@$, $1, $3, $2, $4); }
-  | typeNameOpt range bitsizeSpecification attributesOpt { $$ = integralDefinition(@$, $1, $2, $3, $4); }
-  | typeNameOpt digitsSpecification attributesOpt { $$ = floatDefinition(@$, $1, B().mk_DummyRange(), $2, $3); }
-  | typeNameOpt range digitsSpecification attributesOpt { $$ = floatDefinition(@$, $1, $2, $3, $4); }
-  | typeNameOpt digitsSpecification range attributesOpt { $$ = floatDefinition(@$, $1, $3, $2, $4); };
+numericDomainDefinition: typeNameOpt attributesOpt { $$ = {B(c).mk_TypeExprDomainDefinition($1), $2}; }
+  | typeNameOpt bitsizeSpecification attributesOpt { $$ = integralDefinition(c, @$, $1, B(c).mk_DummyRange(), $2, $3); }
+  | typeNameOpt range attributesOpt { $$ = integralDefinition(c, @$, $1, $2, B(c).mk_DummyTerm(), $3); }
+  | typeNameOpt bitsizeSpecification range attributesOpt { $$ = integralDefinition(c, @$, $1, $3, $2, $4); }
+  | typeNameOpt range bitsizeSpecification attributesOpt { $$ = integralDefinition(c, @$, $1, $2, $3, $4); }
+  | typeNameOpt digitsSpecification attributesOpt { $$ = floatDefinition(c, @$, $1, B(c).mk_DummyRange(), $2, $3); }
+  | typeNameOpt range digitsSpecification attributesOpt { $$ = floatDefinition(c, @$, $1, $2, $3, $4); }
+  | typeNameOpt digitsSpecification range attributesOpt { $$ = floatDefinition(c, @$, $1, $3, $2, $4); };
 
 bitsizeSpecification: BITSIZE expression { $$ = $2; };
 
 digitsSpecification: DIGITS expression { $$ = $2; };
 
-range: LBRACK rangeBoundOpt DOTDOT rangeBoundOpt RBRACK { $$ = B().mk_Range(@$, $2, $4); };
+range: LBRACK rangeBoundOpt DOTDOT rangeBoundOpt RBRACK { $$ = B(c).mk_Range(@$, $2, $4); };
 
-rangeBoundOpt: %empty { $$ = B().mk_DummyTerm(); }
+rangeBoundOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | expression { $$ = $1; };
 
 domainDefinition: compoundDomainDefinition { $$ = $1; }
   | predicateDomainDefinition { $$ = $1; }
-  | listOrAppliedType { $$ = B().mk_TypeExprDomainDefinition($1); }
-  | typeVariable { $$ = B().mk_TypeExprDomainDefinition($1); };
+  | listOrAppliedType { $$ = B(c).mk_TypeExprDomainDefinition($1); }
+  | typeVariable { $$ = B(c).mk_TypeExprDomainDefinition($1); };
 
 compoundDomainDefinition: functorDeclaration {
-    $$ = B().mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>(single($1)), B().mk_DummyTerm());
+    $$ = B(c).mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>(single(c, $1)), B(c).mk_DummyTerm());
   }
   | functorAlternatives {
-    $$ = B().mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>($1), B().mk_DummyTerm());
+    $$ = B(c).mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>($1), B(c).mk_DummyTerm());
   }
   | ALIGN expression functorDeclaration {
-    $$ = B().mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>(single($3)), $2);
+    $$ = B(c).mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>(single(c, $3)), $2);
   }
   | ALIGN expression NAME {
-    auto* functor = B().mk_FunctorDeclaration(@$, nameOf($3), {});
-    $$ = B().mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>(single(functor)), $2);
+    auto* functor = B(c).mk_FunctorDeclaration(@$, nameOf(c, $3), {});
+    $$ = B(c).mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>(single(c, functor)), $2);
   }
   | ALIGN expression functorAlternatives {
-    $$ = B().mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>($3), $2);
+    $$ = B(c).mk_CompoundDomainDefinition(@$, list<const yFunctorDeclaration*>($3), $2);
   };
 
-functorAlternatives: functorAlternative SEMICOLON functorAlternative { $$ = append(single($1), $3); }
-  | functorAlternatives SEMICOLON functorAlternative { $$ = append($1, $3); };
+functorAlternatives: functorAlternative SEMICOLON functorAlternative { $$ = append(c, single(c, $1), $3); }
+  | functorAlternatives SEMICOLON functorAlternative { $$ = append(c, $1, $3); };
 
-functorAlternative: NAME { $$ = B().mk_FunctorDeclaration(@$, nameOf($1), {}); }
+functorAlternative: NAME { $$ = B(c).mk_FunctorDeclaration(@$, nameOf(c, $1), {}); }
   | functorDeclaration { $$ = $1; };
 
 functorDeclaration: NAME formalArguments {
-    $$ = B().mk_FunctorDeclaration(@$, nameOf($1), list<const yFormalArgument*>($2));
+    $$ = B(c).mk_FunctorDeclaration(@$, nameOf(c, $1), list<const yFormalArgument*>($2));
   };
 
 predicateDomainDefinition: formalArguments returnValueOpt {
-    $$ = B().mk_TypeExprDomainDefinition(B().mk_ArrowTypeExpression(
+    $$ = B(c).mk_TypeExprDomainDefinition(B(c).mk_ArrowTypeExpression(
         @$, list<const yFormalArgument*>($1), $2,
-        B().mk_PredicateProperty(B().mk_DefaultMode(), {}, B().mk_DefaultCallingConvention(), B().mk_DummyTerm())));
+        B(c).mk_PredicateProperty(B(c).mk_DefaultMode(), {}, B(c).mk_DefaultCallingConvention(), B(c).mk_DummyTerm())));
   }
-  | predicateTypeExpression { $$ = B().mk_TypeExprDomainDefinition($1); };
+  | predicateTypeExpression { $$ = B(c).mk_TypeExprDomainDefinition($1); };
 
 predicateTypeExpression: formalArguments returnValueOpt predicateMode flowPatternListOpt {
-    $$ = B().mk_ArrowTypeExpression(@$, list<const yFormalArgument*>($1), $2,
-        B().mk_PredicateProperty($3, list<const yFlowPatternItem*>($4), B().mk_DefaultCallingConvention(),
-                                 B().mk_DummyTerm()));
+    $$ = B(c).mk_ArrowTypeExpression(@$, list<const yFormalArgument*>($1), $2,
+        B(c).mk_PredicateProperty($3, list<const yFlowPatternItem*>($4), B(c).mk_DefaultCallingConvention(),
+                                 B(c).mk_DummyTerm()));
   }
   | formalArguments returnValueOpt predicateMode flowPatternListOpt languageSpecification linkNameOpt {
-    $$ = B().mk_ArrowTypeExpression(@$, list<const yFormalArgument*>($1), $2,
-        B().mk_PredicateProperty($3, list<const yFlowPatternItem*>($4), $5, $6));
+    $$ = B(c).mk_ArrowTypeExpression(@$, list<const yFormalArgument*>($1), $2,
+        B(c).mk_PredicateProperty($3, list<const yFlowPatternItem*>($4), $5, $6));
   }
   | formalArguments returnValueOpt languageSpecification linkNameOpt {
-    $$ = B().mk_ArrowTypeExpression(@$, list<const yFormalArgument*>($1), $2,
-        B().mk_PredicateProperty(B().mk_DefaultMode(), {}, $3, $4));
+    $$ = B(c).mk_ArrowTypeExpression(@$, list<const yFormalArgument*>($1), $2,
+        B(c).mk_PredicateProperty(B(c).mk_DefaultMode(), {}, $3, $4));
   };
 
 formalArguments: LPAR RPAR { $$ = emptyList(); }
   | LPAR formalArgumentList RPAR { $$ = $2; }
   | LPAR formalArgumentListWithEllipsis RPAR { $$ = $2; };
 
-formalArgumentList: formalArgument { $$ = single($1); }
-  | formalArgumentList COMMA formalArgumentCommaMark formalArgument { $$ = append($1, $4); };
+formalArgumentList: formalArgument { $$ = single(c, $1); }
+  | formalArgumentList COMMA formalArgumentCommaMark formalArgument { $$ = append(c, $1, $4); };
 
-formalArgumentListWithEllipsis: ellipsisArgument { $$ = single($1); }
-  | formalArgumentList COMMA ellipsisArgumentCommaMark ellipsisArgument { $$ = append($1, $4); };
+formalArgumentListWithEllipsis: ellipsisArgument { $$ = single(c, $1); }
+  | formalArgumentList COMMA ellipsisArgumentCommaMark ellipsisArgument { $$ = append(c, $1, $4); };
 
 formalArgument: simpleFormalArgument { $$ = $1; }
   | typeExpression attributeList {
-    $$ = B().mk_FormalArgument($1, list<const yTerm*>($2), B().mk_DummyParameterName());
+    $$ = B(c).mk_FormalArgument($1, list<const yTerm*>($2), B(c).mk_DummyParameterName());
   }
-  | typeExpression parameterName attributeList { $$ = B().mk_FormalArgument($1, list<const yTerm*>($3), $2); }
-  | typeExpression attributeList parameterName { $$ = B().mk_FormalArgument($1, list<const yTerm*>($2), $3); };
+  | typeExpression parameterName attributeList { $$ = B(c).mk_FormalArgument($1, list<const yTerm*>($3), $2); }
+  | typeExpression attributeList parameterName { $$ = B(c).mk_FormalArgument($1, list<const yTerm*>($2), $3); };
 
-simpleFormalArgument: typeExpression { $$ = B().mk_FormalArgument($1, {}, B().mk_DummyParameterName()); }
-  | typeExpression parameterName { $$ = B().mk_FormalArgument($1, {}, $2); };
+simpleFormalArgument: typeExpression { $$ = B(c).mk_FormalArgument($1, {}, B(c).mk_DummyParameterName()); }
+  | typeExpression parameterName { $$ = B(c).mk_FormalArgument($1, {}, $2); };
 
-ellipsisArgument: ELLIPSIS { $$ = B().mk_EllipsisFormalArgument(@$); };
+ellipsisArgument: ELLIPSIS { $$ = B(c).mk_EllipsisFormalArgument(@$); };
 
-parameterName: VARIABLE { $$ = B().mk_ParameterName(@$, $1->text); };
+parameterName: VARIABLE { $$ = B(c).mk_ParameterName(@$, $1->text); };
 
-typeArgumentList: simpleFormalArgument { $$ = single($1); }
+typeArgumentList: simpleFormalArgument { $$ = single(c, $1); }
   | typeArgumentList COMMA typeArgumentCommaMark simpleFormalArgument {
-    movePost($2, B().getCursor_yFormalArgument($4), true);
-    $$ = append($1, $4);
+    movePost(c, $2, B(c).getCursor_yFormalArgument($4), true);
+    $$ = append(c, $1, $4);
   };
 
 typeArgumentListOpt: %empty { $$ = emptyList(); }
   | typeArgumentList { $$ = $1; };
 
-returnValue: ARROW simpleFormalArgument { $$ = B().mk_ReturnValue($2); };
+returnValue: ARROW simpleFormalArgument { $$ = B(c).mk_ReturnValue($2); };
 
-returnValueOpt: %empty { $$ = B().mk_FormulaReturnValue(); }
+returnValueOpt: %empty { $$ = B(c).mk_FormulaReturnValue(); }
   | returnValue { $$ = $1; };
 
-predicateMode: PROCEDURE { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_procedure); }
-  | ERRONEOUS { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_erroneous); }
-  | FAILURE { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_failure); }
-  | DETERM { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_determ); }
-  | NONDETERM { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_nondeterm); }
-  | MULTI { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_multi); };
+predicateMode: PROCEDURE { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_procedure); }
+  | ERRONEOUS { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_erroneous); }
+  | FAILURE { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_failure); }
+  | DETERM { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_determ); }
+  | NONDETERM { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_nondeterm); }
+  | MULTI { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_multi); };
 
-factMode: %empty { $$ = B().mk_DefaultMode(); }
-  | SINGLE { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_procedure); }
-  | DETERM { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_determ); }
-  | NONDETERM { $$ = B().mk_ModeWithCursor(@$, zrk::predicateMode::pm_nondeterm); };
+factMode: %empty { $$ = B(c).mk_DefaultMode(); }
+  | SINGLE { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_procedure); }
+  | DETERM { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_determ); }
+  | NONDETERM { $$ = B(c).mk_ModeWithCursor(@$, zrk::predicateMode::pm_nondeterm); };
 
 flowPatternListOpt: %empty { $$ = emptyList(); }
   | flowPatternList { $$ = $1; };
 
-flowPatternList: flowPattern { $$ = single($1); }
-  | flowPatternList flowPattern { $$ = append($1, $2); };
+flowPatternList: flowPattern { $$ = single(c, $1); }
+  | flowPatternList flowPattern { $$ = append(c, $1, $2); };
 
-flowPattern: LPAR RPAR { $$ = B().mk_FlowPatternItem(@$, {}); }
-  | LPAR flowList RPAR { $$ = B().mk_FlowPatternItem(@$, list<const yFlow*>($2)); }
-  | LPAR flowListWithEllipsis RPAR { $$ = B().mk_FlowPatternItem(@$, list<const yFlow*>($2)); }
-  | ANYFLOW { $$ = B().mk_AnyFlowPatternItem(@$); };
+flowPattern: LPAR RPAR { $$ = B(c).mk_FlowPatternItem(@$, {}); }
+  | LPAR flowList RPAR { $$ = B(c).mk_FlowPatternItem(@$, list<const yFlow*>($2)); }
+  | LPAR flowListWithEllipsis RPAR { $$ = B(c).mk_FlowPatternItem(@$, list<const yFlow*>($2)); }
+  | ANYFLOW { $$ = B(c).mk_AnyFlowPatternItem(@$); };
 
-flowList: flow { $$ = single($1); }
-  | flowList COMMA flowCommaMark flow { $$ = append($1, $4); };
+flowList: flow { $$ = single(c, $1); }
+  | flowList COMMA flowCommaMark flow { $$ = append(c, $1, $4); };
 
-flowListWithEllipsis: ellipsisFlow { $$ = single($1); }
-  | flowList COMMA ellipsisFlowCommaMark ellipsisFlow { $$ = append($1, $4); };
+flowListWithEllipsis: ellipsisFlow { $$ = single(c, $1); }
+  | flowList COMMA ellipsisFlowCommaMark ellipsisFlow { $$ = append(c, $1, $4); };
 
-ellipsisFlow: ELLIPSIS { $$ = B().mk_EllipsisFlow(@$); };
+ellipsisFlow: ELLIPSIS { $$ = B(c).mk_EllipsisFlow(@$); };
 
-flow: NAME { $$ = B().mk_SimpleFlow(@$, $1->symbol.text()); }
-  | VARIABLE { upperCaseName($1); $$ = B().mk_SimpleFlow(@$, $1->symbol.text()); }
+flow: NAME { $$ = B(c).mk_SimpleFlow(@$, $1->symbol.text()); }
+  | VARIABLE { upperCaseName(c, $1); $$ = B(c).mk_SimpleFlow(@$, $1->symbol.text()); }
   | NAME LPAR flowList RPAR {
-    $$ = B().mk_CompoundFlow(@$, B().mk_NamedTerm(nameOf($1)), list<const yFlow*>($3));
+    $$ = B(c).mk_CompoundFlow(@$, B(c).mk_NamedTerm(nameOf(c, $1)), list<const yFlow*>($3));
   }
   | listFlow { $$ = $1; };
 
-listFlow: LBRACK RBRACK { $$ = B().mk_ListFlow(@$, {}, B().mk_DummyListFlowTail()); }
-  | LBRACK flowList RBRACK { $$ = B().mk_ListFlow(@$, list<const yFlow*>($2), B().mk_DummyListFlowTail()); }
-  | LBRACK flowList listFlowTail RBRACK { $$ = B().mk_ListFlow(@$, list<const yFlow*>($2), $3); };
+listFlow: LBRACK RBRACK { $$ = B(c).mk_ListFlow(@$, {}, B(c).mk_DummyListFlowTail()); }
+  | LBRACK flowList RBRACK { $$ = B(c).mk_ListFlow(@$, list<const yFlow*>($2), B(c).mk_DummyListFlowTail()); }
+  | LBRACK flowList listFlowTail RBRACK { $$ = B(c).mk_ListFlow(@$, list<const yFlow*>($2), $3); };
 
-listFlowTail: BAR NAME { $$ = B().mk_ListFlowTail(B().mk_SimpleFlow(@$, $2->symbol.text())); }
-  | BAR listFlow { $$ = B().mk_ListFlowTail($2); };
+listFlowTail: BAR NAME { $$ = B(c).mk_ListFlowTail(B(c).mk_SimpleFlow(@$, $2->symbol.text())); }
+  | BAR listFlow { $$ = B(c).mk_ListFlowTail($2); };
 
-languageSpecification: LANGUAGE NAME { $$ = B().mk_CallingConvention(@$, $2->symbol.text(), $2->text); }
-  | LANGUAGE VARIABLE { $$ = B().mk_CallingConvention(@$, $2->symbol.text(), $2->text); };
+languageSpecification: LANGUAGE NAME { $$ = B(c).mk_CallingConvention(@$, $2->symbol.text(), $2->text); }
+  | LANGUAGE VARIABLE { $$ = B(c).mk_CallingConvention(@$, $2->symbol.text(), $2->text); };
 
-linkNameOpt: %empty { $$ = B().mk_DummyTerm(); }
+linkNameOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | linkName { $$ = $1; };
 
 linkName: AS externalName { $$ = $2; };
 
 predicatesSection: CONSTRUCTORS constructorsMask constructorList {
-    $$ = B().mk_ConstructorsSection(@$, list<const yPredicateDeclaration*>($3));
-    ctx().mask = 0;
+    $$ = B(c).mk_ConstructorsSection(@$, list<const yPredicateDeclaration*>($3));
+    c.mask = 0;
   }
   | PREDICATES predicatesMask predicateList {
-    $$ = B().mk_PredicatesSection(@$, list<const yPredicateDeclaration*>($3), B().mk_DummySectionQualifier());
-    ctx().mask = 0;
+    $$ = B(c).mk_PredicatesSection(@$, list<const yPredicateDeclaration*>($3), B(c).mk_DummySectionQualifier());
+    c.mask = 0;
   }
   | CLASS PREDICATES classPredicatesMask predicateList {
-    $$ = B().mk_PredicatesSection(@$, list<const yPredicateDeclaration*>($4),
-                                  B().mk_ClassSectionQualifier(tokenCursor($1)));
-    ctx().mask = 0;
+    $$ = B(c).mk_PredicatesSection(@$, list<const yPredicateDeclaration*>($4),
+                                  B(c).mk_ClassSectionQualifier(tokenCursor($1)));
+    c.mask = 0;
   };
 
 constructorList: %empty { $$ = emptyList(); }
-  | constructorList constructorDeclaration { $$ = append($1, $2); };
+  | constructorList constructorDeclaration { $$ = append(c, $1, $2); };
 
 predicateList: %empty { $$ = emptyList(); }
-  | predicateList predicateDeclaration { $$ = append($1, $2); };
+  | predicateList predicateDeclaration { $$ = append(c, $1, $2); };
 
 constructorDeclaration: NAME COLON typeName linkNameOpt attributesOpt DOT {
-    $$ = B().mk_DomainPredicateDeclaration(@$, nameOf($1), $3, $4, list<const yTerm*>($5));
+    $$ = B(c).mk_DomainPredicateDeclaration(@$, nameOf(c, $1), $3, $4, list<const yTerm*>($5));
   }
   | NAME COLON formalArguments returnValueOpt languageSpecification linkNameOpt attributesOpt DOT {
-    auto* property = B().mk_PredicateProperty(B().mk_DefaultMode(), {}, $5, $6);
-    $$ = B().mk_PredicateDeclaration(@$, nameOf($1), list<const yFormalArgument*>($3), $4,
-                                     list<const yPredicateProperty*>(single(property)), list<const yTerm*>($7));
+    auto* property = B(c).mk_PredicateProperty(B(c).mk_DefaultMode(), {}, $5, $6);
+    $$ = B(c).mk_PredicateDeclaration(@$, nameOf(c, $1), list<const yFormalArgument*>($3), $4,
+                                     list<const yPredicateProperty*>(single(c, property)), list<const yTerm*>($7));
   }
   | NAME COLON formalArguments returnValueOpt predicatePropertiesOpt attributesOpt DOT {
-    $$ = B().mk_PredicateDeclaration(@$, nameOf($1), list<const yFormalArgument*>($3), $4,
+    $$ = B(c).mk_PredicateDeclaration(@$, nameOf(c, $1), list<const yFormalArgument*>($3), $4,
                                      list<const yPredicateProperty*>($5), list<const yTerm*>($6));
   }
   | error { RECOVER(false, 0x10); $$ = nullptr; };
 
 predicateDeclaration: NAME COLON predicateDomainReference linkNameOpt attributesOpt DOT {
-    $$ = B().mk_DomainPredicateDeclaration(@$, nameOf($1), $3, $4, list<const yTerm*>($5));
+    $$ = B(c).mk_DomainPredicateDeclaration(@$, nameOf(c, $1), $3, $4, list<const yTerm*>($5));
   }
   | NAME COLON formalArguments returnValueOpt predicatePropertiesOpt attributesOpt DOT {
-    $$ = B().mk_PredicateDeclaration(@$, nameOf($1), list<const yFormalArgument*>($3), $4,
+    $$ = B(c).mk_PredicateDeclaration(@$, nameOf(c, $1), list<const yFormalArgument*>($3), $4,
                                      list<const yPredicateProperty*>($5), list<const yTerm*>($6));
   }
   | NAME COLON formalArguments returnValueOpt languageSpecification linkNameOpt attributesOpt DOT {
-    auto* property = B().mk_PredicateProperty(B().mk_DefaultMode(), {}, $5, $6);
-    $$ = B().mk_PredicateDeclaration(@$, nameOf($1), list<const yFormalArgument*>($3), $4,
-                                     list<const yPredicateProperty*>(single(property)), list<const yTerm*>($7));
+    auto* property = B(c).mk_PredicateProperty(B(c).mk_DefaultMode(), {}, $5, $6);
+    $$ = B(c).mk_PredicateDeclaration(@$, nameOf(c, $1), list<const yFormalArgument*>($3), $4,
+                                     list<const yPredicateProperty*>(single(c, property)), list<const yTerm*>($7));
   }
   | error { RECOVER(false, 0x10); $$ = nullptr; };
 
 predicatePropertiesOpt: %empty { $$ = emptyList(); }
   | predicatePropertyList { $$ = $1; }
   | flowPatternList {
-    $$ = single(B().mk_PredicateProperty(B().mk_DefaultMode(), list<const yFlowPatternItem*>($1),
-                                         B().mk_DefaultCallingConvention(), B().mk_DummyTerm()));
+    $$ = single(c, B(c).mk_PredicateProperty(B(c).mk_DefaultMode(), list<const yFlowPatternItem*>($1),
+                                         B(c).mk_DefaultCallingConvention(), B(c).mk_DummyTerm()));
   };
 
-predicatePropertyList: predicateProperty { $$ = single($1); }
-  | predicatePropertyList predicateProperty { $$ = append($1, $2); };
+predicatePropertyList: predicateProperty { $$ = single(c, $1); }
+  | predicatePropertyList predicateProperty { $$ = append(c, $1, $2); };
 
 predicateProperty: predicateMode flowPatternList {
-    $$ = B().mk_PredicateProperty($1, list<const yFlowPatternItem*>($2), B().mk_DefaultCallingConvention(),
-                                  B().mk_DummyTerm());
+    $$ = B(c).mk_PredicateProperty($1, list<const yFlowPatternItem*>($2), B(c).mk_DefaultCallingConvention(),
+                                  B(c).mk_DummyTerm());
   }
   | predicateMode flowPatternList languageSpecification linkNameOpt {
-    $$ = B().mk_PredicateProperty($1, list<const yFlowPatternItem*>($2), $3, $4);
+    $$ = B(c).mk_PredicateProperty($1, list<const yFlowPatternItem*>($2), $3, $4);
   }
   | predicateMode {
-    $$ = B().mk_PredicateProperty($1, {}, B().mk_DefaultCallingConvention(), B().mk_DummyTerm());
+    $$ = B(c).mk_PredicateProperty($1, {}, B(c).mk_DefaultCallingConvention(), B(c).mk_DummyTerm());
   }
-  | predicateMode languageSpecification linkNameOpt { $$ = B().mk_PredicateProperty($1, {}, $2, $3); };
+  | predicateMode languageSpecification linkNameOpt { $$ = B(c).mk_PredicateProperty($1, {}, $2, $3); };
 
 predicateDomainReference: typeName { $$ = $1; }
   | scopeName LBRACE typeArgumentListOpt RBRACE {
-    $$ = B().mk_TypeApplicationExpression(
-        @$, B().mk_TypeNameExpression(B().scopeExpr2maybeNamespacedSimpleTypeName_checkNoParameters($1)),
+    $$ = B(c).mk_TypeApplicationExpression(
+        @$, B(c).mk_TypeNameExpression(B(c).scopeExpr2maybeNamespacedSimpleTypeName_checkNoParameters($1)),
         list<const yFormalArgument*>($3));
   }
   | qualifiedTypeName LBRACE typeArgumentListOpt RBRACE {
-    $$ = B().mk_TypeApplicationExpression(@$, $1, list<const yFormalArgument*>($3));
+    $$ = B(c).mk_TypeApplicationExpression(@$, $1, list<const yFormalArgument*>($3));
   };
 
 factsSection: FACTS factsMask factList {
-    $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($3), B().mk_DummySectionQualifier(),
-                             B().mk_DummySectionName());
-    ctx().mask = 0;
+    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($3), B(c).mk_DummySectionQualifier(),
+                             B(c).mk_DummySectionName());
+    c.mask = 0;
   }
   | CLASS FACTS classFactsMask factList {
-    $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($4), B().mk_ClassSectionQualifier(tokenCursor($1)),
-                             B().mk_DummySectionName());
-    ctx().mask = 0;
+    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($4), B(c).mk_ClassSectionQualifier(tokenCursor($1)),
+                             B(c).mk_DummySectionName());
+    c.mask = 0;
   }
   | FACTS namedFactsMask MINUS NAME factList {
-    $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($5), B().mk_DummySectionQualifier(),
-                             B().mk_SectionName(nameOf($4)));
-    ctx().mask = 0;
+    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($5), B(c).mk_DummySectionQualifier(),
+                             B(c).mk_SectionName(nameOf(c, $4)));
+    c.mask = 0;
   }
   | CLASS FACTS classNamedFactsMask MINUS NAME factList {
-    $$ = B().mk_FactsSection(@$, list<const yFactDeclaration*>($6), B().mk_ClassSectionQualifier(tokenCursor($1)),
-                             B().mk_SectionName(nameOf($5)));
-    ctx().mask = 0;
+    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($6), B(c).mk_ClassSectionQualifier(tokenCursor($1)),
+                             B(c).mk_SectionName(nameOf(c, $5)));
+    c.mask = 0;
   };
 
 factList: %empty { $$ = emptyList(); }
-  | factList factDeclaration { $$ = append($1, $2); };
+  | factList factDeclaration { $$ = append(c, $1, $2); };
 
 factDeclaration: NAME COLON typeExpression factInitializerOpt attributesOpt DOT {
-    $$ = B().mk_FactVariable(@$, nameOf($1), $3, $4, list<const yTerm*>($5));
+    $$ = B(c).mk_FactVariable(@$, nameOf(c, $1), $3, $4, list<const yTerm*>($5));
   }
   | NAME COLON formalArguments factMode attributesOpt DOT {
-    $$ = B().mk_OrdinaryFact(@$, nameOf($1), list<const yFormalArgument*>($3), $4, list<const yTerm*>($5));
+    $$ = B(c).mk_OrdinaryFact(@$, nameOf(c, $1), list<const yFormalArgument*>($3), $4, list<const yTerm*>($5));
   }
   | error { RECOVER(false, 0x40); $$ = nullptr; };
 
-factInitializerOpt: %empty { $$ = B().mk_DummyTerm(); }
-  | ASSIGN expression { $$ = $2; ctx().mask = 0x40; }
-  | ASSIGN ERRONEOUS { $$ = B().mk_ErroneousTerm(tokenCursor($2)); }
-  | RELOP expression { expected($1, u":="); $$ = $2; ctx().mask = 0x40; }
-  | RELOP ERRONEOUS { expected($1, u":="); $$ = B().mk_ErroneousTerm(tokenCursor($2)); };
+factInitializerOpt: %empty { $$ = B(c).mk_DummyTerm(); }
+  | ASSIGN expression { $$ = $2; c.mask = 0x40; }
+  | ASSIGN ERRONEOUS { $$ = B(c).mk_ErroneousTerm(tokenCursor($2)); }
+  | RELOP expression { expected(c, $1, u":="); $$ = $2; c.mask = 0x40; }
+  | RELOP ERRONEOUS { expected(c, $1, u":="); $$ = B(c).mk_ErroneousTerm(tokenCursor($2)); };
 
 propertiesSection: PROPERTIES propertiesMask propertyList {
-    $$ = B().mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($3), B().mk_DummySectionQualifier());
-    ctx().mask = 0;
+    $$ = B(c).mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($3), B(c).mk_DummySectionQualifier());
+    c.mask = 0;
   }
   | CLASS PROPERTIES classPropertiesMask propertyList {
-    $$ = B().mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($4),
-                                  B().mk_ClassSectionQualifier(tokenCursor($1)));
-    ctx().mask = 0;
+    $$ = B(c).mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($4),
+                                  B(c).mk_ClassSectionQualifier(tokenCursor($1)));
+    c.mask = 0;
   };
 
 propertyList: %empty { $$ = emptyList(); }
-  | propertyList propertyDeclaration { $$ = append($1, $2); };
+  | propertyList propertyDeclaration { $$ = append(c, $1, $2); };
 
 propertyDeclaration: NAME COLON typeExpression attributesOpt DOT {
-    $$ = B().mk_PropertyDeclaration(@$, nameOf($1), $3, {}, list<const yTerm*>($4));
+    $$ = B(c).mk_PropertyDeclaration(@$, nameOf(c, $1), $3, {}, list<const yTerm*>($4));
   }
   | NAME COLON typeExpression flowPatternList attributesOpt DOT {
-    $$ = B().mk_PropertyDeclaration(@$, nameOf($1), $3, list<const yFlowPatternItem*>($4), list<const yTerm*>($5));
+    $$ = B(c).mk_PropertyDeclaration(@$, nameOf(c, $1), $3, list<const yFlowPatternItem*>($4), list<const yTerm*>($5));
   }
   | error { RECOVER(false, 0x200); $$ = nullptr; };
 
 resolveSection: RESOLVE resolveMask resolutionListOpt {
-    $$ = B().mk_ResolveSection(@$, list<const yResolution*>($3));
-    ctx().mask = 0;
+    $$ = B(c).mk_ResolveSection(@$, list<const yResolution*>($3));
+    c.mask = 0;
   };
 
 resolutionListOpt: %empty { $$ = emptyList(); }
   | resolutionList { $$ = $1; };
 
-resolutionList: resolution { $$ = single($1); }
-  | resolutionList COMMA resolutionCommaMark resolution { $$ = append($1, $4); };
+resolutionList: resolution { $$ = single(c, $1); }
+  | resolutionList COMMA resolutionCommaMark resolution { $$ = append(c, $1, $4); };
 
-resolution: INTERFACE scopeReference FROM scopeReference { $$ = B().mk_InterfaceResolution(@$, $2, $4); }
+resolution: INTERFACE scopeReference FROM scopeReference { $$ = B(c).mk_InterfaceResolution(@$, $2, $4); }
   | NAME arityOpt FROM scopeReference {
-    $$ = B().mk_FromScopePredicateResolution(@$, B().mk_PredicateResolution(@$, nameOf($1), $2), $4);
+    $$ = B(c).mk_FromScopePredicateResolution(@$, B(c).mk_PredicateResolution(@$, nameOf(c, $1), $2), $4);
   }
   | NAME arityOpt FROM scopeQualification NAME {
-    $$ = B().mk_RenamePredicateResolution(@$, B().mk_PredicateResolution(@$, nameOf($1), $2), $4, nameOf($5));
+    $$ = B(c).mk_RenamePredicateResolution(@$, B(c).mk_PredicateResolution(@$, nameOf(c, $1), $2), $4, nameOf(c, $5));
   }
   | NAME arityOpt EXTERNALLY {
-    $$ = B().mk_ExternalPredicateResolution(@$, B().mk_PredicateResolution(@$, nameOf($1), $2));
+    $$ = B(c).mk_ExternalPredicateResolution(@$, B(c).mk_PredicateResolution(@$, nameOf(c, $1), $2));
   }
   | NAME arityOpt EXTERNALLY FROM externalName {
-    $$ = B().mk_ExternalFromPredicateResolution(@$, B().mk_PredicateResolution(@$, nameOf($1), $2), $5);
+    $$ = B(c).mk_ExternalFromPredicateResolution(@$, B(c).mk_PredicateResolution(@$, nameOf(c, $1), $2), $5);
   }
   | error { RECOVER(true, 0x8); $$ = nullptr; };
 
-arityOpt: %empty { $$ = B().mk_DummyResolutionProperties(); }
-  | MULOP INTEGER { $$ = resolutionProperties(@$, $1, $2, false, false); }
-  | MULOP ELLIPSIS { $$ = resolutionProperties(@$, $1, nullptr, true, false); }
-  | MULOP INTEGER ELLIPSIS { $$ = resolutionProperties(@$, $1, $2, true, false); }
-  | MULOP INTEGER ARROW { $$ = resolutionProperties(@$, $1, $2, false, true); }
-  | MULOP ELLIPSIS ARROW { $$ = resolutionProperties(@$, $1, nullptr, true, true); }
-  | MULOP INTEGER ELLIPSIS ARROW { $$ = resolutionProperties(@$, $1, $2, true, true); };
+arityOpt: %empty { $$ = B(c).mk_DummyResolutionProperties(); }
+  | MULOP INTEGER { $$ = resolutionProperties(c, @$, $1, $2, false, false); }
+  | MULOP ELLIPSIS { $$ = resolutionProperties(c, @$, $1, nullptr, true, false); }
+  | MULOP INTEGER ELLIPSIS { $$ = resolutionProperties(c, @$, $1, $2, true, false); }
+  | MULOP INTEGER ARROW { $$ = resolutionProperties(c, @$, $1, $2, false, true); }
+  | MULOP ELLIPSIS ARROW { $$ = resolutionProperties(c, @$, $1, nullptr, true, true); }
+  | MULOP INTEGER ELLIPSIS ARROW { $$ = resolutionProperties(c, @$, $1, $2, true, true); };
 
 predicatesFromSection: PREDICATES FROM predicatesFromMask scopeReference predicateResolutionListOpt {
-    $$ = B().mk_PredicateFromScopeSection(@$, $4, list<const yPredicateResolution*>($5));
-    ctx().mask = 0;
+    $$ = B(c).mk_PredicateFromScopeSection(@$, $4, list<const yPredicateResolution*>($5));
+    c.mask = 0;
   };
 
 propertiesFromSection: PROPERTIES FROM propertiesFromMask scopeReference predicateResolutionListOpt {
-    $$ = B().mk_PropertyFromScopeSection(@$, $4, list<const yPredicateResolution*>($5));
-    ctx().mask = 0;
+    $$ = B(c).mk_PropertyFromScopeSection(@$, $4, list<const yPredicateResolution*>($5));
+    c.mask = 0;
   };
 
 predicateResolutionListOpt: %empty { $$ = emptyList(); }
   | predicateResolutionList { $$ = $1; };
 
-predicateResolutionList: predicateResolution { $$ = single($1); }
-  | predicateResolutionList COMMA predicateResolutionCommaMark predicateResolution { $$ = append($1, $4); }
+predicateResolutionList: predicateResolution { $$ = single(c, $1); }
+  | predicateResolutionList COMMA predicateResolutionCommaMark predicateResolution { $$ = append(c, $1, $4); }
   | error { RECOVER(false, 0x80); $$ = emptyList(); };
 
-predicateResolution: NAME arityOpt { $$ = B().mk_PredicateResolution(@$, nameOf($1), $2); };
+predicateResolution: NAME arityOpt { $$ = B(c).mk_PredicateResolution(@$, nameOf(c, $1), $2); };
 
 delegateSection: DELEGATE delegateMask delegationListOpt {
-    $$ = B().mk_DelegateSection(@$, list<const yDelegation*>($3));
-    ctx().mask = 0;
+    $$ = B(c).mk_DelegateSection(@$, list<const yDelegation*>($3));
+    c.mask = 0;
   };
 
 delegationListOpt: %empty { $$ = emptyList(); }
   | delegationList { $$ = $1; };
 
-delegationList: delegation { $$ = single($1); }
-  | delegationList COMMA delegationCommaMark delegation { $$ = append($1, $4); }
+delegationList: delegation { $$ = single(c, $1); }
+  | delegationList COMMA delegationCommaMark delegation { $$ = append(c, $1, $4); }
   | error { RECOVER(false, 0x100); $$ = emptyList(); };
 
 delegation: INTERFACE scopeReference NAME NAME {
-    mustBeWord($3, u"to");
-    $$ = B().mk_InterfaceDelegation(@$, $2, nameOf($4));
+    mustBeWord(c, $3, u"to");
+    $$ = B(c).mk_InterfaceDelegation(@$, $2, nameOf(c, $4));
   }
   | NAME arityOpt NAME NAME {
-    mustBeWord($3, u"to");
-    $$ = B().mk_PredicateDelegation(@$, B().mk_PredicateResolution(@$, nameOf($1), $2), nameOf($4));
+    mustBeWord(c, $3, u"to");
+    $$ = B(c).mk_PredicateDelegation(@$, B(c).mk_PredicateResolution(@$, nameOf(c, $1), $2), nameOf(c, $4));
   };
 
 typeExpression: namedTypeExpression { $$ = $1; }
@@ -1023,49 +1030,49 @@ namedTypeExpression: typeName { $$ = $1; }
 typeName: simpleTypeName { $$ = $1; }
   | qualifiedTypeName { $$ = $1; };
 
-simpleTypeName: NAME { $$ = B().mk_TypeNameExpression(B().mk_SimpleTypeName(nameOf($1))); }
+simpleTypeName: NAME { $$ = B(c).mk_TypeNameExpression(B(c).mk_SimpleTypeName(nameOf(c, $1))); }
   | namespacePrefix NAME {
-    $$ = B().mk_TypeNameExpression(B().mk_NamespacedSimpleTypeName(nameOf($2), list<const yName*>($1)));
+    $$ = B(c).mk_TypeNameExpression(B(c).mk_NamespacedSimpleTypeName(nameOf(c, $2), list<const yName*>($1)));
   }
   | BACKSLASH NAME {
-    $$ = B().mk_TypeNameExpression(
-        B().mk_NamespacedSimpleTypeName(nameOf($2), list<const yName*>(single(nameOf($1)))));
+    $$ = B(c).mk_TypeNameExpression(
+        B(c).mk_NamespacedSimpleTypeName(nameOf(c, $2), list<const yName*>(single(c, nameOf(c, $1)))));
   }
   | BACKSLASH namespacePrefix NAME {
-    $$ = B().mk_TypeNameExpression(
-        B().mk_NamespacedSimpleTypeName(nameOf($3), list<const yName*>(prepend(nameOf($1), $2))));
+    $$ = B(c).mk_TypeNameExpression(
+        B(c).mk_NamespacedSimpleTypeName(nameOf(c, $3), list<const yName*>(prepend(c, nameOf(c, $1), $2))));
   };
 
 qualifiedTypeName: scopeQualification NAME {
-    $$ = B().mk_TypeNameExpression(B().mk_QualifiedTypeName($1, B().mk_SimpleTypeName(nameOf($2))));
+    $$ = B(c).mk_TypeNameExpression(B(c).mk_QualifiedTypeName($1, B(c).mk_SimpleTypeName(nameOf(c, $2))));
   };
 
 listOrAppliedType: typeApplication { $$ = $1; }
   | typeExpression MULOP {
-    mustBe($2, u"*");
-    $$ = B().mk_ListTypeExpression(@$, $1);
+    mustBe(c, $2, u"*");
+    $$ = B(c).mk_ListTypeExpression(@$, $1);
   };
 
 typeApplication: scopeName LBRACE typeArgumentListOpt RBRACE {
-    $$ = B().mk_TypeApplicationExpression(
-        @$, B().mk_TypeNameExpression(B().scopeExpr2maybeNamespacedSimpleTypeName_checkNoParameters($1)),
+    $$ = B(c).mk_TypeApplicationExpression(
+        @$, B(c).mk_TypeNameExpression(B(c).scopeExpr2maybeNamespacedSimpleTypeName_checkNoParameters($1)),
         list<const yFormalArgument*>($3));
   }
   | qualifiedTypeName LBRACE typeArgumentListOpt RBRACE {
-    $$ = B().mk_TypeApplicationExpression(@$, $1, list<const yFormalArgument*>($3));
+    $$ = B(c).mk_TypeApplicationExpression(@$, $1, list<const yFormalArgument*>($3));
   };
 
-typeNameOpt: %empty { $$ = B().mk_NoneTypeExpression(); }
+typeNameOpt: %empty { $$ = B(c).mk_NoneTypeExpression(); }
   | typeName { $$ = $1; };
 
-typeVariable: VARIABLE { $$ = B().mk_TypeVariableExpression(nameOf($1)); }
-  | GLOBALVAR { $$ = B().mk_GlobalTypeVariableExpression(nameOf($1)); }
-  | UNDERSCORE { $$ = B().mk_TypeVariableExpression(nameOf($1)); };
+typeVariable: VARIABLE { $$ = B(c).mk_TypeVariableExpression(nameOf(c, $1)); }
+  | GLOBALVAR { $$ = B(c).mk_GlobalTypeVariableExpression(nameOf(c, $1)); }
+  | UNDERSCORE { $$ = B(c).mk_TypeVariableExpression(nameOf(c, $1)); };
 
-typeParameterList: typeExpression { $$ = single($1); }
+typeParameterList: typeExpression { $$ = single(c, $1); }
   | typeParameterList COMMA typeParameterCommaMark typeExpression {
-    movePost($2, B().getCursor_yTypeExpression($4), true);
-    $$ = append($1, $4);
+    movePost(c, $2, B(c).getCursor_yTypeExpression($4), true);
+    $$ = append(c, $1, $4);
   };
 
 typeParameterListOpt: %empty { $$ = emptyList(); }
@@ -1074,90 +1081,90 @@ typeParameterListOpt: %empty { $$ = emptyList(); }
 /* ---- clauses, formulas and terms */
 
 clausesSection: CLAUSES clausesMask clauseList {
-    if (auto* first = firstOf<const yClause*>($3)) movePost($1, B().getCursor_yClause(first), true);
-    $$ = B().mk_ClausesSection(@$, list<const yClause*>($3));
-    ctx().mask = 0;
+    if (auto* first = firstOf<const yClause*>($3)) movePost(c, $1, B(c).getCursor_yClause(first), true);
+    $$ = B(c).mk_ClausesSection(@$, list<const yClause*>($3));
+    c.mask = 0;
   };
 
 clauseList: %empty { $$ = emptyList(); }
-  | clauseList clause { $$ = append($1, $2); };
+  | clauseList clause { $$ = append(c, $1, $2); };
 
 clause: clauseHead clauseResultOpt clauseBodyOpt clauseExpectDot DOT {
-    $$ = B().mk_Clause($1, $2, $3, B().mk_EndClause(tokenCursor($5)));
-    ctx().expectDot = false;
+    $$ = B(c).mk_Clause($1, $2, $3, B(c).mk_EndClause(tokenCursor($5)));
+    c.expectDot = false;
   }
   | NAME GUARD primaryTerm guardExpectDot DOT {
-    auto* guardName = nameOf($1);
-    movePost($2, guardName->cursor, false);
-    setLastCursor(tokenCursor($5));
-    $$ = B().mk_Clause(B().mk_EntryGuardDeclaration(guardName, $3), B().mk_DummyTerm(), B().mk_DummyTerm(),
-                       B().mk_EndClause(tokenCursor($5)));
-    ctx().expectDot = false;
+    auto* guardName = nameOf(c, $1);
+    movePost(c, $2, guardName->cursor, false);
+    setLastCursor(c, tokenCursor($5));
+    $$ = B(c).mk_Clause(B(c).mk_EntryGuardDeclaration(guardName, $3), B(c).mk_DummyTerm(), B(c).mk_DummyTerm(),
+                       B(c).mk_EndClause(tokenCursor($5)));
+    c.expectDot = false;
   }
-  | error { RECOVER(true, ctx().mask); $$ = nullptr; };
+  | error { RECOVER(true, c.mask); $$ = nullptr; };
 
-clauseHead: NAME { $$ = B().mk_ClauseHeadWithoutArguments(nameOf($1)); }
+clauseHead: NAME { $$ = B(c).mk_ClauseHeadWithoutArguments(nameOf(c, $1)); }
   | NAME LPAR termListOpt RPAR {
-    auto* name = nameOf($1);
-    if (!moveToFirstTerm($2, $3)) movePost($2, name->cursor, false);
-    $$ = B().mk_ClauseHead(name, list<const yTerm*>($3));
+    auto* name = nameOf(c, $1);
+    if (!moveToFirstTerm(c, $2, $3)) movePost(c, $2, name->cursor, false);
+    $$ = B(c).mk_ClauseHead(name, list<const yTerm*>($3));
   };
 
-clauseResultOpt: %empty { $$ = B().mk_DummyTerm(); }
+clauseResultOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | RELOP expression {
-    mustBe($1, u"=");
-    movePost($1, cursorOfTerm($2), true);
-    setLastCursor(cursorOfTerm($2));
+    mustBe(c, $1, u"=");
+    movePost(c, $1, cursorOfTerm(c, $2), true);
+    setLastCursor(c, cursorOfTerm(c, $2));
     $$ = $2;
   };
 
-clauseBodyOpt: %empty { $$ = B().mk_DummyTerm(); }
+clauseBodyOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | IF_BODY formula {
-    movePost($1, cursorOfTerm($2), true);
-    setLastCursor(cursorOfTerm($2));
+    movePost(c, $1, cursorOfTerm(c, $2), true);
+    setLastCursor(c, cursorOfTerm(c, $2));
     $$ = $2;
   };
 
 formula: basicFormula { $$ = $1; }
-  | formula COMMA formulaCommaMark formula { $$ = B().mk_AndTerm(@$, $1, $4); }
-  | formula AND formulaAndMark formula { $$ = B().mk_AndTerm(@$, $1, $4); }
-  | formula SEMICOLON formulaSemicolonMark formula { $$ = B().mk_OrTerm(@$, $1, $4); }
-  | formula OR formulaOrMark formula { $$ = B().mk_OrTerm(@$, $1, $4); }
-  | formula ORELSE formulaOrElseMark formula { $$ = B().mk_OrElseTerm(@$, $1, $4); };
+  | formula COMMA formulaCommaMark formula { $$ = B(c).mk_AndTerm(@$, $1, $4); }
+  | formula AND formulaAndMark formula { $$ = B(c).mk_AndTerm(@$, $1, $4); }
+  | formula SEMICOLON formulaSemicolonMark formula { $$ = B(c).mk_OrTerm(@$, $1, $4); }
+  | formula OR formulaOrMark formula { $$ = B(c).mk_OrTerm(@$, $1, $4); }
+  | formula ORELSE formulaOrElseMark formula { $$ = B(c).mk_OrElseTerm(@$, $1, $4); };
 
 basicFormula: expression { $$ = $1; }
-  | CUT { $$ = B().mk_CutTerm(@$); }
-  | primaryTerm ASSIGN expression { $$ = operatorApplication(@$, $2, $1, $3); }
+  | CUT { $$ = B(c).mk_CutTerm(@$); }
+  | primaryTerm ASSIGN expression { $$ = operatorApplication(c, @$, $2, $1, $3); }
   | primaryTerm ASSIGN ERRONEOUS {
-    $$ = operatorApplication(@$, $2, $1, B().mk_ErroneousTerm(tokenCursor($3)));
+    $$ = operatorApplication(c, @$, $2, $1, B(c).mk_ErroneousTerm(tokenCursor($3)));
   }
-  | expression RELOP relationMark expression { $$ = operatorApplication(@$, $2, $1, $4); }
+  | expression RELOP relationMark expression { $$ = operatorApplication(c, @$, $2, $1, $4); }
   | foreachLoop { $$ = $1; }
   | tryCatch { $$ = $1; }
   | infixCall { $$ = $1; };
 
 infixCall: expression NAME expression {
-    if (!isInfixIn($2)) syntaxErrorAt(tokenCursor($2));
-    $$ = operatorApplication(@$, $2, $1, $3);
+    if (!isInfixIn($2)) syntaxErrorAt(c, tokenCursor($2));
+    $$ = operatorApplication(c, @$, $2, $1, $3);
   };
 
 expression: primaryTerm { $$ = $1; }
-  | PLUS expression %prec UPLUS { $$ = operatorApplication(@$, $1, $2, nullptr); }
-  | MINUS expression %prec UMINUS { $$ = operatorApplication(@$, $1, $2, nullptr); }
-  | expression MULOP expression { $$ = operatorApplication(@$, $2, $1, $3); }
-  | expression CARET expression { $$ = operatorApplication(@$, $2, $1, $3); }
-  | expression PLUS expression { $$ = operatorApplication(@$, $2, $1, $3); }
-  | expression MINUS expression { $$ = operatorApplication(@$, $2, $1, $3); }
+  | PLUS expression %prec UPLUS { $$ = operatorApplication(c, @$, $1, $2, nullptr); }
+  | MINUS expression %prec UMINUS { $$ = operatorApplication(c, @$, $1, $2, nullptr); }
+  | expression MULOP expression { $$ = operatorApplication(c, @$, $2, $1, $3); }
+  | expression CARET expression { $$ = operatorApplication(c, @$, $2, $1, $3); }
+  | expression PLUS expression { $$ = operatorApplication(c, @$, $2, $1, $3); }
+  | expression MINUS expression { $$ = operatorApplication(c, @$, $2, $1, $3); }
   | LPAR formula RPAR { $$ = $2; };
 
 primaryTerm: literal { $$ = $1; }
-  | UNDERSCORE { $$ = B().mk_AnonymousVariable(@$); }
-  | ELLIPSIS { $$ = B().mk_EllipsisVariable(@$); }
+  | UNDERSCORE { $$ = B(c).mk_AnonymousVariable(@$); }
+  | ELLIPSIS { $$ = B(c).mk_EllipsisVariable(@$); }
   | listTerm { $$ = $1; }
   | operandTerm { $$ = $1; }
   | listComprehension { $$ = $1; };
 
-operandTerm: VARIABLE { $$ = B().mk_Variable(nameOf($1)); }
+operandTerm: VARIABLE { $$ = B(c).mk_Variable(nameOf(c, $1)); }
   | namedTerm { $$ = $1; }
   | application { $$ = $1; }
   | finallyCall { $$ = $1; }
@@ -1165,91 +1172,91 @@ operandTerm: VARIABLE { $$ = B().mk_Variable(nameOf($1)); }
   | ifThenElse { $$ = $1; };
 
 application: operandTerm LPAR termListOpt RPAR {
-    moveToFirstTerm($2, $3);
-    $$ = B().mk_TermApplication(@$, $1, list<const yTerm*>($3));
+    moveToFirstTerm(c, $2, $3);
+    $$ = B(c).mk_TermApplication(@$, $1, list<const yTerm*>($3));
   };
 
-namedTerm: NAME { $$ = B().mk_NamedTerm(nameOf($1)); }
-  | operandTerm COLON NAME { $$ = B().mk_TermQualifiedTerm(@$, $1, B().mk_NamedTerm(nameOf($3))); }
-  | scopeQualification NAME { $$ = B().mk_ScopeQualifiedTerm(@$, $1, B().mk_NamedTerm(nameOf($2))); }
+namedTerm: NAME { $$ = B(c).mk_NamedTerm(nameOf(c, $1)); }
+  | operandTerm COLON NAME { $$ = B(c).mk_TermQualifiedTerm(@$, $1, B(c).mk_NamedTerm(nameOf(c, $3))); }
+  | scopeQualification NAME { $$ = B(c).mk_ScopeQualifiedTerm(@$, $1, B(c).mk_NamedTerm(nameOf(c, $2))); }
   | typeTerm { $$ = $1; };
 
 typeTerm: namespacePrefix NAME {
-    $$ = B().mk_TypeExpressionTerm(B().mk_TypeNameExpression(
-        B().mk_NamespacedSimpleTypeName(nameOf($2), list<const yName*>($1))));
+    $$ = B(c).mk_TypeExpressionTerm(B(c).mk_TypeNameExpression(
+        B(c).mk_NamespacedSimpleTypeName(nameOf(c, $2), list<const yName*>($1))));
   }
-  | typeApplication { $$ = B().mk_TypeExpressionTerm($1); }
+  | typeApplication { $$ = B(c).mk_TypeExpressionTerm($1); }
   | BACKSLASH NAME {
-    $$ = B().mk_TypeExpressionTerm(B().mk_TypeNameExpression(
-        B().mk_NamespacedSimpleTypeName(nameOf($2), list<const yName*>(single(nameOf($1))))));
+    $$ = B(c).mk_TypeExpressionTerm(B(c).mk_TypeNameExpression(
+        B(c).mk_NamespacedSimpleTypeName(nameOf(c, $2), list<const yName*>(single(c, nameOf(c, $1))))));
   }
   | BACKSLASH namespacePrefix NAME {
-    $$ = B().mk_TypeExpressionTerm(B().mk_TypeNameExpression(
-        B().mk_NamespacedSimpleTypeName(nameOf($3), list<const yName*>(prepend(nameOf($1), $2)))));
+    $$ = B(c).mk_TypeExpressionTerm(B(c).mk_TypeNameExpression(
+        B(c).mk_NamespacedSimpleTypeName(nameOf(c, $3), list<const yName*>(prepend(c, nameOf(c, $1), $2)))));
   }
-  | GLOBALVAR { $$ = B().mk_TypeExpressionTerm(B().mk_GlobalTypeVariableExpression(nameOf($1))); };
+  | GLOBALVAR { $$ = B(c).mk_TypeExpressionTerm(B(c).mk_GlobalTypeVariableExpression(nameOf(c, $1))); };
 
-finallyCall: FINALLY LPAR termListOpt RPAR { $$ = B().mk_FinallyOrApplyTerm(@$, list<const yTerm*>($3)); };
+finallyCall: FINALLY LPAR termListOpt RPAR { $$ = B(c).mk_FinallyOrApplyTerm(@$, list<const yTerm*>($3)); };
 
 anonymousPredicate: LBRACE anonymousPredicateMask LPAR termListOpt RPAR clauseResultOpt clauseBodyOpt RBRACE {
-    $$ = B().mk_AnonymousPredicateTerm(@$, list<const yTerm*>($4), $6, $7);
+    $$ = B(c).mk_AnonymousPredicateTerm(@$, list<const yTerm*>($4), $6, $7);
   }
   | LBRACE anonymousPredicateMask clauseResultOpt clauseBodyOpt RBRACE {
-    $$ = B().mk_AnonymousPredicateTerm_withoutArguments(@$, $3, $4);
+    $$ = B(c).mk_AnonymousPredicateTerm_withoutArguments(@$, $3, $4);
   };
 
-ifThenElse: IF condition THEN formulaOpt elsePart END IF { $$ = B().mk_IfThenElseTerm(@$, $2, $4, $5); };
+ifThenElse: IF condition THEN formulaOpt elsePart END IF { $$ = B(c).mk_IfThenElseTerm(@$, $2, $4, $5); };
 
 condition: formula trailingCommaOpt { $$ = $1; };
 
 trailingCommaOpt: %empty {}
-  | COMMA { syntaxErrorAt(tokenCursor($1)); };
+  | COMMA { syntaxErrorAt(c, tokenCursor($1)); };
 
-formulaOpt: %empty { $$ = B().mk_DummyTerm(); }
+formulaOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | condition { $$ = $1; };
 
-elsePart: %empty { $$ = B().mk_DummyTerm(); }
+elsePart: %empty { $$ = B(c).mk_DummyTerm(); }
   | ELSE formulaOpt { $$ = $2; }
-  | ELSEIF condition THEN formulaOpt elsePart { $$ = B().mk_IfThenElseTerm(@$, $2, $4, $5); };
+  | ELSEIF condition THEN formulaOpt elsePart { $$ = B(c).mk_IfThenElseTerm(@$, $2, $4, $5); };
 
 foreachLoop: FOREACH condition DO foreachDoMark formulaOpt END foreachEndMark FOREACH {
-    movePost($1, cursorOfTerm($2), true);
-    movePost($3, cursorOfTerm($5), true);
-    $$ = B().mk_ForeachTerm(@$, $2, $5);
-    movePost($6, @$, false);
-    setLastCursor(@$);
+    movePost(c, $1, cursorOfTerm(c, $2), true);
+    movePost(c, $3, cursorOfTerm(c, $5), true);
+    $$ = B(c).mk_ForeachTerm(@$, $2, $5);
+    movePost(c, $6, @$, false);
+    setLastCursor(c, @$);
   };
 
-tryCatch: TRY formula handlerList END TRY { $$ = B().mk_TryCatchTerm(@$, $2, list<const yTryHandler*>($3)); };
+tryCatch: TRY formula handlerList END TRY { $$ = B(c).mk_TryCatchTerm(@$, $2, list<const yTryHandler*>($3)); };
 
-handlerList: handler { $$ = single($1); }
-  | handlerList handler { $$ = append($1, $2); };
+handlerList: handler { $$ = single(c, $1); }
+  | handlerList handler { $$ = append(c, $1, $2); };
 
-handler: CATCH primaryTerm DO formula { $$ = B().mk_TryCatchHandler(@$, $2, $4); }
-  | FINALLY formula { $$ = B().mk_TryFinalHandler(@$, $2); };
+handler: CATCH primaryTerm DO formula { $$ = B(c).mk_TryCatchHandler(@$, $2, $4); }
+  | FINALLY formula { $$ = B(c).mk_TryFinalHandler(@$, $2); };
 
 listTerm: LBRACK termListOpt RBRACK {
-    B().check_mustBeExpressionList(list<const yTerm*>($2));
-    $$ = B().mk_List(@$, list<const yTerm*>($2));
+    B(c).check_mustBeExpressionList(list<const yTerm*>($2));
+    $$ = B(c).mk_List(@$, list<const yTerm*>($2));
   }
   | LBRACK termList BAR expression RBRACK {
-    B().check_mustBeExpressionList(list<const yTerm*>($2));
-    $$ = B().mk_ListTail(@$, list<const yTerm*>($2), $4);
+    B(c).check_mustBeExpressionList(list<const yTerm*>($2));
+    $$ = B(c).mk_ListTail(@$, list<const yTerm*>($2), $4);
   };
 
-listComprehension: LBRACK termList DBAR formula RBRACK { $$ = B().mk_findall(@$, list<const yTerm*>($2), $4); };
+listComprehension: LBRACK termList DBAR formula RBRACK { $$ = B(c).mk_findall(@$, list<const yTerm*>($2), $4); };
 
-literal: INTEGER { $$ = B().mk_IntegralLiteral(@$, $1->text); }
-  | REAL { $$ = B().mk_FloatLiteral(@$, $1->text); }
-  | CHAR { $$ = B().mk_CharacterLiteral(@$, $1->text.empty() ? u'\0' : $1->text[0]); }
-  | STRING { $$ = B().mk_StringLiteral(@$, $1->text); }
-  | D_BININCLUDE LPAR stringLiteral RPAR { $$ = B().mk_BinaryInclusion(@$, $3); }
-  | DOLLAR LBRACK termListOpt RBRACK { $$ = B().mk_BinaryLiteral(@$, list<const yTerm*>($3)); };
+literal: INTEGER { $$ = B(c).mk_IntegralLiteral(@$, $1->text); }
+  | REAL { $$ = B(c).mk_FloatLiteral(@$, $1->text); }
+  | CHAR { $$ = B(c).mk_CharacterLiteral(@$, $1->text.empty() ? u'\0' : $1->text[0]); }
+  | STRING { $$ = B(c).mk_StringLiteral(@$, $1->text); }
+  | D_BININCLUDE LPAR stringLiteral RPAR { $$ = B(c).mk_BinaryInclusion(@$, $3); }
+  | DOLLAR LBRACK termListOpt RBRACK { $$ = B(c).mk_BinaryLiteral(@$, list<const yTerm*>($3)); };
 
-termList: basicFormula { $$ = single($1); }
+termList: basicFormula { $$ = single(c, $1); }
   | termList COMMA termCommaMark basicFormula {
-    movePost($2, cursorOfTerm($4), true);
-    $$ = append($1, $4);
+    movePost(c, $2, cursorOfTerm(c, $4), true);
+    $$ = append(c, $1, $4);
   };
 
 termListOpt: %empty { $$ = emptyList(); }
@@ -1290,9 +1297,10 @@ static bool isAcceptable(const yy_state_t* bottom, const yy_state_t* top, int to
   }
 }
 
-int lexInState(const void* bottom, const void* top, int errorStatus) {
+int lexInState(ParseContext& c, YYSTYPE& value, YYLTYPE& location, const void* bottom, const void* top,
+               int errorStatus) {
   for (;;) {
-    int token = readToken(yylval.tok, yylloc);
+    int token = readToken(c, value.tok, location);
     if (token <= 0) return 0;
     if (errorStatus != 3 ||
         isAcceptable(static_cast<const yy_state_t*>(bottom), static_cast<const yy_state_t*>(top), token))
@@ -1300,7 +1308,7 @@ int lexInState(const void* bottom, const void* top, int errorStatus) {
   }
 }
 
-int runEngine() { return yyparse(); }
+int runEngine(ParseContext& c) { return yyparse(c); }
 
 std::size_t grammarRuleCount() { return YYNRULES; }
 std::size_t grammarNonterminalCount() { return YYNNTS; }

@@ -10,33 +10,31 @@
 #include "compiler/parser/lexer.h"
 #include "compiler/parser/lexerTables.h"
 
-void yyerror(const char* message);
-
 namespace zrk::compilerC {
 
-inline yTree::yTreeBuilder_interface& B() { return *ctx().builder; }
+inline yTree::yTreeBuilder_interface& B(ParseContext& c) { return *c.builder; }
 
 // Lists: a value that is absent (after an error production) adds nothing.
 inline RawList emptyList() { return {nullptr, nullptr}; }
-inline RawList append(RawList list, const void* value) {
+inline RawList append(ParseContext& c, RawList list, const void* value) {
   if (!value) return list;
-  auto* cell = ctx().tree().make<ListCell>(value, nullptr);
+  auto* cell = c.tree().make<ListCell>(value, nullptr);
   if (list.last) list.last->next = cell; else list.first = cell;
   list.last = cell;
   return list;
 }
-inline RawList single(const void* value) { return append(emptyList(), value); }
+inline RawList single(ParseContext& c, const void* value) { return append(c, emptyList(), value); }
 // value followed by the cells of list (which are shared).
-inline RawList prepend(const void* value, RawList list) {
+inline RawList prepend(ParseContext& c, const void* value, RawList list) {
   if (!value) return list;
-  auto* cell = ctx().tree().make<ListCell>(value, list.first);
+  auto* cell = c.tree().make<ListCell>(value, list.first);
   return {cell, list.last ? list.last : cell};
 }
 template <class T>
 List<T> list(RawList l) { return List<T>(l.first); }
 
 inline cursor* tokenCursor(const TokenNode* t) { return t->tokenCursor; }
-inline cursor* cursorOfTerm(const yTree::yTerm* t) { return B().getCursor_yTerm(t); }
+inline cursor* cursorOfTerm(ParseContext& c, const yTree::yTerm* t) { return B(c).getCursor_yTerm(t); }
 template <class T>
 T firstOf(RawList l) { return l.first ? static_cast<T>(l.first->value) : nullptr; }
 
@@ -45,70 +43,69 @@ T firstOf(RawList l) { return l.first ? static_cast<T>(l.first->value) : nullptr
 // target's pre-comments or the end of its post-comments, once. An action
 // whose target exists only after it has built a name from T takes post(T)
 // first, so that the name does not carry the comments as well.
-inline List<const syntax::comment*> takePost(const TokenNode* t) {
-  if (!ctx().collectingComments || !t || !t->tokenCursor) return {};
-  auto taken = B().getCommentList(t->tokenCursor, false);
-  B().clearCommentList(t->tokenCursor, false);
+inline List<const syntax::comment*> takePost(ParseContext& c, const TokenNode* t) {
+  if (!c.collectingComments || !t || !t->tokenCursor) return {};
+  auto taken = B(c).getCommentList(t->tokenCursor, false);
+  B(c).clearCommentList(t->tokenCursor, false);
   return taken;
 }
-inline void addComments(cursor* target, List<const syntax::comment*> comments, bool toPre) {
-  if (target) B().addCommentList2cursor(target, comments, toPre);
+inline void addComments(ParseContext& c, cursor* target, List<const syntax::comment*> comments, bool toPre) {
+  if (target) B(c).addCommentList2cursor(target, comments, toPre);
 }
-inline void movePost(const TokenNode* t, cursor* target, bool toPre) {
-  if (target) addComments(target, takePost(t), toPre);
+inline void movePost(ParseContext& c, const TokenNode* t, cursor* target, bool toPre) {
+  if (target) addComments(c, target, takePost(c, t), toPre);
 }
 // The cursor that the comments read next attach to.
-inline void setLastCursor(cursor* c) {
-  if (ctx().collectingComments && c) ctx().lastCommentCursor = c;
+inline void setLastCursor(ParseContext& c, cursor* last) {
+  if (c.collectingComments && last) c.lastCommentCursor = last;
 }
-inline void moveToFirstScope(const TokenNode* keyword, RawList scopes) {
-  if (auto* first = firstOf<const yTree::yScopeExpr*>(scopes)) movePost(keyword, B().getCursor_yScopeExpr(first), true);
+inline void moveToFirstScope(ParseContext& c, const TokenNode* keyword, RawList scopes) {
+  if (auto* first = firstOf<const yTree::yScopeExpr*>(scopes))
+    movePost(c, keyword, B(c).getCursor_yScopeExpr(first), true);
 }
 // post("(" or "[") to the first element; the last element's cursor becomes
 // the last cursor. False for an empty list.
-inline bool moveToFirstTerm(const TokenNode* open, RawList terms) {
+inline bool moveToFirstTerm(ParseContext& c, const TokenNode* open, RawList terms) {
   auto* first = firstOf<const yTree::yTerm*>(terms);
   if (!first) return false;
-  movePost(open, cursorOfTerm(first), true);
-  setLastCursor(cursorOfTerm(static_cast<const yTree::yTerm*>(terms.last->value)));
+  movePost(c, open, cursorOfTerm(c, first), true);
+  setLastCursor(c, cursorOfTerm(c, static_cast<const yTree::yTerm*>(terms.last->value)));
   return true;
 }
 
 // name(T): a cursor over the token with the comments the lexer attached
 // after it, the token's symbol and its text as written.
-inline const yTree::yName* nameOf(const TokenNode* t) {
-  auto& c = ctx();
+inline const yTree::yName* nameOf(ParseContext& c, const TokenNode* t) {
   auto post = t->tokenCursor ? t->tokenCursor->postComments : List<const syntax::comment*>();
-  cursor* at = B().mk_Cursor(c.source, t->start, t->end, {}, post);
-  return B().mk_Name(at, t->symbol, t->text);
+  cursor* at = B(c).mk_Cursor(c.source, t->start, t->end, {}, post);
+  return B(c).mk_Name(at, t->symbol, t->text);
 }
 
 // A name the grammar makes itself ("\" of a namespace path).
-inline const yTree::yName* madeName(cursor* at, std::u16string_view text) {
+inline const yTree::yName* madeName(ParseContext& c, cursor* at, std::u16string_view text) {
   Symbol s = intern(text);
-  return B().mk_Name(at, s, s.text());
+  return B(c).mk_Name(at, s, s.text());
 }
 
 // An upper-case word where a lower-case name is required: reported, then
 // taken as the name whose text is its lower-cased symbol.
-inline const yTree::yName* upperCaseName(const TokenNode* t) {
-  ctx().report(155, tokenCursor(t), u"The identifier must start with a lowercase letter", t->text);
-  auto& c = ctx();
-  cursor* at = B().mk_Cursor(c.source, t->start, t->end, {}, {});
-  return B().mk_Name(at, t->symbol, t->symbol.text());
+inline const yTree::yName* upperCaseName(ParseContext& c, const TokenNode* t) {
+  c.report(155, tokenCursor(t), u"The identifier must start with a lowercase letter", t->text);
+  cursor* at = B(c).mk_Cursor(c.source, t->start, t->end, {}, {});
+  return B(c).mk_Name(at, t->symbol, t->symbol.text());
 }
 
-inline void expected(const TokenNode* t, std::u16string_view text) {
-  ctx().report(161, tokenCursor(t), u"Syntax error: token is expected", text);
+inline void expected(ParseContext& c, const TokenNode* t, std::u16string_view text) {
+  c.report(161, tokenCursor(t), u"Syntax error: token is expected", text);
 }
 // The token must have the text; otherwise reported, and taken as if it had.
-inline void mustBe(const TokenNode* t, std::u16string_view text) {
-  if (t->text != text) expected(t, text);
+inline void mustBe(ParseContext& c, const TokenNode* t, std::u16string_view text) {
+  if (t->text != text) expected(c, t, text);
 }
-inline void mustBeWord(const TokenNode* t, std::u16string_view word) {
-  if (t->symbol != intern(word)) expected(t, word);
+inline void mustBeWord(ParseContext& c, const TokenNode* t, std::u16string_view word) {
+  if (t->symbol != intern(word)) expected(c, t, word);
 }
-inline void syntaxErrorAt(cursor* at) { ctx().report(150, at, u"Syntax error", u""); }
+inline void syntaxErrorAt(ParseContext& c, cursor* at) { c.report(150, at, u"Syntax error", u""); }
 
 // An operator use: the application of the operator's name to its operands
 // (one for the unary forms); the infix name "in" is the symbol "in$". The
@@ -117,69 +114,67 @@ inline bool isInfixIn(const TokenNode* t) {
   static const Symbol in = intern(u"in");
   return t->symbol == in;
 }
-inline const yTree::yTerm* operatorApplication(cursor* span, const TokenNode* op, const yTree::yTerm* left,
-                                               const yTree::yTerm* right) {
-  movePost(op, cursorOfTerm(right ? right : left), true);
-  setLastCursor(right ? span : cursorOfTerm(left));
+inline const yTree::yTerm* operatorApplication(ParseContext& c, cursor* span, const TokenNode* op,
+                                               const yTree::yTerm* left, const yTree::yTerm* right) {
+  movePost(c, op, cursorOfTerm(c, right ? right : left), true);
+  setLastCursor(c, right ? span : cursorOfTerm(c, left));
   static const Symbol inFunctor = intern(u"in$");
   Symbol symbol = isInfixIn(op) ? inFunctor : op->symbol;
-  auto& c = ctx();
-  cursor* at = B().mk_Cursor(c.source, op->start, op->end, {}, {});
-  auto* functor = B().mk_NamedTerm(B().mk_Name(at, symbol, op->text));
-  RawList operands = right ? append(single(left), right) : single(left);
-  return B().mk_TermApplication(span, functor, list<const yTree::yTerm*>(operands));
+  cursor* at = B(c).mk_Cursor(c.source, op->start, op->end, {}, {});
+  auto* functor = B(c).mk_NamedTerm(B(c).mk_Name(at, symbol, op->text));
+  RawList operands = right ? append(c, single(c, left), right) : single(c, left);
+  return B(c).mk_TermApplication(span, functor, list<const yTree::yTerm*>(operands));
 }
 
-inline NumericDefinition integralDefinition(cursor* span, const yTree::yTypeExpression* base,
+inline NumericDefinition integralDefinition(ParseContext& c, cursor* span, const yTree::yTypeExpression* base,
                                             const yTree::yRange* range, const yTree::yTerm* size,
                                             RawList attributes) {
-  auto* type = B().mk_IntegralTypeExpression(span, base, B().mk_NumericProperty(range, size));
-  return {B().mk_TypeExprDomainDefinition(type), attributes};
+  auto* type = B(c).mk_IntegralTypeExpression(span, base, B(c).mk_NumericProperty(range, size));
+  return {B(c).mk_TypeExprDomainDefinition(type), attributes};
 }
-inline NumericDefinition floatDefinition(cursor* span, const yTree::yTypeExpression* base,
+inline NumericDefinition floatDefinition(ParseContext& c, cursor* span, const yTree::yTypeExpression* base,
                                          const yTree::yRange* range, const yTree::yTerm* size, RawList attributes) {
-  auto* type = B().mk_FloatTypeExpression(span, base, B().mk_NumericProperty(range, size));
-  return {B().mk_TypeExprDomainDefinition(type), attributes};
+  auto* type = B(c).mk_FloatTypeExpression(span, base, B(c).mk_NumericProperty(range, size));
+  return {B(c).mk_TypeExprDomainDefinition(type), attributes};
 }
 
 // An arity: "/" (checked), the digits or not, an ellipsis or not, "->" for
 // a function.
-inline const yTree::yPredicateResolutionProperties* resolutionProperties(cursor* span, const TokenNode* slash,
+inline const yTree::yPredicateResolutionProperties* resolutionProperties(ParseContext& c, cursor* span,
+                                                                         const TokenNode* slash,
                                                                          const TokenNode* digits, bool ellipsis,
                                                                          bool function) {
-  mustBe(slash, u"/");
-  auto* arity = digits ? B().mk_ResolutionProperty_Arity(span, digits->text) : B().mk_ResolutionProperty_DummyArity();
-  auto* dots = ellipsis ? B().mk_ResolutionProperty_Ellipsis(span) : B().mk_ResolutionProperty_NoEllipsis();
-  bool kind = function ? B().mk_ResolutionProperty_Function() : B().mk_ResolutionProperty_Predicate();
-  return B().mk_ResolutionProperties(span, kind, arity, dots);
+  mustBe(c, slash, u"/");
+  auto* arity = digits ? B(c).mk_ResolutionProperty_Arity(span, digits->text) : B(c).mk_ResolutionProperty_DummyArity();
+  auto* dots = ellipsis ? B(c).mk_ResolutionProperty_Ellipsis(span) : B(c).mk_ResolutionProperty_NoEllipsis();
+  bool kind = function ? B(c).mk_ResolutionProperty_Function() : B(c).mk_ResolutionProperty_Predicate();
+  return B(c).mk_ResolutionProperties(span, kind, arity, dots);
 }
 
 // The span cursor of a production of n symbols; rhs[0] is the symbol below
 // them on the stack (null at the bottom).
-inline cursor* spanOf(cursor* const* rhs, int n) {
-  auto& c = ctx();
+inline cursor* spanOf(ParseContext& c, cursor* const* rhs, int n) {
   if (n == 1) return rhs[1];
   if (n > 1) {
     cursor* first = rhs[1];
     cursor* last = rhs[n];
     if (!first) return last;
     if (!last || first->end() == last->end()) return first;
-    return B().mk_Cursor_noComments(first->file(), first->start(), last->end());
+    return B(c).mk_Cursor_noComments(first->file(), first->start(), last->end());
   }
   cursor* below = rhs[0];
   cursor* token = c.lastTokenCursor;
   if (!below || below->end() == token->end()) return token;
-  return B().mk_Cursor_noComments(token->file(), token->start(), below->end());
+  return B(c).mk_Cursor_noComments(token->file(), token->start(), below->end());
 }
 
 // Moves the engine's three stacks into larger buffers of the parse context
 // (trivially copyable entries), doubling up to maxDepth entries; at the limit
 // it reports 158 and leaves the size, so that the engine abandons the parse.
 template <class S, class V, class L, class N>
-void growStacks(S** states, std::size_t stateBytes, V** values, std::size_t valueBytes, L** cursors,
-                std::size_t cursorBytes, N* size) {
+void growStacks(ParseContext& c, S** states, std::size_t stateBytes, V** values, std::size_t valueBytes,
+                L** cursors, std::size_t cursorBytes, N* size) {
   constexpr N maxDepth = 32000;
-  auto& c = ctx();
   if (*size >= maxDepth) {
     packedCursor at = c.current ? c.current->start : 0;
     c.report(158, c.pointCursor(at), u"Overflow during syntax parse", u"");
@@ -199,7 +194,7 @@ void growStacks(S** states, std::size_t stateBytes, V** values, std::size_t valu
   *size = grown;
 }
 
-int runEngine();
+int runEngine(ParseContext& c);
 std::size_t grammarRuleCount();
 std::size_t grammarNonterminalCount();
 std::size_t grammarTokenCount();

@@ -424,7 +424,7 @@ class Scanner {
     c_.report(161, c_.stretchCursor(here(c_, w), here(c_, wordEnd)), u"Syntax error: token is expected",
               u"preprocessor directive");
     p = wordEnd;
-    resynchronize();
+    resynchronize(c_);
     return false;
   }
 
@@ -543,8 +543,7 @@ void prepareLexer(ParseContext& c) {
     c.keywords.emplace(symbols.keyword[i].identity(), &keywordTable[i]);
 }
 
-const KeywordEntry* lookUpKeyword(Symbol symbol, uint32_t mask) {
-  auto& c = ctx();
+const KeywordEntry* lookUpKeyword(const ParseContext& c, Symbol symbol, uint32_t mask) {
   auto it = c.keywords.find(symbol.identity());
   if (it == c.keywords.end()) return nullptr;
   if (it->second->flags != 0 && (it->second->flags & mask) == 0) return nullptr;
@@ -565,8 +564,7 @@ bool isSectionLevelToken(int token) {
   }
 }
 
-int readToken(TokenNode*& value, cursor*& location) {
-  auto& c = ctx();
+int readToken(ParseContext& c, TokenNode*& value, cursor*& location) {
   if (c.redeliver) {
     c.redeliver = false;
     value = c.savedValue;
@@ -621,7 +619,7 @@ int readToken(TokenNode*& value, cursor*& location) {
         auto word = sourceText(t);
         node->symbol = intern(platform::toLower(word));
         node->text = tree.copy(word);
-        if (auto* k = lookUpKeyword(node->symbol, c.mask)) {
+        if (auto* k = lookUpKeyword(c, node->symbol, c.mask)) {
           node->kind = k->kind;
           if (std::any_of(word.begin(), word.end(), isUpperLetter))
             c.report(153, c.stretchCursor(start, end), u"The keyword or compiler directive must be in lower case",
@@ -658,8 +656,7 @@ int readToken(TokenNode*& value, cursor*& location) {
   }
 }
 
-bool resynchronize() {
-  auto& c = ctx();
+bool resynchronize(ParseContext& c) {
   if (c.redeliver) {
     // The token that raised the error is redelivered when it can restart a
     // section; the saved look-ahead is its value.
@@ -685,7 +682,7 @@ bool resynchronize() {
         c.pushedBack.push_back(std::move(t));
         return false;
       case raw::name: {
-        auto* k = lookUpKeyword(intern(platform::toLower(sourceText(t))), 0);
+        auto* k = lookUpKeyword(c, intern(platform::toLower(sourceText(t))), 0);
         if (k && k->flags == 0) {
           c.pushedBack.push_back(std::move(t));
           return true;

@@ -17,13 +17,13 @@ void prepareLexer(ParseContext& c);
 
 // The next token number (0 at the end of the text); value and location get
 // the token node and its cursor.
-int readToken(TokenNode*& value, cursor*& location);
+int readToken(ParseContext& c, TokenNode*& value, cursor*& location);
 
 // Skips to the next section-level token after a syntax error (see the
 // engine); false only at the end of the text.
-bool resynchronize();
+bool resynchronize(ParseContext& c);
 
 // The keyword entry of symbol under mask, or null.
-const KeywordEntry* lookUpKeyword(Symbol symbol, uint32_t mask);
+const KeywordEntry* lookUpKeyword(const ParseContext& c, Symbol symbol, uint32_t mask);
 
 }  // namespace zrk::compilerC

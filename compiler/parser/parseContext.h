@@ -1,11 +1,10 @@
-// The state of the parse in progress, shared by the lexer, the engine and
-// the grammar actions of zrkcompilerC.
+// The state of one parse, shared by the lexer, the engine and the grammar
+// actions of zrkcompilerC.
 //
-// It is process-global: one parse at a time per process (the parse is not
-// re-entrant; the error callback must not start another parse). The entry
-// point makes it before the engine runs and drops it afterwards; every field
-// starts from its reset value, so a parse that an exception left behind
-// cannot disturb the next.
+// The entry point makes one for each parse and passes it to the engine,
+// which hands it to the lexer and to every grammar action; nothing of a
+// parse lives anywhere else, so parses on several threads (or one started
+// from another's error callback) do not meet.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +58,7 @@ struct ParseContext {
   std::deque<RawToken> pushedBack;
 
   yTree::yTreeBuilder_interface* builder = nullptr;
-  ErrorCallback callback = nullptr;
+  ErrorCallback callback;
 
   // comment collector (only while comments are collected)
   bool collectingComments = false;
@@ -95,9 +94,5 @@ struct ParseContext {
   cursor* pointCursor(packedCursor p) { return builder->mk_errorCursor(source, p); }
   cursor* stretchCursor(packedCursor from, packedCursor to) { return builder->mk_Cursor_noComments(source, from, to); }
 };
-
-extern std::unique_ptr<ParseContext> parseContext;
-
-inline ParseContext& ctx() { return *parseContext; }
 
 }  // namespace zrk::compilerC

@@ -2,20 +2,13 @@
 
 #include "compiler/parser/grammarActions.h"
 
-namespace zrk::compilerC {
-
-std::unique_ptr<ParseContext> parseContext;
-
-}  // namespace zrk::compilerC
-
 using namespace zrk::compilerC;
 
 // The engine's syntax error report: once per position; 173 at the end of the
 // text, 161 "." where the point of a clause, guard or goal is expected, else
 // 150; the position is remembered and the token is marked for re-delivery.
 // (Stack exhaustion is reported where the stacks grow.)
-void yyerror(const char*) {
-  auto& c = ctx();
+void yyerror(cursor**, ParseContext& c, const char*) {
   packedCursor at = c.current ? c.current->start : 0;
   bool hintDot = c.expectDot;
   c.expectDot = false;
@@ -39,10 +32,9 @@ void yyerror(const char*) {
 namespace ZRK::Compiler::Syntax {
 
 const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, const char16_t* text,
-                                      zrk::yTree::yTreeBuilder_interface* builder, ErrorCallback callback,
+                                      zrk::yTree::yTreeBuilder_interface* builder, const ErrorCallback& callback,
                                       uint32_t* lineCount) {
-  parseContext = std::make_unique<ParseContext>();
-  auto& c = ctx();
+  ParseContext c;
   c.source = source;
   c.text = text;
   c.end = text + std::char_traits<char16_t>::length(text);
@@ -52,15 +44,13 @@ const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source
   prepareLexer(c);
   c.lastTokenCursor = builder->mk_Cursor_noComments(source, 0, 0);
   c.collectingComments = builder->isCommentsOn();
-  yylloc = nullptr;
 
-  runEngine();
+  runEngine(c);
 
   // An abandoned parse gives the tree of an empty unit list.
   const zrk::yTree::ySyntaxTree* result = c.result;
   if (!result) result = builder->mk_SyntaxTree(builder->mk_Cursor_noComments(source, 0, 0), {});
   if (lineCount) *lineCount = c.line;
-  parseContext.reset();
   return result;
 }
 

@@ -2,16 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "compiler/parser/yTreeBuilderInterface.h"
 
 namespace zrk::compilerC {
 
-// The plain error callback: code, cursor made by the builder, message text,
-// extra text. It must return normally.
-using ErrorCallback = void (*)(uint32_t code, yTree::cursor* at, std::u16string_view message,
-                               std::u16string_view extra);
+// The error callback: code, cursor made by the builder, message text, extra
+// text. It must return normally.
+using ErrorCallback =
+    std::function<void(uint32_t code, yTree::cursor* at, std::u16string_view message, std::u16string_view extra)>;
 
 }  // namespace zrk::compilerC
 
@@ -24,6 +25,6 @@ namespace ZRK::Compiler::Syntax {
 // abandoned parse, the tree of an empty unit list.
 const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, const char16_t* text,
                                       zrk::yTree::yTreeBuilder_interface* builder,
-                                      zrk::compilerC::ErrorCallback callback, uint32_t* lineCount);
+                                      const zrk::compilerC::ErrorCallback& callback, uint32_t* lineCount);
 
 }  // namespace ZRK::Compiler::Syntax

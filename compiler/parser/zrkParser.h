@@ -1,4 +1,4 @@
-// The parser library's entry: the parser object the compiler keeps for the
+// The parser library's entry: the parser object a compilation keeps for its
 // whole run and calls once per source file.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "compiler/parser/syntaxParser.h"
 #include "compiler/parser/yTree.h"
 
 namespace zrk {
@@ -19,8 +20,7 @@ struct SyntaxTree {
 };
 
 // The caller's error callback: code, cursor, message text, extra text.
-using ParseErrorCallback =
-    std::function<void(uint32_t code, yTree::cursor* at, std::u16string_view message, std::u16string_view extra)>;
+using ParseErrorCallback = compilerC::ErrorCallback;
 
 class zrkParser {
  public:
@@ -29,7 +29,10 @@ class zrkParser {
   // (normalized: "/" to "\", doubled backslashes after the first character
   // reduced) listed as originalFileName. Every problem goes to errorCallback
   // and the parse goes on; lineCount receives the lines the lexer reached.
-  // One parse at a time per process.
+  // The source-file object the tree's cursors name lives as long as the
+  // parser object. One parse at a time per parser object; parser objects
+  // on several threads share nothing but the kernel's symbol table, so each
+  // such thread is known to the collector (symbol.h).
   virtual SyntaxTree _parse(std::u16string_view fileName, std::u16string_view originalFileName,
                             const char16_t* text, ParseErrorCallback errorCallback, bool commentsOn,
                             uint32_t& lineCount) = 0;

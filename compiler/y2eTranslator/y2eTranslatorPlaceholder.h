@@ -18,17 +18,19 @@
 
 namespace zrk::compiler {
 
+class Compilation;
+
 // (cursor of the directive, file name as written, the unit)
 using IncludeDirectiveHandler = std::function<void(const syntax::cursor*, std::u16string_view, eCompilationUnit&)>;
 
 namespace yTreeChecker {
-inline void checkSyntaxTree(const yTree::ySyntaxTree*) {}
+inline void checkSyntaxTree(Compilation&, const yTree::ySyntaxTree*) {}
 }  // namespace yTreeChecker
 
 namespace conditionalBlocksStorage {
 // No conditional block is ever pending in the placeholder.
-inline bool y2eTranslateOneBlock_det(eCompilationUnit&) { return false; }
-inline void cleanup() {}
+inline bool y2eTranslateOneBlock_det(Compilation&, eCompilationUnit&) { return false; }
+inline void cleanup(Compilation&) {}
 }  // namespace conditionalBlocksStorage
 
 namespace y2eTranslator {
@@ -53,24 +55,24 @@ inline void translateUnits(const yTree::ySyntaxTree* tree, eCompilationUnit& uni
   }
 }
 
-// The first translation of the process creates the unit.
-inline std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(const yTree::ySyntaxTree* tree,
+// The first translation of the compilation creates the unit.
+inline std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(Compilation&, const yTree::ySyntaxTree* tree,
                                                                  const IncludeDirectiveHandler& onInclude) {
   auto unit = std::make_unique<eCompilationUnit>();
   translateUnits(tree, *unit, onInclude);
   return unit;
 }
 // An included file of the same main file.
-inline void y2e_Translate_addition(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
+inline void y2e_Translate_addition(Compilation&, const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
                                    const IncludeDirectiveHandler& onInclude) {
   translateUnits(tree, unit, onInclude);
 }
 // A later main file onto the kept unit.
-inline void y2e_Translate_onRecycling(const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
+inline void y2e_Translate_onRecycling(Compilation&, const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
                                       const IncludeDirectiveHandler& onInclude) {
   translateUnits(tree, unit, onInclude);
 }
-inline void close() {}
+inline void close(Compilation&) {}
 
 }  // namespace y2eTranslator
 }  // namespace zrk::compiler

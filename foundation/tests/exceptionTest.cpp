@@ -27,5 +27,20 @@ TEST(Exception, WithoutDescriptionHasNoErrorDescription) {
   EXPECT_STREQ(e.what(), "a::b");
 }
 
+TEST(Exception, FoundationErrorsCarryTheirTextsAndValues) {
+  Exception internal = internalException(u"unknown Locale: English");
+  EXPECT_EQ(internal.kind(), u"exception::internal");
+  EXPECT_EQ(internal.extra(extraName::errorDescription), u"Internal run-time exception occurred");
+  EXPECT_EQ(internal.extra(extraName::arguments), u"unknown Locale: English");
+  EXPECT_NE(internal.position().file.find("exceptionTest.cpp"), std::string::npos);
+
+  Exception bounds = outOfBoundaries(1, 0);
+  EXPECT_EQ(bounds.kind(), u"string_exception::outOfBoundaries");
+  ASSERT_EQ(bounds.extras().size(), 3u);
+  EXPECT_EQ(bounds.extras()[0].second, u"The parameter does not meet the boundary conditions");
+  EXPECT_EQ(bounds.extras()[1], Exception::ExtraValue(u"String position", u"1"));
+  EXPECT_EQ(bounds.extras()[2], Exception::ExtraValue(u"String length", u"0"));
+}
+
 }  // namespace
 }  // namespace zrk

@@ -145,7 +145,7 @@ std::string buildArchive(const std::vector<ArchiveMember>& members) {
     if (m.name.size() <= 15) {
       memberNames.push_back(m.name + "/");
     } else {
-      memberNames.push_back("/" + std::to_string(longNames.size()));
+      memberNames.push_back('/' + std::to_string(longNames.size()));
       longNames += m.name + "/\n";
     }
   }
@@ -172,6 +172,65 @@ std::string buildArchive(const std::vector<ArchiveMember>& members) {
   std::string out = "!<arch>\n" + header("/", linker.size()) + padded(linker);
   if (!longNames.empty()) out += header("//", longNames.size()) + padded(longNames);
   return out + body;
+}
+
+std::vector<ArchiveMember> dlltoolMembers(uint16_t machine, const std::string& stem, const std::string& dll,
+                                          const std::vector<std::string>& functions) {
+  const bool is64 = machine == coffMachine::amd64;
+  const uint32_t slot = is64 ? 8 : 4;
+  const uint16_t imageRelative = is64 ? coff::amd64Relocation::addr32nb : coff::i386Relocation::dir32nb;
+  const uint32_t idata = sectionFlag::writableData | align4;
+  const std::string c = is64 ? "" : "_";  // the C names' prefix
+  const std::string head = c + "_head_" + stem, iname = c + stem + "_iname";
+  std::vector<ArchiveMember> members;
+
+  CoffBuilder h;
+  h.machine = machine;
+  int descriptor = h.section(".idata$2", idata, std::string(20, '\0'), {{0, 0, imageRelative}, {12, 4, imageRelative}, {16, 1, imageRelative}});
+  int addresses = h.section(".idata$5", idata, "");
+  int lookups = h.section(".idata$4", idata, "");
+  h.symbol(".idata$4", 0, static_cast<int16_t>(lookups), coff::classStatic);
+  h.symbol(".idata$5", 0, static_cast<int16_t>(addresses), coff::classStatic);
+  h.symbol(".idata$2", 0, static_cast<int16_t>(descriptor), coff::classStatic);
+  h.symbol(head, 0, static_cast<int16_t>(descriptor));
+  h.symbol(iname, 0, 0);
+  members.push_back({stem + "h.o", h.build(), {head}});
+
+  for (size_t i = 0; i < functions.size(); ++i) {
+    const std::string& name = functions[i];
+    CoffBuilder s;
+    s.machine = machine;
+    // jmp *slot: relative to the next instruction on x64, absolute on x86.
+    s.section(".text", sectionFlag::codeSection | align4, std::string("\xFF\x25\0\0\0\0\x90\x90", 8),
+              {{2, 5, is64 ? coff::amd64Relocation::rel32 : coff::i386Relocation::dir32}});
+    s.section(".idata$7", idata, std::string(4, '\0'), {{0, 6, imageRelative}});
+    s.section(".idata$5", idata, std::string(slot, '\0'), {{0, 3, imageRelative}});
+    s.section(".idata$4", idata, std::string(slot, '\0'), {{0, 3, imageRelative}});
+    std::string hintName = std::string(2, '\0') + name + '\0';
+    if (hintName.size() % 2) hintName += '\0';
+    int names = s.section(".idata$6", sectionFlag::writableData | align2, hintName);
+    s.symbol(".text", 0, 1, coff::classStatic);
+    s.symbol(".idata$5", 0, 3, coff::classStatic);
+    s.symbol(".idata$4", 0, 4, coff::classStatic);
+    s.symbol(".idata$6", 0, static_cast<int16_t>(names), coff::classStatic);
+    s.symbol(c + name, 0, 1);
+    s.symbol("__imp_" + c + name, 0, 3);
+    s.symbol(head, 0, 0);
+    char member[32];
+    std::snprintf(member, sizeof member, "s%05zu.o", i + 1);
+    members.push_back({stem + member, s.build(), {c + name, "__imp_" + c + name}});
+  }
+
+  CoffBuilder t;
+  t.machine = machine;
+  t.section(".idata$4", idata, std::string(slot, '\0'));
+  t.section(".idata$5", idata, std::string(slot, '\0'));
+  std::string dllName = dll + '\0';
+  dllName.resize((dllName.size() + 3) / 4 * 4, '\0');
+  int name = t.section(".idata$7", idata, dllName);
+  t.symbol(iname, 0, static_cast<int16_t>(name));
+  members.push_back({stem + "t.o", t.build(), {iname}});
+  return members;
 }
 
 }  // namespace zrk::link::testing

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "linker/coffFormat.h"
+
 namespace zrk::link::testing {
 
 struct CoffBuilder {
@@ -37,7 +39,7 @@ struct CoffBuilder {
     uint32_t lineEntry = 0;
   };
 
-  uint16_t machine = 0x14C;
+  uint16_t machine = coffMachine::i386;
   std::vector<Section> sections;
   std::vector<Symbol> symbols;
 
@@ -50,10 +52,11 @@ struct CoffBuilder {
 };
 
 // Characteristics used by the tests.
-inline constexpr uint32_t textSection = 0x60500020;   // code, 16-byte aligned, execute and read
-inline constexpr uint32_t dataSection = 0xC0300040;   // initialised, 4-byte aligned, read and write
-inline constexpr uint32_t rdataSection = 0x40300040;  // initialised, 4-byte aligned, read only
-inline constexpr uint32_t comdatFlag = 0x1000;
+inline constexpr uint32_t align2 = 0x200000, align4 = 0x300000, align16 = 0x500000;
+inline constexpr uint32_t textSection = sectionFlag::codeSection | align16;
+inline constexpr uint32_t dataSection = sectionFlag::writableData | align4;
+inline constexpr uint32_t rdataSection = sectionFlag::readOnlyData | align4;
+inline constexpr uint32_t comdatFlag = sectionFlag::comdat;
 
 // A short import member: name and DLL, name type (0 ordinal, 1 name,
 // 2 no prefix, 3 undecorate).
@@ -68,6 +71,17 @@ struct ArchiveMember {
 
 // "!<arch>\n", the first linker member, "//" long names when needed, members.
 std::string buildArchive(const std::vector<ArchiveMember>& members);
+
+// The members of an import library as GNU dlltool makes it: plain objects
+// whose grouped sections hold the import data. A head "<stem>h.o" holds the
+// descriptor (".idata$2") and refers to the empty starts of the lookup and
+// address tables; one member "<stem>s<n>.o" per function holds its thunk
+// (".text", symbol name), its slot (".idata$5", symbol "__imp_" name), its
+// lookup entry (".idata$4") and hint/name entry (".idata$6"); a tail
+// "<stem>t.o" ends both tables and holds the DLL name (".idata$7"). On x86
+// every symbol gets the C underscore.
+std::vector<ArchiveMember> dlltoolMembers(uint16_t machine, const std::string& stem, const std::string& dll,
+                                          const std::vector<std::string>& functions);
 
 // A little-endian 32-bit value as four bytes.
 std::string le32(uint32_t value);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <regex>
 
 #include "linker/exportsImports.h"
@@ -14,8 +15,9 @@
 namespace zrk::link::testing {
 namespace {
 
-constexpr uint16_t dir32 = 6, rel32 = 20;               // i386
-constexpr uint16_t addr64 = 1, addr32 = 2, rel32_3 = 7;  // AMD64
+constexpr uint16_t dir32 = coff::i386Relocation::dir32, rel32 = coff::i386Relocation::rel32;
+constexpr uint16_t addr64 = coff::amd64Relocation::addr64, addr32 = coff::amd64Relocation::addr32,
+                   rel32_3 = coff::amd64Relocation::rel32 + 3;
 constexpr uint8_t staticClass = 3, weakExternal = 105;
 
 std::string messages(const LinkOutcome& outcome) {
@@ -100,7 +102,7 @@ TEST(CoffObjects, WeakExternalTakesTheAuxiliaryRecordsTarget) {
 TEST(CoffObjects, Amd64Rel32_3SubtractsTheLocationPlusSeven) {
   ScratchDirectory dir;
   CoffBuilder object;
-  object.machine = 0x8664;
+  object.machine = coffMachine::amd64;
   object.section(".text", textSection, std::string(16, '\0'), {{2, 1, rel32_3}});
   object.symbol("start", 0, 1);
   object.symbol("target", 12, 1);
@@ -115,7 +117,7 @@ TEST(CoffObjects, Amd64Rel32_3SubtractsTheLocationPlusSeven) {
 TEST(CoffObjects, Offset32AboveFourGigabytesIsAnError) {
   ScratchDirectory dir;
   CoffBuilder object;
-  object.machine = 0x8664;
+  object.machine = coffMachine::amd64;
   object.section(".text", textSection, std::string(8, '\0'), {{0, 0, addr32}});
   object.symbol("start", 0, 1);
   dir.write("a.obj", object.build());
@@ -255,7 +257,7 @@ TEST(Exports, OrdinalsFillTheGapsNewestFirst) {
 TEST(PeImage, ExportTableWithAGivenOrdinal) {
   ScratchDirectory dir;
   CoffBuilder object;
-  object.machine = 0x8664;
+  object.machine = coffMachine::amd64;
   object.section(".text", textSection, std::string("\x90\xC3", 2));
   object.symbol("one", 0, 1);
   object.symbol("two", 1, 1);
@@ -267,8 +269,8 @@ TEST(PeImage, ExportTableWithAGivenOrdinal) {
   ASSERT_TRUE(dir.exists("lib.dll"));
   PeImageView image(dir.read("lib.dll"));
   EXPECT_EQ(image.entryPoint(), 0u);  // a DLL without an entry point
-  EXPECT_EQ(image.fileCharacteristics() & 0x2000, 0x2000);
-  uint32_t directory = image.directoryAddress(0);
+  EXPECT_EQ(image.fileCharacteristics() & pe::fileFlag::dll, pe::fileFlag::dll);
+  uint32_t directory = image.directoryAddress(pe::directory::exports);
   EXPECT_EQ(image.u32At(directory + 20), 3u);  // functions
   EXPECT_EQ(image.u32At(directory + 24), 2u);  // names
   uint32_t functions = image.u32At(directory + 28), ordinals = image.u32At(directory + 36);
@@ -283,7 +285,7 @@ TEST(PeImage, ExportTableWithAGivenOrdinal) {
 TEST(PeImage, ImportByOrdinalInAPe32PlusImage) {
   ScratchDirectory dir;
   CoffBuilder object;
-  object.machine = 0x8664;
+  object.machine = coffMachine::amd64;
   object.section(".text", textSection, "\xC3");
   object.symbol("start", 0, 1);
   object.section(".data", dataSection, std::string(8, '\0'), {{0, 1, addr64}});
@@ -293,7 +295,7 @@ TEST(PeImage, ImportByOrdinalInAPe32PlusImage) {
   LinkOutcome outcome = runLinkWith({"-machine:x64", "-Entry:start", "a.obj", "imports.def"});
   ASSERT_EQ(outcome.result, 0) << outcome.out;
   PeImageView image(dir.read("out.exe"));
-  uint32_t descriptor = image.directoryAddress(1);
+  uint32_t descriptor = image.directoryAddress(pe::directory::imports);
   EXPECT_EQ(image.u32At(descriptor), 0u);  // no lookup table
   EXPECT_EQ(image.textAt(image.u32At(descriptor + 12)), "other.dll");
   EXPECT_EQ(image.u64At(image.u32At(descriptor + 16)), 0x8000000000000007u);
@@ -302,14 +304,15 @@ TEST(PeImage, ImportByOrdinalInAPe32PlusImage) {
 TEST(PeImage, ExceptionDataIsCutToWholeEntries) {
   ScratchDirectory dir;
   CoffBuilder object;
-  object.machine = 0x8664;
+  object.machine = coffMachine::amd64;
   object.section(".text", textSection, "\xC3");
   object.symbol("start", 0, 1);
   object.section(".pdata", rdataSection, std::string(26, '\0'));
   dir.write("a.obj", object.build());
   ASSERT_EQ(runLinkWith({"-machine:x64", "-Entry:start", "a.obj"}).result, 0);
   PeImageView image(dir.read("out.exe"));
-  EXPECT_EQ(image.directorySize(3), 24u);
+  EXPECT_EQ(image.directorySize(pe::directory::exceptions), 24u);
+  EXPECT_EQ(image.section(".pdata")->virtualSize, 24u);  // whole entries, as the directory says
 }
 
 TEST(PeImage, RelocationBlocksEndWithOneOrTwoZeroEntries) {
@@ -322,12 +325,12 @@ TEST(PeImage, RelocationBlocksEndWithOneOrTwoZeroEntries) {
     dir.write("a.obj", object.build());
     ASSERT_EQ(runLinkWith({"-Entry:_start", "a.obj"}).result, 0);
     PeImageView image(dir.read("out.exe"));
-    uint32_t reloc = image.directoryAddress(5);
+    uint32_t reloc = image.directoryAddress(pe::directory::baseRelocations);
     uint32_t entries = count + 1 + (count + 1) % 2;
     EXPECT_EQ(image.u32At(reloc + 4), 8 + 2 * entries) << count;
     EXPECT_EQ(image.u32At(reloc + 8 + 2 * entries), 0u);  // the final block: page 0, size 8
     EXPECT_EQ(image.u32At(reloc + 12 + 2 * entries), 8u);
-    EXPECT_EQ(image.directorySize(5), 8 + 2 * entries + 8);
+    EXPECT_EQ(image.directorySize(pe::directory::baseRelocations), 8 + 2 * entries + 8);
   }
 }
 
@@ -339,6 +342,9 @@ TEST(PeImage, ExecutableWithoutEntryWarnsAndStartsAtTheCode) {
   EXPECT_EQ(messages(outcome), "Warning 2545: No entry point.\n");
   PeImageView image(dir.read("out.exe"));
   EXPECT_EQ(image.entryPoint(), image.baseOfCode());
+  namespace fs = std::filesystem;
+  const fs::perms mode = fs::status(dir.path() / "out.exe").permissions();
+  EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none);  // a program, as any linker writes it
   EXPECT_EQ(image.sizeOfHeaders() % 512, 0u);
   for (const PeSection& section : image.sections()) {
     EXPECT_EQ(section.rawPointer % 512, 0u) << section.name;
@@ -370,8 +376,8 @@ TEST(PeImage, ThreadLocalDataGetsItsDirectory) {
   ASSERT_NE(tlsSection, nullptr);
   const PeSection* dataSectionHeader = image.section(".data");
   EXPECT_EQ(image.u32At(dataSectionHeader->address), 4u);  // an offset within the TLS section, not an address
-  uint32_t directory = image.directoryAddress(9);
-  EXPECT_EQ(image.directorySize(9), 24u);
+  uint32_t directory = image.directoryAddress(pe::directory::threadLocalStorage);
+  EXPECT_EQ(image.directorySize(pe::directory::threadLocalStorage), 24u);
   EXPECT_EQ(image.u32At(directory), 0x400000 + tlsSection->address);
   EXPECT_EQ(image.u32At(directory + 4), 0x400000 + tlsSection->address + 8);
   EXPECT_EQ(image.u32At(directory + 8), 0x400000 + dataSectionHeader->address + 4);
@@ -442,7 +448,7 @@ TEST(Resolution, DefExportFindsTheDecoratedPublic) {
   EXPECT_EQ(outcome.result, 0) << outcome.out;
   EXPECT_EQ(outcome.out, "");
   PeImageView image(dir.read("e.dll"));
-  uint32_t directory = image.directoryAddress(0);
+  uint32_t directory = image.directoryAddress(pe::directory::exports);
   EXPECT_EQ(image.textAt(image.u32At(image.u32At(directory + 32))), "Foo");
   EXPECT_EQ(image.u32At(image.u32At(directory + 28)), 0x1000u);
 }
@@ -458,7 +464,7 @@ TEST(Archives, OldStyleImportMemberGivesTheBareNameThroughTheSlot) {
   ASSERT_EQ(outcome.result, 0) << outcome.out;
   EXPECT_EQ(messages(outcome), "File 'a.obj', module 'a.obj' processing\nFile 'user32.lib', module 'user32.dll' processing\n");
   PeImageView image(dir.read("out.exe"));
-  uint32_t descriptor = image.directoryAddress(1);
+  uint32_t descriptor = image.directoryAddress(pe::directory::imports);
   EXPECT_EQ(image.textAt(image.u32At(descriptor + 12)), "user32.dll");
   uint32_t table = image.u32At(descriptor + 16);
   EXPECT_EQ(image.textAt(image.u32At(table) + 2), "MessageBoxW");

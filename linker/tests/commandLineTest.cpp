@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <regex>
 
 #include "foundation/ustring.h"
@@ -135,6 +136,30 @@ TEST(CommandLine, SlashArgumentsAreFilesWhenTheyExist) {
   LinkSettings s = parsed({absolute, "/nologo", "-TPE"});
   ASSERT_EQ(s.inputs.size(), 1u);
   EXPECT_EQ(s.inputs[0].name, fromUtf8(absolute));
+}
+
+// A mistyped path must never be read as an option: "/data/b.o" would drop
+// the input (read as -d...), "/opt/x.o" write the image to "pt/x.o",
+// "/etc/missing.o" send every message to "tc/missing.o".
+TEST(CommandLine, SlashPathsAreFilesWhetherTheyExistOrNot) {
+  ScratchDirectory dir;
+  dir.write("a.obj", testing::startObject());
+  const std::string missing = (dir.path() / "no-such-folder" / "b.o").string();
+  for (const std::string& path : {missing, std::string("/data/b.o"), std::string("/opt/x.o"), std::string("/etc/missing.o")}) {
+    if (std::filesystem::exists(path)) continue;
+    EXPECT_FALSE(isOptionArgument(fromUtf8(path))) << path;
+    LinkOutcome outcome = runLinkWith({"-Entry:_start", "a.obj", path});
+    EXPECT_EQ(outcome.result, 1) << path;
+    EXPECT_EQ(withoutBanner(outcome.out), "Fatal error 2506: Cannot open file '" + path +
+                                              "', errno=2 (No such file or directory). LastError:2\n");
+    EXPECT_FALSE(dir.exists("out.exe")) << path;
+    EXPECT_FALSE(dir.exists("pt")) << path;
+    EXPECT_FALSE(dir.exists("tc")) << path;
+  }
+  // Options keep their slash form, also with a path after their colon.
+  EXPECT_TRUE(isOptionArgument(u"/out:c:/folder/x.exe"));
+  EXPECT_TRUE(isOptionArgument(u"/Entry:_start"));
+  EXPECT_EQ(parsed({"/out:c:/folder/x.exe"}).outputName, u"c:/folder/x.exe");
 }
 
 TEST(CommandLine, QuietOptionsNeverReachThePasses) {

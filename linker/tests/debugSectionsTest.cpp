@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint8_t staticClass = 3, functionClass = 101, fileClass = 103;
 constexpr uint16_t functionType = 0x20;
-constexpr uint16_t lineNumbersStripped = 0x0004;
 
 using Aux = std::array<uint8_t, 18>;
 
@@ -77,7 +76,7 @@ class LineTables : public ::testing::TestWithParam<bool> {};
 // first source is the object itself without ranges.
 TEST_P(LineTables, ByteForByteAsLaidOut) {
   const bool is64 = GetParam();
-  const uint16_t machine = is64 ? 0x8664 : 0x14C;
+  const uint16_t machine = is64 ? coffMachine::amd64 : coffMachine::i386;
   ScratchDirectory dir;
 
   CoffBuilder a;
@@ -147,11 +146,11 @@ TEST_P(LineTables, ByteForByteAsLaidOut) {
   ASSERT_EQ(expected.size(), 332u);
   EXPECT_EQ(kwbdebOf(image, 512), expected + std::string(512 - 332, '\0'));
 
-  EXPECT_EQ(section->characteristics, 0x40000040u);
-  EXPECT_EQ(section->virtualSize, 4096u);
+  EXPECT_EQ(section->characteristics, sectionFlag::readOnlyData);
+  EXPECT_EQ(section->virtualSize, expected.size());  // the content, not rounded up
   EXPECT_EQ(section->rawSize, 512u);
-  EXPECT_EQ(image.directoryAddress(6), section->address);
-  EXPECT_EQ(image.directorySize(6), 28u);
+  EXPECT_EQ(image.directoryAddress(pe::directory::debug), section->address);
+  EXPECT_EQ(image.directorySize(pe::directory::debug), 28u);
   EXPECT_EQ(image.sections().back().name, ".kwbdeb ");
   EXPECT_EQ(image.sections()[0].address, 0x1000u);  // the code offsets count from here
 }
@@ -328,14 +327,14 @@ TEST(SymbolMap, PublicSymbolsWithTheirAddressesDollarNamesLeftOut) {
                          le32(dataAddress) + le32(20) +                             // _d
                          std::string("_start\0\0_referenced\0_d\0", 23);
   EXPECT_EQ(image.bytes().substr(map->rawPointer, 512), expected + std::string(512 - expected.size(), '\0'));
-  EXPECT_EQ(map->characteristics, 0x40000040u);
+  EXPECT_EQ(map->characteristics, sectionFlag::readOnlyData);
   EXPECT_EQ(map->rawSize, 512u);
-  EXPECT_EQ(map->virtualSize, 4096u);
+  EXPECT_EQ(map->virtualSize, expected.size());
 
   std::vector<std::string> order;
   for (const PeSection& section : image.sections()) order.push_back(section.name);
   EXPECT_EQ(order, (std::vector<std::string>{".text", ".data", "ZARMAP", ".reloc", ".kwbdeb "}));
-  EXPECT_EQ(image.fileCharacteristics() & lineNumbersStripped, 0);
+  EXPECT_EQ(image.fileCharacteristics() & pe::fileFlag::lineNumbersStripped, 0);
 }
 
 TEST(SymbolMap, WithoutDebugNeitherSectionAndLineNumbersStripped) {
@@ -346,9 +345,9 @@ TEST(SymbolMap, WithoutDebugNeitherSectionAndLineNumbersStripped) {
   PeImageView image(dir.read("out.exe"));
   EXPECT_EQ(image.section("ZARMAP"), nullptr);
   EXPECT_EQ(image.section(".kwbdeb "), nullptr);
-  EXPECT_EQ(image.directoryAddress(6), 0u);
-  EXPECT_EQ(image.directorySize(6), 0u);
-  EXPECT_EQ(image.fileCharacteristics() & lineNumbersStripped, lineNumbersStripped);
+  EXPECT_EQ(image.directoryAddress(pe::directory::debug), 0u);
+  EXPECT_EQ(image.directorySize(pe::directory::debug), 0u);
+  EXPECT_EQ(image.fileCharacteristics() & pe::fileFlag::lineNumbersStripped, pe::fileFlag::lineNumbersStripped);
 }
 
 }  // namespace

@@ -12,62 +12,25 @@
 #include "linker/tests/coffBuilder.h"
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
-#include "linker/tests/peerTools.h"
+#include "platform/tests/peerTools.h"
 
 namespace zrk::link::testing {
+
+using namespace zrk::testing;
+
+// The sample sources and module-definition files of the tests.
+const std::string examplesFolder = ZRK_EXAMPLES_FOLDER;
 namespace {
-
-struct Toolchain {
-  std::string gcc, ld, objdump;
-};
-
-std::optional<Toolchain> toolchain(const std::string& prefix) {
-  auto gcc = findProgram(prefix + "-gcc");
-  auto ld = findProgram(prefix + "-ld");
-  auto objdump = findProgram(prefix + "-objdump");
-  if (!gcc || !ld || !objdump) return std::nullopt;
-  return Toolchain{*gcc, *ld, *objdump};
-}
-
-#define REQUIRE_TOOLCHAIN(variable, prefix)                                                                   \
-  std::optional<Toolchain> variable = toolchain(prefix);                                                    \
-  if (!variable) GTEST_SKIP() << prefix "-gcc, -ld or -objdump not found: install gcc-mingw-w64 and binutils-mingw-w64 " \
-                                        "(scripts/setup)"
-
-#define REQUIRE_WINE(variable)                                                                              \
-  std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64");                     \
-  if (!variable) GTEST_SKIP() << "wine64 not found: install wine64 (scripts/setup) to run the x64 images"
 
 void compile(const Toolchain& tools, const std::string& source, const std::string& object,
              const std::string& options = "") {
-  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding " + options + " -I'" + examplesFolder() + "' '" + examplesFolder() +
+  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding " + options + " -I'" + examplesFolder + "' '" + examplesFolder +
                         "/" + source + "' -o '" + object + "'";
   CommandResult result = runCommand(command, true);
   ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.out;
 }
 
 std::string mingwLibraries(const std::string& prefix) { return "/usr/" + prefix + "/lib"; }
-
-// The imported (module, name) pairs that objdump -p lists, module in lower case.
-std::set<std::pair<std::string, std::string>> importsOf(const Toolchain& tools, const std::string& image) {
-  std::string text = runCommand("'" + tools.objdump + "' -p '" + image + "'").out;
-  std::set<std::pair<std::string, std::string>> imports;
-  std::string module;
-  std::regex dllLine(R"(DLL Name: (\S+))"), entryLine(R"(^\s+[0-9a-f]+\s+\d+\s+(\S+)\s*$)");
-  std::stringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::smatch match;
-    if (std::regex_search(line, match, dllLine)) {
-      module = match[1];
-      for (char& c : module) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (!module.empty() && std::regex_match(line, match, entryLine)) {
-      imports.insert({module, match[1]});
-    }
-  }
-  return imports;
-}
-
 
 // The instructions of .text up to its last "ret", with every number that
 // may be an address masked, and the address just past that "ret" (relative
@@ -136,7 +99,7 @@ TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
-                                  "console.o", examplesFolder() + "/kernel32.def"});
+                                  "console.o", examplesFolder + "/kernel32.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   EXPECT_EQ(ours.out, "");
   CommandResult gnuLink = runCommand("'" + tools->ld + "' -e start --subsystem console hello.o console.o -L'" +
@@ -150,7 +113,7 @@ TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
   EXPECT_EQ(actual.out, expected.out);
   EXPECT_EQ(actual.exitCode, expected.exitCode);
   EXPECT_EQ(actual.exitCode, 3);
-  EXPECT_EQ(importsOf(*tools, "ours.exe"), importsOf(*tools, "gnu.exe"));
+  EXPECT_EQ(objdumpImports(*tools, "ours.exe"), objdumpImports(*tools, "gnu.exe"));
   Code code = codeOf(*tools, "ours.exe", 0x140000000), gnuCode = codeOf(*tools, "gnu.exe", 0x140000000);
   ASSERT_GE(gnuCode.instructions.size(), code.instructions.size());
   gnuCode.instructions.resize(code.instructions.size());
@@ -166,7 +129,7 @@ TEST(EndToEnd, X86ImageAgreesWithGnuLdInObjdump) {
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-subsystem:console", "-Entry:_start", "-out:ours.exe", "hello.o", "console.o",
-                                  examplesFolder() + "/kernel32-x86.def"});
+                                  examplesFolder + "/kernel32-x86.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   CommandResult gnuLink = runCommand("'" + tools->ld + "' -e _start --subsystem console hello.o console.o -L'" +
                                          mingwLibraries("i686-w64-mingw32") + "' -lkernel32 -o gnu.exe",
@@ -177,7 +140,7 @@ TEST(EndToEnd, X86ImageAgreesWithGnuLdInObjdump) {
   EXPECT_NE(header.find("Magic\t\t\t010b\t(PE32)"), std::string::npos) << header;
   EXPECT_NE(header.find("ImageBase\t\t00400000"), std::string::npos);
   EXPECT_NE(header.find("Subsystem\t\t00000003\t(Windows CUI)"), std::string::npos);
-  EXPECT_EQ(importsOf(*tools, "ours.exe"), importsOf(*tools, "gnu.exe"));
+  EXPECT_EQ(objdumpImports(*tools, "ours.exe"), objdumpImports(*tools, "gnu.exe"));
   Code code = codeOf(*tools, "ours.exe");
   Code gnuCode = codeOf(*tools, "gnu.exe");
   ASSERT_FALSE(code.instructions.empty());
@@ -198,7 +161,7 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
   compile(*tools, "mathlib.c", "mathlib.o");
   compile(*tools, "usemath.c", "usemath.o");
   compile(*tools, "console.c", "console.o");
-  LinkOutcome ours = runLinkWith({"-machine:x64", "-out:mathlib.dll", "mathlib.o", examplesFolder() + "/mathlib.def"});
+  LinkOutcome ours = runLinkWith({"-machine:x64", "-out:mathlib.dll", "mathlib.o", examplesFolder + "/mathlib.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   EXPECT_EQ(ours.out, "");  // a DLL needs no entry point
   std::string exports = runCommand("'" + tools->objdump + "' -p mathlib.dll").out;
@@ -206,7 +169,7 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
   EXPECT_NE(exports.find("[   1] add"), std::string::npos) << exports;
   EXPECT_NE(exports.find("[   2] multiply"), std::string::npos);
   EXPECT_NE(exports.find("[   0] offsetBy"), std::string::npos);
-  CommandResult gnuDll = runCommand("'" + tools->ld + "' --shared -e 0 -o gnumath.dll mathlib.o '" + examplesFolder() +
+  CommandResult gnuDll = runCommand("'" + tools->ld + "' --shared -e 0 -o gnumath.dll mathlib.o '" + examplesFolder +
                                         "/mathlib.def'",
                                     true);
   ASSERT_EQ(gnuDll.exitCode, 0) << gnuDll.out;
@@ -221,26 +184,51 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
-TEST(EndToEnd, X64ProgramWithImportsFromAnImportLibrary) {
+// The hello sample linked with an import library of kernel32 by zrkLink
+// and GNU ld: both images import the three functions the sample calls
+// (not Sleep, which the library also offers), and zrkLink's runs.
+void expectHelloWithImportLibrary(const Toolchain& tools, const std::string& wine, const std::string& library,
+                                  const std::string& consoleOptions) {
+  compile(tools, "hello.c", "hello.o");
+  compile(tools, "console.c", "console.o", consoleOptions);
+  LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
+                                  "console.o", library});
+  ASSERT_EQ(ours.result, 0) << ours.out;
+  EXPECT_EQ(ours.out, "");
+  CommandResult gnuLink =
+      runCommand("'" + tools.ld + "' -e start --subsystem console hello.o console.o '" + library + "' -o gnu.exe", true);
+  ASSERT_EQ(gnuLink.exitCode, 0) << gnuLink.out;
+  std::set<std::pair<std::string, std::string>> expected = {
+      {"kernel32.dll", "ExitProcess"}, {"kernel32.dll", "GetStdHandle"}, {"kernel32.dll", "WriteFile"}};
+  EXPECT_EQ(objdumpImports(tools, "ours.exe"), expected);
+  EXPECT_EQ(objdumpImports(tools, "gnu.exe"), expected);
+  CommandResult run = runUnderWine(wine, "ours.exe");
+  EXPECT_EQ(run.out, "hello from the linker sample\nsquare(7) = 49\ntwice(7) = 14\n42\n");
+  EXPECT_EQ(run.exitCode, 3);
+}
+
+// An import library as lib.exe and llvm-dlltool write it: short import
+// members, each named after the DLL, beside the members of the descriptor;
+// the member's content names the import.
+TEST(EndToEnd, X64ProgramWithLlvmDlltoolImportLibrary) {
+  REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
+  REQUIRE_WINE(wine);
+  std::optional<std::string> dlltool = findProgram("llvm-dlltool", "/usr/lib/llvm-14/bin/llvm-dlltool");
+  if (!dlltool) GTEST_SKIP() << "llvm-dlltool not found: install lldb (scripts/setup), which brings llvm";
+  ScratchDirectory dir;
+  dir.write("kernel32.def", "LIBRARY KERNEL32.dll\nEXPORTS\n  GetStdHandle\n  WriteFile\n  ExitProcess\n  Sleep\n");
+  CommandResult made = runCommand("'" + *dlltool + "' -m i386:x86-64 -d kernel32.def -l kernel32.lib", true);
+  ASSERT_EQ(made.exitCode, 0) << made.out;
+  expectHelloWithImportLibrary(*tools, *wine, "kernel32.lib", "-DSAMPLE_DLLIMPORT");  // calls through "__imp_" slots
+}
+
+// MinGW's own import library (dlltool's: plain objects with grouped import
+// sections) gives an import directory the loader binds.
+TEST(EndToEnd, X64ProgramWithMinGwImportLibraryRuns) {
   REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
   REQUIRE_WINE(wine);
   ScratchDirectory dir;
-  compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o", "-DSAMPLE_DLLIMPORT");  // calls through "__imp_" slots
-  std::vector<ArchiveMember> members;
-  for (const char* name : {"GetStdHandle", "WriteFile", "ExitProcess", "Sleep"})
-    members.push_back({std::string(name) + ".o", shortImportMember(0x8664, name, "KERNEL32.dll", 1),
-                       {name, std::string("__imp_") + name}});
-  dir.write("kernel32.lib", buildArchive(members));
-  LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
-                                  "console.o", "kernel32.lib"});
-  ASSERT_EQ(ours.result, 0) << ours.out;
-  std::set<std::pair<std::string, std::string>> expected = {
-      {"kernel32.dll", "ExitProcess"}, {"kernel32.dll", "GetStdHandle"}, {"kernel32.dll", "WriteFile"}};
-  EXPECT_EQ(importsOf(*tools, "ours.exe"), expected);  // Sleep is not pulled
-  CommandResult run = runUnderWine(*wine, "ours.exe");
-  EXPECT_EQ(run.out, "hello from the linker sample\nsquare(7) = 49\ntwice(7) = 14\n42\n");
-  EXPECT_EQ(run.exitCode, 3);
+  expectHelloWithImportLibrary(*tools, *wine, mingwLibraries("x86_64-w64-mingw32") + "/libkernel32.a", "");
 }
 
 struct ObjdumpSection {
@@ -290,7 +278,7 @@ TEST(EndToEnd, DebugSectionsAsObjdumpReadsThem) {
   ScratchDirectory dir;
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
-  std::string definitions = examplesFolder() + "/kernel32-x86.def";
+  std::string definitions = examplesFolder + "/kernel32-x86.def";
   LinkOutcome debug = runLinkWith({"-d", "-subsystem:console", "-Entry:_start", "-out:debug.exe", "hello.o",
                                    "console.o", definitions});
   ASSERT_EQ(debug.result, 0) << debug.out;
@@ -344,22 +332,12 @@ TEST(EndToEnd, X64ImageWithDebugSectionsRuns) {
   compile(*tools, "hello.c", "hello.o");
   compile(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-d", "-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe",
-                                  "hello.o", "console.o", examplesFolder() + "/kernel32.def"});
+                                  "hello.o", "console.o", examplesFolder + "/kernel32.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   ASSERT_NE(PeImageView(dir.read("ours.exe")).section(".kwbdeb "), nullptr);
   CommandResult run = runUnderWine(*wine, "ours.exe");
   EXPECT_EQ(run.out, "hello from the linker sample\nsquare(7) = 49\ntwice(7) = 14\n42\n");
   EXPECT_EQ(run.exitCode, 3);
-}
-
-TEST(EndToEnd, ForeignImportLibraryMembersAreReported) {
-  REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
-  ScratchDirectory dir;
-  compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o");
-  LinkOutcome ours = runLinkWith({"-machine:x64", "-Entry:start", "-out:ours.exe", "hello.o", "console.o",
-                                  mingwLibraries("x86_64-w64-mingw32") + "/libkernel32.a"});
-  EXPECT_NE(ours.out.find("Warning 2566: '"), std::string::npos) << ours.out;
 }
 
 }  // namespace

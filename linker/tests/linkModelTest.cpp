@@ -3,20 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace zrk::link {
 namespace {
 
-TEST(NameHash, ComputedInUnsignedWithSignedBytes) {
-  EXPECT_EQ(nameHash(""), 0u);
-  EXPECT_EQ(nameHash("A"), 0x41u ^ (1u << 1));
-  EXPECT_EQ(nameHash("\x80"), 0xFFFFFF80u ^ 2u);  // a byte above 127 counts as negative
-  EXPECT_EQ(nameHash("ab"), 0x62u ^ ((0x61u ^ 4u) << 1));
-  // Long names shift the hash past 32 bits: it wraps instead of overflowing.
-  std::string longName(5000, 'z');
-  uint32_t expected = 5000;
-  for (char c : longName) expected = static_cast<uint32_t>(c) ^ (expected << 1);
-  EXPECT_EQ(nameHash(longName), expected);
+// Names that differ only far from their ends (decorated C++ names) stay
+// apart while the table grows past its first size many times over.
+TEST(NameTable, GrowsAndKeepsEveryName) {
+  BlockPools pools;
+  NameTable names(pools);
+  const std::string tail(200, 'Z');
+  std::vector<const Name*> interned;
+  for (int i = 0; i < 20000; ++i) interned.push_back(names.intern("?f" + std::to_string(i) + tail));
+  EXPECT_EQ(names.count(), 20000u);
+  for (int i = 0; i < 20000; ++i) {
+    EXPECT_EQ(names.find("?f" + std::to_string(i) + tail), interned[i]) << i;
+    EXPECT_EQ(interned[i]->id, static_cast<uint32_t>(i + 1));
+  }
 }
 
 TEST(NameTable, EqualBytesAreOneRecord) {
@@ -65,16 +69,22 @@ TEST(LinkModel, SymbolsAndSegments) {
   EXPECT_EQ(model.findOrCreateGroup(model.names.intern("FLAT")), flat);
 }
 
-TEST(Dictionary, SameOffsetAgainIsAcceptedAnotherIsAConflict) {
+// GNU ar lists a name once for every member that defines it (COMDATs):
+// the first member serves it.
+TEST(Dictionary, ARepeatedNameKeepsItsFirstOffset) {
   BlockPools pools;
   NameTable names(pools);
   Dictionary dictionary;
   const Name* f = names.intern("_f");
-  EXPECT_EQ(dictionary.enter(f, 100), Dictionary::EnterResult::added);
-  EXPECT_EQ(dictionary.enter(f, 100), Dictionary::EnterResult::same);
-  EXPECT_EQ(dictionary.enter(f, 200), Dictionary::EnterResult::conflict);
+  dictionary.enter(f, 100);
+  dictionary.enter(f, 200);
   EXPECT_EQ(dictionary.find(f), 100u);
   EXPECT_EQ(dictionary.find(names.intern("_g")), 0u);
+  EXPECT_EQ(dictionary.size(), 1u);
+  for (uint32_t i = 0; i < 5000; ++i) dictionary.enter(names.intern("n" + std::to_string(i)), 1000 + i);
+  EXPECT_EQ(dictionary.size(), 5001u);
+  for (uint32_t i = 0; i < 5000; ++i) EXPECT_EQ(dictionary.find(names.intern("n" + std::to_string(i))), 1000 + i);
+  EXPECT_EQ(dictionary.find(f), 100u);
 }
 
 }  // namespace

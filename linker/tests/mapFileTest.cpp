@@ -13,7 +13,7 @@
 namespace zrk::link::testing {
 namespace {
 
-constexpr uint16_t dir32 = 6;
+constexpr uint16_t dir32 = coff::i386Relocation::dir32;
 
 // Two objects: a.obj with code, data referring to _helper, an absolute
 // symbol and an export of _helper; b.obj adding code to .text.
@@ -118,13 +118,13 @@ TEST(MapFile, SymbolMapFollowsTheSortedTable) {
 TEST(MapFile, CharacteristicLettersInTableOrder) {
   EXPECT_EQ(characteristicLetters(0), "[]");
   EXPECT_EQ(characteristicLetters(0xFFFFFFFF), "[CIU*?cFp6LPrihaSERW]");
-  EXPECT_EQ(characteristicLetters(0x60000020), "[CER]");
-  EXPECT_EQ(characteristicLetters(0xC0000080), "[URW]");
+  EXPECT_EQ(characteristicLetters(sectionFlag::codeSection), "[CER]");
+  EXPECT_EQ(characteristicLetters(sectionFlag::uninitializedData), "[URW]");
 }
 
 TEST(MapFile, SegmentWithoutClassOrGroup) {
-  Name name{nullptr, 1, 4, "CODE"};
-  Name empty{nullptr, 2, 0, ""};
+  Name name{1, 4, 0, "CODE"};
+  Name empty{2, 0, 0, ""};
   Segment segment;
   segment.name = &name;
   segment.className = &empty;

@@ -7,7 +7,7 @@ namespace zrk::link {
 namespace {
 
 TEST(MessageCatalogue, SizeAndOrder) {
-  ASSERT_EQ(messageCatalogue.size(), 67u);
+  ASSERT_EQ(messageCatalogue.size(), 66u);
   for (int number = 2501; number <= 2564; ++number) {
     EXPECT_EQ(messageCatalogue[number - 2501].number, number);
     EXPECT_EQ(messageCatalogue[number - 2501].variant, 1);
@@ -15,7 +15,6 @@ TEST(MessageCatalogue, SizeAndOrder) {
   EXPECT_EQ(messageCatalogue[64].number, 2528);
   EXPECT_EQ(messageCatalogue[64].variant, 2);
   EXPECT_EQ(messageCatalogue[65].number, 2565);
-  EXPECT_EQ(messageCatalogue[66].number, 2566);
   for (const CatalogueEntry& entry : messageCatalogue) {
     bool noLineFeed = entry.number == 2562 || entry.number == 2563 || entry.number == 2564;
     EXPECT_EQ(!entry.text.empty() && entry.text.back() == u'\n', !noLineFeed) << entry.number;

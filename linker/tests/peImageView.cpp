@@ -3,17 +3,24 @@
 namespace zrk::link::testing {
 
 PeImageView::PeImageView(std::string bytes) : bytes_(std::move(bytes)) {
-  coff_ = u32(60) + 4;
-  optional_ = coff_ + 20;
-  magic_ = u16(optional_);
-  directories_ = optional_ + (is64() ? 112 : 96);
-  size_t table = optional_ + u16(coff_ + 16);
-  for (size_t i = 0; i < u16(coff_ + 2); ++i) {
-    size_t at = table + 40 * i;
-    std::string name = bytes_.substr(at, 8);
+  file_ = u32(pe::newHeaderPointer) + pe::signatureSize;
+  optional_ = file_ + coff::fileHeaderSize;
+  magic_ = u16(optional_ + pe::optionalHeader::magic);
+  directories_ = optional_ + (is64() ? pe::optionalHeader::directories64 : pe::optionalHeader::directories32);
+  size_t table = optional_ + u16(file_ + pe::fileHeader::optionalHeaderSize);
+  for (size_t i = 0; i < u16(file_ + pe::fileHeader::sectionCount); ++i) {
+    size_t at = table + coff::sectionHeaderSize * i;
+    std::string name = bytes_.substr(at + pe::sectionHeader::name, 8);
     name.resize(name.find('\0') == std::string::npos ? 8 : name.find('\0'));
-    sections_.push_back({name, u32(at + 8), u32(at + 12), u32(at + 16), u32(at + 20), u32(at + 36)});
+    sections_.push_back({name, u32(at + pe::sectionHeader::virtualSize), u32(at + pe::sectionHeader::address),
+                         u32(at + pe::sectionHeader::rawSize), u32(at + pe::sectionHeader::rawPointer),
+                         u32(at + pe::sectionHeader::characteristics)});
   }
+}
+
+uint64_t PeImageView::imageBase() const {
+  if (is64()) return u32(optional_ + pe::optionalHeader::imageBase64) | uint64_t{u32(optional_ + pe::optionalHeader::imageBase64 + 4)} << 32;
+  return u32(optional_ + pe::optionalHeader::imageBase32);
 }
 
 const PeSection* PeImageView::section(const std::string& name) const {
@@ -22,9 +29,11 @@ const PeSection* PeImageView::section(const std::string& name) const {
   return nullptr;
 }
 
+// Bytes past a section's raw data (but inside its virtual size) read as zero.
 size_t PeImageView::fileOffset(uint32_t address) const {
   for (const PeSection& s : sections_)
-    if (address >= s.address && address < s.address + s.virtualSize) return s.rawPointer + (address - s.address);
+    if (address >= s.address && address < s.address + s.virtualSize && address - s.address < s.rawSize)
+      return s.rawPointer + (address - s.address);
   return bytes_.size();
 }
 
@@ -36,6 +45,19 @@ std::string PeImageView::textAt(uint32_t address) const {
   std::string text;
   while (at < bytes_.size() && bytes_[at]) text += bytes_[at++];
   return text;
+}
+
+uint32_t PeImageView::addressOfBytes(const std::string& bytes) const {
+  const size_t at = bytes_.find(bytes);
+  for (const PeSection& s : sections_)
+    if (at >= s.rawPointer && at < s.rawPointer + s.rawSize) return static_cast<uint32_t>(s.address + (at - s.rawPointer));
+  return 0;
+}
+
+std::string PeImageView::bytesAt(uint32_t address, size_t count) const {
+  std::string bytes;
+  for (size_t i = 0; i < count; ++i) bytes += static_cast<char>(byte(fileOffset(static_cast<uint32_t>(address + i))));
+  return bytes;
 }
 
 }  // namespace zrk::link::testing

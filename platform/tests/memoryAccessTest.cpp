@@ -45,6 +45,20 @@ TEST_F(ProbePages, AnswersWithoutFaulting) {
   }
 }
 
+// Protections come back as they were given; a protection the system does
+// not know is refused.
+TEST_F(ProbePages, ProtectionsAreReadAndChanged) {
+  EXPECT_EQ(pageProtection(base), PROT_READ | PROT_WRITE);
+  EXPECT_EQ(pageProtection(base + page), PROT_NONE);
+  EXPECT_EQ(pageProtection(base + 2 * page), readWriteExecuteProtection());  // unmapped: unknown
+  ASSERT_TRUE(protectPages(base + 10, 4, PROT_READ));  // the whole page that holds the range
+  EXPECT_EQ(pageProtection(base), PROT_READ);
+  EXPECT_EQ(pageProtection(base + page - 1), PROT_READ);
+  EXPECT_TRUE(protectPages(base, page, PROT_READ | PROT_WRITE));
+  EXPECT_EQ(pageProtection(base), PROT_READ | PROT_WRITE);
+  EXPECT_FALSE(protectPages(base, 1, 0x7F0000));
+}
+
 TEST(MemoryAccess, NullAndEmpty) {
   EXPECT_FALSE(isReadable(nullptr, 4));
   EXPECT_TRUE(isReadable(nullptr, 0));

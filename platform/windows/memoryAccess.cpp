@@ -24,4 +24,17 @@ bool isReadable(const void* address, size_t size) {
   }
 }
 
+int pageProtection(const void* address) {
+  MEMORY_BASIC_INFORMATION info{};
+  if (VirtualQuery(address, &info, sizeof info) == 0 || info.State != MEM_COMMIT) return readWriteExecuteProtection();
+  return static_cast<int>(info.Protect);
+}
+
+int readWriteExecuteProtection() { return PAGE_EXECUTE_READWRITE; }
+
+bool protectPages(void* address, size_t size, int protection) {
+  DWORD previous = 0;
+  return VirtualProtect(address, size, static_cast<DWORD>(protection), &previous) != 0;
+}
+
 }  // namespace zrk::platform

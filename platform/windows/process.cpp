@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/windows/windowsApi.h"
@@ -25,6 +26,23 @@ std::u16string fileNameOf(HMODULE module) {
 uint32_t currentProcessId() { return GetCurrentProcessId(); }
 
 uint32_t currentThreadId() { return GetCurrentThreadId(); }
+
+ThreadStack currentThreadStack() {
+  ULONG_PTR low = 0, high = 0;
+  GetCurrentThreadStackLimits(&low, &high);
+  return {static_cast<uintptr_t>(high), static_cast<uintptr_t>(low)};
+}
+
+__attribute__((noinline)) size_t captureStackBackTrace(size_t framesToSkip, std::span<uintptr_t> entries) {
+  constexpr size_t mostEntries = 64;
+  void* frames[mostEntries];
+  // The system's walk starts in this routine: one frame more to skip.
+  auto skip = static_cast<DWORD>(std::min<size_t>(framesToSkip, 63) + 1);
+  auto wanted = static_cast<DWORD>(std::min(entries.size(), mostEntries));
+  size_t found = RtlCaptureStackBackTrace(skip, wanted, frames, nullptr);
+  for (size_t i = 0; i < found; ++i) entries[i] = reinterpret_cast<uintptr_t>(frames[i]);
+  return found;
+}
 
 std::u16string executableFileName() { return fileNameOf(nullptr); }
 

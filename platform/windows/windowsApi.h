@@ -32,4 +32,9 @@ std::u16string widePath(std::string_view hostPath);
 // The system's explanation of an error code, without the trailing line end.
 std::u16string systemErrorText(DWORD code);
 
+// The errno code that stands for the calling thread's last system error, for
+// the interfaces that answer errno codes on every system (EIO for an error
+// without a closer one).
+int lastErrorAsErrno();
+
 }  // namespace zrk::platform::windows

@@ -1,8 +1,7 @@
 #include "runtime/kernel/callProfile.h"
 
-#include <time.h>
-
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
@@ -31,9 +30,8 @@ std::unordered_map<uintptr_t, unsigned> minimalTable;
 
 // The performance counter: nanoseconds of the monotonic clock.
 int64_t performanceCounter() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 struct Reported {

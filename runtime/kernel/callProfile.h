@@ -19,7 +19,8 @@ namespace ZRK::Kernel {
 
 // Exports of the kernel; the callee removes the arguments. Every module's
 // profiler stubs report to the three Registered routines (see
-// x86/moduleStubs.h), and a module's start calls InitiateProfile.
+// runtime/support/x86/moduleStubs.h), and a module's start calls
+// InitiateProfile.
 void ZRK_STDCALL InitiateProfile();
 void ZRK_STDCALL RegisteredCall(uintptr_t key);
 void ZRK_STDCALL RegisteredEndCall(uintptr_t key);

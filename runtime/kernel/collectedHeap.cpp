@@ -16,8 +16,8 @@
 #include <gc/gc_typed.h>
 #include <gc/javaxfc.h>
 
+#include "platform/process.h"
 #include "platform/settingsStore.h"
-#include "platform/threadStack.h"
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/traceLog.h"

@@ -4,18 +4,14 @@
 #include "runtime/kernel/x86/executionModel.h"
 #endif
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "foundation/format.h"
-#include "foundation/path.h"
+#include "platform/fileHandle.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/systemApiError.h"
 
@@ -96,35 +92,30 @@ struct PendingEntry {
 // The lock lives as long as the process: a thread may still be writing when
 // another closes the profile.
 std::mutex writeLock;
-std::atomic<int> profileFile{-1};
+std::atomic<zrk::platform::FileHandle> profileFile{zrk::platform::invalidFileHandle};
 std::atomic<bool> recursionCheck{false};
 std::atomic<ContextsBuilderRoutine> installedBuilder{nullptr};
 std::array<std::vector<PendingEntry>, 4> pendingEntries;
 std::array<bool, 4> dynamicDefinitionWritten{};
 
-bool recording() { return profileFile.load(std::memory_order_relaxed) >= 0; }
+bool recording() { return profileFile.load(std::memory_order_relaxed) != zrk::platform::invalidFileHandle; }
 
 void closeFile() {
-  int file = profileFile.exchange(-1);
-  if (file >= 0 && ::close(file) != 0) writeApiErrorLine("Statistics::CloseHandle", errno);
+  zrk::platform::FileHandle file = profileFile.exchange(zrk::platform::invalidFileHandle);
+  int error = 0;
+  if (file != zrk::platform::invalidFileHandle && !zrk::platform::closeFile(file, error))
+    writeApiErrorLine("Statistics::CloseHandle", error);
 }
 
 void write(Record& record) {
   auto words = record.finish();
   std::lock_guard hold(writeLock);
-  int file = profileFile.load();
-  if (file < 0) return;
-  const char* bytes = reinterpret_cast<const char*>(words.data());
-  size_t left = words.size_bytes();
-  while (left > 0) {
-    ssize_t written = ::write(file, bytes, left);
-    if (written <= 0) {
-      writeApiErrorLine("Statistics::writeBuffer", written < 0 ? errno : ENOSPC);
-      closeFile();
-      return;
-    }
-    bytes += written;
-    left -= static_cast<size_t>(written);
+  zrk::platform::FileHandle file = profileFile.load();
+  if (file == zrk::platform::invalidFileHandle) return;
+  int error = 0;
+  if (!zrk::platform::writeFile(file, words.data(), words.size_bytes(), error)) {
+    writeApiErrorLine("Statistics::writeBuffer", error);
+    closeFile();
   }
 }
 
@@ -212,14 +203,15 @@ std::span<const PredefinedContext> predefinedContexts() { return predefinedTable
 void memProf_Open(const char16_t* fileName) {
   if (recording()) return;
   contextStack.depth = 0;
-  int file = ::open(zrk::path::hostPath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) {
-    writeApiErrorLine("Statistics::CreateFile", errno);
+  int error = 0;
+  zrk::platform::FileHandle file = zrk::platform::createFileForWriting(fileName, error);
+  if (file == zrk::platform::invalidFileHandle) {
+    writeApiErrorLine("Statistics::CreateFile", error);
     return;
   }
-  int expected = -1;
+  zrk::platform::FileHandle expected = zrk::platform::invalidFileHandle;
   if (!profileFile.compare_exchange_strong(expected, file)) {
-    ::close(file);
+    zrk::platform::closeFile(file, error);
     return;
   }
   Record header(fileHeaderRecord);

@@ -1,14 +1,11 @@
 #include "runtime/kernel/systemHelpers.h"
 
-#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 #include "platform/charClass.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "platform/memoryAccess.h"
-#include "platform/memoryProtection.h"
 #include "runtime/kernel/systemApiError.h"
 
 namespace ZRK::Kernel {
@@ -55,13 +52,14 @@ bool OSIsBadStringPtr(const char16_t* text, size_t maximalLength) { return badSt
 bool OSIsBadStringAPtr(const char* text, size_t maximalLength) { return badString(text, maximalLength); }
 
 int OSProtectWrite(void* address, size_t size) {
-  std::optional<int> previous = zrk::platform::makeWritable(address, size);
-  if (!previous) SystemAPIError("VirtualProtect");
-  return *previous;
+  int previous = zrk::platform::pageProtection(address);
+  if (!zrk::platform::protectPages(address, size, zrk::platform::readWriteExecuteProtection()))
+    SystemAPIError("VirtualProtect");
+  return previous;
 }
 
 void OSProtectRestore(void* address, size_t size, int protection) {
-  if (!zrk::platform::restoreProtection(address, size, protection)) SystemAPIError("VirtualProtect");
+  if (!zrk::platform::protectPages(address, size, protection)) SystemAPIError("VirtualProtect");
 }
 
 }  // namespace ZRK::Kernel

@@ -3,19 +3,33 @@
 #include <array>
 
 #include "foundation/callingConvention.h"
+#include "runtime/support/comparison/listMembership.h"
+#include "runtime/support/comparison/termComparison.h"
+#include "runtime/support/comparison/unification.h"
 #include "runtime/support/crc32.h"
+#include "runtime/support/descriptors/descriptorClasses.h"
 #include "runtime/support/exportedForms.h"
+#include "runtime/support/facts/factChains.h"
+#include "runtime/support/facts/factDatabases.h"
+#include "runtime/support/facts/factStorage.h"
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/mathFunctions.h"
 #include "runtime/support/moduleFactStatistics.h"
 #include "runtime/support/monitor.h"
+#include "runtime/support/objects/objectAllocation.h"
+#include "runtime/support/objects/objectConversion.h"
 #include "runtime/support/procAddressLoading.h"
 #include "runtime/support/randomNumbers.h"
 #include "runtime/support/singleFacts.h"
 #include "runtime/support/binaryAccess.h"
 #include "runtime/support/smallTermServices.h"
+#include "runtime/support/streams/ellipsis.h"
+#include "runtime/support/streams/formattedWrites.h"
+#include "runtime/support/streams/outputStream.h"
 #include "runtime/support/stringLexer.h"
 #include "runtime/support/targetServices.h"
+#include "runtime/support/text/toString.h"
+#include "runtime/support/universal/universalValues.h"
 
 namespace ZRK::RunTime {
 
@@ -25,6 +39,9 @@ template <typename Routine>
 void* routine(Routine* r) {
   return reinterpret_cast<void*>(r);
 }
+
+// The address of an exported variable, for the table's routine column.
+void* variable(void* const* v) { return const_cast<void**>(v); }
 
 // Entered by a jump in the language's own convention (getReal10.S).
 extern "C" void zrkRun_getReal10_Zarnik();
@@ -196,6 +213,75 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     // Terms measured and list cells made through their type library.
     {"?sizeOfTerm@RunTime@ZRK@@YGIQBVtypeLibrary@12@PAX@Z", routine(static_cast<uint32_t ZRK_STDCALL (*)(const typeLibrary*, void*)>(sizeOfTerm))},
     {"?AllocListElementByTypeP@RunTime@ZRK@@YGPBU?$__packedList_struct@E@@QBVtypeLibrary@12@@Z", routine(AllocListElementByTypeP)},
+    {"?sizeOfDomain@RunTime@ZRK@@YGIQBVtypeLibrary@12@@Z", routine(sizeOfDomain)},
+    // The method tables of the descriptor classes: data, one variable each.
+#define ZRK_DESCRIPTOR_CLASS(name) {"?" #name "VTBL_ptr@RunTime@ZRK@@3PAXA", variable(&name##VTBL_ptr)},
+#include "runtime/support/descriptors/descriptorClassList.inc"
+#undef ZRK_DESCRIPTOR_CLASS
+    // Term comparison.
+    {"?compareTerms@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@QBVtypeLibrary@12@PAX1@Z", routine(compareTerms)},
+    {"?CompareTerms_Zarnik@RunTime@ZRK@@YA?AW4compareResult@_builtIn_class@@XZ", routine(zrkRun_CompareTerms_Zarnik)},
+    {"?Comparison@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@PBVTBinary@@0@Z",
+     routine(static_cast<compareResult(ZRK_STDCALL*)(const unsigned char*, const unsigned char*)>(Comparison))},
+    {"?Comparison@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@PBVRObject@12@0@Z",
+     routine(static_cast<compareResult(ZRK_STDCALL*)(const RObject*, const RObject*)>(Comparison))},
+    {"?Comparison_I64@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@_J0@Z", routine(Comparison_I64)},
+    {"?Comparison_U64@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@_K0@Z", routine(Comparison_U64)},
+    {"?isListMember_zarnik@RunTime@ZRK@@YAXXZ", routine(zrkRun_isListMember_zarnik)},
+    {"?getListMember_nd_zarnik_opt@RunTime@ZRK@@YAXXZ", routine(zrkRun_getListMember_nd_zarnik_opt)},
+    // Objects.
+    {"?AllocateObjectEx@RunTime@ZRK@@YGPAEQBVRObjectClassDescriptorInfo@12@PAP6GXPAX@Z@Z", routine(AllocateObjectEx)},
+    {"?objectConversion@RunTime@ZRK@@YGQBVRObject@12@QBVscopeDescriptor@12@QBV312@H@Z", routine(objectConversionOrFail)},
+    {"?firstBranchObjectConversion@RunTime@ZRK@@YGQBVRObject@12@QBVscopeDescriptor@12@QBV312@H@Z",
+     routine(firstBranchObjectConversionOrFail)},
+    {"?Error_RetiredVirtualFunction@RunTime@ZRK@@YGXQBGQBVscopeDescriptor@12@@Z", routine(Error_RetiredVirtualFunction)},
+    // Output streams, formatted writes and variable-argument blocks.
+    {"?InitWrite@RunTime@ZRK@@YGPAVROutputStreamImpl@12@PAVRBufferProvider@12@@Z", routine(InitWrite)},
+    {"?writeBytes2Stream@RunTime@ZRK@@YGXPAVROutputStreamImpl@12@PBXI@Z", routine(writeBytes2Stream)},
+    {"?write2Stream@RunTime@ZRK@@YGXPAVROutputStreamImpl@12@_N1QBVrEllipsisArguments@12@@Z", routine(write2Stream)},
+    {"?write2String@RunTime@ZRK@@YGPBG_N0QBVrEllipsisArguments@12@@Z", routine(write2String)},
+    {"?format2Stream@RunTime@ZRK@@YGXPAVROutputStreamImpl@12@PBGQBVrEllipsisArguments@12@@Z", routine(format2Stream)},
+    {"?format2String@RunTime@ZRK@@YGPBGPBGQBVrEllipsisArguments@12@@Z", routine(format2String)},
+    {"?fromEllipsis@RunTime@ZRK@@YGPBU?$__packedList_struct@PAVanyTermValue@RunTime@ZRK@@@@QBVrEllipsisArguments@12@@Z",
+     routine(fromEllipsis)},
+    {"?toEllipsis@RunTime@ZRK@@YGPBVrEllipsisArguments@12@QBU?$__packedList_struct@PAVanyTermValue@RunTime@ZRK@@@@@Z",
+     routine(toEllipsis)},
+    // Text forms, universal values and general conversion.
+    {"?toString@RunTime@ZRK@@YGPBGQBVtypeLibrary@12@PAX@Z", routine(toString)},
+    {"?toAny@RunTime@ZRK@@YGQBVanyTermValue@12@QBVtypeLibrary@12@PAX@Z", routine(toAny)},
+    {"?any2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVanyTermValue@12@PAPAX@Z", routine(any2TermExport)},
+    {"?tryAny2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVanyTermValue@12@PAPAX@Z", routine(tryAny2TermOrFail)},
+    {"?generalConversion@RunTime@ZRK@@YGXQBVtypeLibrary@12@0PAXIW4boolean@_builtIn_class@@QAX@Z",
+     routine(generalConversionOrFail)},
+    // Unification.
+    {"?Unify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z", routine(Unify)},
+    {"?MustUnify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z", routine(MustUnify)},
+    {"?Error_TermsCannotBeMatched@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z", routine(Error_TermsCannotBeMatched)},
+    {"?Error_TermsCannotBeMatched2@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAXPBG@Z", routine(Error_TermsCannotBeMatched2)},
+    // Fact databases.
+    {"?AssertAFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z", routine(AssertAFullTermClassWCTS)},
+    {"?AssertZFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z", routine(AssertZFullTermClassWCTS)},
+    {"?AssertAFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+     routine(AssertAFullTermObjectWCTS)},
+    {"?AssertZFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+     routine(AssertZFullTermObjectWCTS)},
+    {"?AssertANonDetermFactWCTS@RunTime@ZRK@@YGXITRTerm@12@PAVrFactList@12@II@Z", routine(AssertANonDetermFactWCTS)},
+    {"?AssertZNonDetermFactWCTS@RunTime@ZRK@@YGXITRTerm@12@PAVrFactList@12@II@Z", routine(AssertZNonDetermFactWCTS)},
+    {"?Error_DetermFactIsAlreadyAsserted@RunTime@ZRK@@YAXQBVtypeLibrary@12@I@Z",
+     routine(Error_DetermFactIsAlreadyAsserted)},
+    {"?RetractFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z", routine(RetractFullTermClassWCTS)},
+    {"?RetractFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+     routine(RetractFullTermObjectWCTS)},
+    {"?RetractAllFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+     routine(RetractAllFullTermClassWCTS)},
+    {"?RetractAllFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+     routine(RetractAllFullTermObjectWCTS)},
+    {"?RetractClassFactWithAssignmentWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAPATRTerm@12@@Z",
+     routine(RetractClassFactWithAssignmentWCTS)},
+    {"?RetractObjectFactWithAssignmentWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@QAVRObject@12@PAPATRTerm@12@@Z",
+     routine(RetractObjectFactWithAssignmentWCTS)},
+    {"?FinishRetractWCTS@RunTime@ZRK@@YGXPAVrFactItem@12@PAPAV312@@Z", routine(FinishRetractWCTS)},
+    {"?RetractFactDataBaseWCTS@RunTime@ZRK@@YGXQBVfactDbValue@12@@Z", routine(RetractFactDataBaseWCTS)},
     // Single facts and the module fact statistics.
     {"?Error_SingleFactHasNoValue@RunTime@ZRK@@YAXQBVtypeLibrary@12@I@Z", routine(Error_SingleFactHasNoValue)},
     {"?checkNotInitializedSingleFact@RunTime@ZRK@@YGXQBVtypeLibrary@12@I0PAX@Z", routine(checkNotInitializedSingleFact)},

@@ -2,7 +2,9 @@
 
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/runTimeError.h"
-#include "runtime/support/descriptors/typeDescriptorView.h"
+#include "runtime/support/descriptors/functorDescriptor.h"
+#include "runtime/support/descriptors/scopeDescriptor.h"
+#include "runtime/support/descriptors/typeDescriptor.h"
 #include "runtime/support/moduleRecords.h"
 
 namespace ZRK::RunTime {
@@ -51,10 +53,10 @@ uintptr_t chainLength(const void* const* chain) {
   return count;
 }
 
-uintptr_t valueCount(const FactFunctorView& fact) {
-  const auto* storage = reinterpret_cast<const void* const*>(fact.storage());
+uintptr_t valueCount(const factFunctorDescriptor* fact) {
+  const auto* storage = reinterpret_cast<const void* const*>(fact->storage());
   auto word = [&] { return reinterpret_cast<uintptr_t>(storage[0]); };
-  switch (static_cast<FactRepresentation>(fact.representation())) {
+  switch (static_cast<FactRepresentation>(fact->representation())) {
     case FactRepresentation::representFactAs_data: return 1;
     case FactRepresentation::representFactAs_erroneous: return word() != erroneousFactValue ? 1 : 0;
     case FactRepresentation::representFactAs_determ: return word() != 0 ? 1 : 0;
@@ -63,21 +65,22 @@ uintptr_t valueCount(const FactFunctorView& fact) {
   return 0;
 }
 
-const database_tt* databaseOf(const TypeDescriptorView& database) {
+const database_tt* databaseOf(const typeDescriptor* database) {
   ListBuilder facts;
-  for (uint32_t i = 0, n = database.functorCount(); i < n; ++i) {
-    FactFunctorView fact(database.functorAt(i)->address());
-    facts.append(newBlock(fact_tt{fact.name(), fact.representation(), valueCount(fact)}));
+  for (uint32_t i = 0, n = database->functorCount(); i < n; ++i) {
+    const auto* fact = static_cast<const factFunctorDescriptor*>(database->functorAt(i));
+    facts.append(newBlock(fact_tt{fact->functorName(), fact->representation(), valueCount(fact)}));
   }
-  return newBlock(database_tt{scopeName(database.ownerScope()), database.name(), facts.list()});
+  const scopeDescriptor* scope = database->scopeField();
+  return newBlock(database_tt{scope ? scope->nameField() : nullptr, database->nameField(), facts.list()});
 }
 
 const module_tt* moduleOf(const moduleRecord& record) {
   ListBuilder databases;
   if (record.typeDescriptors)
     forEachTableEntry(record.typeDescriptors->address, [&](uintptr_t entry) {
-      TypeDescriptorView descriptor(reinterpret_cast<const void*>(entry));
-      if (descriptor.kindNumber() == static_cast<uint32_t>(TypeKind::classFactsDatabaseType))
+      const auto* descriptor = reinterpret_cast<const typeDescriptor*>(entry);
+      if (descriptor->kindField() == static_cast<uint32_t>(TypeKind::classFactsDatabaseType))
         databases.append(databaseOf(descriptor));
     });
   return newBlock(module_tt{record.moduleHandle, databases.list()});

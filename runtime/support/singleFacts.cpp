@@ -7,6 +7,7 @@
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/support/descriptors/typeNames.h"
+#include "runtime/support/facts/factStorage.h"
 #include "runtime/support/runStrings.h"
 
 #if defined(ZRK_X86)
@@ -21,29 +22,28 @@ using namespace descriptors;
 constexpr unsigned singleFactHasNoValueError = 329;
 
 uint16_t representationOf(const typeLibrary* database, unsigned factNumber) {
-  return TypeLibraryView(database).descriptor().factFunctor(factNumber).representation();
+  return factOf(database, factNumber)->representation();
 }
 
 // Whether the fact word holds the value itself rather than a copy's address.
 bool storedDirectly(uint16_t representation, const typeLibrary* valueType) {
   return representation == static_cast<uint16_t>(FactRepresentation::representFactAs_data) ||
-         TypeLibraryView(valueType).descriptor().isDirectFactValue(representation);
+         valueType->descriptor()->isDirectFactValue(representation);
 }
 
 }  // namespace
 
 __attribute__((noinline)) void Error_SingleFactHasNoValue(const typeLibrary* database, unsigned factNumber) {
   auto position = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
-  TypeDescriptorView descriptor = TypeLibraryView(database).descriptor();
-  FactFunctorView fact = descriptor.factFunctor(factNumber);
+  const factFunctorDescriptor* fact = factOf(database, factNumber);
   ZRK::Kernel::RunTimeErrorFromModule7(runModule(), singleFactHasNoValueError, position,
-                                       {fact.name(), qualifiedTypeName(descriptor)});
+                                       {fact->functorName(), qualifiedTypeName(database->descriptor())});
 }
 
 void checkNotInitializedSingleFact(const typeLibrary* database, unsigned factNumber, const typeLibrary* valueType,
                                    void* value) {
   if (value != nullptr) return;
-  if (TypeLibraryView(valueType).descriptor().isDirectFactValue(representationOf(database, factNumber)))
+  if (valueType->descriptor()->isDirectFactValue(representationOf(database, factNumber)))
     Error_SingleFactHasNoValue(database, factNumber);
 }
 
@@ -74,13 +74,11 @@ void* getSemiSingleOrDetermArityOneFactValueOrFail(const typeLibrary* database, 
 
 void setFactArity1Value(const factFunctorDescriptor* fact, const typeLibrary* valueType, void* value,
                         void** storedWord) {
-  FactFunctorView functor(fact);
-  if (storedDirectly(functor.representation(), valueType)) {
+  if (storedDirectly(fact->representation(), valueType)) {
     *storedWord = value;
     return;
   }
-  TypeLibraryView library(valueType);
-  size_t size = library.descriptor().alignedStructureArgumentSize(library);
+  size_t size = valueType->descriptor()->alignedStructureArgumentSize(valueType);
   size_t blockSize = std::max(size, wordSize);
   auto* copy = static_cast<uint8_t*>(ZRK::Kernel::AllocAtomicHeapWithContext(
       blockSize, ZRK::Kernel::context::term, reinterpret_cast<uintptr_t>(fact)));

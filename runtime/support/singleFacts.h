@@ -12,7 +12,8 @@
 #include <optional>
 
 #include "foundation/callingConvention.h"
-#include "runtime/support/descriptors/typeDescriptorView.h"
+#include "runtime/support/descriptors/functorDescriptor.h"
+#include "runtime/support/descriptors/typeLibrary.h"
 
 namespace ZRK::RunTime {
 

@@ -57,21 +57,13 @@ double getReal10_Zarnik(const void* address) {
 }
 
 uint32_t sizeOfTerm(const typeLibrary* type, void* term) {
-  using enum descriptors::TermSize;
-  descriptors::TypeLibraryView library(type);
-  descriptors::TypeDescriptorView descriptor = library.descriptor();
-  switch (descriptor.answers().termSize) {
-    case utf16Text: return sizeOfTerm(std::u16string_view(static_cast<const char16_t*>(term)));
-    case text8: return sizeOfTerm(std::string_view(static_cast<const char*>(term)));
-    case binary: return ZRK::Kernel::binarySizeWord(static_cast<const unsigned char*>(term));
-    case domainSize: break;
-  }
-  return descriptor.sizeOfDomain(library);
+  return type->descriptor()->sizeOfTerm(type, reinterpret_cast<descriptors::Term>(term));
 }
 
+uint32_t sizeOfDomain(const typeLibrary* type) { return type->descriptor()->sizeOfDomain(type); }
+
 ZRK::Kernel::ListCell* AllocListElementByTypeP(const typeLibrary* elementType) {
-  if (descriptors::TypeLibraryView(elementType).descriptor().isPointerValue())
-    return ZRK::Kernel::MEM_alloc_listElementWithContextP();
+  if (elementType->descriptor()->isPointerValue()) return ZRK::Kernel::MEM_alloc_listElementWithContextP();
   ZRK::Kernel::ListCell* cell = ZRK::Kernel::MEM_alloc_listElementWCAP();
   if (cell == nullptr) ZRK::Kernel::RunTimeError(heapExhaustedError, {sizeof *cell, sizeof *cell});
   return cell;

@@ -8,8 +8,7 @@
 
 #include "foundation/callingConvention.h"
 #include "runtime/kernel/collectedHeap.h"
-#include "runtime/support/binaryBlock.h"
-#include "runtime/support/descriptors/typeDescriptorView.h"
+#include "runtime/support/descriptors/typeLibrary.h"
 
 namespace ZRK::RunTime {
 
@@ -42,18 +41,13 @@ void setMemory64(void* address, double value);
 // passes the block's address back through its out argument.)
 double getReal10_Zarnik(const void* address);
 
-// sizeOfTerm for the kinds whose size depends on the value: strings and
-// symbols (length + 1) * 2, string8 length + 1, binaries their size word
-// (byte count + 4). Every other kind has its domain's fixed size, which its
-// type descriptor answers.
-inline uint32_t sizeOfTerm(std::u16string_view string) { return static_cast<uint32_t>((string.size() + 1) * 2); }
-inline uint32_t sizeOfTerm(std::string_view string8) { return static_cast<uint32_t>(string8.size() + 1); }
-inline uint32_t sizeOfTerm(const Binary& binary) { return binary.sizeWord(); }
-
-// The size of a term of the type library's domain, measured as above for
-// texts and binaries (the term being the text or the binary's data), the
-// domain's size for every other kind.
+// The descriptor's sizeOfTerm: strings and symbols (length + 1) x 2,
+// string8 length + 1, binaries their size word (byte count + 4), every
+// other kind the size of its domain's values.
 uint32_t ZRK_STDCALL sizeOfTerm(const typeLibrary* type, void* term);
+
+// The descriptor's sizeOfDomain: the bytes of a value of the type.
+uint32_t ZRK_STDCALL sizeOfDomain(const typeLibrary* type);
 
 // A new list cell for an element of the type: one whose head the collector
 // scans when the type's values hold pointers, else one whose head it does

@@ -5,29 +5,46 @@
 namespace zrk::compiler {
 namespace {
 
-// The log is process-wide and keeps its first stream: one test walks its
-// whole life.
+// The log keeps its first stream for the whole compilation: one test walks
+// its whole life.
 TEST(CompilerLog, LifeOfTheLog) {
-  LogStream unattached;
-  compilerLog::write(u"lost");
+  compilerLog log;
+  LogStream unattached(log);
+  log.write(u"lost");
   unattached.write(u"lost too");
-  EXPECT_FALSE(compilerLog::isOn());
-  EXPECT_NE(dynamic_cast<LogStream*>(compilerLog::getLogStream().get()), nullptr);
+  EXPECT_FALSE(log.isOn());
+  EXPECT_NE(dynamic_cast<LogStream*>(log.getLogStream().get()), nullptr);
 
   auto a = std::make_shared<StringOutput>();
   auto b = std::make_shared<StringOutput>();
-  compilerLog::on(a);
-  compilerLog::on(b);  // already on: changes nothing
-  compilerLog::write(u"one");
-  compilerLog::nl();
-  compilerLog::off();
-  EXPECT_FALSE(compilerLog::isOn());
+  log.on(a);
+  log.on(b);  // already on: changes nothing
+  log.write(u"one");
+  log.nl();
+  log.off();
+  EXPECT_FALSE(log.isOn());
   unattached.write(u"swallowed");
-  compilerLog::getLogStream()->write(u"safe ");  // the first stream, even while off
-  compilerLog::on(b);
-  compilerLog::write(u"two");
+  log.getLogStream()->write(u"safe ");  // the first stream, even while off
+  log.on(b);
+  log.write(u"two");
   EXPECT_EQ(a->text(), u"one\nsafe two");
   EXPECT_EQ(b->text(), u"");
+}
+
+// Two logs share nothing: each keeps its own first stream.
+TEST(CompilerLog, TwoLogsKeepTheirOwnStreams) {
+  compilerLog first, second;
+  auto a = std::make_shared<StringOutput>();
+  auto b = std::make_shared<StringOutput>();
+  first.on(a);
+  EXPECT_FALSE(second.isOn());
+  second.on(b);
+  first.write(u"1");
+  second.write(u"2");
+  first.off();
+  second.write(u"3");
+  EXPECT_EQ(a->text(), u"1");
+  EXPECT_EQ(b->text(), u"23");
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ std::u16string show(const Msg& msg, Severity severity, std::u16string_view comma
 
 TEST(ConsoleMessage, LineFormsAndColour) {
   // Shown under the name the compiler was given; read again under the other.
-  auto* file = syntax::inputSourceFile::create(u"a.zar", u"c:\\p\\a.zar");
+  syntax::inputSourceFiles files;
+  auto* file = files.create(u"a.zar", u"c:\\p\\a.zar");
   syntax::shortCursor c{file, syntax::packCursor(12, 7), syntax::packCursor(12, 9)};
   EXPECT_EQ(show(Msg{Severity::error, 5, basicTypes::predefinedShortCursor, u"T", {}, {}}, Severity::error),
             u"[error c005: ]T\n");
@@ -42,7 +43,8 @@ TEST(ConsoleMessage, ExcerptsUnderlineTheRange) {
   platform::testing::ScratchFolder folder;
   std::ofstream(folder.file("s.zar"), std::ios::binary) << "line one\r\nline two\r\nabcdefghijkl\nfourth\n";
   std::u16string name = path::fromHostPath(folder.file("s.zar"));
-  auto* file = syntax::inputSourceFile::create(name, u"s.zar");
+  syntax::inputSourceFiles files;
+  auto* file = files.create(name, u"s.zar");
   struct Case {
     uint32_t l1, c1, l2, c2;
     const char16_t* excerpt;
@@ -61,8 +63,7 @@ TEST(ConsoleMessage, ExcerptsUnderlineTheRange) {
     EXPECT_EQ(show(Msg{Severity::warning, 507, cursor, u"T", {}, {}}, Severity::warning, u"/L:ERRORTEXT"),
               std::u16string(c.excerpt) + head + u"warning c507: T\n");
   }
-  syntax::shortCursor missing{syntax::inputSourceFile::create(u"no-such-file", u"m"), syntax::packCursor(1, 1),
-                              syntax::packCursor(1, 2)};
+  syntax::shortCursor missing{files.create(u"no-such-file", u"m"), syntax::packCursor(1, 1), syntax::packCursor(1, 2)};
   // A source that cannot be read again: the message without its excerpt.
   EXPECT_EQ(show(Msg{Severity::warning, 507, missing, u"T", {}, {}}, Severity::warning, u"/L:ERRORTEXT"),
             u"m(1,1) : warning c507: T\n");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <string>
 
 #include "compiler/Support/messageFormatter.h"
 #include "foundation/exception.h"
+#include "foundation/ustring.h"
 
 namespace zrk::compiler {
 namespace {
@@ -42,26 +45,37 @@ TEST(MessageCatalogue, HasItsKindsNumbersAndSharedNumbers) {
                                              {801, 2}, {998, 2}}));
 }
 
-// A fingerprint of every number, kind name, argument list and template:
-// the texts are what users and the development environment read, so any
-// edit must be deliberate.
-TEST(MessageCatalogue, TextsAreVerbatim) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  auto mix = [&](std::u16string_view s) {
-    for (char16_t c : s) {
-      h ^= c;
-      h *= 0x100000001b3ull;
+// One row as the golden file holds it: number, kind name, argument
+// letters, placeholder order, template, long template, separated by tabs;
+// a backslash, line feed or tab inside a text written as two backslashes,
+// backslash n, backslash t.
+std::string rowLine(const messageFormatter::CatalogueRow& r) {
+  auto text = [](std::u16string_view t) {
+    std::string out;
+    for (char c : toUtf8(t)) {
+      if (c == '\\') out += "\\\\";
+      else if (c == '\n') out += "\\n";
+      else if (c == '\t') out += "\\t";
+      else out += c;
     }
+    return out;
   };
-  for (const auto& r : catalogue()) {
-    std::string head = std::to_string(r.number) + "|" + std::string(r.name) + "|" + std::string(r.arguments) + "|";
-    mix(std::u16string(head.begin(), head.end()));
-    mix(r.text);
-    mix(u"|");
-    mix(r.longText);
-    mix(u"\n");
-  }
-  EXPECT_EQ(h, 0x179f38954a7e68eull);
+  return std::to_string(r.number) + "\t" + std::string(r.name) + "\t" + std::string(r.arguments) + "\t" +
+         std::string(r.order) + "\t" + text(r.text) + "\t" + text(r.longText);
+}
+
+// The texts are what users and the development environment read, so every
+// edit must be deliberate: the catalogue is compared row by row with
+// tests/golden/messageCatalogue.txt, and a difference names its row. A
+// deliberate change edits that file in the same commit.
+TEST(MessageCatalogue, TextsAreVerbatimRowByRow) {
+  std::ifstream in(std::string(ZRK_SUPPORT_GOLDEN) + "/messageCatalogue.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::vector<std::string> golden;
+  for (std::string line; std::getline(in, line);) golden.push_back(line);
+  auto rows = catalogue();
+  ASSERT_EQ(rows.size(), golden.size());
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rowLine(rows[i]), golden[i]) << "row " << i;
 }
 
 // Every template: as many placeholders as values it is handed, every

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "compiler/Support/compilerState.h"
+#include "compiler/compiler/compilerState.h"
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/api/basicTypes.h"
 #include "foundation/exception.h"
@@ -15,22 +15,22 @@ class MessageMgrTest : public ::testing::Test {
   void useOptions(std::u16string_view commandLine) {
     auto o = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
     o->parse(commandLine);
-    compilerState::initiate(o);
+    state.initiate(o);
   }
-  void SetUp() override { useOptions(u""); }
-  void TearDown() override { useOptions(u""); }
 
   syntax::shortCursor at(uint32_t line, uint32_t column) {
     return syntax::shortCursor{file, syntax::packCursor(line, column), syntax::packCursor(line, column + 1)};
   }
   std::u16string output() {
     StringOutput out;
-    mgr.displayMessagesAndClear(out, compilerState::options());
+    mgr.displayMessagesAndClear(out, state.options());
     return out.text();
   }
 
-  const syntax::inputSourceFile* file = syntax::inputSourceFile::create(u"a.zar", u"a.zar");
-  MessageManager mgr;
+  syntax::inputSourceFiles files;
+  const syntax::inputSourceFile* file = files.create(u"a.zar", u"a.zar");
+  compilerState state{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
+  MessageManager mgr{state};
   Message unused = message(MessageKind::unusedVariable, {u"X"});
   Message syntax = message(MessageKind::syntaxError);
 };

@@ -13,8 +13,9 @@ using syntax::packCursor;
 class BasicTypesTest : public ::testing::Test {
  protected:
   Arena arena;
-  const syntax::inputSourceFile* fileA = syntax::inputSourceFile::create(u"a.zar", u"A.zar");
-  const syntax::inputSourceFile* fileB = syntax::inputSourceFile::create(u"b.zar", u"B.zar");
+  syntax::inputSourceFiles files;
+  const syntax::inputSourceFile* fileA = files.create(u"a.zar", u"A.zar");
+  const syntax::inputSourceFile* fileB = files.create(u"b.zar", u"B.zar");
   syntax::cursor* at(const syntax::inputSourceFile* f, unsigned l1, unsigned c1, unsigned l2, unsigned c2) {
     return _createCursor(arena, f, packCursor(l1, c1), packCursor(l2, c2), {}, {});
   }
@@ -40,19 +41,13 @@ TEST_F(BasicTypesTest, PredefinedCursorHasNoFileAndTheHighestLine) {
 // place when file object and both positions agree, whichever cursor object
 // they were taken from.
 TEST_F(BasicTypesTest, ShortCursorsAreEqualByFileObjectAndPositions) {
-  const syntax::inputSourceFile* sameNameAgain = syntax::inputSourceFile::create(u"a.zar", u"A.zar");
+  const syntax::inputSourceFile* sameNameAgain = files.create(u"a.zar", u"A.zar");
   syntax::shortCursor place = _getShortCursor(at(fileA, 2, 3, 2, 9));
   EXPECT_EQ(place, _getShortCursor(at(fileA, 2, 3, 2, 9)));
   EXPECT_NE(place, _getShortCursor(at(fileA, 2, 3, 2, 8)));
   EXPECT_NE(place, _getShortCursor(at(fileA, 2, 4, 2, 9)));
   EXPECT_NE(place, _getShortCursor(at(fileB, 2, 3, 2, 9)));
   EXPECT_NE(place, _getShortCursor(at(sameNameAgain, 2, 3, 2, 9)));
-}
-
-TEST_F(BasicTypesTest, PackedPositionsClampTheColumn) {
-  EXPECT_EQ(packCursor(3, 10), (3u << 12) | 10u);
-  EXPECT_EQ(packCursor(2, 5000), (2u << 12) | 4095u);
-  EXPECT_LT(packCursor(1, 4095), packCursor(2, 0));
 }
 
 TEST_F(BasicTypesTest, FromToWithThePredefinedCursorGivesTheOtherUnchanged) {
@@ -100,7 +95,7 @@ TEST_F(BasicTypesTest, Containment) {
   EXPECT_TRUE(isInsideCursor(inner, outer));
   EXPECT_FALSE(isInsideCursor(outer, inner));
   EXPECT_FALSE(isInsideCursor(at(fileB, 2, 1, 3, 4), outer)) << "another file is never inside";
-  auto* sameNameOtherObject = syntax::inputSourceFile::create(u"a.zar", u"A.zar");
+  auto* sameNameOtherObject = files.create(u"a.zar", u"A.zar");
   EXPECT_FALSE(isInsideCursor(at(sameNameOtherObject, 1, 1, 9, 1), outer));
 }
 
@@ -157,15 +152,6 @@ TEST(EmbeddedNames, ObjectIsThePredefinedInterface) {
   EXPECT_TRUE(embeddedNames::isNameOfPredefinedInterface(intern(u"object")));
   EXPECT_FALSE(embeddedNames::isNameOfPredefinedInterface(intern(u"Object")));
   EXPECT_FALSE(embeddedNames::isNameOfPredefinedInterface(intern(u"objects")));
-}
-
-TEST(SourceFile, NormalizesSlashesAndDoubledBackslashes) {
-  EXPECT_EQ(syntax::normalizeFileName(u"C:/a//b\\\\c.zar"), u"C:\\a\\b\\c.zar");
-  EXPECT_EQ(syntax::normalizeFileName(u"\\\\server\\\\x.zar"), u"\\\\server\\x.zar");
-  EXPECT_EQ(syntax::normalizeFileName(u"//server/x"), u"\\\\server\\x");
-  auto* f = syntax::inputSourceFile::create(u"C:/a//b.zar", u"C:/a//b.zar");
-  EXPECT_EQ(f->fileName(), u"C:\\a\\b.zar");
-  EXPECT_EQ(f->originalFileName(), u"C:/a//b.zar");
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "compiler/Support/compilerState.h"
 #include "compiler/Support/messageFormatter.h"
-#include "compiler/Support/messageMgr.h"
+#include "compiler/compiler/compilation.h"
 #include "foundation/exception.h"
 #include "foundation/path.h"
 #include "platform/tests/scratchFolder.h"
@@ -20,13 +19,13 @@ class CompilerDriver : public ::testing::Test {
   void useOptions(std::u16string_view commandLine) {
     auto o = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
     o->parse(commandLine);
-    compilerState::initiate(o);
+    c.state.initiate(o);
   }
   void SetUp() override { std::filesystem::current_path(folder.path()); }
-  void TearDown() override {
-    std::filesystem::current_path(home);
-    useOptions(u"");
-    compilerState::mainSourceName(u"");
+  void TearDown() override { std::filesystem::current_path(home); }
+  // The message's number and text as the listing shows it.
+  std::pair<uint32_t, std::u16string> describe(const Message& m) {
+    return messageFormatter::getMessageDescription(m, {c.state.options().isHxwlisting(), c.state.mainSourceName()});
   }
   std::u16string textOf(const std::string& file) {
     std::ifstream in(folder.file(file));
@@ -36,42 +35,45 @@ class CompilerDriver : public ::testing::Test {
 
   std::filesystem::path home = std::filesystem::current_path();
   platform::testing::ScratchFolder folder;
+  Compilation c{path::fromHostPath(folder.path().string())};
 };
 
 TEST_F(CompilerDriver, DumpFileIsNamedAfterTheMainSourceInTheObjectDirectory) {
   useOptions(u"/OB:obj");
-  compilerState::mainSourceName(u"c:\\p\\main.zar");
-  EXPECT_EQ(driver::getDumpFileName(), u"obj\\main.dump");
+  c.state.mainSourceName(u"c:\\p\\main.zar");
+  EXPECT_EQ(driver::getDumpFileName(c), u"obj\\main.dump");
 }
 
 TEST_F(CompilerDriver, FatalErrorMessageWithAndWithoutTheDevelopmentEnvironment) {
   auto failure = std::make_exception_ptr(Exception(u"phase::broken", u"bad state"));
   useOptions(u"/OB:obj");
-  compilerState::mainSourceName(u"c:\\p\\main.zar");
-  auto [code, text] = messageFormatter::getMessageDescription(driver::fatalErrorHandler(failure));
+  c.state.mainSourceName(u"c:\\p\\main.zar");
+  auto [code, text] = describe(driver::fatalErrorHandler(c, failure));
   EXPECT_EQ(code, 98u);
   EXPECT_EQ(text.rfind(u"Internal error: phase::broken", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(folder.file("obj/main.dump")));
 
   std::filesystem::create_directory(folder.file("obj"));
   useOptions(u"/OB:obj /HXWLISTING:x.lst");
-  std::tie(code, text) = messageFormatter::getMessageDescription(driver::fatalErrorHandler(failure));
+  std::tie(code, text) = describe(driver::fatalErrorHandler(c, failure));
   EXPECT_EQ(code, 99u);
   EXPECT_EQ(text, u"Internal error, dump file was stored to 'obj\\main.dump'");
   EXPECT_NE(textOf("obj/main.dump").find(u"bad state"), std::u16string::npos);
 
   useOptions(u"/OB:missing /HXWLISTING:x.lst");  // the dump cannot be written: the plain message
-  std::tie(code, text) = messageFormatter::getMessageDescription(driver::fatalErrorHandler(failure));
+  std::tie(code, text) = describe(driver::fatalErrorHandler(c, failure));
   EXPECT_EQ(code, 98u);
 }
 
 TEST_F(CompilerDriver, StatisticsLinesAreAppendedRunAfterRun) {
   for (int run = 0; run < 2; ++run) {
-    useOptions(u"/DIAG:CSVTIME");
-    driver::init();
-    driver::profileInit(compilerState::options());
-    driver::compile1Source(u"dir\\first.zar");
-    driver::printProfile();
+    Compilation compilation;
+    auto o = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
+    o->parse(u"/DIAG:CSVTIME");
+    compilation.state.initiate(o);
+    driver::profileInit(compilation, *o);
+    driver::compile1Source(compilation, u"dir\\first.zar");
+    driver::printProfile(compilation);
   }
   std::u16string text = textOf("zrk7compiler.statistics");
   EXPECT_EQ(std::count(text.begin(), text.end(), u'\n'), 2);
@@ -81,21 +83,17 @@ TEST_F(CompilerDriver, StatisticsLinesAreAppendedRunAfterRun) {
 
 TEST_F(CompilerDriver, WithoutDiagnosticsNoProfileIsWritten) {
   useOptions(u"a.zar");
-  driver::init();
-  driver::profileInit(compilerState::options());
-  driver::compile1Source(u"a.zar");
-  driver::printProfile();
+  driver::profileInit(c, c.state.options());
+  driver::compile1Source(c, u"a.zar");
+  driver::printProfile(c);
   EXPECT_FALSE(std::filesystem::exists(folder.file("zrk7compiler.statistics")));
 }
 
 TEST_F(CompilerDriver, SeverityOfEachFileMergesIntoTheRunsMaximum) {
-  useOptions(u"");
-  messageMgr().setMaximalSeverity(Severity::error);  // an earlier file had an error
-  driver::init();
-  driver::compile1Source(u"no-such.zar");
-  EXPECT_EQ(messageMgr().getMaximalSeverity(), Severity::error);
-  EXPECT_TRUE(compilerState::mainSourceName().empty());
-  messageMgr().setMaximalSeverity(Severity::information);
+  c.messages.setMaximalSeverity(Severity::error);  // an earlier file had an error
+  driver::compile1Source(c, u"no-such.zar");
+  EXPECT_EQ(c.messages.getMaximalSeverity(), Severity::error);
+  EXPECT_TRUE(c.state.mainSourceName().empty());
 }
 
 }  // namespace

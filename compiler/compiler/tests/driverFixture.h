@@ -1,7 +1,7 @@
 // In-process runs of the driver: a scratch folder as the current directory,
-// options parsed from a command-line text, the driver's file routines
-// started in that folder. The driver's state is process-wide, so each test
-// works in a folder of its own (file names never repeat across tests).
+// a fresh compilation started in that folder, options parsed from a
+// command-line text. Each test has a compilation of its own, so tests may
+// use the same file names.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,8 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "compiler/Support/compilerState.h"
-#include "compiler/Support/messageMgr.h"
+#include "compiler/compiler/compilation.h"
 #include "compiler/compiler/compilerDriver.h"
 #include "foundation/path.h"
 #include "foundation/ustring.h"
@@ -26,26 +25,25 @@ class DriverFixture : public ::testing::Test {
   void SetUp() override {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
+    c = std::make_unique<Compilation>();
     useOptions(u"");
   }
   void TearDown() override {
-    StringOutput dropped;  // what a test left unwritten
-    messageMgr().displayMessagesAndClear(dropped, compilerState::options());
-    driver::close();
+    driver::close(*c);
+    c.reset();
     std::filesystem::current_path(previous_);
   }
   // Parses the text (with "/LISTINGFILE:listing.txt" and without the
-  // statistics line) as the command line and restarts the driver's outputs.
+  // statistics line) as the command line and starts the listing file again.
   void useOptions(std::u16string_view commandLine) {
     auto options = std::make_shared<CompilerOptions>(CompilerOptions::newDefault([] { return std::u16string(); }));
     options->parse(u"/L:STAT- /LISTINGFILE:listing.txt " + std::u16string(commandLine));
-    compilerState::initiate(options);
-    driver::init();
-    driver::maybeResetListing(*options);
+    c->state.initiate(options);
+    driver::maybeResetListing(*c, *options);
   }
   // What the listing holds so far.
   std::string listingText() {
-    driver::listing().flush();
+    driver::listing(*c).flush();
     std::ifstream in(folder.file("listing.txt"));
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
@@ -56,6 +54,7 @@ class DriverFixture : public ::testing::Test {
   // The text (backslash) form of a file of the folder.
   std::u16string name(const std::string& file) { return path::fromHostPath(folder.file(file)); }
   platform::testing::ScratchFolder folder;
+  std::unique_ptr<Compilation> c;
 
  private:
   std::filesystem::path previous_;

@@ -6,7 +6,6 @@
 
 #include <regex>
 
-#include "compiler/Support/compilerLog.h"
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/tests/driverFixture.h"
@@ -25,9 +24,9 @@ size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-std::vector<std::string> translatedFileNames() {
+std::vector<std::string> translatedFileNames(const Compilation& c) {
   std::vector<std::string> names;
-  for (const auto& file : driver::semanticTree()->translatedFiles())
+  for (const auto& file : c.driver.semanticTree->translatedFiles())
     names.push_back(toUtf8Lossy(path::lowerName(path::fileName(file))));
   return names;
 }
@@ -38,26 +37,26 @@ TEST_F(DriverRun, IncludedFilesRestartThePhasesAndACycleEnds) {
   writeFile("cyc.zar", "#include @\"inc\\ca.ph\"\nimplement cyc\nend implement cyc\n");
   writeFile("inc/ca.ph", "#include @\"inc\\Cb.ph\"\ninterface ca\nend interface ca\n");
   writeFile("inc/Cb.ph", "#include @\"inc\\ca.ph\"\ninterface cb\nend interface cb\n");
-  driver::compile1Source(u"cyc.zar");
-  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"cyc.zar", "ca.ph", "cb.ph"}));
+  driver::compile1Source(*c, u"cyc.zar");
+  EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"cyc.zar", "ca.ph", "cb.ph"}));
   EXPECT_EQ(listingText(), "Compiling file 'cyc.zar'\n");
-  EXPECT_TRUE(messageMgr().toBeContinue());
+  EXPECT_TRUE(c->messages.toBeContinue());
 }
 
 TEST_F(DriverRun, HeaderIncludedTwiceGivesOneWarningWithSeeAlso) {
   writeFile("dup.zar", "#include @\"dup.ph\"\n#include @\"DUP.ph\"\nimplement dup\nend implement dup\n");
   writeFile("dup.ph", "interface dup\nend interface dup\n");
-  driver::compile1Source(u"dup.zar");
+  driver::compile1Source(*c, u"dup.zar");
   EXPECT_EQ(listingText(),
             "Compiling file 'dup.zar'\n"
             "dup.zar(2,1) : warning c241: File 'DUP.ph' is already included\n"
             "        dup.zar(1,1) : See also\n");
-  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"dup.zar", "dup.ph"}));
+  EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"dup.zar", "dup.ph"}));
 }
 
 TEST_F(DriverRun, MissingIncludeIsReportedAtTheDirective) {
   writeFile("miss.zar", "\n#include @\"absent.ph\"\n");
-  driver::compile1Source(u"miss.zar");
+  driver::compile1Source(*c, u"miss.zar");
   EXPECT_EQ(listingText(), "Compiling file 'miss.zar'\nmiss.zar(2,1) : error c100: The file 'absent.ph' is not found\n");
 }
 
@@ -66,12 +65,12 @@ TEST_F(DriverRun, SecondMainFileRecyclesTheHeaderWithoutReadingIt) {
   writeFile("r2.zar", "#include @\"rh.ph\"\nimplement r2\nend implement r2\n");
   writeFile("rh.ph", "#include @\"rg.ph\"\ninterface rh\nend interface rh\n");
   writeFile("rg.ph", "interface rg\nend interface rg\n");
-  driver::compile1Source(u"r1.zar");
-  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"r1.zar", "rh.ph", "rg.ph"}));
-  driver::compile1Source(u"r2.zar");
-  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"r2.zar"}));
+  driver::compile1Source(*c, u"r1.zar");
+  EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"r1.zar", "rh.ph", "rg.ph"}));
+  driver::compile1Source(*c, u"r2.zar");
+  EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"r2.zar"}));
   std::vector<std::u16string> recycled;
-  for (const auto& scope : driver::semanticTree()->recycledScopes()) {
+  for (const auto& scope : c->driver.semanticTree->recycledScopes()) {
     recycled.push_back(scope->name);
     EXPECT_EQ(scope->state, recyclingState::rs_processedOK);
   }
@@ -82,12 +81,12 @@ TEST_F(DriverRun, WaitingIncludesAreTakenInSearchNameOrder) {
   writeFile("ord.zar", "#include @\"b.i\"\n#include @\"A.i\"\n");
   writeFile("b.i", "");
   writeFile("A.i", "");
-  driver::compile1Source(u"ord.zar");
-  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"ord.zar", "a.i", "b.i"}));
+  driver::compile1Source(*c, u"ord.zar");
+  EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"ord.zar", "a.i", "b.i"}));
 }
 
 int codeGenerationRuns = 0;
-void countCodeGeneration(bool) { ++codeGenerationRuns; }
+void countCodeGeneration(Compilation&, bool) { ++codeGenerationRuns; }
 
 // Code generation runs once per step: declarations, then implementations.
 TEST_F(DriverRun, StepsTakenByTheKindOfSyntaxError) {
@@ -102,18 +101,17 @@ TEST_F(DriverRun, StepsTakenByTheKindOfSyntaxError) {
       // Errors in a declaration stop the declaration step after phase 1.
       {"interface st\n    ru:-).\nend interface st\n", 0},
   };
-  auto original = driver::replacePhaseEntry(16, countCodeGeneration);
-  for (const Case& c : cases) {
-    writeFile("st.zar", c.text);
+  driver::replacePhaseEntry(*c, 16, countCodeGeneration);
+  for (const Case& step : cases) {
+    writeFile("st.zar", step.text);
     codeGenerationRuns = 0;
-    driver::compile1Source(u"st.zar");
-    EXPECT_EQ(codeGenerationRuns, c.generations) << c.text;
+    driver::compile1Source(*c, u"st.zar");
+    EXPECT_EQ(codeGenerationRuns, step.generations) << step.text;
   }
-  driver::replacePhaseEntry(16, original);
 }
 
-void reportErrorInPhase(bool) {
-  messageMgr().errorAndContinue(basicTypes::predefinedShortCursor, message(MessageKind::syntaxError));
+void reportErrorInPhase(Compilation& c, bool) {
+  c.messages.errorAndContinue(basicTypes::predefinedShortCursor, message(MessageKind::syntaxError));
 }
 
 // After a failed declaration step, a later main file runs phases 1 to 3
@@ -123,18 +121,17 @@ TEST_F(DriverRun, FailedDeclarationsMakeRecycledScopesSuspect) {
   writeFile("d2.zar", "#include @\"dh.ph\"\nimplement d2\nend implement d2\n");
   writeFile("d3.zar", "implement d3\nend implement d3\n");
   writeFile("dh.ph", "interface dh\nend interface dh\n");
-  auto analysis = driver::replacePhaseEntry(4, reportErrorInPhase);
-  driver::compile1Source(u"d1.zar");
-  driver::replacePhaseEntry(4, analysis);
-  auto generation = driver::replacePhaseEntry(16, countCodeGeneration);
+  auto analysis = driver::replacePhaseEntry(*c, 4, reportErrorInPhase);
+  driver::compile1Source(*c, u"d1.zar");
+  driver::replacePhaseEntry(*c, 4, analysis);
+  driver::replacePhaseEntry(*c, 16, countCodeGeneration);
   codeGenerationRuns = 0;
-  driver::compile1Source(u"d2.zar");
-  ASSERT_EQ(driver::semanticTree()->recycledScopes().size(), 1u);
-  EXPECT_EQ(driver::semanticTree()->recycledScopes()[0]->state, recyclingState::rs_processedMayBeWithErrors);
+  driver::compile1Source(*c, u"d2.zar");
+  ASSERT_EQ(c->driver.semanticTree->recycledScopes().size(), 1u);
+  EXPECT_EQ(c->driver.semanticTree->recycledScopes()[0]->state, recyclingState::rs_processedMayBeWithErrors);
   EXPECT_EQ(codeGenerationRuns, 0);
-  driver::compile1Source(u"d3.zar");
+  driver::compile1Source(*c, u"d3.zar");
   EXPECT_EQ(codeGenerationRuns, 2);
-  driver::replacePhaseEntry(16, generation);
 }
 
 // With browse information wanted, files still waiting after an error in
@@ -147,10 +144,10 @@ TEST_F(DriverRun, BrowseInformationKeepsReadingIncludesAfterAnError) {
     writeFile("b" + n + "a.ph", "interface ba\n    ru:-).\nend interface ba\n");
     writeFile("b" + n + "b.ph", "interface bb\nend interface bb\n");
     useOptions(browse ? u"/DEBUG:FULL" : u"");
-    driver::compile1Source(fromUtf8("br" + n + ".zar"));
+    driver::compile1Source(*c, fromUtf8("br" + n + ".zar"));
     std::vector<std::string> expected{"br" + n + ".zar"};
     if (browse) expected.push_back("b" + n + "b.ph");
-    EXPECT_EQ(translatedFileNames(), expected);
+    EXPECT_EQ(translatedFileNames(*c), expected);
   }
 }
 
@@ -160,49 +157,45 @@ TEST_F(DriverRun, HeaderWithoutScopesIsReadAgain) {
   writeFile("n1.zar", "#include @\"nothing.ph\"\n");
   writeFile("n2.zar", "#include @\"nothing.ph\"\n");
   writeFile("nothing.ph", "% no scopes\n");
-  driver::compile1Source(u"n1.zar");
-  driver::compile1Source(u"n2.zar");
-  EXPECT_EQ(translatedFileNames(), (std::vector<std::string>{"n2.zar", "nothing.ph"}));
+  driver::compile1Source(*c, u"n1.zar");
+  driver::compile1Source(*c, u"n2.zar");
+  EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"n2.zar", "nothing.ph"}));
 }
 
-void raiseInPhase(bool) { throw Exception(u"test::phaseFailed", u"broken on purpose"); }
+void raiseInPhase(Compilation&, bool) { throw Exception(u"test::phaseFailed", u"broken on purpose"); }
 
 TEST_F(DriverRun, ExceptionInAPhaseIsOneFatalMessageNamingThePhase) {
   writeFile("ex.zar", "interface ex\nend interface ex\n");
-  auto original = driver::replacePhaseEntry(7, raiseInPhase);
-  driver::compile1Source(u"ex.zar");
-  driver::replacePhaseEntry(7, original);
+  driver::replacePhaseEntry(*c, 7, raiseInPhase);
+  driver::compile1Source(*c, u"ex.zar");
   std::string text = listingText();
   EXPECT_EQ(count(text, "fatal c"), 1u) << text;
   EXPECT_NE(text.find("fatal c098: Internal error: test::phaseFailed"), std::string::npos) << text;
   EXPECT_NE(text.find("\nException in phase: P07: Type Analysis"), std::string::npos) << text;
-  EXPECT_FALSE(messageMgr().failIfFatalError());
+  EXPECT_FALSE(c->messages.failIfFatalError());
 }
 
 int phaseRuns[17];
-void countPhase2(bool) { ++phaseRuns[2]; }
-void countPhase3(bool) { ++phaseRuns[3]; }
+void countPhase2(Compilation&, bool) { ++phaseRuns[2]; }
+void countPhase3(Compilation&, bool) { ++phaseRuns[3]; }
 
 TEST_F(DriverRun, SyntaxOnlyRunsPhasesOneAndTwo) {
   writeFile("so.zar", "interface so\nend interface so\n");
   useOptions(u"/SYNTAXONLY");
-  auto p2 = driver::replacePhaseEntry(2, countPhase2);
-  auto p3 = driver::replacePhaseEntry(3, countPhase3);
-  driver::compile1Source(u"so.zar");
-  driver::replacePhaseEntry(2, p2);
-  driver::replacePhaseEntry(3, p3);
+  driver::replacePhaseEntry(*c, 2, countPhase2);
+  driver::replacePhaseEntry(*c, 3, countPhase3);
+  driver::compile1Source(*c, u"so.zar");
   EXPECT_EQ(phaseRuns[2], 1);
   EXPECT_EQ(phaseRuns[3], 0);
 }
 
-// The compiler log keeps its first stream for the process, so one test
-// covers it: on during the phases of a file, paused after it.
+// The compiler log is on during the phases of a file and paused after it.
 TEST_F(DriverRun, CompilerLogPerFile) {
   writeFile("lg.zar", "interface lg\nend interface lg\n");
   useOptions(u"/DIAGNOSTIC:LOG /OBJECTDIR:obj");
-  driver::compile1Source(u"lg.zar");
-  EXPECT_FALSE(compilerLog::isOn());
-  compilerLog::write(u"while paused\n");
+  driver::compile1Source(*c, u"lg.zar");
+  EXPECT_FALSE(c->log.isOn());
+  c->log.write(u"while paused\n");
   std::ifstream in(folder.file("obj/lg.diaglog"));
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(log.rfind("==========   Started: P01: Syntax Tree\n==========   Ended:   P01: Syntax Tree\n\n", 0), 0u)
@@ -215,11 +208,11 @@ TEST_F(DriverRun, CompilerLogPerFile) {
 TEST_F(DriverRun, TimingRecordInTheStatisticsFile) {
   writeFile("tm.zar", "interface tm\nend interface tm\n\n");
   useOptions(u"/DIAGNOSTIC:CSVTIME");
-  driver::profileInit(compilerState::options());
-  uint32_t lines = driver::totalLines();
-  driver::compile1Source(u"tm.zar");
-  lines = driver::totalLines();
-  driver::printProfile();
+  driver::profileInit(*c, c->state.options());
+  uint32_t lines = c->driver.totalLines;
+  driver::compile1Source(*c, u"tm.zar");
+  lines = c->driver.totalLines;
+  driver::printProfile(*c);
   std::ifstream in(folder.file("zrk7compiler.statistics"));
   std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string prefix = "tm\\.zar;\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3};" + std::to_string(lines) + ";";
@@ -235,24 +228,23 @@ TEST_F(DriverRun, LinkToTheDevelopmentEnvironment) {
 
   // Without the environment's listing: no look-up even with a link name.
   useOptions(u"/HXWLISTING:l.hxw;tube");
-  compilerState::options().hxwlisting(u"");
-  driver::compile1Source(u"a.zar");
+  c->state.options().hxwlisting(u"");
+  driver::compile1Source(*c, u"a.zar");
   EXPECT_TRUE(fake.lookups.empty());
 
-  // No window of that name: the link is switched off for the process.
+  // No window of that name: the link is switched off for the compilation.
   useOptions(u"/HXWLISTING:l.hxw;tube");
-  driver::compile1Source(u"a.zar");
-  driver::compile1Source(u"a.zar");
+  driver::compile1Source(*c, u"a.zar");
+  driver::compile1Source(*c, u"a.zar");
   EXPECT_EQ(fake.lookups, (std::vector<std::u16string>{u"IDECommunicationTube/tube"}));
-  EXPECT_EQ(compilerState::options().ideCommunication(), u"");
+  EXPECT_EQ(c->state.options().ideCommunication(), u"");
   EXPECT_TRUE(fake.sent.empty());
 
   // Found: 42 before and 41 after the file, even when a phase raised.
   fake.window = 7;
   useOptions(u"/HXWLISTING:l.hxw;tube");
-  auto original = driver::replacePhaseEntry(4, raiseInPhase);
-  driver::compile1Source(u"a.zar");
-  driver::replacePhaseEntry(4, original);
+  driver::replacePhaseEntry(*c, 4, raiseInPhase);
+  driver::compile1Source(*c, u"a.zar");
   auto stillOwned = platform::installIdeWindowLink(nullptr);
   ASSERT_EQ(fake.sent.size(), 2u);
   std::vector<uint8_t> text{'a', 0, '.', 0, 'z', 0, 'a', 0, 'r', 0, 0, 0};

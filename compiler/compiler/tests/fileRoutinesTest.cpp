@@ -93,7 +93,7 @@ TEST_F(DirTreeTest, SubdirectoryOfOneDirectoryOnly) {
 class IncludeLookup : public DriverFixture {
  protected:
   fileRoutines::inclusionFileExistCheckResult check(std::u16string_view include) {
-    return fileRoutines::_checkExistInclusionFile(include, basicTypes::predefinedShortCursor);
+    return c->files._checkExistInclusionFile(include, basicTypes::predefinedShortCursor);
   }
 };
 
@@ -105,7 +105,7 @@ TEST_F(IncludeLookup, SameNameTwiceThenAgainInTheNextMainFile) {
   auto second = check(u"A.PH");
   EXPECT_EQ(second.kind, Kind::alreadyProcessed);
   EXPECT_EQ(second.name, first.name);
-  fileRoutines::reset();
+  c->files.reset();
   EXPECT_EQ(check(u"a.ph").kind, Kind::fullName);
 }
 
@@ -120,21 +120,22 @@ TEST_F(IncludeLookup, TheSameFileUnderAnotherPath) {
 }
 
 TEST_F(IncludeLookup, MissingFileIsReportedAtEveryInclusion) {
-  auto* file = syntax::inputSourceFile::create(u"m.zar", u"m.zar");
+  syntax::inputSourceFiles files;
+  auto* file = files.create(u"m.zar", u"m.zar");
   for (uint32_t line : {1u, 2u}) {
     syntax::shortCursor at{file, syntax::packCursor(line, 1), syntax::packCursor(line, 9)};
-    EXPECT_EQ(fileRoutines::_checkExistInclusionFile(u"none.ph", at).kind, Kind::notExist);
+    EXPECT_EQ(c->files._checkExistInclusionFile(u"none.ph", at).kind, Kind::notExist);
   }
-  EXPECT_EQ(messageMgr().errorCount(), 2u);
-  ASSERT_EQ(messageMgr().collected().size(), 1u);  // the newest waits for its see-also lines
-  EXPECT_EQ(messageMgr().collected()[0].code, 100u);
+  EXPECT_EQ(c->messages.errorCount(), 2u);
+  ASSERT_EQ(c->messages.collected().size(), 1u);  // the newest waits for its see-also lines
+  EXPECT_EQ(c->messages.collected()[0].code, 100u);
 }
 
 TEST_F(IncludeLookup, WithoutIncludeDirectoriesOnlyTheStartUpDirectory) {
   writeFile("here.ph", "");
   writeFile("inc/there.ph", "");
-  EXPECT_EQ(fileRoutines::_tryGetExistedFullFileName(u"here.ph"), name("here.ph"));
-  EXPECT_EQ(fileRoutines::_tryGetExistedFullFileName(u"there.ph"), u"");
+  EXPECT_EQ(c->files._tryGetExistedFullFileName(u"here.ph"), name("here.ph"));
+  EXPECT_EQ(c->files._tryGetExistedFullFileName(u"there.ph"), u"");
 }
 
 TEST_F(IncludeLookup, IncludeDirectoriesInTheirOrderAndNotTheStartUpDirectory) {
@@ -143,56 +144,56 @@ TEST_F(IncludeLookup, IncludeDirectoriesInTheirOrderAndNotTheStartUpDirectory) {
   writeFile("two/both.ph", "");
   writeFile("two/two.ph", "");
   useOptions(u"/INCLUDE:" + name("one") + u";" + name("two"));
-  EXPECT_EQ(fileRoutines::_tryGetExistedFullFileName(u"both.ph"), name("one/both.ph"));
-  EXPECT_EQ(fileRoutines::_tryGetExistedFullFileName(u"two.ph"), name("two/two.ph"));
-  EXPECT_EQ(fileRoutines::_tryGetExistedFullFileName(u"here.ph"), u"");
-  EXPECT_EQ(fileRoutines::_tryGetExistedFullFileName(name("here.ph")), name("here.ph"));  // absolute
+  EXPECT_EQ(c->files._tryGetExistedFullFileName(u"both.ph"), name("one/both.ph"));
+  EXPECT_EQ(c->files._tryGetExistedFullFileName(u"two.ph"), name("two/two.ph"));
+  EXPECT_EQ(c->files._tryGetExistedFullFileName(u"here.ph"), u"");
+  EXPECT_EQ(c->files._tryGetExistedFullFileName(name("here.ph")), name("here.ph"));  // absolute
 }
 
 TEST_F(IncludeLookup, ObjectAndBrowseFileNames) {
   writeFile("main.zar", "");
   useOptions(u"/OBJECTDIR:obj");
-  compilerState::mainSourceName(u"main.zar");
-  EXPECT_EQ(fileRoutines::_getObjectFileName(), u"obj\\main.obj");
+  c->state.mainSourceName(u"main.zar");
+  EXPECT_EQ(c->files._getObjectFileName(), u"obj\\main.obj");
   useOptions(u"/OBJECTDIR:obj /HXWLISTING:list.hxw");
-  compilerState::mainSourceName(u"main.zar");
-  EXPECT_EQ(fileRoutines::_getObjectFileName(), zrk::format(u"obj\\main.%08x.obj", ZRK::RunTime::hashUnits(u"main.zar")));
-  EXPECT_EQ(fileRoutines::_getDebFileName(), zrk::format(u"main.%08x.deb", ZRK::RunTime::hashUnits(u"main.zar")));
-  compilerState::mainSourceName(u"");
+  c->state.mainSourceName(u"main.zar");
+  EXPECT_EQ(c->files._getObjectFileName(),
+            zrk::format(u"obj\\main.%08x.obj", ZRK::RunTime::hashUnits(u"main.zar")));
+  EXPECT_EQ(c->files._getDebFileName(), zrk::format(u"main.%08x.deb", ZRK::RunTime::hashUnits(u"main.zar")));
 }
 
 TEST_F(IncludeLookup, EnsureDirectory) {
-  fileRoutines::ensureDirectory(u"out\\deeper");
+  c->files.ensureDirectory(u"out\\deeper");
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("out/deeper")));
   writeFile("blocked", "");
   try {
-    fileRoutines::ensureDirectory(u"blocked\\x");
+    c->files.ensureDirectory(u"blocked\\x");
     FAIL() << "no exception";
   } catch (const Exception& e) {
     EXPECT_EQ(e.extra(extraName::errorDescription), u"!!! ensureDirectory");
     EXPECT_EQ(e.extra(u"Path"), u"blocked\\x");
-    EXPECT_EQ(e.extra(u"currentDirectory"), fileRoutines::currentDirectory());
+    EXPECT_EQ(e.extra(u"currentDirectory"), c->files.currentDirectory());
   }
 }
 
 TEST_F(IncludeLookup, OutputFilesGetTheCompilerStartTime) {
   writeFile("out.obj", "x");
-  fileRoutines::setFileTimes2compilerStartTime(name("out.obj"));
+  c->files.setFileTimes2compilerStartTime(name("out.obj"));
   auto attributes = platform::getFileAttributes(name("out.obj"));
   ASSERT_TRUE(attributes);
-  EXPECT_EQ(attributes->lastWriteTime, compilerState::startTime());
-  fileRoutines::setFileTimes2compilerStartTime(name("absent.obj"));  // swallowed
+  EXPECT_EQ(attributes->lastWriteTime, c->state.startTime());
+  c->files.setFileTimes2compilerStartTime(name("absent.obj"));  // swallowed
 }
 
 TEST_F(IncludeLookup, BrowseFingerprints) {
   writeFile("f.zar", "abc");
-  driver::browse_setFingerprint(u"f.zar");
+  driver::browse_setFingerprint(*c, u"f.zar");
   auto attributes = platform::getFileAttributes(u"f.zar");
   ASSERT_TRUE(attributes);
-  EXPECT_EQ(driver::_browse_getFileFingerprint(u"f.zar"),
+  EXPECT_EQ(driver::_browse_getFileFingerprint(*c, u"f.zar"),
             fileRoutines::fingerprintOf(attributes->creationTime, attributes->lastWriteTime, 3, u"f.zar"));
-  EXPECT_EQ(driver::_browse_getFileFingerprint(u"unknown.zar"), 0u);
-  EXPECT_EQ(driver::_compactFingerprint(), driver::_compactFingerprint());
+  EXPECT_EQ(driver::_browse_getFileFingerprint(*c, u"unknown.zar"), 0u);
+  EXPECT_EQ(driver::_compactFingerprint(*c), driver::_compactFingerprint(*c));
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "compiler/Support/messageMgr.h"
-#include "platform/consoleControl.h"
+#include "compiler/compiler/compilation.h"
 #include "compiler/compiler/stopChannel.h"
 #include "foundation/path.h"
+#include "platform/consoleControl.h"
 #include "platform/settingsStore.h"
 #include "platform/tests/scratchFolder.h"
 
@@ -39,11 +39,11 @@ TEST(Startup, ExitCodeFollowsTheMaximalSeverity) {
     uint32_t code;
   };
   const Case cases[] = {{Severity::information, 0}, {Severity::warning, 0}, {Severity::error, 1}, {Severity::fatalError, 2}};
+  Compilation compilation;
   for (const Case& c : cases) {
-    messageMgr().setMaximalSeverity(c.severity);
-    EXPECT_EQ(startup::getCompilerExitCode(), c.code);
+    compilation.messages.setMaximalSeverity(c.severity);
+    EXPECT_EQ(startup::getCompilerExitCode(compilation.messages), c.code);
   }
-  messageMgr().setMaximalSeverity(Severity::information);
 }
 
 TEST(Startup, StopEventNameHasTheProcessIdInEightHexDigits) {

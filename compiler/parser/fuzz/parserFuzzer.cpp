@@ -10,7 +10,8 @@
 #include "foundation/ustring.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static auto parser = zrk::zrkParserDll::_getZrkParser();
+  // A parser per input: its source-file objects go with it.
+  auto parser = zrk::zrkParserDll::_getZrkParser();
   std::u16string text;
   if (size > 0 && (data[0] & 1)) {
     for (std::size_t i = 1; i + 1 < size; i += 2) text += static_cast<char16_t>(data[i] | (data[i + 1] << 8));

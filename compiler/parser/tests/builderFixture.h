@@ -49,7 +49,8 @@ class BuilderFixture {
   }
 
   Arena arena;
-  const syntax::inputSourceFile* file = syntax::inputSourceFile::create(u"t.zar", u"t.zar");
+  syntax::inputSourceFiles files;
+  const syntax::inputSourceFile* file = files.create(u"t.zar", u"t.zar");
   std::vector<ReportedError> errors;
   yTreeBuilder b;
 };

@@ -26,7 +26,6 @@ struct Report {
 };
 std::ostream& operator<<(std::ostream& os, const Report& r) { return os << "{" << r.code << ", \"" << r.extra << "\"}"; }
 
-std::vector<Report>* currentReports = nullptr;
 
 struct LexCase {
   const char16_t* text;
@@ -39,15 +38,13 @@ class LexerTest : public ::testing::Test {
  protected:
   std::vector<Token> lex(std::u16string_view source, uint32_t mask = 0) {
     text = source;
-    parseContext = std::make_unique<ParseContext>();
-    auto& c = ctx();
-    c.source = syntax::inputSourceFile::create(u"t.zar", u"t.zar");
+    ParseContext c;
+    c.source = sourceFiles.create(u"t.zar", u"t.zar");
     c.text = c.pos = c.lineStart = text.c_str();
     c.end = text.c_str() + text.size();
     c.builder = &builder;
-    currentReports = &reports;
-    c.callback = [](uint32_t code, yTree::cursor*, std::u16string_view, std::u16string_view extra) {
-      currentReports->push_back({code, toUtf8Lossy(extra)});
+    c.callback = [this](uint32_t code, yTree::cursor*, std::u16string_view, std::u16string_view extra) {
+      reports.push_back({code, toUtf8Lossy(extra)});
     };
     prepareLexer(c);
     c.mask = mask;
@@ -55,13 +52,12 @@ class LexerTest : public ::testing::Test {
     for (;;) {
       TokenNode* node = nullptr;
       yTree::cursor* at = nullptr;
-      int n = readToken(node, at);
+      int n = readToken(c, node, at);
       if (n == 0) break;
       out.push_back({n, toUtf8Lossy(node->text), syntax::lineOf(node->start), syntax::columnOf(node->start)});
       if (out.size() > 1000) break;
     }
     lines = c.line;
-    parseContext.reset();
     return out;
   }
   template <std::size_t N>
@@ -79,6 +75,7 @@ class LexerTest : public ::testing::Test {
                               false};
   std::vector<Report> reports;
   uint32_t lines = 0;
+  syntax::inputSourceFiles sourceFiles;
 };
 
 TEST(LexerTables, SizesAndOrder) {

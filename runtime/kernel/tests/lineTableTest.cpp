@@ -178,20 +178,51 @@ TEST(LineTable, TableRunningIntoUnreadableMemoryIsNoTable) {
   ::mprotect(last, 0x1000, PROT_READ);
 }
 
-TEST(LineTable, RandomDamageNeverFaults) {
+// What a table answers must come from its own records: a range that
+// holds the offset, that range's file name, and a line of that range's
+// entries at or before the offset, or 0.
+bool answerIsExplained(const LineTable& table, uint32_t offset, const SourceLine& found) {
+  for (uint32_t i = 0; i < table.rangeCount; ++i) {
+    const LineRange& range = table.ranges[i];
+    if (offset < range.start || offset > range.end || found.name != table.names + range.name) continue;
+    if (found.line == 0) return true;
+    for (uint32_t e = range.firstEntry; e < range.firstEntry + range.entryCount; ++e)
+      if (table.entries[e].line == found.line && table.entries[e].offset <= offset) return true;
+  }
+  return false;
+}
+
+// Damaged tables are either refused or answer only from their own records
+// (and, under the sanitizers, read nothing outside them). Both outcomes
+// occur in the rounds.
+TEST(LineTable, RandomDamageIsRefusedOrAnsweredFromTheTable) {
   TableLayout layout{};
   const std::vector<uint8_t> good = imageWith(modules, false, &layout);
   std::mt19937 random(20261217);
+  int refused = 0, loaded = 0;
   for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
     std::vector<uint8_t> bytes = good;
     for (int k = 0; k < 4; ++k) {
       std::uniform_int_distribution<size_t> place(layout.signature, layout.directory + 40);
       bytes[place(random)] = static_cast<uint8_t>(random());
     }
     MappedImage image(bytes);
-    if (LineTable* table = loadLineTable(image.base()))
-      for (uint32_t offset = 0; offset < 0x310; offset += 7) findSourceLine(*table, offset);
+    LineTable* table = loadLineTable(image.base());
+    if (!table) {
+      ++refused;
+      continue;
+    }
+    ++loaded;
+    for (uint32_t offset = 0; offset < 0x310; offset += 7) {
+      if (std::optional<SourceLine> found = findSourceLine(*table, offset)) {
+        EXPECT_TRUE(answerIsExplained(*table, offset, *found)) << "offset " << offset;
+        EXPECT_LT(std::strlen(found->name), 256u);
+      }
+    }
   }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(loaded, 0);
 }
 
 TEST(LineTable, NoImageNoTable) {

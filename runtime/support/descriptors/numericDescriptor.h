@@ -2,14 +2,8 @@
 // what the checked conversions and the range errors read of it.
 #pragma once
 
-#include "runtime/support/descriptors/typeDescriptorView.h"
+#include "runtime/support/descriptors/typeDescriptor.h"
 #include "runtime/support/numericConversion.h"
-
-namespace ZRK::RunTime {
-// The descriptor records of numeric domains, as compiled code passes their
-// addresses to the conversions.
-class numericTypeDescriptor_internal;
-}  // namespace ZRK::RunTime
 
 namespace ZRK::RunTime::descriptors {
 
@@ -17,7 +11,19 @@ namespace ZRK::RunTime::descriptors {
 // parts are views into the descriptor's texts. A kind that is not numeric
 // reports the internal error "numericConvert"; the size is checked where a
 // conversion uses it.
-NumericDomain numericDomainOf(const TypeDescriptorView& descriptor);
-NumericDomain numericDomainOf(const numericTypeDescriptor_internal* descriptor);
+NumericDomain numericDomainOf(const typeDescriptor* descriptor);
+
+// The value of a term of the numeric descriptor's domain: integers of 1 to
+// 4 bytes from the term word narrowed to their size, 8-byte numbers
+// through the term's address, a 32-bit real from its bits. A size the
+// kind does not have raises 339.
+struct NumericValue {
+  NumericKind kind;
+  int64_t signedValue;     // signed integers
+  uint64_t unsignedValue;  // unsigned integers; signed ones as their 64-bit pattern
+  double realValue;        // reals, widened
+  unsigned size;
+};
+NumericValue numericValueOf(const typeDescriptor* descriptor, Term value);
 
 }  // namespace ZRK::RunTime::descriptors

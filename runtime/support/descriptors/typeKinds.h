@@ -1,7 +1,15 @@
-// Type kinds of the type descriptors and representation kinds of facts.
+// Type kinds of the type descriptors, representation kinds of facts and the
+// result of comparisons.
 #pragma once
 
 #include <cstdint>
+
+namespace ZRK::RunTime {
+
+// The built-in class's comparison result, as compiled code receives it.
+enum class compareResult : uint32_t { less = 1, equal = 2, greater = 3 };
+
+}  // namespace ZRK::RunTime
 
 namespace ZRK::RunTime::descriptors {
 
@@ -44,5 +52,8 @@ enum class FactRepresentation : uint16_t {
 
 // The word an erroneous fact holds while it has no value: every byte 0xCC.
 inline constexpr uintptr_t erroneousFactValue = static_cast<uintptr_t>(0xCCCCCCCCCCCCCCCCull);
+
+// Calling-convention codes of presenters and predicate types (index + 1).
+enum class CallingConvention : uint32_t { zarnik = 1, c, stdcall, fastcall, inlined, thiscall };
 
 }  // namespace ZRK::RunTime::descriptors

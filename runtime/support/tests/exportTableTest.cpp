@@ -23,7 +23,12 @@
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/procAddressLoading.h"
 #include "runtime/support/stringLexer.h"
-#include "runtime/support/tests/descriptorImage.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
+#include "runtime/support/descriptorBuilder/termBuilder.h"
+#include "runtime/support/descriptors/descriptorClasses.h"
+#include "runtime/support/facts/factDatabases.h"
+#include "runtime/support/languageBoolean.h"
+#include "runtime/support/ownConventionCall.h"
 
 namespace ZRK::RunTime {
 namespace {
@@ -34,8 +39,11 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   std::set<std::string> names;
   for (const auto& entry : exportTable()) {
     std::string_view name(entry.linkName);
+    // Routines ("@@Y...") and the method-table variables ("@@3PAXA").
     if (name.starts_with("?")) {
-      EXPECT_NE(name.find("@RunTime@ZRK@@Y"), std::string_view::npos) << name;
+      bool routine = name.find("@RunTime@ZRK@@Y") != std::string_view::npos;
+      bool variable = name.ends_with("VTBL_ptr@RunTime@ZRK@@3PAXA");
+      EXPECT_TRUE(routine || variable) << name;
     }
     EXPECT_NE(entry.routine, nullptr) << name;
     EXPECT_TRUE(names.insert(entry.linkName).second) << name;
@@ -44,8 +52,8 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
 }
 
 // Every decorated name, whether given by the code generator's table or
-// decorated here, is one that the MSVC demangler reads as a routine of
-// ZRK::RunTime.
+// decorated here, is one that the MSVC demangler reads as a routine or a
+// variable of ZRK::RunTime.
 TEST(RunExportTable, DecoratedNamesDemangle) {
   const char* undname = "/usr/bin/llvm-undname";
   if (access(undname, X_OK) != 0) GTEST_SKIP() << "no llvm-undname";
@@ -66,7 +74,8 @@ TEST(RunExportTable, DecoratedNamesDemangle) {
   std::ifstream in(demangled);
   size_t routines = 0;
   for (std::string line; std::getline(in, line);) {
-    if (line.find("ZRK::RunTime::") != std::string::npos && line.find('(') != std::string::npos) ++routines;
+    bool routine = line.find('(') != std::string::npos, variable = line.find("VTBL_ptr") != std::string::npos;
+    if (line.find("ZRK::RunTime::") != std::string::npos && (routine || variable)) ++routines;
   }
   EXPECT_EQ(routines, decorated);
   std::remove(names.c_str());
@@ -127,6 +136,49 @@ constexpr const char* generatedCodeImports[] = {
     "?universalNumericConvert8_ex@RunTime@ZRK@@YGXPBVnumericTypeDescriptor_internal@12@0_JPAX_N@Z",
     "?ErrorRangeSigned@RunTime@ZRK@@YGXQBV?$numericTypeDescriptor@H@12@H@Z",
     "?ErrorRangeUnsigned@RunTime@ZRK@@YGXQBV?$numericTypeDescriptor@I@12@I@Z",
+    "?sizeOfDomain@RunTime@ZRK@@YGIQBVtypeLibrary@12@@Z",
+    "?compareTerms@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@QBVtypeLibrary@12@PAX1@Z",
+    "?CompareTerms_Zarnik@RunTime@ZRK@@YA?AW4compareResult@_builtIn_class@@XZ",
+    "?Comparison@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@PBVTBinary@@0@Z",
+    "?Comparison@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@PBVRObject@12@0@Z",
+    "?Comparison_I64@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@_J0@Z",
+    "?Comparison_U64@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@_K0@Z",
+    "?isListMember_zarnik@RunTime@ZRK@@YAXXZ",
+    "?getListMember_nd_zarnik_opt@RunTime@ZRK@@YAXXZ",
+    "?AllocateObjectEx@RunTime@ZRK@@YGPAEQBVRObjectClassDescriptorInfo@12@PAP6GXPAX@Z@Z",
+    "?objectConversion@RunTime@ZRK@@YGQBVRObject@12@QBVscopeDescriptor@12@QBV312@H@Z",
+    "?firstBranchObjectConversion@RunTime@ZRK@@YGQBVRObject@12@QBVscopeDescriptor@12@QBV312@H@Z",
+    "?Error_RetiredVirtualFunction@RunTime@ZRK@@YGXQBGQBVscopeDescriptor@12@@Z",
+    "?stringTypeDescriptorVTBL_ptr@RunTime@ZRK@@3PAXA",
+    "?typeLibraryVTBL_ptr@RunTime@ZRK@@3PAXA",
+    "?functor_typeLibraryVTBL_ptr@RunTime@ZRK@@3PAXA",
+    "?scopeDescriptorVTBL_ptr@RunTime@ZRK@@3PAXA",
+    "?AssertAFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?AssertZFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?AssertAFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?AssertZFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?AssertANonDetermFactWCTS@RunTime@ZRK@@YGXITRTerm@12@PAVrFactList@12@II@Z",
+    "?AssertZNonDetermFactWCTS@RunTime@ZRK@@YGXITRTerm@12@PAVrFactList@12@II@Z",
+    "?Error_DetermFactIsAlreadyAsserted@RunTime@ZRK@@YAXQBVtypeLibrary@12@I@Z",
+    "?RetractAllFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?RetractAllFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?RetractFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z",
+    "?RetractFullTermObjectWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@QAVRObject@12@@Z",
+    "?RetractClassFactWithAssignmentWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAPATRTerm@12@@Z",
+    "?RetractObjectFactWithAssignmentWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@QAVRObject@12@PAPATRTerm@12@@Z",
+    "?FinishRetractWCTS@RunTime@ZRK@@YGXPAVrFactItem@12@PAPAV312@@Z",
+    "?RetractFactDataBaseWCTS@RunTime@ZRK@@YGXQBVfactDbValue@12@@Z",
+    "?Error_TermsCannotBeMatched@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z",
+    "?Error_TermsCannotBeMatched2@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAXPBG@Z",
+    "?generalConversion@RunTime@ZRK@@YGXQBVtypeLibrary@12@0PAXIW4boolean@_builtIn_class@@QAX@Z",
+    "?Unify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z",
+    "?MustUnify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z",
+    "?any2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVanyTermValue@12@PAPAX@Z",
+    "?tryAny2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVanyTermValue@12@PAPAX@Z",
+    "?toString@RunTime@ZRK@@YGPBGQBVtypeLibrary@12@PAX@Z",
+    "?toAny@RunTime@ZRK@@YGQBVanyTermValue@12@QBVtypeLibrary@12@PAX@Z",
+    "?fromEllipsis@RunTime@ZRK@@YGPBU?$__packedList_struct@PAVanyTermValue@RunTime@ZRK@@@@QBVrEllipsisArguments@12@@Z",
+    "?toEllipsis@RunTime@ZRK@@YGPBVrEllipsisArguments@12@QBU?$__packedList_struct@PAVanyTermValue@RunTime@ZRK@@@@@Z",
 };
 
 TEST(RunExportTable, NamesGeneratedCodeImportsResolve) {
@@ -223,18 +275,11 @@ TEST(RunExportTable, FailingRoutinesAnswerOrFail) {
 // The conversions bound by name, over descriptor records as the compiler
 // lays them out; the standard platform convention, as their names state.
 TEST(RunExportTable, NumericConversionsTakeDescriptors) {
-  using namespace testing;
-  using descriptors::TypeKind;
-  DescriptorImage image;
-  const void* main = image.scope(u"main");
-  const void* integer = image.type(TypeKind::signedIntegralType, u"integer", image.builtIn(),
-                                   {w(4), w(static_cast<descriptors::Word>(INT32_MIN)), w(INT32_MAX)});
-  const void* digit = image.type(TypeKind::signedIntegralType, u"digit", main, {w(4), w(0), w(9)});
-  const void* unsigned32 = image.type(TypeKind::unsignedIntegralType, u"unsigned", image.builtIn(),
-                                      {w(4), w(0), w(0xFFFFFFFF)});
-  const void* real = image.type(TypeKind::floatType, u"real", image.builtIn(),
-                                {w(8), Field{8, std::bit_cast<uint64_t>(-1.7e308)},
-                                 Field{8, std::bit_cast<uint64_t>(1.7e308)}, w(16)});
+  builder::DescriptorBuilder image;
+  const void* integer = image.integerLibrary()->descriptor();
+  const void* digit = image.signedType(u"digit", 4, 0, 9, image.scope(u"main"));
+  const void* unsigned32 = image.unsignedLibrary()->descriptor();
+  const void* real = image.realType(u"real", 8, -1.7e308, 1.7e308, 16);
 
   using ToSigned = int32_t(ZRK_STDCALL*)(const void*, const void*, double, int);
   auto realToInteger = reinterpret_cast<ToSigned>(zrkRun_findExport(
@@ -312,16 +357,102 @@ TEST(RunExportTable, ToBstrMakesAnAutomationString) {
   zrk::platform::freeAutomationString(bstr);
 }
 
-extern "C" void callOwnConvention2(void* routine, const void* first, const void* second);
-
 TEST(RunExportTable, ExtendedRealComesBackInANewCell) {
   // 1.5 as an x87 extended real: mantissa 0xC000000000000000, exponent 0x3FFF.
   const uint8_t real10[10] = {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F};
   double* cell = nullptr;
-  callOwnConvention2(zrkRun_findExport("?getReal10_Zarnik@RunTime@ZRK@@YAXXZ"), real10, &cell);
+  const uintptr_t words[] = {reinterpret_cast<uintptr_t>(real10), reinterpret_cast<uintptr_t>(&cell)};
+  callOwnConvention(zrkRun_findExport("?getReal10_Zarnik@RunTime@ZRK@@YAXXZ"), words, 2);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(*cell, 1.5);
   EXPECT_EQ(ZRK::Kernel::GetAllocatedMemoryBaseAddress(cell), cell);
+}
+
+// Each descriptor class's variable, under its class's name, holds the
+// class's method table.
+TEST(RunExportTable, MethodTableVariablesOfEveryClass) {
+  for (const auto& c : descriptors::descriptorClasses()) {
+    std::string name = std::string("?") + c.name + "VTBL_ptr@RunTime@ZRK@@3PAXA";
+    auto* variable = static_cast<void* const*>(zrkRun_findExport(name.c_str()));
+    ASSERT_NE(variable, nullptr) << name;
+    EXPECT_EQ(variable, c.variable);
+    EXPECT_EQ(*variable, c.methods) << name;
+  }
+}
+
+TEST(RunExportTable, DescriptorRoutinesByName) {
+  builder::DescriptorBuilder b;
+  using SizeOfDomain = uint32_t(ZRK_STDCALL*)(const typeLibrary*);
+  auto sizeOfDomain = reinterpret_cast<SizeOfDomain>(zrkRun_findExport("?sizeOfDomain@RunTime@ZRK@@YGIQBVtypeLibrary@12@@Z"));
+  EXPECT_EQ(sizeOfDomain(b.integerLibrary(2)), 2u);
+  EXPECT_EQ(sizeOfDomain(b.anyLibrary()), 8u);
+
+  using Compare = compareResult(ZRK_STDCALL*)(const typeLibrary*, uintptr_t, uintptr_t);
+  auto compare = reinterpret_cast<Compare>(zrkRun_findExport(
+      "?compareTerms@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@QBVtypeLibrary@12@PAX1@Z"));
+  EXPECT_EQ(compare(b.stringLibrary(), builder::stringTerm(u"b"), builder::stringTerm(u"a")), compareResult::greater);
+  using Compare64 = compareResult(ZRK_STDCALL*)(int64_t, int64_t);
+  auto compare64 = reinterpret_cast<Compare64>(
+      zrkRun_findExport("?Comparison_I64@RunTime@ZRK@@YG?AW4compareResult@_builtIn_class@@_J0@Z"));
+  EXPECT_EQ(compare64(-(int64_t{1} << 40), 1), compareResult::less);
+
+  // Conversions that fail without the raise flag fail to the backtrack
+  // point.
+  const scopeDescriptor* i = b.scope(u"I", {.isInterface = true});
+  const scopeDescriptor* k = b.scope(u"K", {.isInterface = true});
+  builder::ObjectClass cls = b.objectClass(u"C", 4);
+  const void* table = b.viewMethodTable(cls.scope, 0, b.viewTable({{i, 0}}));
+  static const void* object;
+  object = &table;
+  using Convert = const void*(ZRK_STDCALL*)(const scopeDescriptor*, const void*, int);
+  static Convert convert;
+  convert = reinterpret_cast<Convert>(
+      zrkRun_findExport("?objectConversion@RunTime@ZRK@@YGQBVRObject@12@QBVscopeDescriptor@12@QBV312@H@Z"));
+  static const scopeDescriptor* target;
+  target = i;
+  EXPECT_EQ(convert(i, object, 1), object);
+  target = k;
+  EXPECT_EQ(failureOf([] { convert(target, object, 0); }), 17u);
+  EXPECT_EQ(raisedCode([] { convert(target, object, 1); }), 306u);
+}
+
+// The writers, conversions and unification by name, in the standard
+// platform convention; failures fail to the backtrack point.
+TEST(RunExportTable, WritersConversionsAndUnificationByName) {
+  builder::DescriptorBuilder b;
+  const typeLibrary* integer = b.integerLibrary();
+  using Format = const char16_t*(ZRK_STDCALL*)(const char16_t*, const rEllipsisArguments*);
+  auto format = reinterpret_cast<Format>(
+      zrkRun_findExport("?format2String@RunTime@ZRK@@YGPBGPBGQBVrEllipsisArguments@12@@Z"));
+  const rEllipsisArguments* arguments = builder::ellipsisArguments({{integer, 42}, {b.stringLibrary(), builder::stringTerm(u"s")}});
+  EXPECT_EQ(std::u16string_view(format(u"%05d|%-3s|", arguments)), u"00042|s  |");
+  EXPECT_EQ(raisedCode([&] { format(u"%d", arguments); }), 314u);
+  using Write = const char16_t*(ZRK_STDCALL*)(bool, bool, const rEllipsisArguments*);
+  auto write = reinterpret_cast<Write>(zrkRun_findExport("?write2String@RunTime@ZRK@@YGPBG_N0QBVrEllipsisArguments@12@@Z"));
+  EXPECT_EQ(std::u16string_view(write(true, true, arguments)), u"42\"s\"");
+
+  using ToString = const char16_t*(ZRK_STDCALL*)(const typeLibrary*, uintptr_t);
+  auto toString = reinterpret_cast<ToString>(zrkRun_findExport("?toString@RunTime@ZRK@@YGPBGQBVtypeLibrary@12@PAX@Z"));
+  EXPECT_EQ(std::u16string_view(toString(integer, static_cast<uint32_t>(-7))), u"-7");
+
+  using Match = void(ZRK_STDCALL*)(const typeLibrary*, uintptr_t, uintptr_t);
+  auto unify = reinterpret_cast<Match>(zrkRun_findExport("?Unify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z"));
+  auto mustUnify = reinterpret_cast<Match>(zrkRun_findExport("?MustUnify@RunTime@ZRK@@YGXQBVtypeLibrary@12@PAX1@Z"));
+  unify(integer, 3, 3);
+  EXPECT_EQ(failureOf([&] { unify(integer, 3, 4); }), 17u);
+  EXPECT_EQ(raisedCode([&] { mustUnify(integer, 3, 4); }), 333u);
+
+  using Convert = void(ZRK_STDCALL*)(const typeLibrary*, const typeLibrary*, uintptr_t, uint32_t, uintptr_t, uintptr_t*);
+  auto convert = reinterpret_cast<Convert>(zrkRun_findExport(
+      "?generalConversion@RunTime@ZRK@@YGXQBVtypeLibrary@12@0PAXIW4boolean@_builtIn_class@@QAX@Z"));
+  uintptr_t out = 0;
+  convert(b.realLibrary(4), integer, 2, 0, languageTrue, &out);
+  EXPECT_EQ(std::bit_cast<float>(static_cast<uint32_t>(out)), 2.0f);
+  EXPECT_EQ(failureOf([&] { convert(b.stringLibrary(), integer, 2, 0, languageFalse, &out); }), 17u);
+  EXPECT_EQ(raisedCode([&] { convert(b.stringLibrary(), integer, 2, 0, languageTrue, &out); }), 332u);
+
+  EXPECT_EQ(zrkRun_findExport("?RetractFullTermClassWCTS@RunTime@ZRK@@YGXQBVtypeLibrary@12@TRTerm@12@@Z"),
+            reinterpret_cast<void*>(&RetractFullTermClassWCTS));
 }
 
 TEST(RunExportTable, LookupIsVisibleToALoader) {

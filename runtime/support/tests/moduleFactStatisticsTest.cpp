@@ -8,12 +8,12 @@
 #include "runtime/kernel/tests/errorExpectation.h"
 #include "runtime/support/moduleFactStatistics.h"
 #include "runtime/support/moduleRecords.h"
-#include "runtime/support/tests/descriptorImage.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using namespace testing;
+using namespace builder;
 using ZRK::Kernel::ListCell;
 using ZRK::Kernel::testing::raisedBy;
 using enum TypeKind;
@@ -55,14 +55,14 @@ class ModuleFacts : public ::testing::Test {
     registered.push_back(handle);
     return recordModuleDictionary(handle, true, dictionary);
   }
-  DescriptorImage image;
+  DescriptorBuilder image;
   std::vector<const void*> registered;
   int handles[4] = {};
 };
 
 TEST_F(ModuleFacts, RegistrationRecordsTheTypeDescriptorPair) {
   const uintptr_t* empty = image.table({});
-  const uintptr_t* types = image.table({image.simple(stringType)});
+  const uintptr_t* types = image.table({image.stringLibrary()->descriptor()});
   moduleRecord* a = registerModule(&handles[0], {{1, empty}, {2, empty}, {3, types}, {4, empty}});
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->moduleHandle, &handles[0]);
@@ -106,7 +106,7 @@ const fact_tt& factAt(const database_tt& database, size_t i) {
 
 TEST_F(ModuleFacts, CountsOfEveryClassFactDatabase) {
   using descriptors::erroneousFactValue;
-  const void* scope = image.scope(u"registry");
+  const scopeDescriptor* scope = image.scope(u"registry");
   auto classFacts = image.factDatabase(classFactsDatabaseType, u"registry_facts", scope,
                                        {{u"name", 1, 1},
                                         {u"unsetError", 1, 2, erroneousFactValue},
@@ -129,7 +129,7 @@ TEST_F(ModuleFacts, CountsOfEveryClassFactDatabase) {
   chain[0] = items[0];
   chain[1] = items[2];
 
-  const void* compound = image.type(compoundType, u"c", scope, {w(0), w(0)});
+  const typeDescriptor* compound = image.compoundType(u"c", scope, {});
   const uintptr_t* types = image.table({compound, nullptr, classFacts.descriptor, objectFacts.descriptor, nullptr,
                                         second.descriptor});
   const uintptr_t* empty = image.table({});

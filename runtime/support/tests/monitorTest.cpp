@@ -33,13 +33,19 @@ TEST(Monitor, LeavingAMonitorNotOwnedRaises331) {
   }
 }
 
+// A signalled guard lets the caller in at once, and each guarded entry
+// is an entry of the monitor: the owner leaves as often as it entered, and
+// one leave more raises. (A guard that held the caller would hang here;
+// the threaded tests wait for that with a deadline.)
 TEST(Monitor, SignaledGuardLetsTheOwnerIn) {
   MonitorHandle monitor = createMonitor();
   EntryGuardHandle guard = createEntryGuard(languageTrue);
+  EXPECT_TRUE(raisedBy([&] { leaveMonitor(monitor); }));  // not entered yet
   enterGuardedMonitor(monitor, guard);
   enterGuardedMonitor(monitor, guard);
-  leaveMonitor(monitor);
-  leaveMonitor(monitor);
+  EXPECT_FALSE(raisedBy([&] { leaveMonitor(monitor); }));
+  EXPECT_FALSE(raisedBy([&] { leaveMonitor(monitor); }));
+  EXPECT_TRUE(raisedBy([&] { leaveMonitor(monitor); }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -26,38 +27,62 @@ std::thread collectedThread(std::function<void()> body) {
   });
 }
 
-// A thread that makes a guarded entry, notes it, and leaves.
-std::thread guardedEntrant(MonitorHandle monitor, EntryGuardHandle guard, std::atomic<bool>& entered) {
-  return collectedThread([monitor, guard, &entered] {
+using Flag = std::shared_ptr<std::atomic<bool>>;
+
+// A thread that makes a guarded entry, notes it, and leaves. The flag is
+// shared, so a thread that a failed test leaves behind touches nothing of
+// the test.
+std::thread guardedEntrant(MonitorHandle monitor, EntryGuardHandle guard, Flag entered) {
+  return collectedThread([monitor, guard, entered] {
     enterGuardedMonitor(monitor, guard);
-    entered = true;
+    *entered = true;
     leaveMonitor(monitor);
   });
+}
+
+// Waits at most five seconds for the entrant: one that is never let in
+// fails the test instead of hanging it (and is left to end with the
+// process).
+bool entersInTime(std::thread& entrant, const Flag& entered) {
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!*entered && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  if (!*entered) {
+    entrant.detach();
+    return false;
+  }
+  entrant.join();
+  return true;
+}
+
+TEST(MonitorThreads, SignaledGuardAndFreeMonitorAdmitAtOnce) {
+  MonitorHandle monitor = createMonitor();
+  EntryGuardHandle guard = createEntryGuard(languageTrue);
+  Flag entered = std::make_shared<std::atomic<bool>>(false);
+  std::thread entrant = guardedEntrant(monitor, guard, entered);
+  EXPECT_TRUE(entersInTime(entrant, entered));
 }
 
 TEST(MonitorThreads, GuardedEntryWaitsUntilSignaled) {
   MonitorHandle monitor = createMonitor();
   EntryGuardHandle guard = createEntryGuard(languageFalse);
-  std::atomic<bool> entered{false};
+  Flag entered = std::make_shared<std::atomic<bool>>(false);
   std::thread waiter = guardedEntrant(monitor, guard, entered);
   std::this_thread::sleep_for(50ms);
-  EXPECT_FALSE(entered);
+  EXPECT_FALSE(*entered);
   setSignaled(guard, languageTrue);
-  waiter.join();
-  EXPECT_TRUE(entered);
+  EXPECT_TRUE(entersInTime(waiter, entered));
 }
 
 TEST(MonitorThreads, GuardedEntryWaitsForTheMonitorToo) {
   MonitorHandle monitor = createMonitor();
   EntryGuardHandle guard = createEntryGuard(languageTrue);
   enterMonitor(monitor);
-  std::atomic<bool> entered{false};
+  Flag entered = std::make_shared<std::atomic<bool>>(false);
   std::thread waiter = guardedEntrant(monitor, guard, entered);
   std::this_thread::sleep_for(50ms);
-  EXPECT_FALSE(entered);
+  EXPECT_FALSE(*entered);
   leaveMonitor(monitor);
-  waiter.join();
-  EXPECT_TRUE(entered);
+  EXPECT_TRUE(entersInTime(waiter, entered));
 }
 
 TEST(MonitorThreads, LeaveByAnotherThreadRaises331) {

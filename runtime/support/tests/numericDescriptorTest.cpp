@@ -9,45 +9,37 @@
 #include "foundation/ustring.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 #include "runtime/support/descriptors/numericDescriptor.h"
-#include "runtime/support/tests/descriptorImage.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 
 namespace ZRK::RunTime {
 namespace {
 
 using namespace descriptors;
-using namespace testing;
+using namespace builder;
 using ZRK::Kernel::testing::raisedBy;
 using enum TypeKind;
-
-Field wide(uint64_t value) { return {8, value}; }
-Field wide(double value) { return {8, std::bit_cast<uint64_t>(value)}; }
 
 // The numeric descriptors of one image, in the layouts the compiler writes.
 class NumericDescriptors : public ::testing::Test {
  protected:
-  DescriptorImage image_;  // first: the records below are written into it
-  const void* main_ = image_.scope(u"main");
-  const void* generic_ = image_.scope(u"list{@Elem}");
-  const void* integer8_ = image_.type(signedIntegralType, u"integer8", image_.builtIn(),
-                                      {w(1), w(static_cast<Word>(-128)), w(127)});
-  const void* integer_ = image_.type(signedIntegralType, u"integer", image_.builtIn(),
-                                     {w(4), w(static_cast<Word>(INT32_MIN)), w(INT32_MAX)});
-  const void* digit_ = image_.type(signedIntegralType, u"digit", main_, {w(4), w(0), w(9)});
-  const void* unsigned16_ = image_.type(unsignedIntegralType, u"unsigned16", image_.builtIn(), {w(2), w(0), w(65535)});
-  const void* unsigned_ = image_.type(unsignedIntegralType, u"unsigned", image_.builtIn(),
-                                      {w(4), w(0), w(0xFFFFFFFF)});
-  const void* integer64_ = image_.type(signedIntegralType, u"integer64", image_.builtIn(),
-                                       {w(8), wide(static_cast<uint64_t>(INT64_MIN)), wide(uint64_t{INT64_MAX})});
-  const void* small64_ = image_.type(unsignedIntegralType, u"small64", generic_,
-                                     {w(8), wide(uint64_t{10}), wide(uint64_t{1} << 40)});
-  const void* real_ = image_.type(floatType, u"real", image_.builtIn(), {w(8), wide(-1.7e308), wide(1.7e308), w(16)});
-  const void* real32_ = image_.type(floatType, u"real32", image_.builtIn(), {w(4), wide(-3.4e38), wide(3.4e38), w(7)});
-  const void* string_ = image_.type(stringType, u"string", image_.builtIn());
+  DescriptorBuilder image_;  // first: the records below are written into it
+  const scopeDescriptor* main_ = image_.scope(u"main");
+  const scopeDescriptor* generic_ = image_.scope(u"list{@Elem}");
+  const typeDescriptor* integer8_ = image_.signedType(u"integer8", 1, -128, 127);
+  const typeDescriptor* integer_ = image_.signedType(u"integer", 4, INT32_MIN, INT32_MAX);
+  const typeDescriptor* digit_ = image_.signedType(u"digit", 4, 0, 9, main_);
+  const typeDescriptor* unsigned16_ = image_.unsignedType(u"unsigned16", 2, 0, 65535);
+  const typeDescriptor* unsigned_ = image_.unsignedType(u"unsigned", 4, 0, 0xFFFFFFFF);
+  const typeDescriptor* integer64_ = image_.signedType(u"integer64", 8, INT64_MIN, INT64_MAX);
+  const typeDescriptor* small64_ = image_.unsignedType(u"small64", 8, 10, uint64_t{1} << 40, generic_);
+  const typeDescriptor* real_ = image_.realType(u"real", 8, -1.7e308, 1.7e308, 16);
+  const typeDescriptor* real32_ = image_.realType(u"real32", 4, -3.4e38, 3.4e38, 7);
+  const typeDescriptor* string_ = image_.simpleType(stringType, u"string");
 };
 
 TEST_F(NumericDescriptors, DomainsReadFromTheRecords) {
   const struct {
-    const void* descriptor;
+    const typeDescriptor* descriptor;
     NumericKind kind;
     unsigned size;
     int64_t signedMin, signedMax;
@@ -66,7 +58,7 @@ TEST_F(NumericDescriptors, DomainsReadFromTheRecords) {
       {real32_, NumericKind::real, 4, 0, 0, 0, 0, -3.4e38, 3.4e38, u"", u"real32"},
   };
   for (const auto& c : cases) {
-    NumericDomain d = numericDomainOf(TypeDescriptorView(c.descriptor));
+    NumericDomain d = numericDomainOf(c.descriptor);
     SCOPED_TRACE(zrk::toUtf8(c.name));
     EXPECT_EQ(d.kind, c.kind);
     EXPECT_EQ(d.size, c.size);
@@ -82,7 +74,7 @@ TEST_F(NumericDescriptors, DomainsReadFromTheRecords) {
 }
 
 TEST_F(NumericDescriptors, RangeErrorsNameTheDomain) {
-  auto domain = [](const void* descriptor) { return numericDomainOf(TypeDescriptorView(descriptor)); };
+  auto domain = [](const typeDescriptor* descriptor) { return numericDomainOf(descriptor); };
   const struct {
     std::function<void()> conversion;
     std::u16string_view description;
@@ -120,7 +112,7 @@ TEST_F(NumericDescriptors, RangeErrorsNameTheDomain) {
 }
 
 TEST_F(NumericDescriptors, ValuesConvertThroughTheRecords) {
-  auto domain = [](const void* descriptor) { return numericDomainOf(TypeDescriptorView(descriptor)); };
+  auto domain = [](const typeDescriptor* descriptor) { return numericDomainOf(descriptor); };
   uint8_t out[8] = {};
   ASSERT_TRUE(universalNumericConvert8_ex(domain(real_), domain(integer64_), std::bit_cast<uint64_t>(2.5), out, true));
   EXPECT_EQ(out[0], 3);
@@ -132,7 +124,7 @@ TEST_F(NumericDescriptors, ValuesConvertThroughTheRecords) {
 using NumericDescriptorsDeathTest = NumericDescriptors;
 
 TEST_F(NumericDescriptorsDeathTest, NonNumericKindIsInternalError) {
-  EXPECT_DEATH(numericDomainOf(TypeDescriptorView(string_)), "numericConvert");
+  EXPECT_DEATH(numericDomainOf(string_), "numericConvert");
 }
 
 }  // namespace

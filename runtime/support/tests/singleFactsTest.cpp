@@ -9,18 +9,14 @@
 
 #include "runtime/kernel/tests/errorExpectation.h"
 #include "runtime/support/singleFacts.h"
-#include "runtime/support/tests/descriptorImage.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 
-#if defined(ZRK_X86)
-// backtrackPoint.S: 0 when body returned, 1 when it failed back into the
-// backtrack point pushed before calling it.
-extern "C" int runUnderBacktrackPoint(void (*body)(void*), void* argument);
-#endif
+#include "runtime/support/tests/ownConventionFixtures.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using namespace testing;
+using namespace builder;
 using ZRK::Kernel::testing::raisedBy;
 using enum TypeKind;
 using descriptors::erroneousFactValue;
@@ -33,19 +29,17 @@ void* asWord(Word value) { return reinterpret_cast<void*>(value); }
 // per representation kind, numbered 1 to 4 in that order.
 class SingleFacts : public ::testing::Test {
  protected:
-  DescriptorImage image;
-  DescriptorImage::Database db = image.factDatabase(
+  DescriptorBuilder image;
+  FactDatabase db = image.factDatabase(
       classFactsDatabaseType, u"facts", image.scope(u"counters"),
       {{u"total", 1, data}, {u"last", 1, erroneous, erroneousFactValue}, {u"current", 1, determ}, {u"all", 1, nondeterm}});
-  const typeLibrary* integer = image.numeric(signedIntegralType, 4);
-  const typeLibrary* character = image.simple(characterType);
-  const typeLibrary* string = image.simple(stringType);
-  const typeLibrary* pointer = image.simple(pointerType);
-  const typeLibrary* integer64 = image.numeric(signedIntegralType, 8);
+  const typeLibrary* integer = image.integerLibrary();
+  const typeLibrary* character = image.characterLibrary();
+  const typeLibrary* string = image.stringLibrary();
+  const typeLibrary* pointer = image.pointerLibrary();
+  const typeLibrary* integer64 = image.integerLibrary(8);
 
-  const factFunctorDescriptor* functor(unsigned number) const {
-    return static_cast<const factFunctorDescriptor*>(db.functors[number - 1]);
-  }
+  const factFunctorDescriptor* functor(unsigned number) const { return db.facts[number - 1]; }
   void** storage(unsigned number) const { return db.storage[number - 1]; }
 };
 
@@ -178,7 +172,7 @@ TEST_F(SingleFacts, SmallValuesAreCopiedIntoAWholeClearedWord) {
   } cases[] = {
       {character, 0xABCD0000u | u'x', u'x'},  // two bytes copied, the rest of the word zero
       {integer, 0, 0},                         // 0 is a value: stored as a copy, read back as 0
-      {image.numeric(unsignedIntegralType, 1), 0x1FF, 0xFF},
+      {image.unsignedLibrary(1), 0x1FF, 0xFF},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
@@ -191,10 +185,7 @@ TEST_F(SingleFacts, SmallValuesAreCopiedIntoAWholeClearedWord) {
 }
 
 TEST_F(SingleFacts, InlineValuesLargerThanAWordAreCopiedFromTheirAddress) {
-  const char16_t* n = image.text(u"s");
-  const void* functor7 = image.record({w(0), p(n), h(1), h(0), w(7)});
-  const void* inlineDescriptor = image.type(inlineType, u"$inline_10", image.builtIn(), {w(1), w(10), p(functor7)});
-  const typeLibrary* inlineString = image.library(inlineDescriptor, {string});
+  const typeLibrary* inlineString = image.library(image.inlineType(10), {string});
   char16_t field[10] = u"abcdefghi";
   setFactArity1Value(functor(3), inlineString, field, storage(3));
   ASSERT_NE(*storage(3), static_cast<void*>(field));

@@ -80,13 +80,5 @@ TEST(SmallTermServices, ExtendedReals) {
   EXPECT_EQ(getReal10_Zarnik(nearOne), 1.0);
 }
 
-TEST(SmallTermServices, SizesOfTerms) {
-  EXPECT_EQ(sizeOfTerm(std::u16string_view(u"")), 2u);
-  EXPECT_EQ(sizeOfTerm(std::u16string_view(u"abc")), 8u);
-  EXPECT_EQ(sizeOfTerm(std::string_view("abc")), 4u);
-  EXPECT_EQ(sizeOfTerm(Binary()), 4u);
-  EXPECT_EQ(sizeOfTerm(Binary(10)), 14u);
-}
-
 }  // namespace
 }  // namespace ZRK::RunTime

@@ -7,20 +7,20 @@
 
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/support/smallTermServices.h"
-#include "runtime/support/tests/descriptorImage.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 
 namespace ZRK::RunTime {
 namespace {
 
-using namespace testing;
+using namespace builder;
 using enum TypeKind;
 
 TEST(TypeTermServices, SizeOfTerm) {
-  DescriptorImage image;
-  const typeLibrary* string = image.simple(stringType);
-  const typeLibrary* symbol = image.simple(symbolType);
-  const typeLibrary* string8 = image.simple(string8Type);
-  const typeLibrary* binary = image.simple(binaryType);
+  DescriptorBuilder image;
+  const typeLibrary* string = image.stringLibrary();
+  const typeLibrary* symbol = image.library(image.simpleType(symbolType, u"symbol"));
+  const typeLibrary* string8 = image.string8Library();
+  const typeLibrary* binary = image.binaryLibrary();
   unsigned char* empty = ZRK::Kernel::CreateBinary(0, true);
   unsigned char* five = ZRK::Kernel::CreateBinary(5, true);
   int32_t number = -7;
@@ -36,11 +36,11 @@ TEST(TypeTermServices, SizeOfTerm) {
       {string8, "ab", 3},
       {binary, empty, 4},
       {binary, five, 9},
-      {image.numeric(signedIntegralType, 4), &number, 4},
-      {image.numeric(floatType, 8), &number, 8},
-      {image.simple(characterType), &number, 2},
-      {image.simple(anyType), &number, 2 * wordSize},
-      {image.enumeration(u"boolean", {u"false", u"true"}), &number, wordSize},
+      {image.integerLibrary(), &number, 4},
+      {image.realLibrary(8), &number, 8},
+      {image.characterLibrary(), &number, 2},
+      {image.anyLibrary(), &number, 2 * wordSize},
+      {image.library(image.enumerationType(u"boolean", nullptr, {u"false", u"true"})), &number, wordSize},
   };
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(sizeOfTerm(cases[i].type, const_cast<void*>(cases[i].term)), cases[i].size) << i;
@@ -50,21 +50,21 @@ TEST(TypeTermServices, SizeOfTerm) {
 int kindOf(const void* block) { return GC_get_kind_and_size(block, nullptr); }
 
 TEST(TypeTermServices, ListCellsScanTheirHeadOnlyForPointerValues) {
-  DescriptorImage image;
+  DescriptorBuilder image;
   const struct {
     const typeLibrary* element;
     bool headScanned;
   } cases[] = {
-      {image.simple(stringType), true},
-      {image.simple(binaryType), true},
-      {image.numeric(signedIntegralType, 8), true},
-      {image.numeric(floatType, 8), true},
-      {image.simple(anyType), true},
-      {image.simple(characterType), false},
-      {image.simple(handleType), false},
-      {image.numeric(signedIntegralType, 4), false},
-      {image.numeric(floatType, 4), false},
-      {image.enumeration(u"boolean", {u"false", u"true"}), false},
+      {image.stringLibrary(), true},
+      {image.binaryLibrary(), true},
+      {image.integerLibrary(8), true},
+      {image.realLibrary(8), true},
+      {image.anyLibrary(), true},
+      {image.characterLibrary(), false},
+      {image.library(image.simpleType(handleType, u"handle")), false},
+      {image.integerLibrary(), false},
+      {image.realLibrary(4), false},
+      {image.library(image.enumerationType(u"boolean", nullptr, {u"false", u"true"})), false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     ZRK::Kernel::ListCell* cell = AllocListElementByTypeP(cases[i].element);

@@ -1,0 +1,47 @@
+// One compilation: everything a compiler run keeps besides the process's
+// own few things (see README.md, "Process-wide things"). The start-up makes
+// one per run, and the driver, every phase and every service are handed it:
+// two compilations in one process, one after the other or side by side on
+// two threads, share nothing.
+//
+// The members are the services of the run, each owning the facts its
+// class keeps: the compiler state (options, target, main source name,
+// program tree cursor, start time), the message manager, the compiler log,
+// the recycle stock, the file routines with their caches, the compiled-file
+// list and the driver's state (listing, current file, trees, recycling
+// flags, parser object, phase table).
+#pragma once
+#include <string>
+
+#include "compiler/Support/compilerLog.h"
+#include "compiler/Support/messageMgr.h"
+#include "compiler/compiler/compiledFileList.h"
+#include "compiler/compiler/compilerState.h"
+#include "compiler/compiler/driverState.h"
+#include "compiler/compiler/fileRoutines.h"
+#include "compiler/compiler/recycleStock.h"
+
+namespace zrk::compiler {
+
+using DriverState = driver::DriverState;
+
+class Compilation {
+ public:
+  // currentDirectory: the start-up directory that relative names are
+  // completed against (the file routines' current directory). The options
+  // are the command-line front's defaults until state.initiate; the
+  // listing is the console.
+  explicit Compilation(std::u16string currentDirectory = fileRoutines::processCurrentDirectory());
+  Compilation(const Compilation&) = delete;
+  Compilation& operator=(const Compilation&) = delete;
+
+  compilerState state;
+  MessageManager messages;
+  compilerLog log;
+  recycleStock recycling;
+  fileRoutines files;
+  compiledFileList fileList;
+  DriverState driver;
+};
+
+}  // namespace zrk::compiler

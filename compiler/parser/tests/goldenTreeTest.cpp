@@ -1,0 +1,69 @@
+// The trees of the example sources, byte for byte against tests/golden, in
+// zrkParseFile's form: the reports ("code line:column message [extra]"),
+// "lines N", then the tree. Each file is read twice: as the compiler reads
+// it (comments off, no cursors) and with every cursor and comment. A
+// deliberate change of the trees rewrites the golden files with
+// zrkParseFile in the same commit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "compiler/parser/yTreeDump.h"
+#include "compiler/parser/zrkParser.h"
+#include "foundation/format.h"
+#include "foundation/ustring.h"
+
+namespace zrk {
+namespace {
+
+std::string readFile(const std::filesystem::path& name) {
+  std::ifstream in(name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What zrkParseFile prints for the file.
+std::string parseAsTheTool(const std::filesystem::path& file, bool withCursorsAndComments) {
+  std::u16string text = fromUtf8Lossy(readFile(file));
+  std::string out;
+  auto onError = [&](uint32_t code, yTree::cursor* at, std::u16string_view message, std::u16string_view extra) {
+    out += toUtf8Lossy(format(u"%u %u:%u %s", code, syntax::lineOf(at->start()), syntax::columnOf(at->start()),
+                              message));
+    if (!extra.empty()) out += " [" + toUtf8Lossy(extra) + "]";
+    out += "\n";
+  };
+  uint32_t lines = 0;
+  std::u16string name = fromUtf8Lossy(file.filename().string());
+  auto tree = zrkParserDll::_getZrkParser()->_parse(name, name, text.c_str(), onError, withCursorsAndComments, lines);
+  return out + "lines " + std::to_string(lines) + "\n" + yTree::dump(tree.root, {withCursorsAndComments}) + "\n";
+}
+
+struct GoldenCase {
+  const char* folder;
+  const char* source;  // <source>.zar
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.source; }
+
+class GoldenTree : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenTree, IsTheGoldenOne) {
+  std::filesystem::path source = std::filesystem::path(GetParam().folder) / (GetParam().source + std::string(".zar"));
+  std::filesystem::path golden = std::filesystem::path(ZRK_PARSER_GOLDEN) / GetParam().source;
+  EXPECT_EQ(parseAsTheTool(source, false), readFile(golden.string() + ".txt"));
+  EXPECT_EQ(parseAsTheTool(source, true), readFile(golden.string() + ".cursors.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GoldenTree,
+                         ::testing::Values(GoldenCase{ZRK_PARSER_EXAMPLES, "classes"},
+                                           GoldenCase{ZRK_PARSER_EXAMPLES, "implementation"},
+                                           GoldenCase{ZRK_PARSER_EXAMPLES, "interfaces"},
+                                           GoldenCase{ZRK_PARSER_EXAMPLES, "program"},
+                                           GoldenCase{ZRK_COMPILER_EXAMPLES, "bad"},
+                                           GoldenCase{ZRK_COMPILER_EXAMPLES, "main"}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.source; });
+
+}  // namespace
+}  // namespace zrk

@@ -1,0 +1,31 @@
+// The block allocator of a file database, over its free lists (freeLists.h).
+//
+// Allocation of s bytes: s is rounded (above 1024, not in version 302) and
+// counted in use. A slot of exactly s bytes (s up to 1024) gives its first
+// block. Otherwise the first non-empty slot from s's slot (version 302: one
+// above) up to the highest one is searched first-fit; then, for a rounded
+// size, the slot below, where files written by the older rule keep such
+// blocks; then the block is taken at the end of data. A block larger than
+// asked is split and its remainder released without counting: above 1024
+// bytes (not version 302) as a part of a multiple of 256 bytes and the rest
+// below 256 (only from 8 bytes on); a remainder under 8 bytes stays with the
+// block.
+//
+// Release of s bytes at p: rounded alike, no longer counted in use, filed
+// in its slot with its size and the old slot head written at p.
+//
+// Every free block read from the file is checked (its place, its size,
+// exactly the slot's size up to 1024 bytes), and a list walk stops after as
+// many blocks as the data area can hold: a damaged list is error 1319.
+#pragma once
+
+#include <cstdint>
+
+namespace chainDB {
+
+class FILEDESCR;
+
+uint32_t allocateFileBlock(FILEDESCR& db, uint32_t size);
+void releaseFileBlock(FILEDESCR& db, uint32_t position, uint32_t size);
+
+}  // namespace chainDB

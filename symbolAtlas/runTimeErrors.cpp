@@ -1,0 +1,77 @@
+#include "symbolAtlas/runTimeErrors.h"
+
+#include <climits>
+#include <string>
+
+#include "foundation/format.h"
+#include "runtime/kernel/runTimeError.h"
+#include "runtime/support/numericConversion.h"
+#include "runtime/support/runStrings.h"
+
+#if defined(ZRK_X86)
+#include "runtime/kernel/trapInfo.h"
+#include "runtime/kernel/x86/executionModel.h"
+#endif
+
+namespace zrk::runTimeErrors {
+namespace {
+
+using ZRK::RunTime::NumericDomain;
+
+const NumericDomain unsigned8 = NumericDomain::unsignedInteger(1, 0, UINT8_MAX, u"::unsigned8");
+const NumericDomain unsigned16 = NumericDomain::unsignedInteger(2, 0, UINT16_MAX, u"::unsigned16");
+const NumericDomain positiveOptionalDomain = [] {
+  NumericDomain d = NumericDomain::signedInteger(4, -1, INT32_MAX, u"positiveOptional");
+  d.scope = u"core";
+  return d;
+}();
+
+// Runs raise, which raises a numbered error and does not return, so that
+// the error leaves as a C++ exception. In the 32-bit build a raise unwinds
+// to a trap record without running destructors, so it runs in a frame of
+// its own under a trap record, and what the trap caught is thrown from here.
+template <class Raise>
+[[noreturn]] void raiseAsException(const Raise& raise) {
+#if defined(ZRK_X86)
+  using namespace ZRK::Kernel;
+  trapInfo_interface* trap = zrkKernel_runTrapped([](const void* r) { (*static_cast<const Raise*>(r))(); }, &raise);
+  const char16_t* description = trap ? trap->methods->getDescription(trap) : nullptr;
+  throw RunTimeErrorException(trap ? static_cast<unsigned>(trap->errorCode) : 0, description ? description : u"",
+                              trap ? trap->errorAddress : 0);
+#else
+  raise();
+  __builtin_unreachable();
+#endif
+}
+
+[[noreturn]] void raiseRange(int64_t value, const NumericDomain& domain) {
+  std::string text = format(std::string_view("%I64d"), value);
+  raiseAsException([&] { ZRK::RunTime::raiseRangeError(text, domain); });
+}
+
+}  // namespace
+
+uint8_t toUnsigned8(int64_t value) {
+  if (value < 0 || value > UINT8_MAX) raiseRange(value, unsigned8);
+  return static_cast<uint8_t>(value);
+}
+
+uint16_t toUnsigned16(int64_t value) {
+  if (value < 0 || value > UINT16_MAX) raiseRange(value, unsigned16);
+  return static_cast<uint16_t>(value);
+}
+
+browseCommonTypes::positiveOptional checkPositiveOptional(int32_t value) {
+  if (value < -1) raiseRange(value, positiveOptionalDomain);
+  return value;
+}
+
+void raiseEndOfStream() {
+  raiseAsException([] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 319); });
+}
+
+void raiseSingleFactHasNoValue(std::u16string_view fact, std::u16string_view database) {
+  raiseAsException([&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 329, {fact, database}); });
+}
+
+}  // namespace zrk::runTimeErrors

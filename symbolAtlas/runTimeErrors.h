@@ -1,0 +1,34 @@
+// The run time's numbered errors that the library raises: the range error
+// 302 of a checked conversion, 319 for a read past the end of a stream and
+// 329 for a field read while it holds no value.
+//
+// They are raised through the kernel with the run time's texts and reach the
+// library's C++ code as ZRK::Kernel::RunTimeErrorException in every build,
+// so that the record writer's callbacks can catch them like any other
+// exception: the 32-bit build, whose raises go to the nearest trap record,
+// raises them under a trap record of their own and throws what it caught.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "symbolAtlas/browseCommonTypes.h"
+
+namespace zrk::runTimeErrors {
+
+// value as an 8-bit or 16-bit unsigned value; 302 of the domain unsigned8 or
+// unsigned16 when it lies outside.
+uint8_t toUnsigned8(int64_t value);
+uint16_t toUnsigned16(int64_t value);
+
+// value unchanged when it is at least -1; 302 of the domain positiveOptional
+// otherwise.
+browseCommonTypes::positiveOptional checkPositiveOptional(int32_t value);
+
+// 319, "Unexpected end of stream".
+[[noreturn]] void raiseEndOfStream();
+
+// 329, "Single fact '%s' from internal database '%s' has no value".
+[[noreturn]] void raiseSingleFactHasNoValue(std::u16string_view fact, std::u16string_view database);
+
+}  // namespace zrk::runTimeErrors
