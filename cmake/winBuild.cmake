@@ -70,8 +70,9 @@ set(ZRK_WIN64_LINUX_ONLY_TESTS
   goldenOutputTest.cpp
   # the exit status macros of waitpid around system()
   toolTest.cpp
-  # the MinGW tools and wine64 driven from Linux (the host builds run them)
-  linkerEndToEndTests resourceOracleTests
+  # the MinGW tools, wine64 and python3 driven from Linux (the host builds
+  # run them)
+  linkerEndToEndTests resourceOracleTests oracleTest.cpp
   # dlopen and dladdr on the tests' own ELF objects
   imageBaseTest.cpp procAddressLoadingTest.cpp exportTest.cpp
   # mmap and mprotect to make unreadable or executable memory
@@ -107,9 +108,16 @@ add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/winTests ${PROJECT_BINARY_DIR}/winTes
 set(ZRK_WIN64_LINUX_ONLY_CASES
   # the expected message spells the object's path with slashes
   Messages.BannerPrecedesOnlyTheFirstMessage
-  # the compiler log stays open to the end of the process, and Windows
-  # cannot remove an open file's folder
+  # a file stays open to the end of the process (the compiler log; the
+  # resource file of a session a raise left unended), and Windows cannot
+  # remove an open file's folder
   DriverRun.CompilerLogPerFile
+  VersionEntries.MissingTypeLibraryRaises
+  # a function's address taken in a program that imports it from a DLL is
+  # the program's import stub, not the DLL's function (no dllimport marks it)
+  Presenters.VirtualPresenters
+  # two file names that differ in case only name one file on Windows
+  Reader.ExtensionsAndMissingFiles
   # raise SIGINT, where Windows calls the console's control handler
   Interruption.SignalEndsTheRunWithProcessInterrupted
   PeImage.InterruptedLinkDeletesItsOutput
