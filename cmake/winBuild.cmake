@@ -63,7 +63,8 @@ add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00)
 add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS O_CLOEXEC=_O_NOINHERIT)
 
 # Tests written for Linux alone, left out of this build: whole programs by
-# name, single test files by file name. README.md (Builds) gives the count.
+# name, single test files by file name or by their path in the tree.
+# README.md (Builds) gives the count.
 set(ZRK_WIN64_LINUX_ONLY_TESTS
   # fork and waitpid (children that hold locks, pipes in place of terminals)
   consoleTest.cpp namedLockTest.cpp processTest.cpp startupTest.cpp zrkCompilerProgramTest.cpp
@@ -72,7 +73,7 @@ set(ZRK_WIN64_LINUX_ONLY_TESTS
   toolTest.cpp
   # the MinGW tools, wine64 and python3 driven from Linux (the host builds
   # run them)
-  linkerEndToEndTests resourceOracleTests oracleTest.cpp
+  linkerEndToEndTests resourceOracleTests ide/components/date/tests/oracleTest.cpp
   # dlopen and dladdr on the tests' own ELF objects
   imageBaseTest.cpp procAddressLoadingTest.cpp exportTest.cpp
   # mmap and mprotect to make unreadable or executable memory
@@ -86,7 +87,6 @@ set(ZRK_WIN64_LINUX_ONLY_TESTS
   # platform/tests/windows has their tests) and the Linux lock folder set
   # through ZRK_LOCK_DIR, both with setenv
   localTimeTest.cpp foundationTimeTests currentTimeTest.cpp browseRecordWriterTest.cpp fileLockTest.cpp
-  stopChannelTest.cpp
   # the minimized-roots mode: the collector filters the modules' static
   # roots through a callback only where it reads ELF program headers; on
   # Windows it scans every module's data, and GNU ld names no section bounds

@@ -88,7 +88,8 @@ add_custom_target(zrkNosanTests)
 function(zrk_add_test name)
   cmake_parse_arguments(ARG "WINE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(ZRK_WIN64)
-    # Test programs and sources written for Linux only (cmake/winBuild.cmake).
+    # Test programs and sources written for Linux only (cmake/winBuild.cmake),
+    # sources by file name or by their path in the tree.
     # A program left out is still declared (its CMakeLists may set its
     # properties) but never built or run.
     if(name IN_LIST ZRK_WIN64_LINUX_ONLY_TESTS)
@@ -97,7 +98,8 @@ function(zrk_add_test name)
     endif()
     foreach(source IN LISTS ARG_SOURCES)
       get_filename_component(file ${source} NAME)
-      if(file IN_LIST ZRK_WIN64_LINUX_ONLY_TESTS)
+      file(RELATIVE_PATH tree_path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      if(file IN_LIST ZRK_WIN64_LINUX_ONLY_TESTS OR tree_path IN_LIST ZRK_WIN64_LINUX_ONLY_TESTS)
         list(REMOVE_ITEM ARG_SOURCES ${source})
       endif()
     endforeach()

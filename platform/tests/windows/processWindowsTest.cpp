@@ -22,6 +22,27 @@ TEST(ProcessWindows, IdentityAndModules) {
   EXPECT_FALSE(moduleFileName(nullptr));
 }
 
+TEST(ProcessWindows, StackBoundsAndReturnAddresses) {
+  int local = 0;
+  ThreadStack stack = currentThreadStack();
+  auto here = reinterpret_cast<uintptr_t>(&local);
+  EXPECT_LT(stack.limit, here);
+  EXPECT_LT(here, stack.base);
+
+  uintptr_t entries[8] = {};
+  size_t found = captureStackBackTrace(0, entries);
+  ASSERT_GT(found, 1u);
+  // The first return address lies in this program (the caller), the next
+  // ones further out; skipping one starts at the second.
+  auto caller = moduleFileName(reinterpret_cast<const void*>(entries[0]));
+  ASSERT_TRUE(caller);
+  EXPECT_EQ(compareNoCase(path::fileName(*caller), u"platformTests.exe"), 0);
+  uintptr_t skipped[8] = {};
+  ASSERT_GT(captureStackBackTrace(1, skipped), 0u);
+  EXPECT_EQ(skipped[0], entries[1]);
+  EXPECT_EQ(captureStackBackTrace(0, std::span<uintptr_t>(entries, 0)), 0u);
+}
+
 TEST(ProcessWindows, DynamicLibraries) {
   auto kernel = DynamicLibrary::load(u"kernel32.dll");
   ASSERT_TRUE(kernel);
