@@ -1,6 +1,6 @@
 # The win64 build: Windows x86-64 programs and DLLs from MinGW-w64's g++ of
 # the -posix thread model (the default win32 model has no std::thread or
-# std::mutex). The programs run under wine64 (cmake/winTestSession.sh).
+# std::mutex). The programs run under wine64 (cmake/wineSession.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(zrk_mingw x86_64-w64-mingw32)

@@ -19,7 +19,8 @@
 #
 # Debian's wine64 keeps its loader and server off PATH. In the host build,
 # without wine64 the session is empty and the tests that need wine skip by
-# themselves; the win64 build does not configure without it.
+# themselves (in CI, CI=true, both fail instead); the win64 build does not
+# configure without it.
 set -u
 action=$1
 prefix=$2
@@ -121,7 +122,13 @@ run() {
   exit $status
 }
 
-[ -x "$server" ] || { [ "$action" = run ] && echo "wine64 is not installed" >&2 && exit 127; echo "wine64 is not installed: no wine session"; exit 0; }
+if [ ! -x "$server" ]; then
+  [ "$action" = run ] && { echo "wine64 is not installed" >&2; exit 127; }
+  # In CI (CI=true) every peer is installed: a missing one fails the run.
+  [ "${CI:-}" = true ] && { echo "wine64 is not installed: install it (scripts/setup)" >&2; exit 1; }
+  echo "wine64 is not installed: no wine session"
+  exit 0
+fi
 case "$action" in
   start) start "${3:-}" || exit 1 ;;
   stop) stop ;;
