@@ -5,7 +5,7 @@
 namespace zrk {
 
 Exception::Exception(std::u16string kind, std::u16string_view description, std::source_location where)
-    : kind_(std::move(kind)), position_{where.file_name(), static_cast<unsigned>(where.line())} {
+    : kind_(std::move(kind)), position_{where.file_name(), static_cast<unsigned>(where.line()), where.function_name()} {
   if (!description.empty()) extras_.emplace_back(extraName::errorDescription, description);
   refreshWhat();
 }

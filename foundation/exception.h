@@ -25,6 +25,7 @@ inline constexpr std::u16string_view arguments = u"Arguments";
 struct RaisePosition {
   std::string file;  // as the compiler named it
   unsigned line = 0;
+  std::string function;  // the raising function, as the compiler names it
 };
 
 class Exception : public std::exception {

@@ -183,14 +183,24 @@ class ArchiveReader {
     makeImport(wanted, dll, link_.model.names.intern(entry.text(2, entry.size() - 2)), -1);
   }
 
-  // A member named after its DLL: the import name comes from the symbol,
-  // without "__imp_" and, on x86, the C names' leading underscore.
+  // A member named after its DLL. An object with a slot (".idata$5") and a
+  // hint/name entry (".idata$6") is imported by the name in that entry, the
+  // name the DLL exports (an export renamed by a module-definition file
+  // keeps its internal name on the member's symbols). Any other member's
+  // import name comes from the symbol, without "__imp_" and, on x86, the C
+  // names' leading underscore.
   void oldStyleImport(const Member& m, Symbol* wanted) {
+    NameTable& names = link_.model.names;
+    ByteView entry = coffSectionData(m.data, ".idata$6");
+    std::string_view exported = entry.size() > 2 ? entry.text(2, entry.size() - 2) : "";
+    if (!exported.empty() && coffSectionData(m.data, ".idata$5").size() != 0) {
+      makeImport(wanted, names.intern(m.name), names.intern(exported), -1);
+      return;
+    }
     std::string_view name = wanted->name->text();
     if (name.substr(0, 6) == "__imp_") name.remove_prefix(6);
     if (!link_.settings.is64 && !name.empty() && name[0] == '_') name.remove_prefix(1);
     name = name.substr(0, name.find('@'));
-    NameTable& names = link_.model.names;
     makeImport(wanted, names.intern(m.name), names.intern(name), -1);
   }
 

@@ -154,6 +154,7 @@ inline constexpr uint16_t subsystemConsole = 3;
 namespace directory {
 inline constexpr int exports = 0;
 inline constexpr int imports = 1;
+inline constexpr int resources = 2;
 inline constexpr int exceptions = 3;
 inline constexpr int baseRelocations = 5;
 inline constexpr int debug = 6;

@@ -10,6 +10,7 @@
 #include "linker/linkModel.h"
 #include "linker/linkSettings.h"
 #include "linker/reporter.h"
+#include "linker/resourceTree.h"
 
 namespace zrk::link {
 
@@ -54,6 +55,7 @@ struct LinkContext {
   LinkModel model;
   WellKnownNames known{};
   ImportsExports importsExports;
+  ResourceTree resources;  // of the .res files, read after the symbols are resolved
   std::unordered_map<const Name*, ComdatDefinition> comdats;
   // The line numbers of the modules read (with -d), in reading order; only
   // modules with at least one line block.

@@ -50,7 +50,9 @@ struct Symbol {
   // The public's contribution: contributions may move inside their segment
   // until the layout is done, so the offset counts from the contribution.
   Contribution* contribution = nullptr;
-  Symbol* target = nullptr;        // alias, weak or lazy target
+  // Alias, weak or lazy target; for a public that a module-definition
+  // export bound to a decorated name, that decorated public.
+  Symbol* target = nullptr;
   ImportName* import = nullptr;    // import
   uint64_t offset = 0;             // in the contribution (the segment without one), after layout in the output section
   uint64_t size = 0;               // communal size

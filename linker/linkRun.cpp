@@ -6,6 +6,7 @@
 #include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "linker/buildDate.h"
+#include "linker/coffImportLibrary.h"
 #include "linker/inputFiles.h"
 #include "linker/inputReader.h"
 #include "linker/linkContext.h"
@@ -13,6 +14,7 @@
 #include "linker/optionPasses.h"
 #include "linker/outputFile.h"
 #include "linker/peWriter.h"
+#include "linker/resourceFile.h"
 #include "linker/responseFile.h"
 #include "linker/symbolResolution.h"
 
@@ -49,9 +51,13 @@ class LinkRun {
     internWellKnownNames(link_);
     for (const InputArgument& input : s.inputs)
       if (!input.dictionaryModules && hasExtension(input.name, u".def")) readModuleDefinitionFile(link_, input.name);
+    if (s.defToImportLib) return importLibraryOnly();
     readInputs();
     resolveSymbols(link_);
     if (reporter.errorCount() != 0) return;
+    for (const InputArgument& input : s.inputs)
+      if (!input.dictionaryModules && hasExtension(input.name, u".res"))
+        readResourceFile(link_, InputFile::open(input.name, reporter));
     if (!s.moduleNamed) s.moduleName = moduleNameOf(s);
     link_.importsExports.assignOrdinals();
     link_.importsExports.checkExports(reporter);
@@ -67,6 +73,7 @@ class LinkRun {
       outputs_.write(s.mapName, {reinterpret_cast<const uint8_t*>(output.map->data()), output.map->size()}, reporter);
     }
     outputs_.write(s.outputName, output.image, reporter, true);
+    if (s.library) writeImportLibrary();
   }
 
   // Closes every output; on failure deletes them.
@@ -90,6 +97,27 @@ class LinkRun {
       }
       readInput(link_, std::move(file), input.dictionaryModules);
     }
+  }
+
+  // The run of -defToImportLib: the module named by the option, an empty
+  // image, the import library of the exports the .def files give.
+  void importLibraryOnly() {
+    LinkSettings& s = link_.settings;
+    s.moduleName = link_.model.names.intern(toUtf8Lossy(*s.defToImportLib))->text();
+    outputs_.create(s.outputName, link_.reporter);
+    link_.importsExports.assignOrdinals();
+    writeImportLibrary();
+  }
+
+  // The import library that -l or -implib: asks for; none for a module
+  // without exports.
+  void writeImportLibrary() {
+    const LinkSettings& s = link_.settings;
+    if (s.importLibraryKind != ImportLibraryKind::coff) return;
+    std::vector<uint8_t> library = buildCoffImportLibrary(link_);
+    if (library.empty()) return;
+    outputs_.create(s.importLibraryName, link_.reporter);
+    outputs_.write(s.importLibraryName, library, link_.reporter);
   }
 
   LinkContext link_;

@@ -11,6 +11,7 @@
 #include "linker/lineTables.h"
 #include "linker/mapFile.h"
 #include "linker/peTables.h"
+#include "linker/resourceSection.h"
 #include "linker/symbolMap.h"
 
 namespace zrk::link {
@@ -92,6 +93,11 @@ class PeWriter {
     }
     if (s_.debug)
       address = appendOwnSection("ZARMAP", sectionFlag::readOnlyData, buildSymbolMap(link_.model), address, 2);
+    if (!link_.resources.empty()) {
+      ByteBuffer data = buildResourceSection(link_.resources, address);
+      directory(pe::directory::resources, address, static_cast<uint32_t>(alignUp(data.size(), pe::pageSize)));
+      address = appendOwnSection(".rsrc", sectionFlag::readOnlyData | sectionFlag::shared, data, address, 2);
+    }
     {
       ByteBuffer data = buildBaseRelocations(link_, layout_, imports_.thunksAddress, table.thunkCount());
       directory(pe::directory::baseRelocations, address, static_cast<uint32_t>(data.size()));

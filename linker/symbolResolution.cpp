@@ -156,6 +156,7 @@ void reportUndefined(LinkContext& link) {
         symbol->segment = decorated->segment;
         symbol->contribution = decorated->contribution;
         symbol->offset = decorated->offset;
+        symbol->target = decorated;  // the name an import library gives the export
         continue;
       }
     }

@@ -6,6 +6,7 @@
 #include "foundation/format.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/support/numericConversion.h"
+#include "runtime/support/processorException.h"
 #include "runtime/support/runStrings.h"
 
 #if defined(ZRK_X86)
@@ -64,6 +65,35 @@ uint16_t toUnsigned16(int64_t value) {
 browseCommonTypes::positiveOptional checkPositiveOptional(int32_t value) {
   if (value < -1) raiseRange(value, positiveOptionalDomain);
   return value;
+}
+
+browseCommonTypes::arity toArity(uint32_t value) {
+  if (value > INT32_MAX) raiseRange(value, positiveOptionalDomain);
+  return static_cast<browseCommonTypes::arity>(value);
+}
+
+uint32_t increment(uint32_t value) {
+  if (value == UINT32_MAX) raiseAsException([] { ZRK::RunTime::raiseIntegralOverflow(); });
+  return value + 1;
+}
+
+int32_t increment(int32_t value) {
+  if (value == INT32_MAX) raiseAsException([] { ZRK::RunTime::raiseIntegralOverflow(); });
+  return value + 1;
+}
+
+uint32_t decrement(uint32_t value) {
+  if (value == 0) raiseAsException([] { ZRK::RunTime::raiseIntegralOverflow(); });
+  return value - 1;
+}
+
+void raiseObjectConversion(std::u16string_view className, std::u16string_view interfaceName) {
+  raiseAsException(
+      [&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 306, {className, interfaceName}); });
+}
+
+void raiseDetermFactIsAlreadyAsserted(std::u16string_view fact, std::u16string_view database) {
+  raiseAsException([&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 311, {fact, database}); });
 }
 
 void raiseEndOfStream() {

@@ -1,6 +1,8 @@
-// The run time's numbered errors that the library raises: the range error
-// 302 of a checked conversion, 319 for a read past the end of a stream and
-// 329 for a field read while it holds no value.
+// The run time's errors that the library raises: the range error 302 of a
+// checked conversion, 306 for an object that lacks an interface, 311 for a
+// once-only field set twice, 319 for a read past the end of a stream, 329
+// for a field read while it holds no value, and the integral overflow of
+// checked counting (error 1, "Integral overflow").
 //
 // They are raised through the kernel with the run time's texts and reach the
 // library's C++ code as ZRK::Kernel::RunTimeErrorException in every build,
@@ -24,6 +26,23 @@ uint16_t toUnsigned16(int64_t value);
 // value unchanged when it is at least -1; 302 of the domain positiveOptional
 // otherwise.
 browseCommonTypes::positiveOptional checkPositiveOptional(int32_t value);
+
+// value as an arity; 302 of positiveOptional above the largest 32-bit
+// integer.
+browseCommonTypes::arity toArity(uint32_t value);
+
+// value + 1 and value - 1; the integral overflow error when the result
+// would leave the type.
+uint32_t increment(uint32_t value);
+int32_t increment(int32_t value);
+uint32_t decrement(uint32_t value);
+
+// 306, "Invalid object conversion from '%s': unsupported interface '%s'".
+[[noreturn]] void raiseObjectConversion(std::u16string_view className, std::u16string_view interfaceName);
+
+// 311, "Attempt to assert the second instance of the determ fact '%s' in the
+// database '%s' ".
+[[noreturn]] void raiseDetermFactIsAlreadyAsserted(std::u16string_view fact, std::u16string_view database);
 
 // 319, "Unexpected end of stream".
 [[noreturn]] void raiseEndOfStream();

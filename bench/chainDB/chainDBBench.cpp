@@ -20,18 +20,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/chainDB/benchRecords.h"
 #include "foundation/path.h"
 #include "runtime/chainDB/btree.h"
 #include "runtime/chainDB/chains.h"
 
 namespace {
 
+using namespace chainDBBench;
+
 size_t recordCount = 1000000;
-constexpr size_t valueBytes = 40;
-// Key "key" + 8 digits; order 15 keeps a node (968 bytes) below the
-// rounding of blocks over 1024 bytes.
-constexpr uint32_t keyLength = 11;
-constexpr uint32_t order = 15;
 
 struct Workload {
   std::vector<std::string> keys;  // in insertion order
@@ -43,13 +41,9 @@ struct Workload {
     std::vector<size_t> order(n);
     for (size_t i = 0; i < n; ++i) order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);
-    char text[16];
     for (size_t i : order) {
-      std::snprintf(text, sizeof text, "key%08zu", i);
-      keys.emplace_back(text);
-      std::vector<uint8_t> value(valueBytes);
-      for (size_t b = 0; b < valueBytes; ++b) value[b] = static_cast<uint8_t>(i * 31 + b);
-      values.push_back(std::move(value));
+      keys.push_back(keyOf(i));
+      values.push_back(valueOf(i));
     }
     lookups.resize(n);
     for (size_t i = 0; i < n; ++i) lookups[i] = i;
@@ -60,12 +54,6 @@ struct Workload {
 const Workload& workload() {
   static const Workload w(recordCount);
   return w;
-}
-
-std::string scratchFile(const char* name) {
-  auto path = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove(path);
-  return path.string();
 }
 
 // The clock's and the process's processor seconds since a start.
@@ -105,10 +93,6 @@ void chainDBRecords(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 
-void check(benchmark::State& state, int rc, int expected) {
-  if (rc != expected) state.SkipWithError("SQLite failed");
-}
-
 void sqliteRecords(benchmark::State& state) {
   const Workload& w = workload();
   std::string file = scratchFile("chainDBBench.sqlite");
@@ -116,18 +100,7 @@ void sqliteRecords(benchmark::State& state) {
     Stopwatch watch;
     sqlite3* db = nullptr;
     check(state, sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    check(state, sqlite3_exec(db, "CREATE TABLE records(k TEXT PRIMARY KEY, v BLOB)", nullptr, nullptr, nullptr), SQLITE_OK);
-    check(state, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO records(k, v) VALUES(?, ?)", -1, &insert, nullptr);
-    for (size_t i = 0; i < w.keys.size(); ++i) {
-      sqlite3_bind_text(insert, 1, w.keys[i].data(), static_cast<int>(w.keys[i].size()), SQLITE_STATIC);
-      sqlite3_bind_blob(insert, 2, w.values[i].data(), valueBytes, SQLITE_STATIC);
-      check(state, sqlite3_step(insert), SQLITE_DONE);
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    check(state, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    fillSqlite(state, db, w.keys, w.values);
     watch.record(state, "insert");
     // One read transaction, as the chained database is inside one from its
     // opening on (autocommit would lock and check the file per lookup).

@@ -1,8 +1,12 @@
 // Day numbers to calendar fields and back, beside std::chrono's civil
-// calendar doing the same; and the debugger's minute-count format.
+// calendar doing the same; the debugger's minute-count format; and reading
+// date-times back by a format, beside glibc's strptime and timegm.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
 
 #include "ide/components/date/dt.h"
 
@@ -61,6 +65,49 @@ void FormatMinuteCount(benchmark::State& state) {
   }
 }
 BENCHMARK(FormatMinuteCount);
+
+// The same date-times as texts "%DD.%MD.%YL %HH:%MM", written once.
+struct DateTimeTexts {
+  std::vector<std::u16string> wide;
+  std::vector<std::string> narrow;
+
+  DateTimeTexts() {
+    for (minutOffset minutes = firstDay * 1440; wide.size() < 4096; minutes += 7919 * 13) {
+      std::u16string text = minoffsetToStr(minutes, u"%DD.%MD.%YL %HH:%MM");
+      narrow.emplace_back(text.begin(), text.end());
+      wide.push_back(std::move(text));
+    }
+  }
+};
+
+const DateTimeTexts& dateTimeTexts() {
+  static const DateTimeTexts texts;
+  return texts;
+}
+
+// The whole entry point: a parser per text, the completion and the minute
+// count.
+void ReadDateTimeByFormat(benchmark::State& state) {
+  const auto& texts = dateTimeTexts().wide;
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(minstrToOffset(texts[i], u"%DD.%MD.%YL %HH:%MM"));
+    i = (i + 1) % texts.size();
+  }
+}
+BENCHMARK(ReadDateTimeByFormat);
+
+void GlibcStrptimeAndTimegm(benchmark::State& state) {
+  const auto& texts = dateTimeTexts().narrow;
+  size_t i = 0;
+  for (auto _ : state) {
+    std::tm fields{};
+    benchmark::DoNotOptimize(strptime(texts[i].c_str(), "%d.%m.%Y %H:%M", &fields));
+    benchmark::DoNotOptimize(timegm(&fields));
+    i = (i + 1) % texts.size();
+  }
+}
+BENCHMARK(GlibcStrptimeAndTimegm);
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 // address (a base relocation), a string, and a copy of one COMDAT function
 // (the first wins). A third program is one object of 100000 functions whose
 // names share a long decorated tail, as C++ names do: name hashing must not
-// care where names differ.
+// care where names differ. Besides the links, the import library of a DLL
+// of 20000 exports is made from one module-definition file by zrkLink's
+// import-library-only run, by GNU dlltool and by llvm-dlltool (whose short
+// import members make a library of a tenth of the size).
 //
 // Run by hand:
 //   cmake --preset bench && cmake --build --preset bench -j3 --target linkerBenchmark
@@ -23,6 +26,7 @@
 
 #include "linker/coffFormat.h"
 #include "linker/tests/coffBuilder.h"
+#include "platform/tests/treePaths.h"
 
 namespace {
 
@@ -92,7 +96,11 @@ const Program& program(const std::string& kind, int count) {
   Program p{fs::temp_directory_path() / ("zrkLinkBenchmark-" + key)};
   fs::create_directories(p.folder);
   std::ofstream list(p.folder / "inputs.rsp");
-  if (kind == "chain") {
+  if (kind == "exports") {
+    std::ofstream definition(p.folder / "exports.def");
+    definition << "LIBRARY exports\nEXPORTS\n";
+    for (int i = 0; i < count; ++i) definition << "  " << numbered("exported", i) << "\n";
+  } else if (kind == "chain") {
     for (int i = 0; i < count; ++i) {
       const std::string name = numbered("o", i) + ".obj";
       std::ofstream(p.folder / name, std::ios::binary) << chainObject(i, count);
@@ -109,7 +117,8 @@ bool installed(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// Times one link command in the program's folder.
+// Times one command (a link, or the making of an import library) in the
+// program's folder.
 void link(benchmark::State& state, const std::string& kind, const std::string& command) {
   const fs::path folder = program(kind, static_cast<int>(state.range(0))).folder;
   const std::string full = "cd '" + folder.string() + "' && " + command + " >/dev/null 2>&1";
@@ -117,7 +126,7 @@ void link(benchmark::State& state, const std::string& kind, const std::string& c
     if (std::system(full.c_str()) != 0) return state.SkipWithError(("failed: " + command).c_str());
 }
 
-const std::string zrkCommand = std::string("'") + ZRK_LINK_PROGRAM +
+const std::string zrkCommand = "'" + zrk::platform::testing::buildPath(ZRK_LINK_PROGRAM) +
                                "' -machine:x64 -subsystem:console -Entry:start -out:zrk.exe -Finputs.rsp";
 const std::string lldCommand = "ld.lld -m i386pep -e start --subsystem console -o lld.exe @inputs.rsp";
 const std::string gnuCommand = "x86_64-w64-mingw32-ld -e start --subsystem console -o ld.exe @inputs.rsp";
@@ -137,6 +146,21 @@ void lldNames(benchmark::State& state) {
   link(state, "names", lldCommand);
 }
 
+const std::string zrkLibraryCommand = std::string("'") + ZRK_LINK_PROGRAM +
+                                      "' -machine:x64 -defToImportLib:exports.dll -implib:zrk.lib exports.def";
+const std::string dlltoolCommand = "x86_64-w64-mingw32-dlltool -d exports.def -l dlltool.a";
+const std::string llvmDlltoolCommand = "llvm-dlltool -m i386:x86-64 -d exports.def -l llvm.lib";
+
+void zrkLinkImportLibrary(benchmark::State& state) { link(state, "exports", zrkLibraryCommand); }
+void dlltoolImportLibrary(benchmark::State& state) {
+  if (!installed("x86_64-w64-mingw32-dlltool")) return state.SkipWithError("x86_64-w64-mingw32-dlltool is not installed");
+  link(state, "exports", dlltoolCommand);
+}
+void llvmDlltoolImportLibrary(benchmark::State& state) {
+  if (!installed("llvm-dlltool")) return state.SkipWithError("llvm-dlltool is not installed (lldb's llvm)");
+  link(state, "exports", llvmDlltoolCommand);
+}
+
 #define LINK_BENCHMARK(function, ...) \
   BENCHMARK(function)->__VA_ARGS__->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
 
@@ -145,6 +169,9 @@ LINK_BENCHMARK(lldChain, Arg(3000)->Arg(10000));
 LINK_BENCHMARK(gnuLdChain, Arg(3000)->Arg(10000));
 LINK_BENCHMARK(zrkLinkNames, Arg(50000)->Arg(100000));
 LINK_BENCHMARK(lldNames, Arg(50000)->Arg(100000));
+LINK_BENCHMARK(zrkLinkImportLibrary, Arg(20000));
+LINK_BENCHMARK(dlltoolImportLibrary, Arg(20000));
+LINK_BENCHMARK(llvmDlltoolImportLibrary, Arg(20000));
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "compiler/compiler/compilation.h"
 #include "compiler/parser/yTools.h"
 #include "compiler/y2eTranslator/y2eTranslatorPlaceholder.h"
+#include "compiler/y2eTranslator/yTreeChecker.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "foundation/path.h"

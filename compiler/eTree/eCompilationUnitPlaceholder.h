@@ -3,17 +3,27 @@
 // compiled-file list and the recycle stock work with. The real unit
 // replaces this header; the driver uses only the operations below.
 //
-// A scope here is only its name, its kind (implementation or declaration),
-// the cursor of its declaration and its recycling state.
+// A scope here is its name, its kind (interface, class declaration or
+// implementation), the cursor of its declaration, its recycling state, and
+// what the declaration information asks of it: its attributes, whether it
+// constructs objects or is a monitor, and the program-point support
+// predicates asked for its members.
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compiler/api/basicTypes.h"
 
 namespace zrk::compiler {
+
+class attribute;
+namespace eTree {
+struct eMemberDeclaration;
+}
 
 enum class recyclingState { rs_noProcessed, rs_processedOK, rs_processedMayBeWithErrors };
 
@@ -23,6 +33,33 @@ struct eScope {
   bool isImplement = false;
   bool isVisible = true;
   recyclingState state = recyclingState::rs_noProcessed;
+  // An interface; neither this nor isImplement: a class declaration.
+  bool isInterface = false;
+  // A class declaration with a construction type.
+  bool constructsObjects = false;
+  bool isMonitor = false;
+  // The scope's attributes, in source order.
+  std::vector<attribute*> attributeList;
+  // The members whose program-point support predicate (their original
+  // name followed by "_explicit") was asked for, in asking order.
+  std::vector<std::pair<const eTree::eMemberDeclaration*, std::u16string>> programPointSupportPredicates;
+
+  bool isClass() const { return !isInterface; }
+  bool _isClassDeclaration() const { return !isInterface && !isImplement; }
+  // Members of an implementation are not visible outside it.
+  bool _membersAreLocal() const { return isImplement; }
+  // The scope in messages; "interface", "class" or "implement".
+  std::u16string_view _message() const { return name; }
+  std::u16string_view kindString() const {
+    return isInterface ? u"interface" : isImplement ? u"implement" : u"class";
+  }
+  // The first non-erroneous attribute of the kind (null when none).
+  attribute* _isRetired() const;
+  attribute* _isDeprecated() const;
+  attribute* _isSealed() const;
+  void _addProgramPointSupportPredicate(const eTree::eMemberDeclaration* member, std::u16string_view originalName) {
+    programPointSupportPredicates.emplace_back(member, std::u16string(originalName) + u"_explicit");
+  }
   // The built-in object interface and the embedded scopes are never
   // recorded per file; the placeholder has none of them.
   bool isEmbeddedScopeOrPredefinedObjectInterface() const { return false; }

@@ -354,19 +354,21 @@ class Scanner {
   }
 
   // An at sign and a delimiter: the text up to the closing delimiter,
-  // doubled closing delimiters standing for one.
+  // doubled closing delimiters standing for one. An unterminated literal is
+  // reported from the at sign (taken before the text's line breaks move
+  // the line) to the end of the text.
   bool verbatim(RawToken& t) {
     const char16_t*& p = c_.pos;
-    const char16_t* s = p;
+    packedCursor start = here(c_, p);
     ++p;
     t.kind = raw::string;
     if (p >= c_.end) {
-      c_.report(115, c_.stretchCursor(here(c_, s), here(c_, p)), u"Unterminated literal", u"");
+      c_.report(115, c_.stretchCursor(start, here(c_, p)), u"Unterminated literal", u"");
       return true;
     }
     char16_t open = *p;
     if (isDisabledAsSharpSequenceBegin(open)) {
-      c_.report(161, c_.stretchCursor(here(c_, s), here(c_, p + 1)), u"Syntax error: token is expected",
+      c_.report(161, c_.stretchCursor(start, here(c_, p + 1)), u"Syntax error: token is expected",
                 u"\" or another legal begin limiter");
       ++p;
       return true;
@@ -376,7 +378,7 @@ class Scanner {
     std::u16string& out = t.decoded;
     for (;;) {
       if (p >= c_.end) {
-        c_.report(115, c_.stretchCursor(here(c_, s), here(c_, p)), u"Unterminated literal", u"");
+        c_.report(115, c_.stretchCursor(start, here(c_, p)), u"Unterminated literal", u"");
         break;
       }
       const char16_t* before = p;

@@ -1,6 +1,6 @@
-// PLACEHOLDER for syntax-tree checking and translation until they are
-// built: what the compiler driver calls in phases 2 and 3, reduced to the
-// part the driver's own work depends on. The translation walks the
+// PLACEHOLDER for the translation to the semantic tree until it is built:
+// what the compiler driver calls in phase 3, reduced to the part the
+// driver's own work depends on. The translation walks the
 // top-level units of a tree: each interface, class or implementation
 // becomes a scope of the unit (name, kind, cursor), and each top-level
 // #include of a string literal is handed to the include callback (the
@@ -22,10 +22,6 @@ class Compilation;
 
 // (cursor of the directive, file name as written, the unit)
 using IncludeDirectiveHandler = std::function<void(const syntax::cursor*, std::u16string_view, eCompilationUnit&)>;
-
-namespace yTreeChecker {
-inline void checkSyntaxTree(Compilation&, const yTree::ySyntaxTree*) {}
-}  // namespace yTreeChecker
 
 namespace conditionalBlocksStorage {
 // No conditional block is ever pending in the placeholder.

@@ -6,6 +6,7 @@
 
 #include "disassembler/exportTable.h"
 #include "disassembler/tests/decoderTestSupport.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::opcodeLens::testing {
 namespace {
@@ -30,7 +31,7 @@ TEST(ExportTable, ComparesLinkNamesExactly) {
 // As the debugger binds it: load the library by its path, find the lookup,
 // find the export by its link name, call it.
 TEST(ExportTable, BindsThroughTheLoaderByLinkName) {
-  void* library = dlopen(OPCODELENS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(zrk::platform::testing::buildPath(OPCODELENS_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   using FindExport = void* (*)(const char*);
   auto findExport = reinterpret_cast<FindExport>(dlsym(library, "opcodeLens_findExport"));

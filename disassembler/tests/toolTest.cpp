@@ -6,6 +6,7 @@
 #include <string>
 
 #include "disassembler/tool/hexInput.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::opcodeLens {
 namespace {
@@ -16,7 +17,7 @@ struct ToolRun {
 };
 
 ToolRun runTool(const std::string& arguments) {
-  std::string command = std::string(OPCODELENS_EMULATOR) + " " + OPCODELENS_TOOL + " " + arguments + " 2>/dev/null";
+  std::string command = std::string(OPCODELENS_EMULATOR) + " " + zrk::platform::testing::buildPath(OPCODELENS_TOOL) + " " + arguments + " 2>/dev/null";
   ToolRun run{{}, -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "docs/tests/sourceTree.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::tree {
 namespace {
@@ -106,9 +107,11 @@ const std::vector<LayerRow> layers = {
 };
 
 // Test folders that may include more than their module: the kernel's
-// source-position tests read back line tables that the linker's writer made.
+// source-position tests read back line tables that the linker's writer made;
+// the tree's own checks find the tree from the running program.
 const std::vector<LayerRow> testOnly = {
     {"runtime/kernel/tests", {"linker"}},
+    {"docs/tests", {"platform"}},
 };
 
 bool isWithin(std::string_view path, std::string_view folder) {
@@ -219,13 +222,14 @@ TEST(Layers, IncludesFindOnlyQuotedPathsWithAFolder) {
 }
 
 TEST(Layers, EveryIncludeOfTheTreeKeepsToTheLayers) {
-  std::vector<std::string> files = sourceFiles(ZRK_SOURCE_ROOT);
+  const std::string root = zrk::platform::testing::sourcePath("");
+  std::vector<std::string> files = sourceFiles(root);
   ASSERT_GT(files.size(), 100u);
   std::vector<std::string> complaints;
   for (const std::string& file : files) {
     if (file.ends_with(".py")) continue;  // generators, not part of a library
     if (!rowOf(layers, folderOf(file))) complaints.push_back(*verdict(file, "foundation/format.h"));
-    for (const std::string& include : includesOf(readText(std::filesystem::path(ZRK_SOURCE_ROOT) / file)))
+    for (const std::string& include : includesOf(readText(std::filesystem::path(root) / file)))
       if (auto why = verdict(file, include)) complaints.push_back(*why);
   }
   std::sort(complaints.begin(), complaints.end());

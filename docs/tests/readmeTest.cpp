@@ -10,6 +10,7 @@
 #include <string>
 
 #include "docs/tests/sourceTree.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::tree {
 namespace {
@@ -62,7 +63,7 @@ TEST(ReadmeNames, TestFoldersAreLeftOut) {
 }
 
 TEST(ReadmeNames, EverySourceIsNamedInItsFoldersReadme) {
-  const std::filesystem::path root = ZRK_SOURCE_ROOT;
+  const std::filesystem::path root = zrk::platform::testing::sourcePath("");
   std::map<std::string, std::string> readmes;  // path -> text
   std::string missing;
   for (const std::string& file : sourceFiles(root)) {

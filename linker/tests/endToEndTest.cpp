@@ -12,25 +12,14 @@
 #include "linker/tests/coffBuilder.h"
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
+#include "linker/tests/sampleBuilds.h"
 #include "platform/tests/peerTools.h"
 
 namespace zrk::link::testing {
 
 using namespace zrk::testing;
 
-// The sample sources and module-definition files of the tests.
-const std::string examplesFolder = ZRK_EXAMPLES_FOLDER;
 namespace {
-
-void compile(const Toolchain& tools, const std::string& source, const std::string& object,
-             const std::string& options = "") {
-  std::string command = "'" + tools.gcc + "' -c -O1 -ffreestanding " + options + " -I'" + examplesFolder + "' '" + examplesFolder +
-                        "/" + source + "' -o '" + object + "'";
-  CommandResult result = runCommand(command, true);
-  ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.out;
-}
-
-std::string mingwLibraries(const std::string& prefix) { return "/usr/" + prefix + "/lib"; }
 
 // The instructions of .text up to its last "ret", with every number that
 // may be an address masked, and the address just past that "ret" (relative
@@ -96,8 +85,8 @@ TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
   REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
   REQUIRE_WINE(wine);
   ScratchDirectory dir;
-  compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o");
+  compileSample(*tools, "hello.c", "hello.o");
+  compileSample(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
                                   "console.o", examplesFolder + "/kernel32.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
@@ -126,8 +115,8 @@ TEST(EndToEnd, X64ProgramRunsLikeTheGnuLinkedOne) {
 TEST(EndToEnd, X86ImageAgreesWithGnuLdInObjdump) {
   REQUIRE_TOOLCHAIN(tools, "i686-w64-mingw32");
   ScratchDirectory dir;
-  compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o");
+  compileSample(*tools, "hello.c", "hello.o");
+  compileSample(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-subsystem:console", "-Entry:_start", "-out:ours.exe", "hello.o", "console.o",
                                   examplesFolder + "/kernel32-x86.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
@@ -158,9 +147,9 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
   REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
   REQUIRE_WINE(wine);
   ScratchDirectory dir;
-  compile(*tools, "mathlib.c", "mathlib.o");
-  compile(*tools, "usemath.c", "usemath.o");
-  compile(*tools, "console.c", "console.o");
+  compileSample(*tools, "mathlib.c", "mathlib.o");
+  compileSample(*tools, "usemath.c", "usemath.o");
+  compileSample(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-machine:x64", "-out:mathlib.dll", "mathlib.o", examplesFolder + "/mathlib.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;
   EXPECT_EQ(ours.out, "");  // a DLL needs no entry point
@@ -189,8 +178,8 @@ TEST(EndToEnd, X64DllWithDefExportsServesAGnuLinkedProgram) {
 // (not Sleep, which the library also offers), and zrkLink's runs.
 void expectHelloWithImportLibrary(const Toolchain& tools, const std::string& wine, const std::string& library,
                                   const std::string& consoleOptions) {
-  compile(tools, "hello.c", "hello.o");
-  compile(tools, "console.c", "console.o", consoleOptions);
+  compileSample(tools, "hello.c", "hello.o");
+  compileSample(tools, "console.c", "console.o", consoleOptions);
   LinkOutcome ours = runLinkWith({"-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe", "hello.o",
                                   "console.o", library});
   ASSERT_EQ(ours.result, 0) << ours.out;
@@ -276,8 +265,8 @@ std::map<std::string, uint32_t> symbolMapOf(const PeImageView& image) {
 TEST(EndToEnd, DebugSectionsAsObjdumpReadsThem) {
   REQUIRE_TOOLCHAIN(tools, "i686-w64-mingw32");
   ScratchDirectory dir;
-  compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o");
+  compileSample(*tools, "hello.c", "hello.o");
+  compileSample(*tools, "console.c", "console.o");
   std::string definitions = examplesFolder + "/kernel32-x86.def";
   LinkOutcome debug = runLinkWith({"-d", "-subsystem:console", "-Entry:_start", "-out:debug.exe", "hello.o",
                                    "console.o", definitions});
@@ -329,8 +318,8 @@ TEST(EndToEnd, X64ImageWithDebugSectionsRuns) {
   REQUIRE_TOOLCHAIN(tools, "x86_64-w64-mingw32");
   REQUIRE_WINE(wine);
   ScratchDirectory dir;
-  compile(*tools, "hello.c", "hello.o");
-  compile(*tools, "console.c", "console.o");
+  compileSample(*tools, "hello.c", "hello.o");
+  compileSample(*tools, "console.c", "console.o");
   LinkOutcome ours = runLinkWith({"-d", "-machine:x64", "-subsystem:console", "-Entry:start", "-out:ours.exe",
                                   "hello.o", "console.o", examplesFolder + "/kernel32.def"});
   ASSERT_EQ(ours.result, 0) << ours.out;

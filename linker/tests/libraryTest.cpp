@@ -13,35 +13,6 @@
 namespace zrk::link::testing {
 namespace {
 
-struct ImportedModule {
-  std::string dll;
-  uint32_t addressTable = 0;         // its first slot
-  std::vector<std::string> entries;  // names, or "#<ordinal>"
-};
-
-// The import directory as the loader walks it: descriptors up to the null
-// one, each address table up to its null slot (through the lookup table
-// when the descriptor has one).
-std::vector<ImportedModule> importsOf(const PeImageView& image) {
-  std::vector<ImportedModule> modules;
-  const uint32_t slot = image.is64() ? 8 : 4;
-  for (uint32_t at = image.directoryAddress(pe::directory::imports);; at += pe::importDescriptorSize) {
-    const uint32_t lookup = image.u32At(at), name = image.u32At(at + pe::importDescriptorName),
-                   table = image.u32At(at + pe::importDescriptorTable);
-    if (name == 0 && table == 0) break;
-    ImportedModule module{image.textAt(name), table, {}};
-    for (uint32_t entry = lookup ? lookup : table;; entry += slot) {
-      const uint64_t value = image.pointerAt(entry);
-      if (value == 0) break;
-      const uint64_t byOrdinal = image.is64() ? 0x8000000000000000u : 0x80000000u;
-      module.entries.push_back(value & byOrdinal ? "#" + std::to_string(value & 0xFFFF)
-                                                 : image.textAt(static_cast<uint32_t>(value) + 2));
-    }
-    modules.push_back(module);
-  }
-  return modules;
-}
-
 std::vector<std::string> dllNames(const std::vector<ImportedModule>& modules) {
   std::vector<std::string> names;
   for (const ImportedModule& module : modules) names.push_back(module.dll);

@@ -13,14 +13,13 @@
 
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/peImageView.h"
+#include "linker/tests/sampleBuilds.h"
 #include "platform/tests/peerTools.h"
 
 namespace zrk::link::testing {
 
 using namespace zrk::testing;
 
-// The sample sources and module-definition files of the tests.
-const std::string examplesFolder = ZRK_EXAMPLES_FOLDER;
 namespace {
 
 const char* const sources[] = {"main", "words", "report", "workers", "lifecycle"};

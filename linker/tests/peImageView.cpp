@@ -60,4 +60,24 @@ std::string PeImageView::bytesAt(uint32_t address, size_t count) const {
   return bytes;
 }
 
+std::vector<ImportedModule> importsOf(const PeImageView& image) {
+  std::vector<ImportedModule> modules;
+  const uint32_t slot = image.is64() ? 8 : 4;
+  for (uint32_t at = image.directoryAddress(pe::directory::imports);; at += pe::importDescriptorSize) {
+    const uint32_t lookup = image.u32At(at), name = image.u32At(at + pe::importDescriptorName),
+                   table = image.u32At(at + pe::importDescriptorTable);
+    if (name == 0 && table == 0) break;
+    ImportedModule module{image.textAt(name), table, {}};
+    for (uint32_t entry = lookup ? lookup : table;; entry += slot) {
+      const uint64_t value = image.pointerAt(entry);
+      if (value == 0) break;
+      const uint64_t byOrdinal = image.is64() ? 0x8000000000000000u : 0x80000000u;
+      module.entries.push_back(value & byOrdinal ? "#" + std::to_string(value & 0xFFFF)
+                                                 : image.textAt(static_cast<uint32_t>(value) + 2));
+    }
+    modules.push_back(module);
+  }
+  return modules;
+}
+
 }  // namespace zrk::link::testing

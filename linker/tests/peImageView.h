@@ -57,4 +57,15 @@ class PeImageView {
   std::vector<PeSection> sections_;
 };
 
+struct ImportedModule {
+  std::string dll;
+  uint32_t addressTable = 0;         // its first slot
+  std::vector<std::string> entries;  // names, or "#<ordinal>"
+};
+
+// The import directory as the loader walks it: descriptors up to the null
+// one, each address table up to its null slot (through the lookup table
+// when the descriptor has one).
+std::vector<ImportedModule> importsOf(const PeImageView& image);
+
 }  // namespace zrk::link::testing

@@ -1,11 +1,15 @@
 #include "platform/randomAccessFile.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/tests/scratchFolder.h"
 
@@ -59,6 +63,126 @@ TEST(RandomAccessFile, ModesAndFailures) {
   auto file = RandomAccessFile::open(path, RandomAccessFile::Mode::createAlways, error);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->size(error), 0u);  // created anew
+}
+
+TEST(RandomAccessFile, OpenAlwaysKeepsAndSetSizeCuts) {
+  ScratchFolder folder;
+  std::string path = folder.file("data");
+  int error = 0;
+  {
+    auto created = RandomAccessFile::open(path, RandomAccessFile::Mode::openAlways, error);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->writeAt(0, "contents", 8).bytes, 8u);
+  }
+  auto file = RandomAccessFile::open(path, RandomAccessFile::Mode::openAlways, error);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(contents(path), "contents");
+  EXPECT_EQ(file->setSize(4), 0);
+  EXPECT_EQ(contents(path), "cont");
+  EXPECT_EQ(file->setSize(6), 0);
+  EXPECT_EQ(contents(path), std::string("cont\0\0", 6));
+}
+
+TEST(RandomAccessFile, WriteIfAllowedFallsBackToReading) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  ScratchFolder folder;
+  std::string path = folder.file("data");
+  std::ofstream(path) << "read only";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  int error = 0;
+  EXPECT_FALSE(RandomAccessFile::open(path, RandomAccessFile::Mode::openExisting, error));
+  EXPECT_EQ(error, EACCES);
+  auto file = RandomAccessFile::open(path, RandomAccessFile::Mode::openExistingWriteIfAllowed, error);
+  ASSERT_TRUE(file);
+  EXPECT_FALSE(file->writable());
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  auto writable = RandomAccessFile::open(path, RandomAccessFile::Mode::openExistingWriteIfAllowed, error);
+  ASSERT_TRUE(writable);
+  EXPECT_TRUE(writable->writable());
+}
+
+// Locks belong to one open of the file: two opens in one process conflict,
+// a shared lock admits other shared ones, and closing the file releases.
+TEST(RandomAccessFile, LocksBelongToTheOpenFile) {
+  ScratchFolder folder;
+  std::string path = folder.file("data");
+  using Kind = RandomAccessFile::LockKind;
+  using Result = RandomAccessFile::LockResult;
+  int error = 0;
+  auto a = RandomAccessFile::open(path, RandomAccessFile::Mode::createAlways, error);
+  auto b = RandomAccessFile::open(path, RandomAccessFile::Mode::openExisting, error);
+  ASSERT_TRUE(a && b);
+  const uint64_t far = uint64_t{1} << 32;  // beyond the end of the file
+  EXPECT_EQ(a->tryLock(far, 10, Kind::exclusive, error), Result::taken);
+  EXPECT_EQ(a->tryLock(far, 10, Kind::exclusive, error), Result::taken);  // its own lock again
+  EXPECT_EQ(b->tryLock(far + 9, 1, Kind::shared, error), Result::heldElsewhere);
+  EXPECT_EQ(b->tryLock(far + 10, 1, Kind::exclusive, error), Result::taken);
+  EXPECT_EQ(b->heldElsewhere(far, 1, Kind::shared, error), true);
+  EXPECT_EQ(a->heldElsewhere(far, 1, Kind::shared, error), false);  // its own
+  a->unlock(far, 10);
+  EXPECT_EQ(b->heldElsewhere(far, 10, Kind::exclusive, error), false);
+
+  EXPECT_EQ(a->tryLock(far, 1, Kind::shared, error), Result::taken);
+  EXPECT_EQ(b->tryLock(far, 1, Kind::shared, error), Result::taken);
+  EXPECT_EQ(b->heldElsewhere(far, 1, Kind::exclusive, error), true);
+  EXPECT_EQ(b->heldElsewhere(far, 1, Kind::shared, error), false);
+  a.reset();
+  EXPECT_EQ(b->heldElsewhere(far, 1, Kind::exclusive, error), false);
+
+  auto reading = RandomAccessFile::open(path, RandomAccessFile::Mode::openExistingReadOnly, error);
+  ASSERT_TRUE(reading);
+  EXPECT_EQ(reading->tryLock(0, 1, Kind::exclusive, error), Result::failed);
+  EXPECT_EQ(error, EBADF);
+}
+
+// The system drops the locks of a process that dies holding them.
+TEST(RandomAccessFile, LocksDieWithTheirProcess) {
+  ScratchFolder folder;
+  std::string path = folder.file("data");
+  int error = 0;
+  auto file = RandomAccessFile::open(path, RandomAccessFile::Mode::createAlways, error);
+  ASSERT_TRUE(file);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    int e = 0;
+    auto own = RandomAccessFile::open(path, RandomAccessFile::Mode::openExisting, e);
+    if (!own || own->tryLock(100, 1, RandomAccessFile::LockKind::exclusive, e) != RandomAccessFile::LockResult::taken) {
+      ::_exit(1);
+    }
+    char c = 1;
+    (void)!::write(ready[1], &c, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(file->tryLock(100, 1, RandomAccessFile::LockKind::shared, error),
+            RandomAccessFile::LockResult::heldElsewhere);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(file->tryLock(100, 1, RandomAccessFile::LockKind::shared, error), RandomAccessFile::LockResult::taken);
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+TEST(RandomAccessFile, TheChangeHookSeesEveryChange) {
+  ScratchFolder folder;
+  int error = 0;
+  auto file = RandomAccessFile::open(folder.file("data"), RandomAccessFile::Mode::createAlways, error);
+  ASSERT_TRUE(file);
+  std::vector<std::pair<RandomAccessFile::Change, uint64_t>> seen;
+  RandomAccessFile::setChangeHook([&](RandomAccessFile::Change change, uint64_t offset) { seen.emplace_back(change, offset); });
+  file->writeAt(7, "x", 1);
+  file->setSize(3);
+  file->flushToDisk();
+  char buffer[4];
+  file->readAt(0, buffer, 3);
+  RandomAccessFile::setChangeHook(nullptr);
+  file->writeAt(0, "y", 1);
+  using C = RandomAccessFile::Change;
+  EXPECT_EQ(seen, (std::vector<std::pair<C, uint64_t>>{{C::write, 7}, {C::setSize, 3}, {C::flush, 0}}));
 }
 
 }  // namespace

@@ -23,6 +23,29 @@ OVERLAPPED at(uint64_t offset) {
   return position;
 }
 
+DWORD low(uint64_t value) { return static_cast<DWORD>(value & 0xFFFFFFFFu); }
+DWORD high(uint64_t value) { return static_cast<DWORD>(value >> 32); }
+
+// Takes the range at once or fails; GetLastError says why.
+bool lockRange(HANDLE file, uint64_t offset, uint64_t length, RandomAccessFile::LockKind kind) {
+  OVERLAPPED position = at(offset);
+  DWORD flags = LOCKFILE_FAIL_IMMEDIATELY;
+  if (kind == RandomAccessFile::LockKind::exclusive) flags |= LOCKFILE_EXCLUSIVE_LOCK;
+  return LockFileEx(file, flags, 0, low(length), high(length), &position);
+}
+
+bool unlockRange(HANDLE file, uint64_t offset, uint64_t length) {
+  OVERLAPPED position = at(offset);
+  return UnlockFileEx(file, 0, low(length), high(length), &position);
+}
+
+// The refusals that mean another open holds the range.
+bool lockedElsewhere(DWORD code) { return code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING; }
+
+// unlock drops single-byte locks one by one in ranges up to this long (the
+// system unlocks only a range exactly as it was locked).
+constexpr uint64_t longestByteWiseUnlock = 256;
+
 }  // namespace
 
 std::optional<RandomAccessFile> RandomAccessFile::open(const std::string& hostPath, Mode mode, int& error) {
@@ -30,29 +53,41 @@ std::optional<RandomAccessFile> RandomAccessFile::open(const std::string& hostPa
   DWORD disposition = OPEN_EXISTING;
   switch (mode) {
     case Mode::createAlways: disposition = CREATE_ALWAYS; break;
-    case Mode::openExisting: break;
+    case Mode::openAlways: disposition = OPEN_ALWAYS; break;
+    case Mode::openExisting:
+    case Mode::openExistingWriteIfAllowed: break;
     case Mode::openExistingReadOnly: access = GENERIC_READ; break;
   }
   std::u16string name = windows::widePath(hostPath);
-  HANDLE file = CreateFileW(windows::wide(name), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  auto openWith = [&](DWORD wanted) {
+    return CreateFileW(windows::wide(name), wanted, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  HANDLE file = openWith(access);
+  DWORD attributes = GetFileAttributesW(windows::wide(name));
+  // The system refuses a folder as a file with "access denied".
+  bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  if (file == INVALID_HANDLE_VALUE && !folder && mode == Mode::openExistingWriteIfAllowed &&
+      (GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_WRITE_PROTECT)) {
+    access = GENERIC_READ;
+    file = openWith(access);
+  }
   if (file == INVALID_HANDLE_VALUE) {
-    error = windows::lastErrorAsErrno();
-    // The system refuses a folder as a file with "access denied".
-    DWORD attributes = GetFileAttributesW(windows::wide(name));
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) error = EISDIR;
+    error = folder ? EISDIR : windows::lastErrorAsErrno();
     return std::nullopt;
   }
   error = 0;
-  return RandomAccessFile(reinterpret_cast<intptr_t>(file));
+  return RandomAccessFile(reinterpret_cast<intptr_t>(file), (access & GENERIC_WRITE) != 0);
 }
 
-RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept : handle_(std::exchange(other.handle_, closed)) {}
+RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, closed)), writable_(other.writable_) {}
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
   if (this != &other) {
     if (handle_ != closed) CloseHandle(systemHandle(handle_));
     handle_ = std::exchange(other.handle_, closed);
+    writable_ = other.writable_;
   }
   return *this;
 }
@@ -79,6 +114,7 @@ RandomAccessFile::Transfer RandomAccessFile::readAt(uint64_t offset, void* buffe
 }
 
 RandomAccessFile::Transfer RandomAccessFile::writeAt(uint64_t offset, const void* data, size_t n) {
+  beforeChange(Change::write, offset);
   Transfer done;
   const auto* in = static_cast<const unsigned char*>(data);
   while (done.bytes < n) {
@@ -101,7 +137,66 @@ RandomAccessFile::Transfer RandomAccessFile::writeAt(uint64_t offset, const void
 }
 
 int RandomAccessFile::flushToDisk() {
+  beforeChange(Change::flush, 0);
   return FlushFileBuffers(systemHandle(handle_)) ? 0 : windows::lastErrorAsErrno();
+}
+
+int RandomAccessFile::setSize(uint64_t size) {
+  beforeChange(Change::setSize, size);
+  LARGE_INTEGER end{};
+  end.QuadPart = static_cast<LONGLONG>(size);
+  // Reads and writes name their offsets: the file pointer serves this alone.
+  if (!SetFilePointerEx(systemHandle(handle_), end, nullptr, FILE_BEGIN) || !SetEndOfFile(systemHandle(handle_))) {
+    return windows::lastErrorAsErrno();
+  }
+  return 0;
+}
+
+RandomAccessFile::LockResult RandomAccessFile::tryLock(uint64_t offset, uint64_t length, LockKind kind, int& error) {
+  // The system would lock a read-only handle exclusively; Linux refuses it.
+  if (kind == LockKind::exclusive && !writable_) {
+    error = EBADF;
+    return LockResult::failed;
+  }
+  if (lockRange(systemHandle(handle_), offset, length, kind)) {
+    error = 0;
+    return LockResult::taken;
+  }
+  if (lockedElsewhere(GetLastError())) {
+    error = 0;
+    return LockResult::heldElsewhere;
+  }
+  error = windows::lastErrorAsErrno();
+  return LockResult::failed;
+}
+
+void RandomAccessFile::unlock(uint64_t offset, uint64_t length) {
+  HANDLE file = systemHandle(handle_);
+  // Shared locks of one range stack up; Linux holds one, so all go.
+  bool any = false;
+  while (unlockRange(file, offset, length)) any = true;
+  if (any || length > longestByteWiseUnlock) return;
+  for (uint64_t at = offset; at < offset + length; ++at) {
+    while (unlockRange(file, at, 1)) {
+    }
+  }
+}
+
+std::optional<bool> RandomAccessFile::heldElsewhere(uint64_t offset, uint64_t length, LockKind kind,
+                                                    int& error) const {
+  // No call asks: a lock taken and given back at once answers.
+  HANDLE file = systemHandle(handle_);
+  if (lockRange(file, offset, length, kind)) {
+    unlockRange(file, offset, length);
+    error = 0;
+    return false;
+  }
+  if (lockedElsewhere(GetLastError())) {
+    error = 0;
+    return true;
+  }
+  error = windows::lastErrorAsErrno();
+  return std::nullopt;
 }
 
 std::optional<uint64_t> RandomAccessFile::size(int& error) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "runtime/chainDB/chainDBErrors.h"
 #include "runtime/chainDB/database.h"
@@ -136,6 +137,56 @@ void releaseFileBlock(FILEDESCR& db, Position position, uint32_t size) {
   uint32_t s = blockBytes(size, db.header.version);
   db.header.bytesInUse = db.header.bytesInUse >= s ? db.header.bytesInUse - s : 0;
   fileFreeBlock(db, position, s);
+}
+
+void GarbageCollect(FILEDESCR& db) {
+  db.checkChangeable();
+  if (db.kind() != Kind::file) return;
+  db.markUpdating();
+  struct Free {
+    uint64_t position;
+    uint64_t size;
+  };
+  std::vector<Free> blocks;
+  FreeLists& lists = db.freeLists;
+  uint64_t limit = walkLimit(db);
+  for (uint32_t slot = 0; slot < FreeLists::slotCount; ++slot) {
+    for (Position p = lists.heads[slot]; p != 0;) {
+      if (blocks.size() >= limit) raiseError(chainDB_InvalidRefVal);
+      FreeBlock b = readFreeBlock(db, p);
+      blocks.push_back({p, b.size});
+      p = b.next;
+    }
+  }
+  std::sort(blocks.begin(), blocks.end(), [](const Free& a, const Free& b) { return a.position < b.position; });
+  std::vector<Free> merged;
+  for (const Free& b : blocks) {
+    if (!merged.empty() && merged.back().position + merged.back().size > b.position) {
+      raiseError(chainDB_InvalidRefVal);
+    }
+    if (!merged.empty() && merged.back().position + merged.back().size == b.position &&
+        merged.back().size + b.size <= UINT32_MAX) {
+      merged.back().size += b.size;
+    } else {
+      merged.push_back(b);
+    }
+  }
+  if (merged.size() == blocks.size()) return;
+  lists.heads.fill(0);
+  lists.olderRuleChecked.reset();
+  db.header.highestSlot = 0;
+  db.header.freeList.dirty = true;
+  bool rounds = db.header.version != formatVersion::oldest;
+  for (const Free& b : merged) {
+    uint32_t p = static_cast<uint32_t>(b.position), size = static_cast<uint32_t>(b.size);
+    if (size > FreeLists::largestExactSlot && rounds && size % FreeLists::roundingStep != 0) {
+      uint32_t lead = size % FreeLists::roundingStep;
+      if (lead > minimalFreeBlock) fileFreeBlock(db, p, lead);
+      fileFreeBlock(db, p + lead, size - lead);
+    } else {
+      fileFreeBlock(db, p, size);
+    }
+  }
 }
 
 }  // namespace chainDB

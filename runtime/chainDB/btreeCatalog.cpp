@@ -51,13 +51,6 @@ SelectorId newSelector(FILEDESCR& db, uint32_t slot, const BtreeDescriptor& desc
   return id;
 }
 
-BtreeDescriptor readDescriptor(FILEDESCR& db, Position position) {
-  db.checkBlock(position, descriptorBytes);
-  std::array<uint8_t, descriptorBytes> bytes{};
-  db.read(position, 0, bytes.data(), descriptorBytes);
-  return decodeDescriptor(bytes, db.layout(), db.kind());
-}
-
 // Writes a selector's descriptor to its tree's header block and counts the
 // change in the tree's entry, so that other processes see it.
 void storeDescriptor(FILEDESCR& db, Selector& s) {
@@ -74,12 +67,30 @@ void storeDescriptor(FILEDESCR& db, Selector& s) {
   db.write(position, 0, bytes.data(), descriptorBytes);
 }
 
+// The selector in use under that number (its tree may be gone), else 1322.
+Selector& selectorInUse(FILEDESCR& db, SelectorId selector) {
+  if (selector >= db.selectors.size() || !db.selectors[selector].inUse) raiseError(chainDB_InvalidBTreeSel);
+  return db.selectors[selector];
+}
+
 }  // namespace
 
+BtreeDescriptor readDescriptor(FILEDESCR& db, Position position) {
+  db.checkBlock(position, descriptorBytes);
+  std::array<uint8_t, descriptorBytes> bytes{};
+  db.read(position, 0, bytes.data(), descriptorBytes);
+  return decodeDescriptor(bytes, db.layout(), db.kind());
+}
+
 Selector& selectorFor(FILEDESCR& db, SelectorId selector) {
-  if (selector >= db.selectors.size() || !db.selectors[selector].inUse) raiseError(chainDB_InvalidBTreeSel);
-  Selector& s = db.selectors[selector];
-  if (s.slot >= db.btreeTable.count()) corrupt();
+  Selector& s = selectorInUse(db, selector);
+  if (s.slot >= db.btreeTable.count()) {
+    // A slot beyond the table: damage, or a tree that another process
+    // deleted (its selector survived a reload).
+    if (db.isShared()) raiseError(chainDB_InvalidBTreeSel);
+    corrupt();
+  }
+  if (treePosition(db, s.slot) == 0) raiseError(chainDB_InvalidBTreeSel);
   return s;
 }
 
@@ -134,8 +145,9 @@ SelectorId BtOpen(FILEDESCR& db, std::u16string_view name) {
 
 void BtClose(FILEDESCR& db, SelectorId selector) {
   db.checkReadable();
-  Selector& s = selectorFor(db, selector);
-  if (treePosition(db, s.slot) != 0 && db.openCounts[s.slot] > 0) {
+  Selector& s = selectorInUse(db, selector);
+  bool treeLives = s.slot < db.btreeTable.count() && treePosition(db, s.slot) != 0;
+  if (treeLives && db.openCounts[s.slot] > 0) {
     --db.openCounts[s.slot];
     if (s.descriptor.changed) storeDescriptor(db, s);
   }

@@ -45,8 +45,10 @@ std::vector<std::u16string> BTrees(FILEDESCR& db);
 bool BtUpdated(FILEDESCR& db, SelectorId selector);
 
 // What the engine's tree operations share.
-// The selector in use under that number, else 1322.
+// The selector in use under that number, on a tree that exists, else 1322.
 Selector& selectorFor(FILEDESCR& db, SelectorId selector);
+// The descriptor stored in a tree's header block.
+BtreeDescriptor readDescriptor(FILEDESCR& db, Position position);
 // Writes every changed selector's descriptor to its tree's header block,
 // counting the change in the tree's table entry (part of save).
 void saveSelectors(FILEDESCR& db);

@@ -7,8 +7,10 @@
 #include "runtime/chainDB/blockAllocator.h"
 #include "runtime/chainDB/btreeCatalog.h"
 #include "runtime/chainDB/byteImage.h"
+#include "runtime/chainDB/caughtError.h"
 #include "runtime/chainDB/chainDBErrors.h"
 #include "runtime/chainDB/references.h"
+#include "runtime/chainDB/shareModes.h"
 
 namespace chainDB {
 namespace {
@@ -16,7 +18,6 @@ namespace {
 using zrk::platform::RandomAccessFile;
 
 constexpr uint32_t openModeBits = 0x20A2;
-constexpr uint8_t notShared = 3;
 constexpr uint32_t defaultRetryCount = 100;
 constexpr uint32_t defaultRetryDelay = 10;
 
@@ -40,95 +41,190 @@ FILEDESCR::FILEDESCR(std::u16string_view name, Kind kind, Layout layout)
 
 FILEDESCR::~FILEDESCR() = default;
 
-std::unique_ptr<FILEDESCR> FILEDESCR::Create(std::u16string_view name, Kind kind, Layout layout) {
-  std::unique_ptr<FILEDESCR> db(new FILEDESCR(name, kind, layout));
-  db->header = newHeader(kind, layout);
-  if (kind == Kind::memory) {
-    db->memory_ = std::make_unique<MemoryBlocks>();
-  } else {
-    int error = 0;
-    db->file_ = RandomAccessFile::open(zrk::path::hostPath(name), RandomAccessFile::Mode::createAlways, error);
-    if (!db->file_) raiseSystemError(error);
-    db->header.blocksCached = true;
-    // The header block and the lock area come first, at 0.
-    db->allocate(headerBytes(layout));
-    db->allocate(lockAreaBytes);
-    db->writeHeader();
-    std::array<uint8_t, lockAreaBytes> lockArea{};
-    auto done = db->file_->writeAt(headerBytes(layout), lockArea.data(), lockArea.size());
-    if (done.bytes < lockArea.size()) db->ioFailure(done, true);
-    db->pages_ = std::make_unique<FilePages>(*db->file_, dataStart(layout));
+namespace {
+
+// The drive of a file name: 1 = A from a leading letter and colon; any
+// other character before a colon there is 1303. Other names: 0 (the
+// current directory has no drive letter here).
+uint32_t driveOf(std::u16string_view name) {
+  if (name.size() < 2 || name[1] != u':') return 0;
+  char16_t letter = name[0];
+  if (letter >= u'a' && letter <= u'z') return letter - u'a' + 1;
+  if (letter >= u'A' && letter <= u'Z') return letter - u'A' + 1;
+  raiseError(chainDB_InvalidDBFileName);
+}
+
+// Finishes making a descriptor: when work raises, the descriptor is closed
+// (its file, with the file's share claims) before the error travels on.
+template <typename Work>
+std::unique_ptr<FILEDESCR> finished(std::unique_ptr<FILEDESCR> db, Work&& work) {
+  auto failed = runCatching([&] { work(*db); });
+  if (failed) {
+    db.reset();
+    failed->raiseAgain();
   }
-  db->save();
   return db;
+}
+
+}  // namespace
+
+void FILEDESCR::openFile(RandomAccessFile::Mode mode, bool wantsWriting, bool othersRead, bool othersWrite) {
+  int error = 0;
+  file_ = RandomAccessFile::open(zrk::path::hostPath(name_), mode, error);
+  if (!file_) raiseSystemError(error);
+  claimSharing(*file_, {true, wantsWriting && file_->writable(), othersRead, othersWrite});
+}
+
+std::unique_ptr<FILEDESCR> FILEDESCR::create(std::u16string_view name, Kind kind, Layout layout,
+                                             bool copyDestination) {
+  std::unique_ptr<FILEDESCR> made(new FILEDESCR(name, kind, layout));
+  return finished(std::move(made), [&](FILEDESCR& db) {
+    db.header = newHeader(kind, layout);
+    if (kind == Kind::memory) {
+      db.memory_ = std::make_unique<MemoryBlocks>();
+    } else {
+      db.header.drive = driveOf(name);
+      // Opened without emptying: the file's contents go only once no other
+      // open holds it, and after its header says an update is under way.
+      db.openFile(RandomAccessFile::Mode::openAlways, true, copyDestination, false);
+      db.header.blocksCached = true;
+      // The header block and the lock area come first, at 0.
+      db.allocate(headerBytes(layout));
+      db.allocate(lockAreaBytes);
+      db.writeHeader();
+      if (int error = db.file_->setSize(headerBytes(layout))) raiseSystemError(error);
+      std::array<uint8_t, lockAreaBytes> lockArea{};
+      auto done = db.file_->writeAt(headerBytes(layout), lockArea.data(), lockArea.size());
+      if (done.bytes < lockArea.size()) db.ioFailure(done, true);
+      db.pages_ = std::make_unique<FilePages>(*db.file_, dataStart(layout));
+    }
+    if (!copyDestination) db.save();
+  });
+}
+
+std::unique_ptr<FILEDESCR> FILEDESCR::Create(std::u16string_view name, Kind kind, Layout layout) {
+  return create(name, kind, layout, false);
+}
+
+std::unique_ptr<FILEDESCR> FILEDESCR::CreateCopyDestination(std::u16string_view name, Kind kind, Layout layout) {
+  return create(name, kind, layout, true);
 }
 
 std::unique_ptr<FILEDESCR> FILEDESCR::Open(std::u16string_view name, Layout layout, OpenOptions options) {
-  std::unique_ptr<FILEDESCR> db(new FILEDESCR(name, Kind::file, layout));
-  int error = 0;
-  auto mode = options.readOnly ? RandomAccessFile::Mode::openExistingReadOnly : RandomAccessFile::Mode::openExisting;
-  db->file_ = RandomAccessFile::open(zrk::path::hostPath(name), mode, error);
-  if (!db->file_) raiseSystemError(error);
-  auto size = db->file_->size(error);
-  if (!size) raiseSystemError(error);
-  db->pages_ = std::make_unique<FilePages>(*db->file_, *size);
-
-  std::array<uint8_t, 320> bytes{};
-  uint32_t n = headerBytes(layout);
-  auto done = db->file_->readAt(0, bytes.data(), n);
-  if (done.bytes < n) db->ioFailure(done, false);
-  FileHeader& h = db->header;
-  h = decodeHeader(bytes, layout);
-  if (!hasSignature(bytes, layout) || !versionAccepted(layout, h.version)) {
-    bool known = h.version == formatVersion::current || h.version == formatVersion::older ||
-                 h.version == formatVersion::oldest;
-    raiseError(known ? chainDB_InvalidDB : chainDB_IncorrectDBVersion);
-  }
-  if (h.updateMarker && !options.acceptInvalid) raiseError(chainDB_InvalidDB);
-
-  h.kind = static_cast<uint8_t>(Kind::file);
-  h.modeBits = openModeBits;
-  h.inTransaction = true;
-  h.readTransaction = false;
-  h.updatedByOther = false;
-  h.loaded = true;
-  h.sharedReadOnly = 0;
-  h.shareMode = notShared;
-  h.retryCount = defaultRetryCount;
-  h.retryDelay = defaultRetryDelay;
-  h.readerSlot = 0;
-  h.freeSelectorHead = noFreeSelector;
-  h.blocksCached = true;
-  // Just read, nothing is unsaved.
-  for (StoredPart* part : {&h.chainNames, &h.chainTable, &h.btreeNames, &h.btreeTable, &h.directory, &h.freeList}) {
-    part->dirty = false;
-  }
-  // The record cache is only a cache: it is not trusted from a file.
-  h.cachedReference = 0;
-  h.cachedRecord = {};
-  if (h.endOfData == 0) h.endOfData = static_cast<uint32_t>(std::min<uint64_t>(*size, UINT32_MAX));
-  if (h.endOfData < dataStart(layout)) corrupt();
-
-  db->loadTables();
-  db->checkLoadedState();
-  if (h.blockMode) loadReferenceCache(*db);
-  return db;
+  std::unique_ptr<FILEDESCR> made(new FILEDESCR(name, Kind::file, layout));
+  return finished(std::move(made), [&](FILEDESCR& db) {
+    FileHeader& h = db.header;
+    h.drive = driveOf(name);
+    if (options.readOnly) {
+      db.openFile(RandomAccessFile::Mode::openExistingReadOnly, false, true, false);
+    } else {
+      db.openFile(RandomAccessFile::Mode::openExistingWriteIfAllowed, true, false, false);
+    }
+    h.kind = static_cast<uint8_t>(Kind::file);
+    h.modeBits = openModeBits;
+    h.inTransaction = true;
+    h.shareMode = notShared;
+    h.retryCount = defaultRetryCount;
+    h.retryDelay = defaultRetryDelay;
+    h.freeSelectorHead = noFreeSelector;
+    h.blocksCached = true;
+    db.load(db.readStoredHeader(options.acceptInvalid));
+    if (h.blockMode) loadReferenceCache(db);
+  });
 }
 
-void FILEDESCR::loadTables() {
-  constexpr uint32_t arrayMinimum = DYNARRAY::headerBytes, spaceMinimum = DYNSPACE::headerBytes;
-  chainTable = DYNARRAY::fromImage(readStoredImage(header.chainTable.position, arrayMinimum), chainEntryBytes);
-  chainNames = DYNSPACE::fromImage(readStoredImage(header.chainNames.position, spaceMinimum), layout_);
-  directory = DYNARRAY::fromImage(readStoredImage(header.directory.position, arrayMinimum), directoryEntryBytes);
-  btreeTable = DYNARRAY::fromImage(readStoredImage(header.btreeTable.position, arrayMinimum), btreeEntryBytes);
-  btreeNames = DYNSPACE::fromImage(readStoredImage(header.btreeNames.position, spaceMinimum), layout_);
-  std::array<uint8_t, FreeLists::tableBytes> lists{};
-  read(header.freeList.position, 0, lists.data(), FreeLists::tableBytes);
-  freeLists.load(lists);
-  openCounts.assign(btreeTable.capacity(), 0);
-  treesUpdated.assign(btreeTable.capacity(), 0);
-  selectors.clear();
+std::unique_ptr<FILEDESCR> FILEDESCR::OpenShare(std::u16string_view name, Layout layout, bool readOnly,
+                                                uint32_t share) {
+  std::unique_ptr<FILEDESCR> made(new FILEDESCR(name, Kind::file, layout));
+  return finished(std::move(made), [&](FILEDESCR& db) {
+    FileHeader& h = db.header;
+    h.drive = driveOf(name);
+    uint8_t mode = share == sharedReadWrite || share == sharedRead ? static_cast<uint8_t>(share) : uint8_t{exclusive};
+    // Read-only opens too are opened for writing where the file allows it:
+    // the transaction locks are exclusive byte locks, which need it. The
+    // engine writes nothing for them (updates are refused).
+    db.openFile(RandomAccessFile::Mode::openExistingWriteIfAllowed, !readOnly, mode != exclusive,
+                mode == sharedReadWrite);
+    h.kind = static_cast<uint8_t>(Kind::file);
+    h.sharedReadOnly = readOnly ? 1 : 0;
+    h.shareMode = mode;
+    h.retryCount = defaultRetryCount;
+    h.retryDelay = defaultRetryDelay;
+    h.freeSelectorHead = noFreeSelector;
+  });
+}
+
+FileHeader FILEDESCR::readStoredHeader(bool acceptInvalid) {
+  std::array<uint8_t, 320> bytes{};
+  uint32_t n = headerBytes(layout_);
+  ++headerReads_;
+  auto done = file_->readAt(0, bytes.data(), n);
+  if (done.bytes < n) ioFailure(done, false);
+  FileHeader stored = decodeHeader(bytes, layout_);
+  if (!hasSignature(bytes, layout_) || !versionAccepted(layout_, stored.version)) {
+    bool known = stored.version == formatVersion::current || stored.version == formatVersion::older ||
+                 stored.version == formatVersion::oldest;
+    raiseError(known ? chainDB_InvalidDB : chainDB_IncorrectDBVersion);
+  }
+  if (stored.updateMarker && !acceptInvalid) raiseError(chainDB_InvalidDB);
+  return stored;
+}
+
+void FILEDESCR::load(const FileHeader& stored) {
+  int error = 0;
+  auto size = file_->size(error);
+  if (!size) raiseSystemError(error);
+  if (pages_) {
+    pages_->reset(*size);
+  } else {
+    pages_ = std::make_unique<FilePages>(*file_, *size);
+  }
+  FileHeader& h = header;
+  takeStoredFields(h, stored, *size);
+  h.loaded = true;
+  if (h.endOfData < dataStart(layout_)) corrupt();
+  loadTables(stored, false);
   referenceCache.clear();
+  checkLoadedState();
+}
+
+void FILEDESCR::loadTables(const FileHeader& stored, bool onlyChanged) {
+  constexpr uint32_t arrayMinimum = DYNARRAY::headerBytes, spaceMinimum = DYNSPACE::headerBytes;
+  auto wanted = [&](const StoredPart& mine, const StoredPart& theirs) {
+    return !onlyChanged || mine.counter != theirs.counter || mine.position != theirs.position;
+  };
+  const FileHeader& h = header;
+  if (wanted(h.chainTable, stored.chainTable)) {
+    chainTable = DYNARRAY::fromImage(readStoredImage(stored.chainTable.position, arrayMinimum), chainEntryBytes);
+  }
+  if (wanted(h.chainNames, stored.chainNames)) {
+    chainNames = DYNSPACE::fromImage(readStoredImage(stored.chainNames.position, spaceMinimum), layout_);
+  }
+  if (wanted(h.directory, stored.directory)) {
+    directory = DYNARRAY::fromImage(readStoredImage(stored.directory.position, arrayMinimum), directoryEntryBytes);
+  }
+  if (wanted(h.freeList, stored.freeList)) {
+    std::array<uint8_t, FreeLists::tableBytes> lists{};
+    read(stored.freeList.position, 0, lists.data(), FreeLists::tableBytes);
+    freeLists = FreeLists{};
+    freeLists.load(lists);
+  }
+  if (wanted(h.btreeTable, stored.btreeTable)) {
+    DYNARRAY before = std::move(btreeTable);
+    btreeTable = DYNARRAY::fromImage(readStoredImage(stored.btreeTable.position, arrayMinimum), btreeEntryBytes);
+    if (onlyChanged) {
+      reloadTrees(before);
+    } else {
+      openCounts.assign(btreeTable.capacity(), 0);
+      treesUpdated.assign(btreeTable.capacity(), 0);
+      selectors.clear();
+    }
+  } else {
+    std::fill(treesUpdated.begin(), treesUpdated.end(), 0);
+  }
+  if (wanted(h.btreeNames, stored.btreeNames)) {
+    btreeNames = DYNSPACE::fromImage(readStoredImage(stored.btreeNames.position, spaceMinimum), layout_);
+  }
 }
 
 void FILEDESCR::checkLoadedState() {
@@ -142,10 +238,22 @@ void FILEDESCR::checkLoadedState() {
 
 void FILEDESCR::Close() {
   if (!open_) return;
-  if (kind_ == Kind::file && header.updateMarker) save();
+  if (header.updateMarker) save();
+  open_ = false;
+  if (kind_ == Kind::memory) return;
   pages_.reset();
   file_.reset();
-  open_ = false;
+}
+
+void FILEDESCR::reopen() {
+  selectors.clear();
+  std::fill(openCounts.begin(), openCounts.end(), 0);
+  std::fill(treesUpdated.begin(), treesUpdated.end(), 0);
+  header.freeSelectorHead = noFreeSelector;
+  header.inTransaction = true;
+  header.readTransaction = false;
+  header.updatedByOther = false;
+  open_ = true;
 }
 
 void FILEDESCR::Flush() {
@@ -153,20 +261,23 @@ void FILEDESCR::Flush() {
   if (kind_ == Kind::file) save();
 }
 
-void FILEDESCR::BeginTransaction(int mode) {
-  if (!open_) raiseError(chainDB_NotOpenDB);
-  if (header.inTransaction) raiseError(chainDB_AlreadyOpenTransaction);
-  header.readTransaction = mode == 1;
-  header.inTransaction = true;
+void FILEDESCR::SetRetry(uint32_t delay, uint32_t retries) {
+  checkOpen();
+  header.retryDelay = delay;
+  header.retryCount = retries;
 }
 
-void FILEDESCR::EndTransaction() {
-  checkReadable();
-  header.inTransaction = false;
+bool FILEDESCR::Updated() const {
+  checkOpen();
+  return header.updatedByOther;
+}
+
+void FILEDESCR::checkOpen() const {
+  if (!open_) raiseError(chainDB_NotOpenDB);
 }
 
 void FILEDESCR::checkReadable() const {
-  if (!open_) raiseError(chainDB_NotOpenDB);
+  checkOpen();
   if (!header.inTransaction) raiseError(chainDB_NotInTransaction);
 }
 
@@ -240,6 +351,11 @@ void FILEDESCR::save() {
   }
   if (kind_ == Kind::file) pages_->writeBack();
   if (!h.updateMarker) return;
+  if (kind_ == Kind::file) {
+    // The data first: a header without the marker must never reach the
+    // disk before the blocks it describes.
+    if (int error = file_->flushToDisk()) raiseSystemError(error);
+  }
   h.headerCounter.increment();
   h.updateMarker = false;
   if (kind_ != Kind::file) return;

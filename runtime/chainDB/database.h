@@ -45,50 +45,83 @@ using Ref = uint32_t;
 class FILEDESCR {
  public:
   struct OpenOptions {
+    // OpenRead: read only, other opens may read too. Else read and write
+    // (read only for a file that may not be written), no other open.
     bool readOnly = false;
     // Opens a file whose update marker is set (an interrupted update).
     bool acceptInvalid = false;
   };
+  // Share modes of OpenShare, as the header's share-mode byte holds them.
+  enum ShareMode : uint8_t { exclusive = 0, sharedReadWrite = 1, sharedRead = 2, notShared = 3 };
 
   // A new empty database, open and inside a transaction. A file is created
-  // (an existing one is emptied) and saved at once.
+  // (an existing one is emptied unless another open holds it: 1302), no
+  // other open admitted, and saved at once.
   static std::unique_ptr<FILEDESCR> Create(std::u16string_view name, Kind kind, Layout layout);
-  // Opens an existing file read/write (or read-only), inside a transaction.
-  // Raises 1315 when the file is absent, 1317 when its update marker is set
-  // (unless accepted) or its signature is wrong, 1326 for a version the
-  // layout does not read, 1319 when its structures contradict each other,
-  // 1111 when it is shorter than they say.
+  // The destination of a copy: made as by Create (a file shared for reading
+  // only), but not saved: its update marker stays set, in the file too,
+  // until the copy saves it.
+  static std::unique_ptr<FILEDESCR> CreateCopyDestination(std::u16string_view name, Kind kind, Layout layout);
+  // Opens an existing file, inside a transaction.
+  // Raises 1302 when another open's share mode excludes this one, 1303 for
+  // a bad drive, 1315 when the file is absent, 1317 when its update marker
+  // is set (unless accepted) or its signature is wrong, 1326 for a version
+  // the layout does not read, 1319 when its structures contradict each
+  // other, 1111 when it is shorter than they say.
   static std::unique_ptr<FILEDESCR> Open(std::u16string_view name, Layout layout, OpenOptions options);
+  // Opens a file for shared use: readOnly (access 1) or read and write,
+  // sharing per share (1 read and write, 2 read, other values none). Nothing
+  // is read until the first BeginTransaction; work happens only inside
+  // transactions, each holding the file's transaction locks (lockArea.h).
+  static std::unique_ptr<FILEDESCR> OpenShare(std::u16string_view name, Layout layout, bool readOnly, uint32_t share);
 
   FILEDESCR(const FILEDESCR&) = delete;
   FILEDESCR& operator=(const FILEDESCR&) = delete;
   ~FILEDESCR();
 
-  // Saves a file whose update marker is set and closes it; a memory
-  // database only stops being open. Closing twice is harmless.
+  // Saves a database whose update marker is set and closes it (a file's
+  // locks and share claims end with it); a memory database keeps its blocks
+  // and tree headers for reopen. Closing twice is harmless.
   void Close();
+  // A closed memory database opened again: inside a transaction, no
+  // selector open.
+  void reopen();
   // Saves a file (inside a transaction: else 1327).
   void Flush();
-  // Brackets of an unshared database, which is inside a transaction from
-  // create or open on: mode 1 read (changes then raise 1331), 2 update.
-  // A begin inside a transaction raises 1330; an end outside one 1327.
+  // Transaction brackets, mode 1 read (changes then raise 1331), 2 update.
+  // A begin inside a transaction raises 1330 at once: only this thread
+  // could end it. A database that is not shared is inside a transaction
+  // from create or open on. A shared one: an update on a read-only open is
+  // 1328; the begin takes the transaction locks (1332 when the retries run
+  // out) and loads what other processes changed (1317 when the file is
+  // marked invalid); the end of an update saves, and gives the locks back.
   void BeginTransaction(int mode);
   void EndTransaction();
+  // The lock retries of a shared file: delay in units of 10 ms.
+  void SetRetry(uint32_t delay, uint32_t retries);
+  // Whether a begin found changes made by another process (since open).
+  bool Updated() const;
 
   bool isOpen() const { return open_; }
+  bool isShared() const { return header.shareMode != notShared; }
   Kind kind() const { return kind_; }
   Layout layout() const { return layout_; }
   const std::u16string& name() const { return name_; }
+  // Reads from the file so far: headers and pages.
+  uint64_t fileReads() const { return headerReads_ + (pages_ ? pages_->pagesRead() : 0); }
 
   // The checks every operation makes first: open (1304) and inside a
   // transaction (1327); a change also outside a read transaction (1331).
+  void checkOpen() const;
   void checkReadable() const;
   void checkChangeable() const;
   // Before the first change after a save: sets the update marker; a file
   // writes the header with it at once and, when not shared, forces it to
   // disk, so that an interrupted update leaves the file marked invalid.
   void markUpdating();
-  // Writes every dirty part, then the header (Save, in the stored order).
+  // Writes every dirty part, then (the update marker set) forces the data
+  // to disk and writes the header with the marker cleared (Save, in the
+  // stored order).
   void save();
 
   // Blocks. allocate gives a new block's position (file: from the free
@@ -133,8 +166,23 @@ class FILEDESCR {
  private:
   FILEDESCR(std::u16string_view name, Kind kind, Layout layout);
 
+  static std::unique_ptr<FILEDESCR> create(std::u16string_view name, Kind kind, Layout layout, bool copyDestination);
+  void openFile(zrk::platform::RandomAccessFile::Mode mode, bool wantsWriting, bool othersRead, bool othersWrite);
+  // The stored header, checked as an open checks it.
+  FileHeader readStoredHeader(bool acceptInvalid);
+  // Open's and the first shared begin's load: the stored header's fields,
+  // the tables, checked.
+  void load(const FileHeader& stored);
+  // A later shared begin: what another process saved since.
+  void reloadChanged(const FileHeader& stored);
+  // After the B+tree table was read again: the selectors of trees whose
+  // entry changed read their descriptors again and the trees count as
+  // updated.
+  void reloadTrees(const DYNARRAY& oldTable);
   void writeHeader();
-  void loadTables();
+  // Reads the stored tables of the header stored; onlyChanged: only those
+  // whose place or counter differ from the ones held (a reload).
+  void loadTables(const FileHeader& stored, bool onlyChanged);
   void checkLoadedState();
   void savePart(StoredPart& part, std::span<const uint8_t> image);
   void saveFreeLists();
@@ -147,6 +195,7 @@ class FILEDESCR {
   std::optional<zrk::platform::RandomAccessFile> file_;
   std::unique_ptr<FilePages> pages_;
   std::unique_ptr<MemoryBlocks> memory_;
+  uint64_t headerReads_ = 0;
 };
 
 // The exported block services.

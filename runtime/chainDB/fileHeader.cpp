@@ -131,6 +131,35 @@ FileHeader newHeader(Kind kind, Layout layout) {
   return h;
 }
 
+void takeStoredFields(FileHeader& h, const FileHeader& stored, uint64_t fileBytes) {
+  h.version = stored.version;
+  h.updateMarker = stored.updateMarker;
+  h.headerCounter = stored.headerCounter;
+  for (auto [part, from] : {std::pair{&h.chainNames, &stored.chainNames}, {&h.chainTable, &stored.chainTable},
+                            {&h.btreeNames, &stored.btreeNames}, {&h.btreeTable, &stored.btreeTable},
+                            {&h.directory, &stored.directory}, {&h.freeList, &stored.freeList}}) {
+    part->position = from->position;
+    part->counter = from->counter;
+    part->dirty = false;
+  }
+  h.freeBtreeSlotHead = stored.freeBtreeSlotHead;
+  h.blockMode = stored.blockMode;
+  h.currentBlock = stored.currentBlock;
+  h.lastIndex = stored.lastIndex;
+  h.currentBlockPosition = stored.currentBlockPosition;
+  h.freeReferenceHead = stored.freeReferenceHead;
+  h.liveReferences = stored.liveReferences;
+  h.bytesInUse = stored.bytesInUse;
+  h.freeChainSlotHead = stored.freeChainSlotHead;
+  h.highestSlot = stored.highestSlot;
+  h.noReuse = stored.noReuse;
+  // Files that do not record it end their data with the file.
+  h.endOfData = stored.endOfData != 0 ? stored.endOfData : static_cast<uint32_t>(std::min<uint64_t>(fileBytes, UINT32_MAX));
+  // The record cache is only a cache: it is not trusted from a file.
+  h.cachedReference = 0;
+  h.cachedRecord = {};
+}
+
 void encodeHeader(const FileHeader& header, Layout layout, std::span<uint8_t> out) {
   std::fill(out.begin(), out.begin() + headerBytes(layout), uint8_t{0});
   visitFields(header, Writer{out.data(), layout});

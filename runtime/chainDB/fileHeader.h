@@ -149,6 +149,12 @@ void encodeHeader(const FileHeader& header, Layout layout, std::span<uint8_t> ou
 // Reads every field the encoder writes; the caller re-initialises the live
 // ones.
 FileHeader decodeHeader(std::span<const uint8_t> bytes, Layout layout);
+// Takes into an open database's header the fields of a stored header that
+// are the file's state (version, marker, counters, the stored parts' places,
+// clean; reference state, counts, free heads, end of data, which a file of
+// fileBytes without one ends with the file); the open's own fields stay and
+// the record cache is emptied.
+void takeStoredFields(FileHeader& header, const FileHeader& stored, uint64_t fileBytes);
 // Whether the bytes start with the layout's signature.
 bool hasSignature(std::span<const uint8_t> bytes, Layout layout);
 

@@ -19,6 +19,7 @@ FilePages::Page& FilePages::page(uint64_t number, bool wholly) {
   fresh.bytes = std::make_unique<uint8_t[]>(pageBytes);  // zeros beyond the file's end
   if (!wholly && number * pageBytes < held_) {
     auto done = file_.readAt(number * pageBytes, fresh.bytes.get(), pageBytes);
+    ++pagesRead_;
     if (done.error != 0) raiseSystemError(done.error);
   }
   return pages_.emplace(number, std::move(fresh)).first->second;
@@ -51,6 +52,11 @@ void FilePages::write(uint64_t at, const void* in, size_t n) {
     at += part;
     n -= part;
   }
+}
+
+void FilePages::reset(uint64_t fileBytes) {
+  pages_.clear();
+  held_ = fileBytes;
 }
 
 void FilePages::writeBack() {

@@ -39,6 +39,11 @@ class FilePages {
   void writeBack();
   // The bytes the file holds, with what was written.
   uint64_t heldBytes() const { return held_; }
+  // Forgets every page (none may hold a change) and takes the file's size
+  // again: another process changed the file.
+  void reset(uint64_t fileBytes);
+  // Pages read from the file so far.
+  uint64_t pagesRead() const { return pagesRead_; }
   void setCapacity(size_t pages) { capacity_ = pages < 1 ? 1 : pages; }
   size_t pagesHeld() const { return pages_.size(); }
 
@@ -54,6 +59,7 @@ class FilePages {
   zrk::platform::RandomAccessFile& file_;
   uint64_t held_;
   size_t capacity_;
+  uint64_t pagesRead_ = 0;
   std::unordered_map<uint64_t, Page> pages_;
 };
 

@@ -3,17 +3,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/memoryMap.h"
 #include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/imageHeaders.h"
 #include "runtime/kernel/memoryProfile.h"
 
 namespace ZRK::Kernel {
 
 namespace {
 
-constexpr uint32_t peSignature = 0x00004550;  // "PE\0\0"
-constexpr uint16_t pe32Magic = 0x10B;
-constexpr uint16_t pe32PlusMagic = 0x20B;
 constexpr unsigned debugDirectoryIndex = 6;
 constexpr uint32_t debugEntrySize = 28;
 constexpr uint32_t codeViewType = 2;
@@ -23,66 +20,18 @@ constexpr uint32_t directoryHeaderSize = 16;
 constexpr uint32_t directoryEntrySize = 12;
 constexpr uint16_t sourceModuleKind = 0x127;
 
-// Little-endian reads of memory already known to be readable; every read is
-// preceded by a `has` check of the caller.
-class Bytes {
- public:
-  Bytes(const uint8_t* data, uint64_t size) : data_(data), size_(size) {}
-  bool has(uint64_t offset, uint64_t length) const { return offset <= size_ && length <= size_ - offset; }
-  uint8_t u8(uint64_t offset) const { return data_[offset]; }
-  uint16_t u16(uint64_t offset) const { return static_cast<uint16_t>(data_[offset] | data_[offset + 1] << 8); }
-  uint32_t u32(uint64_t offset) const { return u16(offset) | static_cast<uint32_t>(u16(offset + 2)) << 16; }
-  Bytes sub(uint64_t offset, uint64_t length) const { return {data_ + offset, length}; }
-  std::string_view text(uint64_t offset, uint64_t length) const {
-    return {reinterpret_cast<const char*>(data_ + offset), static_cast<size_t>(length)};
-  }
-
- private:
-  const uint8_t* data_;
-  uint64_t size_;
-};
-
-// What the image may be read through: the mappings as they were when the
-// reading began (asked once, not for every block).
-class ImageMemory {
- public:
-  explicit ImageMemory(uintptr_t base) : base_(base), map_(zrk::platform::MemoryMap::current()) {}
-
-  // length bytes at base + offset when they are addressable and readable.
-  const uint8_t* readable(uint64_t offset, uint64_t length) const {
-    if (offset > UINTPTR_MAX - base_ || length > UINTPTR_MAX - (base_ + offset)) return nullptr;
-    const uintptr_t at = base_ + static_cast<uintptr_t>(offset);
-    return map_.isReadable(at, static_cast<size_t>(length)) ? reinterpret_cast<const uint8_t*>(at) : nullptr;
-  }
-
- private:
-  uintptr_t base_;
-  zrk::platform::MemoryMap map_;
-};
-
 // The CodeView data of the image at base: from the signature to the end of
 // the debug data, all of it inside the image and readable.
 std::optional<Bytes> codeViewData(const ImageMemory& memory) {
-  const uint8_t* dos = memory.readable(0, 0x40);
-  if (!dos || dos[0] != 'M' || dos[1] != 'Z') return std::nullopt;
-  uint64_t peAt = Bytes(dos, 0x40).u32(0x3C);
-  const uint8_t* fileHeader = memory.readable(peAt, 24);
-  if (!fileHeader) return std::nullopt;
-  Bytes file(fileHeader, 24);
-  if (file.u32(0) != peSignature) return std::nullopt;
-  uint16_t optionalSize = file.u16(4 + 16);
-  const uint8_t* optional = memory.readable(peAt + 24, optionalSize);
-  if (!optional) return std::nullopt;
-  Bytes header(optional, optionalSize);
-  if (!header.has(0, 2)) return std::nullopt;
-  uint16_t magic = header.u16(0);
-  if (magic != pe32Magic && magic != pe32PlusMagic) return std::nullopt;
+  std::optional<PeHeaders> headers = peHeaders(memory);
+  if (!headers) return std::nullopt;
+  const Bytes& header = headers->optionalHeader;
+  const uint16_t magic = headers->magic;
   const uint64_t countAt = magic == pe32Magic ? 92 : 108;
   const uint64_t directoryAt = countAt + 4 + 8 * debugDirectoryIndex;
-  if (!header.has(56, 4) || !header.has(countAt, 4) || !header.has(directoryAt, 8) ||
-      header.u32(countAt) <= debugDirectoryIndex)
+  if (!header.has(countAt, 4) || !header.has(directoryAt, 8) || header.u32(countAt) <= debugDirectoryIndex)
     return std::nullopt;
-  Bytes image(nullptr, header.u32(56));  // bounds only
+  Bytes image(nullptr, headers->sizeOfImage);  // bounds only
   uint64_t entryAt = header.u32(directoryAt);
   if (header.u32(directoryAt + 4) < debugEntrySize || !image.has(entryAt, debugEntrySize + 8)) return std::nullopt;
   const uint8_t* entryBytes = memory.readable(entryAt, debugEntrySize + 8);

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "foundation/callingConvention.h"
+
 #define ZRK_GC_ROOT __attribute__((section("zrk_gcroot"), used))
 
 namespace ZRK::Kernel {
@@ -23,16 +25,16 @@ using RootModule = const void*;
 // module, start and end is not added again.
 void recordRootRange(RootModule module, uintptr_t start, uintptr_t end, bool dynamic);
 // Drops every range recorded under module.
-void ZRK_deregistrate_module(RootModule module);
+void ZRK_STDCALL ZRK_deregistrate_module(RootModule module);
 unsigned rootRangeCount();
 
 // Routes the collector's roots through the recorded ranges and records the
 // kernel's own; called once, when the collector starts.
 void installRootRangeHooks();
 
-bool IsMinimizedRoots();
-void SetMinimizedRootsEnable();
-void SetMinimizedRootsDisable();
+bool ZRK_STDCALL IsMinimizedRoots();
+void ZRK_STDCALL SetMinimizedRootsEnable();
+void ZRK_STDCALL SetMinimizedRootsDisable();
 
 }  // namespace ZRK::Kernel
 

@@ -15,6 +15,7 @@
 #include "runtime/support/integerArithmetic.h"
 #include "runtime/support/mathFunctions.h"
 #include "runtime/support/moduleFactStatistics.h"
+#include "runtime/support/moduleRegistration.h"
 #include "runtime/support/monitor.h"
 #include "runtime/support/objects/objectAllocation.h"
 #include "runtime/support/objects/objectConversion.h"
@@ -22,6 +23,11 @@
 #include "runtime/support/randomNumbers.h"
 #include "runtime/support/singleFacts.h"
 #include "runtime/support/binaryAccess.h"
+#include "runtime/support/binary/binaryTerms.h"
+#include "runtime/support/facts/databaseText.h"
+#include "runtime/support/image/imageForm.h"
+#include "runtime/support/streams/inputStream.h"
+#include "runtime/support/text/string2Term.h"
 #include "runtime/support/smallTermServices.h"
 #include "runtime/support/streams/ellipsis.h"
 #include "runtime/support/streams/formattedWrites.h"
@@ -30,6 +36,7 @@
 #include "runtime/support/targetServices.h"
 #include "runtime/support/text/toString.h"
 #include "runtime/support/universal/universalValues.h"
+#include "runtime/support/userView/debugViewThread.h"
 
 namespace ZRK::RunTime {
 
@@ -290,6 +297,13 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?setFactArity1Value@RunTime@ZRK@@YGXQBVfactFunctorDescriptor@12@QBVtypeLibrary@12@PAXQAPAX@Z",
      routine(setFactArity1Value)},
     {"?buildModuleListP@RunTime@ZRK@@YGPBU?$__packedList_struct@PAUmodule_tt@@@@XZ", routine(buildModuleListP)},
+    // Module start-up and termination; module handles are HINSTANCEs.
+    {"?RunUnitInitialization@RunTime@ZRK@@YGHPAUHINSTANCE__@@@Z", routine(RunUnitInitialization)},
+    {"?InitializationDictionaries@RunTime@ZRK@@YGHPBUdicofdic@12@@Z", routine(InitializationDictionaries)},
+    {"?RunUnitTermination@RunTime@ZRK@@YGXPAUHINSTANCE__@@@Z", routine(RunUnitTermination)},
+    // The debugger's user-view service: the thread routine and its buffer.
+    {"?DebugViewThread@RunTime@ZRK@@YGKPAX@Z", routine(DebugViewThread)},
+    {"?zrkUserViewExchangeBuffer@RunTime@ZRK@@3PA_WA", static_cast<void*>(zrkUserViewExchangeBuffer)},
     // Monitors and entry guards.
     {"?createMonitor@RunTime@ZRK@@YGPAXXZ", routine(createMonitor)},
     {"?createEntryGuard@RunTime@ZRK@@YGPAXW4boolean@_builtIn_class@@@Z", routine(createEntryGuard)},
@@ -297,6 +311,31 @@ const auto exports = std::to_array<zrk::ExportEntry>({
     {"?enterGuardedMonitor@RunTime@ZRK@@YGXPAX0@Z", routine(enterGuardedMonitor)},
     {"?leaveMonitor@RunTime@ZRK@@YGXPAX@Z", routine(leaveMonitor)},
     {"?setSignaled@RunTime@ZRK@@YGXPAXW4boolean@_builtIn_class@@@Z", routine(setSignaled)},
+    // Input streams, the text reader, the binary forms, fact database texts.
+    {"?InitInputParser@RunTime@ZRK@@YGPAVRInputStreamImpl@12@PAVRROBufferProvider@12@@Z",
+     routine(static_cast<RInputStreamImpl*(ZRK_STDCALL*)(RROBufferProvider*)>(InitInputParser))},
+    {"?InitInputParser@RunTime@ZRK@@YGPAVRInputStreamImpl@12@PAVRROBufferProvider@12@PBXI@Z",
+     routine(static_cast<RInputStreamImpl*(ZRK_STDCALL*)(RROBufferProvider*, const void*, uint32_t)>(InitInputParser))},
+    {"?ParseChar@RunTime@ZRK@@YGGPAVRInputStreamImpl@12@@Z", routine(ParseChar)},
+    {"?ungetChar@RunTime@ZRK@@YGXPAVRInputStreamImpl@12@@Z", routine(ungetChar)},
+    {"?ParseLine@RunTime@ZRK@@YGPBGPAVRInputStreamImpl@12@@Z", routine(ParseLine)},
+    {"?ParseLineCRLF@RunTime@ZRK@@YGPBGPAVRInputStreamImpl@12@@Z", routine(ParseLineCRLF)},
+    {"?ParseString@RunTime@ZRK@@YGPBGPAVRInputStreamImpl@12@I@Z", routine(ParseString)},
+    {"?ParseBytes@RunTime@ZRK@@YGPBVTBinary@@PAVRInputStreamImpl@12@I@Z", routine(ParseBytes)},
+    {"?ParseFromStream@RunTime@ZRK@@YGPAXQBVtypeLibrary@12@PAVRInputStreamImpl@12@I@Z", routine(ParseFromStream)},
+    {"?string2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@PBGPAPAX@Z", routine(string2Term)},
+    {"?tryString2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@PBGPAPAX@Z", routine(tryString2Term)},
+    {"?getSharpSequenceEndBound@RunTime@ZRK@@YGGG@Z", routine(getSharpSequenceEndBound)},
+    {"?isDisabledAsSharpSequenceBegin@RunTime@ZRK@@YG_NG@Z", routine(isDisabledAsSharpSequenceBegin)},
+    {"?toBinary@RunTime@ZRK@@YGPBVTBinary@@QBVtypeLibrary@12@PAX@Z", routine(toBinary)},
+    {"?binary2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVTBinary@@PAPAX@Z", routine(binary2Term)},
+    {"?tryBinary2Term@RunTime@ZRK@@YGXQBVtypeLibrary@12@QBVTBinary@@PAPAX@Z", routine(tryBinary2Term)},
+    {"?toBinary6x@RunTime@ZRK@@YGPBVTBinary@@QBVtypeLibrary@12@PAX@Z", routine(toBinary6x)},
+    {"?binary6x2Term@RunTime@ZRK@@YGPAXQBVtypeLibrary@12@QBVTBinary@@@Z", routine(binary6x2Term)},
+    {"?saveDatabase@RunTime@ZRK@@YGXQBVfactDbValue@12@PAVROutputStreamImpl@12@@Z", routine(saveDatabase)},
+    {"?database2String@RunTime@ZRK@@YGPBGQBVfactDbValue@12@@Z", routine(database2String)},
+    {"?consultDatabase@RunTime@ZRK@@YGXQBVfactDbValue@12@PAVRInputStreamImpl@12@@Z", routine(consultDatabase)},
+    {"?string2Database@RunTime@ZRK@@YGXQBVfactDbValue@12@PBG@Z", routine(string2Database)},
 });
 
 }  // namespace

@@ -47,6 +47,7 @@ target_sources(zrkRun PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/universal/universalValues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/singleFacts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moduleRecords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/moduleRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moduleFactStatistics.cpp
 )
 if(ZRK_X86)
@@ -82,6 +83,7 @@ set(ZRK_FACTS_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/moduleFactStatisticsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/factProfileContextsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/factDatabasesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/moduleRegistrationTest.cpp
 )
 if(ZRK_X86)
   # Failing back into a backtrack point needs a routine that pushes one;

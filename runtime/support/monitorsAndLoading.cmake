@@ -15,10 +15,10 @@ zrk_add_test(runMonitorAndLoadingTests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/monitorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/procAddressLoadingTest.cpp
-  LIBS zrkRun zrkFoundation zrkKernelTesting ${CMAKE_DL_LIBS})
+  LIBS zrkRun zrkFoundation zrkKernelTesting zrkTreePaths ${CMAKE_DL_LIBS})
 target_compile_definitions(runMonitorAndLoadingTests PRIVATE
-  ZRK_PROC_LOADING_TEST_LIBRARY="$<TARGET_FILE:procLoadingTestLibrary>"
-  ZRK_PROC_LOADING_KEPT_LIBRARY="$<TARGET_FILE:procLoadingKeptLibrary>")
+  ZRK_PROC_LOADING_TEST_LIBRARY="$<PATH:RELATIVE_PATH,$<TARGET_FILE:procLoadingTestLibrary>,${PROJECT_BINARY_DIR}>"
+  ZRK_PROC_LOADING_KEPT_LIBRARY="$<PATH:RELATIVE_PATH,$<TARGET_FILE:procLoadingKeptLibrary>,${PROJECT_BINARY_DIR}>")
 add_dependencies(runMonitorAndLoadingTests procLoadingTestLibrary procLoadingKeptLibrary)
 
 # Tests that run several threads: host build only.

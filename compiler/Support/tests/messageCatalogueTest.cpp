@@ -8,6 +8,7 @@
 #include "compiler/Support/messageFormatter.h"
 #include "foundation/exception.h"
 #include "foundation/ustring.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::compiler {
 namespace {
@@ -69,7 +70,7 @@ std::string rowLine(const messageFormatter::CatalogueRow& r) {
 // tests/golden/messageCatalogue.txt, and a difference names its row. A
 // deliberate change edits that file in the same commit.
 TEST(MessageCatalogue, TextsAreVerbatimRowByRow) {
-  std::ifstream in(std::string(ZRK_SUPPORT_GOLDEN) + "/messageCatalogue.txt", std::ios::binary);
+  std::ifstream in(zrk::platform::testing::sourcePath("compiler/Support/tests/golden/messageCatalogue.txt"), std::ios::binary);
   ASSERT_TRUE(in);
   std::vector<std::string> golden;
   for (std::string line; std::getline(in, line);) golden.push_back(line);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/tests/treePaths.h"
+
 namespace zrk::compiler::testing {
 
 class ChildProcess {
@@ -18,6 +20,7 @@ class ChildProcess {
   // current directory.
   ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                const std::string& directory) {
+    std::string program = platform::testing::buildPath(ZRK_COMPILER_PROGRAM);
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -31,7 +34,7 @@ class ChildProcess {
 #ifdef ZRK_PROGRAM_EMULATOR
       all.push_back(ZRK_PROGRAM_EMULATOR);
 #endif
-      all.push_back(ZRK_COMPILER_PROGRAM);
+      all.push_back(program);
       all.insert(all.end(), arguments.begin(), arguments.end());
       std::vector<char*> argv;
       for (std::string& a : all) argv.push_back(a.data());

@@ -44,8 +44,8 @@ class GoldenOutput : public ::testing::TestWithParam<GoldenCase> {
   // folder, as the goldens were made.
   void SetUp() override {
     auto options = std::filesystem::copy_options::recursive;
-    std::filesystem::copy(ZRK_COMPILER_EXAMPLES, folder.path(), options);
-    for (const auto& entry : std::filesystem::directory_iterator(ZRK_PARSER_EXAMPLES))
+    std::filesystem::copy(platform::testing::sourcePath("examples/compiler"), folder.path(), options);
+    for (const auto& entry : std::filesystem::directory_iterator(platform::testing::sourcePath("examples/parser")))
       std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
   }
   std::string run(const std::vector<std::string>& arguments) {
@@ -55,7 +55,7 @@ class GoldenOutput : public ::testing::TestWithParam<GoldenCase> {
     return replaceAll(child.finish().first, toUtf8(path::fromHostPath(folder.path().string())), "<folder>");
   }
   static std::string golden(const std::string& name) {
-    return readFile(std::filesystem::path(ZRK_COMPILER_GOLDEN) / (name + ".txt"));
+    return readFile(std::filesystem::path(platform::testing::sourcePath("compiler/compiler/tests/golden")) / (name + ".txt"));
   }
   platform::testing::ScratchFolder folder;
 };

@@ -40,7 +40,7 @@ class ZrkCompilerProgram : public ::testing::Test {
   // A file of examples/compiler, to the same place in the folder.
   void copyExample(const std::string& name) {
     std::filesystem::create_directories(std::filesystem::path(folder.file(name)).parent_path());
-    std::filesystem::copy_file(std::string(ZRK_COMPILER_EXAMPLES) + "/" + name, folder.file(name));
+    std::filesystem::copy_file(platform::testing::sourcePath("examples/compiler/" + name), folder.file(name));
   }
 
   platform::testing::ScratchFolder folder;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "parseFixture.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk {
 namespace {
@@ -17,7 +18,7 @@ using testing::Report;
 using Reports = std::vector<Report>;
 
 std::string readExample(const std::string& name) {
-  std::ifstream in(std::string(ZRK_PARSER_EXAMPLES) + "/" + name, std::ios::binary);
+  std::ifstream in(zrk::platform::testing::sourcePath("examples/parser/" + name), std::ios::binary);
   EXPECT_TRUE(in) << name;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -14,6 +14,7 @@
 #include "compiler/parser/zrkParser.h"
 #include "foundation/format.h"
 #include "foundation/ustring.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk {
 namespace {
@@ -41,7 +42,7 @@ std::string parseAsTheTool(const std::filesystem::path& file, bool withCursorsAn
 }
 
 struct GoldenCase {
-  const char* folder;
+  const char* folder;  // in the source tree
   const char* source;  // <source>.zar
 };
 
@@ -50,19 +51,21 @@ void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.source; }
 class GoldenTree : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenTree, IsTheGoldenOne) {
-  std::filesystem::path source = std::filesystem::path(GetParam().folder) / (GetParam().source + std::string(".zar"));
-  std::filesystem::path golden = std::filesystem::path(ZRK_PARSER_GOLDEN) / GetParam().source;
+  using zrk::platform::testing::sourcePath;
+  std::filesystem::path source =
+      std::filesystem::path(sourcePath(GetParam().folder)) / (GetParam().source + std::string(".zar"));
+  std::filesystem::path golden = std::filesystem::path(sourcePath("compiler/parser/tests/golden")) / GetParam().source;
   EXPECT_EQ(parseAsTheTool(source, false), readFile(golden.string() + ".txt"));
   EXPECT_EQ(parseAsTheTool(source, true), readFile(golden.string() + ".cursors.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GoldenTree,
-                         ::testing::Values(GoldenCase{ZRK_PARSER_EXAMPLES, "classes"},
-                                           GoldenCase{ZRK_PARSER_EXAMPLES, "implementation"},
-                                           GoldenCase{ZRK_PARSER_EXAMPLES, "interfaces"},
-                                           GoldenCase{ZRK_PARSER_EXAMPLES, "program"},
-                                           GoldenCase{ZRK_COMPILER_EXAMPLES, "bad"},
-                                           GoldenCase{ZRK_COMPILER_EXAMPLES, "main"}),
+                         ::testing::Values(GoldenCase{"examples/parser", "classes"},
+                                           GoldenCase{"examples/parser", "implementation"},
+                                           GoldenCase{"examples/parser", "interfaces"},
+                                           GoldenCase{"examples/parser", "program"},
+                                           GoldenCase{"examples/compiler", "bad"},
+                                           GoldenCase{"examples/compiler", "main"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.source; });
 
 }  // namespace

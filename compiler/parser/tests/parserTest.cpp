@@ -131,6 +131,7 @@ const ErrorCase errorCases[] = {
     {"list comprehension with three terms", "goal X = [A, B, C || p(A)].", {{150, 1, 14, ""}}},
     {"formula in a list", "goal X = [x, (a, b), !].", {{503, 1, 15, ""}, {503, 1, 22, ""}}},
     {"tilde", "goal ~abc.", {{117, 1, 6, "~"}}},
+    {"verbatim literal open over lines to the end", "goal X = @[abc\ndef\n", {{115, 1, 10, ""}, {173, 3, 1, ""}}},
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }

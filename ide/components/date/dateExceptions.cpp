@@ -12,7 +12,12 @@ zrk::Exception exceptionOf(const ExceptionKind& kind, std::source_location where
 }  // namespace
 
 void raiseWithoutArguments(const ExceptionKind& kind, std::source_location where) {
-  throw exceptionOf(kind, where).with(extraName::arguments, u"");
+  raiseWithText(kind, extraName::arguments, u"", where);
+}
+
+void raiseWithText(const ExceptionKind& kind, std::u16string_view name, std::u16string_view text,
+                   std::source_location where) {
+  throw exceptionOf(kind, where).with(name, text);
 }
 
 void raiseWithValues(const ExceptionKind& kind, std::initializer_list<std::pair<std::u16string_view, int32_t>> values,

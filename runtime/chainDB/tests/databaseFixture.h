@@ -17,6 +17,7 @@
 
 namespace chainDB::testing {
 
+using ZRK::Kernel::testing::raisedBy;
 using ZRK::Kernel::testing::raisedCode;
 
 // A scratch folder with database names in it.

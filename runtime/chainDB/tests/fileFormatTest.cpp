@@ -2,6 +2,10 @@
 // which files a layout opens.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "runtime/chainDB/byteImage.h"
 #include "runtime/chainDB/chainDBErrors.h"
 #include "runtime/chainDB/chains.h"
@@ -185,6 +189,30 @@ TEST(FileFormat, InterruptedUpdateLeavesTheFileMarkedInvalid) {
   EXPECT_TRUE(db->header.updateMarker);
   db->Close();
   EXPECT_NO_THROW(FILEDESCR::Open(files.name(), Layout::wide, {}));
+}
+
+// A save writes the data, forces it to disk, and only then writes the
+// header without the marker (and forces that): after a power loss the
+// header never describes blocks the disk does not hold.
+TEST(FileFormat, ASaveForcesTheDataBeforeTheHeader) {
+  using zrk::platform::RandomAccessFile;
+  DatabaseFiles files;
+  auto db = FILEDESCR::Create(files.name(), Kind::file, Layout::wide);
+  ChainInsertz(*db, u"c", imageOf(std::string(5000, 'd')));
+  std::vector<std::pair<RandomAccessFile::Change, uint64_t>> calls;
+  RandomAccessFile::setChangeHook([&](RandomAccessFile::Change change, uint64_t at) { calls.emplace_back(change, at); });
+  db->Flush();
+  RandomAccessFile::setChangeHook(nullptr);
+  using C = RandomAccessFile::Change;
+  ASSERT_GE(calls.size(), 4u);
+  size_t n = calls.size();
+  EXPECT_EQ(calls[n - 1], std::make_pair(C::flush, uint64_t{0}));
+  EXPECT_EQ(calls[n - 2], std::make_pair(C::write, uint64_t{0})) << "the header";
+  EXPECT_EQ(calls[n - 3], std::make_pair(C::flush, uint64_t{0})) << "the data forced first";
+  for (size_t i = 0; i + 3 < n; ++i) {
+    EXPECT_EQ(calls[i].first, C::write);
+    EXPECT_GE(calls[i].second, dataStart(Layout::wide)) << "only data before the header";
+  }
 }
 
 TEST(FileFormat, BlockServicesCalledDirectlyMarkTheFileToo) {

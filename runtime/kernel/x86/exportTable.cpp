@@ -5,6 +5,9 @@
 #include "runtime/kernel/callProfile.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/fatalReport.h"
+#include "runtime/kernel/moduleRoots.h"
+#include "runtime/kernel/moduleStartUp.h"
+#include "runtime/kernel/rootRanges.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/sourcePositions.h"
 #include "runtime/kernel/stringRoutines.h"
@@ -24,7 +27,7 @@ void* routine(Routine* r) {
 // The one table of zrkKernel's exports: the execution model's primitives
 // and raise routines, and the kernel base's routines that compiled code
 // binds by link name. Link names are MSVC-decorated: YA cdecl, YG stdcall; ZZ ends varargs.
-const std::array<zrk::ExportEntry, 66> exports{{
+const std::array<zrk::ExportEntry, 85> exports{{
     // Primitives of generated code.
     {"?Stkb2@Kernel@ZRK@@YAXXZ", routine(Stkb2)},
     {"?Stkb3@Kernel@ZRK@@YAXXZ", routine(Stkb3)},
@@ -74,6 +77,26 @@ const std::array<zrk::ExportEntry, 66> exports{{
     {"?RunTrappedProgramWithDiagnostics@Kernel@ZRK@@YGIP6GXXZ@Z", routine(RunTrappedProgramWithDiagnostics)},
     {"?SetApplicationExitCode@Kernel@ZRK@@YGXI@Z", routine(SetApplicationExitCode)},
     {"?DisableErrorMessageBox@Kernel@ZRK@@YGXXZ", routine(DisableErrorMessageBox)},
+    // Module start-up and termination; module handles are HINSTANCEs.
+    {"?KernelUnitInitialization@Kernel@ZRK@@YGHPAUHINSTANCE__@@@Z", routine(KernelUnitInitialization)},
+    {"?KernelUnitInitialization2@Kernel@ZRK@@YGHPAUHINSTANCE__@@_N@Z", routine(KernelUnitInitialization2)},
+    {"?KernelUnitTermination@Kernel@ZRK@@YAXPAUHINSTANCE__@@@Z", routine(KernelUnitTermination)},
+    {"?LastKernelUnitIsDynamic@Kernel@ZRK@@YA_NXZ", routine(LastKernelUnitIsDynamic)},
+    {"?ExeInitialization@Kernel@ZRK@@YAHXZ", routine(ExeInitialization)},
+    {"?RunGoal@Kernel@ZRK@@YGIP6AIXZ@Z", routine(RunGoal)},
+    {"?ExeTermination@Kernel@ZRK@@YAXH@Z", routine(ExeTermination)},
+    {"?FPU_Initialization@Kernel@ZRK@@YAXXZ", routine(FPU_Initialization)},
+    {"?GetHinstanceFromWinMain@Kernel@ZRK@@YAPAUHINSTANCE__@@XZ", routine(GetHinstanceFromWinMain)},
+    {"?ZRK_registrate_moduleSegment2@Kernel@ZRK@@YGXPAUHINSTANCE__@@PBD_N@Z", routine(ZRK_registrate_moduleSegment2)},
+    {"?ZRK_registrate_moduleSegment@Kernel@ZRK@@YGXPAUHINSTANCE__@@PBD@Z", routine(ZRK_registrate_moduleSegment)},
+    {"?ZRK_registrate_moduleGcRoot2@Kernel@ZRK@@YGXPAUHINSTANCE__@@_N@Z", routine(ZRK_registrate_moduleGcRoot2)},
+    {"?ZRK_registrate_moduleGcRoot@Kernel@ZRK@@YGXPAUHINSTANCE__@@@Z", routine(ZRK_registrate_moduleGcRoot)},
+    {"?ZRK_registrate_moduleAllData2@Kernel@ZRK@@YGXPAUHINSTANCE__@@_N@Z", routine(ZRK_registrate_moduleAllData2)},
+    {"?ZRK_registrate_moduleAllData@Kernel@ZRK@@YGXPAUHINSTANCE__@@@Z", routine(ZRK_registrate_moduleAllData)},
+    {"?ZRK_deregistrate_module@Kernel@ZRK@@YGXPAUHINSTANCE__@@@Z", routine(ZRK_deregistrate_module)},
+    {"?IsMinimizedRoots@Kernel@ZRK@@YG_NXZ", routine(IsMinimizedRoots)},
+    {"?SetMinimizedRootsEnable@Kernel@ZRK@@YGXXZ", routine(SetMinimizedRootsEnable)},
+    {"?SetMinimizedRootsDisable@Kernel@ZRK@@YGXXZ", routine(SetMinimizedRootsDisable)},
     // The collected heap.
     {"?AllocHeap@Kernel@ZRK@@YGPAEI@Z", routine(AllocHeap)},
     {"?AllocAtomicHeap@Kernel@ZRK@@YGPAEI@Z", routine(AllocAtomicHeap)},

@@ -13,6 +13,9 @@
 #include "runtime/support/descriptors/notOverloaded.h"
 #include "runtime/support/descriptors/typeDescriptorBase.h"
 #include "runtime/support/descriptors/typeLibrary.h"
+#include "runtime/support/binary/binaryForms.h"
+#include "runtime/support/image/imageForm.h"
+#include "runtime/support/text/textReaders.h"
 #include "runtime/support/text/textWriters.h"
 
 namespace ZRK::RunTime::descriptors {
@@ -93,11 +96,11 @@ constexpr FunctorDescriptorMethods functorBase{
     nullptr,
     nullptr,
     text::compoundFunctorText,
-    unbuiltFunctorRoutine<9>,
-    unbuiltFunctorRoutine<10>,
-    unbuiltFunctorRoutine<11>,
-    unbuiltFunctorRoutine<12>,
-    unbuiltFunctorRoutine<13>,
+    text::functorFromText,
+    text::noFunctorInlineFromText,
+    binary::noFunctorInlineFromBinary,
+    binary::functorBinary,
+    binary::functorFromBinary,
 };
 
 constexpr FunctorDescriptorExMethods extended(const FunctorDescriptorMethods& base) {
@@ -105,10 +108,10 @@ constexpr FunctorDescriptorExMethods extended(const FunctorDescriptorMethods& ba
   static_cast<FunctorDescriptorMethods&>(m) = base;
   m.allocateTerm = allocateTerm;
   m.compare = compareArguments;
-  m.imageSize = unbuiltFunctorRoutine<16>;
-  m.imageNeedsOwnBlock = unbuiltFunctorRoutine<17>;
-  m.imageEmit = unbuiltFunctorRoutine<18>;
-  m.imageRead = unbuiltFunctorRoutine<19>;
+  m.imageMeasure = image::measureBlock;
+  m.imageEmit = image::emitBlock;
+  m.imageBlockLength = image::blockLength;
+  m.imageRead = image::readBlock;
   m.keepsFunctorNumber = no;
   return m;
 }
@@ -206,6 +209,22 @@ Word termPointerMap(const functorDescriptor* functor, const typeLibrary* domain,
   return map;
 }
 
+uint8_t* newTermBlock(const functorDescriptor* functor, const typeLibrary* domain, uint32_t typeParameterCount) {
+  auto* block = static_cast<uint8_t*>(functor->allocateTerm(domain, typeParameterCount > 0));
+  bool packed = static_cast<TypeKind>(domain->descriptor()->kindField()) == TypeKind::packedCompoundType;
+  if (functor->keepsFunctorNumber())
+    writeField<Word>(block, 0, packed ? functor->functorIndex() : functor->functorNumber());
+  return block;
+}
+
+Term termOfBlock(const functorDescriptor* functor, const typeLibrary* domain, const void* block) {
+  bool packed = static_cast<TypeKind>(domain->descriptor()->kindField()) == TypeKind::packedCompoundType;
+  Term tag = packed ? readHalf(functor, functorFields::packedTagWord) & 3 : 0;
+  return reinterpret_cast<Term>(block) + tag;
+}
+
+Term packedConstant(const typeDescriptor* domain, uint32_t index) { return index - domain->packedFunctorCount() + 1; }
+
 constinit const FunctorDescriptorExMethods compoundFunctorDescriptorMethods = derived(extended(functorBase), [](auto& m) {
   m.functorNumber = compoundNumber;
   m.functorIndex = compoundIndex;
@@ -230,6 +249,8 @@ constinit const FunctorDescriptorExMethods functorlessFunctorDescriptorMethods =
     derived(extended(functorBase), [](auto& m) {
       m.termSize = structureTermSize;
       m.functorToTextStream = text::structureFunctorText;
+      m.textStream2inline = text::structureInlineFromText;
+      m.binaryStream2inline = binary::structureInlineFromBinary;
       m.getArgumentTypeLibrary = argumentTypeLibrary<functorFields::structureArguments>;
       m.argumentOffset = structureOffset;
       m.getNthArgument = argumentWordOfBlock;
@@ -239,6 +260,9 @@ constinit const FunctorDescriptorExMethods alignedFunctorlessFunctorDescriptorMe
     derived(extended(functorBase), [](auto& m) {
       m.termSize = alignedTermSize;
       m.functorToTextStream = text::structureFunctorText;
+      m.textStream2inline = text::structureInlineFromText;
+      m.binaryStream2inline = binary::structureInlineFromBinary;
+      m.toBinaryStream = binary::alignedFunctorBinary;
       m.getArgumentTypeLibrary = argumentTypeLibrary<functorFields::alignedArguments>;
       m.argumentOffset = alignedOffset;
       m.getNthArgument = alignedArgument;
@@ -262,6 +286,9 @@ constinit const FunctorDescriptorMethods enumericFunctorDescriptorMethods = deri
   m.functorIndex = enumerationValue;
   m.termSize = enumerationTermSize;
   m.functorToTextStream = text::enumerationFunctorText;
+  m.argumentsFromTextStream = text::noFunctorFromText;
+  m.toBinaryStream = binary::noFunctorBinary;
+  m.fromBinaryStream = binary::noFunctorFromBinary;
   m.getArgumentTypeLibrary = enumerationArgumentTypeLibrary;
   m.argumentOffset = zeroOffset;
   m.getNthArgument = enumerationArgument;

@@ -71,5 +71,16 @@ namespace descriptors {
 // 0xFFFF any word.
 Word termPointerMap(const functorDescriptor* functor, const typeLibrary* domain, bool fromArguments);
 
+// A new block for a term of the functor that a reader fills: allocated as
+// allocateTerm does (the map worked out from the arguments when the domain
+// is generic), with the functor number (compound and fact functors) or its
+// table index (packed functors that keep it) in word 0.
+uint8_t* newTermBlock(const functorDescriptor* functor, const typeLibrary* domain, uint32_t typeParameterCount);
+// The term of a filled block: its address, with the functor's tag in the
+// low two bits for packed terms.
+Term termOfBlock(const functorDescriptor* functor, const typeLibrary* domain, const void* block);
+// The value of the packed constant at a functor table index.
+Term packedConstant(const typeDescriptor* domain, uint32_t index);
+
 }  // namespace descriptors
 }  // namespace ZRK::RunTime

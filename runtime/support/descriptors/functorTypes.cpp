@@ -151,6 +151,9 @@ constexpr TypeDescriptorMethods compoundPatternBase = derived(withFunctorsBase, 
   m.registerDomain = shared::registerTermDomain;
   m.toTextStream = text::termText;
   m.format_toTextStream = text::termFormat;
+  m.toBinaryStream = binary::termBinary;
+  m.fromTextStream = text::termFromText;
+  m.fromBinaryStream = binary::termFromBinary;
 });
 
 constexpr TypeDescriptorMethods compoundClass = derived(compoundPatternBase, [](auto& m) {
@@ -168,6 +171,9 @@ constexpr TypeDescriptorMethods functorlessClass = derived(compoundPatternBase, 
   m.getSizeOfAlignedStructureInlinedArgument = singleTermSize;
   m.isSomeType = namedSomeType;
   m.inline2textStream = text::inlineTermText;
+  m.inline2binaryStream = binary::inlineStructureBinary;
+  m.textStream2inline = text::inlineStructureFromText;
+  m.binaryStream2inline = binary::inlineStructureFromBinary;
 });
 
 constexpr TypeDescriptorMethods inlineClass = derived(functorlessClass, [](auto& m) {
@@ -179,6 +185,14 @@ constexpr TypeDescriptorMethods inlineClass = derived(functorlessClass, [](auto&
   m.defaultPresenter = inlinePresenter;
   m.toTextStream = text::inlineText;
   m.format_toTextStream = text::inlineFormat;
+  m.toBinaryStream = binary::inlineBinary;
+  m.fromTextStream = text::inlineFromText;
+  m.fromBinaryStream = binary::inlineFromBinary;
+  m.inline2binaryStream = binary::noInlineBinary;
+  m.textStream2inline = text::noInlineFromText;
+  m.binaryStream2inline = binary::noInlineFromBinary;
+  m.textStream2alignedStructureArgument = text::inlineFieldFromText;
+  m.binaryStream2alignedStructureArgument = binary::inlineFieldFromBinary;
 });
 
 constexpr TypeDescriptorMethods packedCompoundClass = derived(withFunctorsBase, [](auto& m) {
@@ -193,6 +207,9 @@ constexpr TypeDescriptorMethods packedCompoundClass = derived(withFunctorsBase, 
   m.defaultPresenter = packedPresenter;
   m.toTextStream = text::termText;
   m.format_toTextStream = text::termFormat;
+  m.toBinaryStream = binary::termBinary;
+  m.fromTextStream = text::termFromText;
+  m.fromBinaryStream = binary::termFromBinary;
 });
 
 constexpr TypeDescriptorMethods enumericClass = derived(withFunctorsBase, [](auto& m) {
@@ -204,6 +221,9 @@ constexpr TypeDescriptorMethods enumericClass = derived(withFunctorsBase, [](aut
   m.sizeOfDomain = defaults::wordSized;
   m.toTextStream = text::enumerationText;
   m.format_toTextStream = text::termFormat;
+  m.toBinaryStream = binary::enumerationBinary;
+  m.fromTextStream = text::enumerationFromText;
+  m.fromBinaryStream = binary::enumerationFromBinary;
 });
 
 constexpr TypeDescriptorMethods factDatabaseClass = derived(withFunctorsBase, [](auto& m) {
@@ -213,6 +233,9 @@ constexpr TypeDescriptorMethods factDatabaseClass = derived(withFunctorsBase, []
   m.functorAt = listedAt;
   m.registerDomain = registerFacts;
   m.toTextStream = text::termText;
+  m.toBinaryStream = binary::termBinary;
+  m.fromTextStream = text::termFromText;
+  m.fromBinaryStream = binary::termFromBinary;
 });
 
 constexpr TypeDescriptorMethods functorlessUnionClass = derived(typeDescriptorBase, [](auto& m) {
@@ -229,6 +252,9 @@ constexpr TypeDescriptorMethods functorlessUnionClass = derived(typeDescriptorBa
   m.inline2textStream = text::inlineUnionText;
   m.format_toTextStream = text::termFormat;
   m.generalConversion = universal::unionConversion;
+  m.toBinaryStream = binary::unionBinary;
+  m.fromTextStream = text::unionFromText;
+  m.fromBinaryStream = binary::unionFromBinary;
 });
 
 }  // namespace

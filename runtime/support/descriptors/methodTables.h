@@ -7,10 +7,7 @@
 // convention.
 //
 // A class is its table: a derived class copies its base's table and
-// replaces some slots (see the tables' definitions). Slots whose service
-// belongs to a part of the run time that is not built yet (binary forms,
-// the text reader, the older image format) hold a routine that raises the
-// not-overloaded internal error with the slot's name.
+// replaces some slots (see the tables' definitions).
 #pragma once
 
 #include <cstdint>
@@ -27,9 +24,15 @@ class functorDescriptor;
 class typeLibrary;
 class scopeDescriptor;
 struct ROutputStreamImpl;
+struct RInputStreamImpl;
 struct FormatDirective;
 struct anyTermValue;
 }  // namespace ZRK::RunTime
+
+namespace ZRK::RunTime::image {
+struct ImageWriter;
+struct ImageReader;
+}  // namespace ZRK::RunTime::image
 
 namespace ZRK::RunTime::descriptors {
 
@@ -41,12 +44,27 @@ using Term = Word;
 // output object of the language (an object reference).
 using Presenter = void(ZRK_STDCALL*)(const typeLibrary* type, const void* outputObject, Term term);
 
-// The routine of a slot whose service is not built yet.
-using UnbuiltRoutine = void(ZRK_STDCALL*)(const void* self);
-
 // Writes a term of the type as text into the stream (the text forms).
 using TextWriter = void(ZRK_STDCALL*)(const typeDescriptor* self, ROutputStreamImpl* stream, Term value,
                                       const typeLibrary* type);
+
+// Writes a term of the type in the binary form into the stream.
+using BinaryWriter = TextWriter;
+// Reads one term of the type from the stream into out (the text and binary
+// readers). Bad data raises its numbered error when raise is set; without
+// it the reader answers false.
+using TermReader = bool(ZRK_STDCALL*)(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
+                                      bool raise, Term* out);
+// Reads a fixed-size inline field of capacity bytes into field.
+using InlineReader = bool(ZRK_STDCALL*)(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
+                                        bool raise, uint32_t capacity, void* field);
+// Reads one field of an aligned structure into its place; the count is the
+// structure type's type-parameter count.
+using FieldReader = bool(ZRK_STDCALL*)(const typeDescriptor* self, RInputStreamImpl* stream, const typeLibrary* type,
+                                       bool raise, void* field, uint32_t typeParameterCount);
+// Measures or emits a term in the older image form.
+using ImageWalker = void(ZRK_STDCALL*)(const typeDescriptor* self, image::ImageWriter* writer, Term value,
+                                       const typeLibrary* type);
 
 using ContextsBuilder = ZRK::Kernel::IPredefinedContextsBuilder;
 
@@ -67,9 +85,9 @@ struct TypeDescriptorMethods {
   const functorDescriptor*(ZRK_STDCALL* functorOfTerm)(const typeDescriptor* self, Term term);  // 9
   const functorDescriptor*(ZRK_STDCALL* functorAt)(const typeDescriptor* self, uint32_t index);  // 10
   TextWriter toTextStream;                                                                      // 11
-  UnbuiltRoutine toBinaryStream;                                                                // 12
-  UnbuiltRoutine fromTextStream;                                                                // 13
-  UnbuiltRoutine fromBinaryStream;                                                              // 14
+  BinaryWriter toBinaryStream;                                                                  // 12
+  TermReader fromTextStream;                                                                    // 13
+  TermReader fromBinaryStream;                                                                  // 14
   TextWriter toTextStreamUnquoted;                                                              // 15
   uint32_t(ZRK_STDCALL* ownFunctorCount)(const typeDescriptor* self);                           // 16
   uint32_t(ZRK_STDCALL* typeLibraryArgumentCount)(const typeDescriptor* self);                  // 17
@@ -83,16 +101,18 @@ struct TypeDescriptorMethods {
   // count elements held in place at data.
   void(ZRK_STDCALL* inline2textStream)(const typeDescriptor* self, ROutputStreamImpl* stream, const void* data,
                                        const typeLibrary* type, uint32_t count);                // 21
-  UnbuiltRoutine textStream2inline;                                                             // 22
+  InlineReader textStream2inline;                                                               // 22
   const typeDescriptor*(ZRK_STDCALL* asInline)(const typeDescriptor* self);                     // 23
   void(ZRK_STDCALL* format_toTextStream)(const typeDescriptor* self, ROutputStreamImpl* stream, Term value,
                                          const typeLibrary* type, const FormatDirective* directive);  // 24
   bool(ZRK_STDCALL* isPointerValue)(const typeDescriptor* self);                                // 25
   bool(ZRK_STDCALL* isPointerValueArg)(const typeDescriptor* self, Term value);                  // 26
-  UnbuiltRoutine textStream2alignedStructureArgument;                                           // 27
-  UnbuiltRoutine inline2binaryStream;                                                           // 28
-  UnbuiltRoutine binaryStream2alignedStructureArgument;                                         // 29
-  UnbuiltRoutine binaryStream2inline;                                                           // 30
+  FieldReader textStream2alignedStructureArgument;                                               // 27
+  // A fixed-size inline field of size bytes at value.
+  void(ZRK_STDCALL* inline2binaryStream)(const typeDescriptor* self, ROutputStreamImpl* stream, const void* value,
+                                         const typeLibrary* type, uint32_t size);               // 28
+  FieldReader binaryStream2alignedStructureArgument;                                            // 29
+  InlineReader binaryStream2inline;                                                             // 30
   const anyTermValue*(ZRK_STDCALL* toAny)(const typeDescriptor* self, const typeLibrary* type, Term value);  // 31
   void(ZRK_STDCALL* typeNameToTextStream)(const typeDescriptor* self, ROutputStreamImpl* stream,
                                           const typeLibrary* type);                             // 32
@@ -117,11 +137,14 @@ struct TypeDescriptorMethods {
   compareResult(ZRK_STDCALL* compareInline)(const typeDescriptor* self, const void* a, const void* b,
                                             uint32_t count);                                    // 41
   bool(ZRK_STDCALL* isSomeType)(const typeDescriptor* self);                                    // 42
-  UnbuiltRoutine imageSize;                                                                     // 43
-  UnbuiltRoutine imageNeedsOwnBlock;                                                            // 44
-  UnbuiltRoutine imageEmit;                                                                     // 45
-  UnbuiltRoutine imageReaderUsesImage;                                                          // 46
-  UnbuiltRoutine imageRead;                                                                     // 47
+  // The older image form (image/imageForm.h).
+  ImageWalker imageSize;                                                                        // 43
+  bool(ZRK_STDCALL* imageNeedsOwnBlock)(const typeDescriptor* self, const typeLibrary* type, Term value);  // 44
+  ImageWalker imageEmit;                                                                        // 45
+  bool(ZRK_STDCALL* imageReaderUsesImage)(const typeDescriptor* self);                          // 46
+  // The term whose value or block lies at position of the image.
+  Term(ZRK_STDCALL* imageRead)(const typeDescriptor* self, image::ImageReader* reader, const typeLibrary* type,
+                               uint32_t position);                                              // 47
   Presenter(ZRK_STDCALL* defaultPresenter)(const typeDescriptor* self);                         // 48
   bool(ZRK_STDCALL* hasFunctors)(const typeDescriptor* self);                                   // 49
 };
@@ -157,11 +180,22 @@ struct FunctorDescriptorMethods {
   // One term of this functor.
   void(ZRK_STDCALL* functorToTextStream)(const functorDescriptor* self, ROutputStreamImpl* stream, Term term,
                                          const typeLibrary* domain);  // 8
-  UnbuiltRoutine argumentsFromTextStream;             // 9
-  UnbuiltRoutine textStream2inline;                   // 10
-  UnbuiltRoutine binaryStream2inline;                 // 11
-  UnbuiltRoutine toBinaryStream;                      // 12
-  UnbuiltRoutine fromBinaryStream;                    // 13
+  // The term of this functor read from the stream (after its name or
+  // functor number); the count is the domain's type-parameter count.
+  bool(ZRK_STDCALL* argumentsFromTextStream)(const functorDescriptor* self, RInputStreamImpl* stream,
+                                             const typeLibrary* domain, bool raise, uint32_t typeParameterCount,
+                                             Term* out);  // 9
+  // A structure of this functor read into an inline field of capacity bytes.
+  bool(ZRK_STDCALL* textStream2inline)(const functorDescriptor* self, RInputStreamImpl* stream,
+                                       const typeLibrary* domain, bool raise, uint32_t capacity, void* field);  // 10
+  bool(ZRK_STDCALL* binaryStream2inline)(const functorDescriptor* self, RInputStreamImpl* stream,
+                                         const typeLibrary* domain, bool raise, uint32_t capacity, void* field);  // 11
+  // One term of this functor, its functor number first where it keeps one.
+  void(ZRK_STDCALL* toBinaryStream)(const functorDescriptor* self, ROutputStreamImpl* stream, Term term,
+                                    const typeLibrary* domain, uint32_t typeParameterCount);  // 12
+  bool(ZRK_STDCALL* fromBinaryStream)(const functorDescriptor* self, RInputStreamImpl* stream,
+                                      const typeLibrary* domain, bool raise, uint32_t typeParameterCount,
+                                      Term* out);  // 13
 };
 static_assert(sizeof(FunctorDescriptorMethods) == 14 * wordSize);
 
@@ -173,10 +207,15 @@ struct FunctorDescriptorExMethods : FunctorDescriptorMethods {
   compareResult(ZRK_STDCALL* compare)(const functorDescriptor* self, const typeLibrary* domain,
                                       const void* block1, const void* block2,
                                       uint32_t typeParameterCount);  // 15
-  UnbuiltRoutine imageSize;                                          // 16
-  UnbuiltRoutine imageNeedsOwnBlock;                                 // 17
-  UnbuiltRoutine imageEmit;                                          // 18
-  UnbuiltRoutine imageRead;                                          // 19
+  // The older image form: measure the arguments' sub-blocks, emit the
+  // block, the length of the block, read the block at a position.
+  void(ZRK_STDCALL* imageMeasure)(const functorDescriptor* self, image::ImageWriter* writer, Term term,
+                                  const typeLibrary* domain);  // 16
+  void(ZRK_STDCALL* imageEmit)(const functorDescriptor* self, image::ImageWriter* writer, Term term,
+                               const typeLibrary* domain);  // 17
+  uint32_t(ZRK_STDCALL* imageBlockLength)(const functorDescriptor* self, const typeLibrary* domain);  // 18
+  Term(ZRK_STDCALL* imageRead)(const functorDescriptor* self, image::ImageReader* reader, const typeLibrary* domain,
+                               uint32_t position);  // 19
   bool(ZRK_STDCALL* keepsFunctorNumber)(const functorDescriptor* self);  // 20
 };
 static_assert(sizeof(FunctorDescriptorExMethods) == 21 * wordSize);

@@ -1,13 +1,21 @@
 #include "runtime/support/descriptors/numericDescriptor.h"
 
 #include <bit>
+#include <cstring>
+
+#include "foundation/format.h"
+#include "runtime/kernel/collectedHeap.h"
 
 #include "runtime/support/descriptors/typeNames.h"
 #include "runtime/support/processorException.h"
 
 namespace ZRK::RunTime::descriptors {
 
-NumericDomain numericDomainOf(const typeDescriptor* descriptor) {
+namespace {
+
+// The kind, size and bounds of the descriptor's domain, without its names
+// (which take a walk over the scopes): what a range test needs.
+NumericDomain numericBoundsOf(const typeDescriptor* descriptor) {
   unsigned size = descriptor->numericSize();
   NumericDomain domain{};
   switch (static_cast<TypeKind>(descriptor->kindField())) {
@@ -34,6 +42,21 @@ NumericDomain numericDomainOf(const typeDescriptor* descriptor) {
     default:
       internalError("numericConvert");
   }
+  return domain;
+}
+
+// Raises 302 for the value's text with the domain named.
+[[noreturn]] void outOfDomain(const std::string& text, NumericDomain domain, const typeDescriptor* descriptor) {
+  auto [scope, name] = qualifiedNameParts(descriptor);
+  domain.scope = scope;
+  domain.name = name;
+  raiseRangeError(text, domain);
+}
+
+}  // namespace
+
+NumericDomain numericDomainOf(const typeDescriptor* descriptor) {
+  NumericDomain domain = numericBoundsOf(descriptor);
   auto [scope, name] = qualifiedNameParts(descriptor);
   domain.scope = scope;
   domain.name = name;
@@ -78,6 +101,43 @@ NumericValue numericValueOf(const typeDescriptor* descriptor, Term value) {
       unsupportedTypeDescriptor(descriptor->kindField());
   }
   return v;
+}
+
+namespace {
+
+template <typename T>
+Term eightByteCell(T value) {
+  void* cell = ZRK::Kernel::AllocAtomicHeap(8);
+  std::memcpy(cell, &value, 8);
+  return reinterpret_cast<Term>(cell);
+}
+
+}  // namespace
+
+bool integerTermOf(const typeDescriptor* descriptor, uint64_t pattern, bool raise, Term* out) {
+  NumericDomain domain = numericBoundsOf(descriptor);
+  bool isSigned = domain.kind == NumericKind::signedInteger;
+  auto value = static_cast<int64_t>(pattern);
+  if (isSigned ? value < domain.signedMin || value > domain.signedMax
+               : pattern < domain.unsignedMin || pattern > domain.unsignedMax) {
+    if (raise)
+      outOfDomain(isSigned ? zrk::format(std::string_view("%I64d"), value)
+                           : zrk::format(std::string_view("%I64u"), pattern),
+                  domain, descriptor);
+    return false;
+  }
+  *out = domain.size == 8 ? eightByteCell(pattern) : static_cast<Term>(static_cast<uint32_t>(pattern));
+  return true;
+}
+
+bool realTermOf(const typeDescriptor* descriptor, double value, bool raise, Term* out) {
+  NumericDomain domain = numericBoundsOf(descriptor);
+  if (!(value >= domain.realMin && value <= domain.realMax)) {
+    if (raise) outOfDomain(formatReal(value), domain, descriptor);
+    return false;
+  }
+  *out = domain.size == 8 ? eightByteCell(value) : static_cast<Term>(std::bit_cast<uint32_t>(static_cast<float>(value)));
+  return true;
 }
 
 }  // namespace ZRK::RunTime::descriptors

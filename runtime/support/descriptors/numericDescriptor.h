@@ -26,4 +26,13 @@ struct NumericValue {
 };
 NumericValue numericValueOf(const typeDescriptor* descriptor, Term value);
 
+// A term of the numeric descriptor's domain for a value read from outside
+// (the readers): integers as their 64-bit pattern (sign-extended for
+// signed kinds), reals as doubles. The value must lie within the domain's
+// bounds (a NaN never does), else error 302 with raise set and false
+// without. The term is the value word up to 4 bytes (a real32 its bits),
+// else a new atomic 8-byte cell.
+bool integerTermOf(const typeDescriptor* descriptor, uint64_t pattern, bool raise, Term* out);
+bool realTermOf(const typeDescriptor* descriptor, double value, bool raise, Term* out);
+
 }  // namespace ZRK::RunTime::descriptors

@@ -45,6 +45,8 @@ constexpr NumericTypeDescriptorMethods numericBase = [] {
     t.asNumeric = itself;
     t.sizeOfDomain = sizeField;
     t.fromAny = universal::numericFromAny;
+    t.toBinaryStream = binary::numberBinary;
+    t.fromBinaryStream = binary::numberFromBinary;
   });
   m.numericConvert_from64 = convertFrom64;
   m.numericConvert_from32 = convertFrom32;
@@ -63,10 +65,12 @@ constexpr NumericTypeDescriptorMethods numericClass() {
     m.toTextStream = text::integerText;
     m.format_toTextStream = text::integerFormat;
     m.generalConversion = universal::integerConversion;
+    m.fromTextStream = text::integerFromText;
   } else {
     m.toTextStream = text::realText;
     m.format_toTextStream = text::realFormat;
     m.generalConversion = universal::realConversion;
+    m.fromTextStream = text::realFromText;
   }
   if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) m.isSigned = yes;
   if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) m.isUnsigned = yes;

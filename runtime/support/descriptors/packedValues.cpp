@@ -1,5 +1,6 @@
 #include "runtime/support/descriptors/packedValues.h"
 
+#include "runtime/kernel/runTimeError.h"
 #include "runtime/support/descriptors/functorDescriptor.h"
 #include "runtime/support/descriptors/typeDescriptor.h"
 
@@ -21,6 +22,16 @@ uint32_t packedFunctorIndex(const typeDescriptor* domain, Term value) {
 bool isListDomain(const typeDescriptor* domain) {
   const functorDescriptor* first = domain->functorAt(0);
   return first != nullptr && first->functorName()[0] == u'|';
+}
+
+void ListAppender::append(const typeDescriptor* element, Term value) {
+  ZRK::Kernel::ListCell* cell = element->isPointerValueArg(value) ? ZRK::Kernel::MEM_alloc_listElementP()
+                                                                  : ZRK::Kernel::MEM_alloc_listElementWCAP();
+  if (cell == nullptr) ZRK::Kernel::RunTimeError(206, {sizeof *cell, sizeof *cell});
+  cell->head = reinterpret_cast<void*>(value);
+  cell->tail = ZRK::Kernel::emptyList;
+  *tail_ = cell;
+  tail_ = &cell->tail;
 }
 
 }  // namespace ZRK::RunTime::descriptors

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/support/descriptors/methodTables.h"
 
 namespace ZRK::RunTime::descriptors {
@@ -23,5 +24,18 @@ uint32_t packedFunctorIndex(const typeDescriptor* domain, Term value);
 inline const void* packedBlock(Term value) { return reinterpret_cast<const void*>(value & ~Term{3}); }
 // A list domain: its first functor's name begins with "|".
 bool isListDomain(const typeDescriptor* domain);
+
+// Builds a list in element order, as the readers meet the elements: each
+// value goes into a new cell at the end (a fully scanned cell when the
+// element type says the value is a pointer). Holds only collected memory.
+class ListAppender {
+ public:
+  void append(const typeDescriptor* element, Term value);
+  Term list() const { return reinterpret_cast<Term>(first_); }
+
+ private:
+  ZRK::Kernel::ListCell* first_ = ZRK::Kernel::emptyList;
+  ZRK::Kernel::ListCell** tail_ = &first_;
+};
 
 }  // namespace ZRK::RunTime::descriptors

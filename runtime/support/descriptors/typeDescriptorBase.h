@@ -4,9 +4,12 @@
 // classes' tables; other code calls through the descriptor.
 #pragma once
 
+#include "runtime/support/binary/binaryForms.h"
 #include "runtime/support/descriptors/methodTables.h"
 #include "runtime/support/descriptors/notOverloaded.h"
+#include "runtime/support/image/imageForm.h"
 #include "runtime/support/text/formatWriters.h"
+#include "runtime/support/text/textReaders.h"
 #include "runtime/support/text/textWriters.h"
 #include "runtime/support/universal/conversionSlots.h"
 
@@ -80,9 +83,9 @@ inline constexpr TypeDescriptorMethods typeDescriptorBase{
     defaults::functorOfTerm,                             // 9
     defaults::functorAt,                                 // 10
     text::noText,                                    // 11
-    unbuiltTypeRoutine<12>,                              // 12
-    unbuiltTypeRoutine<13>,                              // 13
-    unbuiltTypeRoutine<14>,                              // 14
+    binary::noBinary,                                    // 12
+    text::noTextReader,                                  // 13
+    binary::noBinaryReader,                              // 14
     text::quotedText,                                // 15
     defaults::ownFunctorCount,                           // 16
     defaults::typeLibraryArgumentCount,                  // 17
@@ -90,15 +93,15 @@ inline constexpr TypeDescriptorMethods typeDescriptorBase{
     defaults::wordSized,                                 // 19
     defaults::getSizeOfAlignedStructureInlinedArgument,  // 20
     text::noInlineText,                              // 21
-    unbuiltTypeRoutine<22>,                              // 22
+    text::noInlineFromText,                              // 22
     defaults::asInline,                                  // 23
     text::noFormat,                                  // 24
     defaults::yes,                                       // 25
     defaults::isPointerValueArg,                         // 26
-    unbuiltTypeRoutine<27>,                              // 27
-    unbuiltTypeRoutine<28>,                              // 28
-    unbuiltTypeRoutine<29>,                              // 29
-    unbuiltTypeRoutine<30>,                              // 30
+    text::fieldFromText,                                 // 27
+    binary::noInlineBinary,                              // 28
+    binary::fieldFromBinary,                             // 29
+    binary::noInlineFromBinary,                          // 30
     universal::boxed,                                // 31
     defaults::typeNameToTextStream,                      // 32
     defaults::isDirectFactValue,                         // 33
@@ -111,11 +114,11 @@ inline constexpr TypeDescriptorMethods typeDescriptorBase{
     defaults::sizeOfTerm,                                // 40
     defaults::compareInline,                             // 41
     defaults::no,                                        // 42
-    unbuiltTypeRoutine<43>,                              // 43
-    unbuiltTypeRoutine<44>,                              // 44
-    unbuiltTypeRoutine<45>,                              // 45
-    unbuiltTypeRoutine<46>,                              // 46
-    unbuiltTypeRoutine<47>,                              // 47
+    image::measure,                                      // 43
+    image::needsOwnBlock,                                // 44
+    image::emit,                                         // 45
+    image::readsImage,                                   // 46
+    image::read,                                         // 47
     defaults::defaultPresenter,                          // 48
     defaults::no,                                        // 49
 };

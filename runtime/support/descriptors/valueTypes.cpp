@@ -74,10 +74,19 @@ constexpr TypeDescriptorMethods stringClass = derived(typeDescriptorBase, [](aut
   m.inline2textStream = text::inlineStringText;
   m.format_toTextStream = text::stringFormat;
   m.generalConversion = universal::stringConversion;
+  m.toBinaryStream = binary::stringBinary;
+  m.fromTextStream = text::stringFromText;
+  m.fromBinaryStream = binary::stringFromBinary;
+  m.inline2binaryStream = binary::inlineStringBinary;
+  m.textStream2inline = text::inlineStringFromText;
+  m.binaryStream2inline = binary::inlineStringFromBinary;
 });
 
-constexpr TypeDescriptorMethods symbolClass =
-    derived(stringClass, [](auto& m) { m.generalConversion = universal::symbolConversion; });
+constexpr TypeDescriptorMethods symbolClass = derived(stringClass, [](auto& m) {
+  m.generalConversion = universal::symbolConversion;
+  m.fromTextStream = text::symbolFromText;
+  m.fromBinaryStream = binary::symbolFromBinary;
+});
 
 constexpr TypeDescriptorMethods string8Class = derived(typeDescriptorBase, [](auto& m) {
   m.compare = comparison::strings8;
@@ -89,6 +98,12 @@ constexpr TypeDescriptorMethods string8Class = derived(typeDescriptorBase, [](au
   m.inline2textStream = text::inlineString8Text;
   m.format_toTextStream = text::string8Format;
   m.generalConversion = universal::string8Conversion;
+  m.toBinaryStream = binary::string8Binary;
+  m.fromTextStream = text::string8FromText;
+  m.fromBinaryStream = binary::string8FromBinary;
+  m.inline2binaryStream = binary::inlineString8Binary;
+  m.textStream2inline = text::inlineString8FromText;
+  m.binaryStream2inline = binary::inlineString8FromBinary;
 });
 
 constexpr TypeDescriptorMethods charClass = derived(typeDescriptorBase, [](auto& m) {
@@ -100,6 +115,9 @@ constexpr TypeDescriptorMethods charClass = derived(typeDescriptorBase, [](auto&
   m.toTextStreamUnquoted = text::plainCharacter;
   m.format_toTextStream = text::characterFormat;
   m.generalConversion = universal::sameKindConversion;
+  m.toBinaryStream = binary::characterBinary;
+  m.fromTextStream = text::characterFromText;
+  m.fromBinaryStream = binary::characterFromBinary;
 });
 
 constexpr TypeDescriptorMethods binaryClass = derived(typeDescriptorBase, [](auto& m) {
@@ -108,6 +126,9 @@ constexpr TypeDescriptorMethods binaryClass = derived(typeDescriptorBase, [](aut
   m.toTextStream = text::binaryText;
   m.format_toTextStream = text::binaryFormat;
   m.generalConversion = universal::binaryConversion;
+  m.toBinaryStream = binary::binaryBinary;
+  m.fromTextStream = text::binaryFromText;
+  m.fromBinaryStream = binary::binaryFromBinary;
 });
 
 constexpr TypeDescriptorMethods pointerClass = derived(typeDescriptorBase, [](auto& m) {
@@ -119,6 +140,12 @@ constexpr TypeDescriptorMethods pointerClass = derived(typeDescriptorBase, [](au
   m.inline2textStream = text::inlineBytesText;
   m.format_toTextStream = text::wordFormat;
   m.generalConversion = universal::sameKindConversion;
+  m.toBinaryStream = binary::wordBinary;
+  m.fromTextStream = text::wordFromText;
+  m.fromBinaryStream = binary::wordFromBinary;
+  m.inline2binaryStream = binary::inlineBytesBinary;
+  m.textStream2inline = text::inlineBytesFromText;
+  m.binaryStream2inline = binary::inlineBytesFromBinary;
 });
 
 constexpr TypeDescriptorMethods handleClass =
@@ -133,6 +160,7 @@ constexpr TypeDescriptorMethods interfaceClass =
       m.typeParameterCount = interfaceParameterCount;
       m.format_toTextStream = text::objectFormat;
   m.generalConversion = universal::objectConversion;
+  m.fromTextStream = text::objectFromText;
 });
 
 constexpr TypeDescriptorMethods otherArrowClass =
@@ -151,6 +179,9 @@ constexpr TypeDescriptorMethods zarnikArrowClass =
       m.isDirectFactValue = always;
       m.sizeOfDomain = shared::twoWords;
       m.toTextStream = text::ownPredicateText;
+  m.toBinaryStream = binary::wordPairBinary;
+  m.fromTextStream = text::ownPredicateFromText;
+  m.fromBinaryStream = binary::wordPairFromBinary;
 });
 
 constexpr TypeDescriptorMethods anyClass = derived(typeDescriptorBase, [](auto& m) {
@@ -162,6 +193,9 @@ constexpr TypeDescriptorMethods anyClass = derived(typeDescriptorBase, [](auto& 
   m.format_toTextStream = text::anyFormat;
   m.toAny = universal::unboxed;
   m.generalConversion = universal::sameKindConversion;
+  m.toBinaryStream = binary::anyBinary;
+  m.fromTextStream = text::anyFromText;
+  m.fromBinaryStream = binary::anyFromBinary;
 });
 
 constexpr TypeDescriptorMethods factDbClass = derived(typeDescriptorBase, [](auto& m) {
@@ -169,6 +203,9 @@ constexpr TypeDescriptorMethods factDbClass = derived(typeDescriptorBase, [](aut
   m.sizeOfDomain = shared::twoWords;
   m.toTextStream = text::factDbText;
   m.format_toTextStream = text::factDbFormat;
+  m.toBinaryStream = binary::wordPairBinary;
+  m.fromTextStream = text::factDbFromText;
+  m.fromBinaryStream = binary::wordPairFromBinary;
 });
 
 }  // namespace

@@ -23,7 +23,7 @@ void write2Stream(ROutputStreamImpl* stream, bool text, bool quoted, const rElli
     const typeDescriptor* d = type->descriptor();
     descriptors::Term value = ellipsisValue(arguments, i);
     if (!text)
-      d->methods()->toBinaryStream(d);
+      d->methods()->toBinaryStream(d, stream, value, type);
     else if (quoted)
       d->methods()->toTextStream(d, stream, value, type);
     else

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "foundation/format.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
+#include "runtime/support/moduleRecords.h"
 #include "runtime/support/descriptors/typeLibrary.h"
 #include "runtime/support/tests/ownConventionFixtures.h"
 
@@ -96,5 +98,15 @@ std::u16string BufferCollector::text() const {
   for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
   return units;
 }
+
+ListedLibraries::ListedLibraries(builder::DescriptorBuilder& image, std::initializer_list<const void*> libraries) {
+  auto* pairs = static_cast<dicofdic*>(ZRK::Kernel::AllocUncollectableHeap(3 * sizeof(dicofdic)));
+  pairs[0] = {1, image.table({})};
+  pairs[1] = {4, image.table(libraries)};
+  pairs[2] = {-2, nullptr};
+  recordModuleDictionary(&handle_, true, pairs);
+}
+
+ListedLibraries::~ListedLibraries() { unloadModuleRecord(&handle_); }
 
 }  // namespace ZRK::RunTime::testing

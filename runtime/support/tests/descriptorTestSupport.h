@@ -3,13 +3,32 @@
 // memory profiler's contexts builder that records what it is told.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "runtime/kernel/memoryProfile.h"
 #include "runtime/support/streams/outputStream.h"
 
+namespace ZRK::RunTime::builder {
+class DescriptorBuilder;
+}
+
 namespace ZRK::RunTime::testing {
+
+// A module registered for the life of the object whose dictionary lists
+// the type libraries (its pair of kind 4): the addresses the readers
+// accept inside "any" values.
+class ListedLibraries {
+ public:
+  ListedLibraries(builder::DescriptorBuilder& image, std::initializer_list<const void*> libraries);
+  ~ListedLibraries();
+  ListedLibraries(const ListedLibraries&) = delete;
+  ListedLibraries& operator=(const ListedLibraries&) = delete;
+
+ private:
+  int handle_ = 0;  // its address is the module's handle
+};
 
 // An object whose tenth operation (the variable-argument write) appends
 // each value: strings and characters as themselves, integers in decimal,

@@ -39,10 +39,12 @@ TEST(RunExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   std::set<std::string> names;
   for (const auto& entry : exportTable()) {
     std::string_view name(entry.linkName);
-    // Routines ("@@Y...") and the method-table variables ("@@3PAXA").
+    // Routines ("@@Y..."), the method-table variables ("@@3PAXA") and the
+    // user-view exchange buffer.
     if (name.starts_with("?")) {
       bool routine = name.find("@RunTime@ZRK@@Y") != std::string_view::npos;
-      bool variable = name.ends_with("VTBL_ptr@RunTime@ZRK@@3PAXA");
+      bool variable = name.ends_with("VTBL_ptr@RunTime@ZRK@@3PAXA") ||
+                      name == "?zrkUserViewExchangeBuffer@RunTime@ZRK@@3PA_WA";
       EXPECT_TRUE(routine || variable) << name;
     }
     EXPECT_NE(entry.routine, nullptr) << name;
@@ -74,7 +76,8 @@ TEST(RunExportTable, DecoratedNamesDemangle) {
   std::ifstream in(demangled);
   size_t routines = 0;
   for (std::string line; std::getline(in, line);) {
-    bool routine = line.find('(') != std::string::npos, variable = line.find("VTBL_ptr") != std::string::npos;
+    bool routine = line.find('(') != std::string::npos;
+    bool variable = line.find("VTBL_ptr") != std::string::npos || line.find("zrkUserViewExchangeBuffer") != std::string::npos;
     if (line.find("ZRK::RunTime::") != std::string::npos && (routine || variable)) ++routines;
   }
   EXPECT_EQ(routines, decorated);

@@ -6,6 +6,7 @@
 
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/tests/treePaths.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 
@@ -14,9 +15,11 @@ namespace {
 
 using ZRK::Kernel::testing::raisedBy;
 
-const std::u16string testLibrary = zrk::path::fromHostPath(ZRK_PROC_LOADING_TEST_LIBRARY);
+const std::string testLibraryFile = zrk::platform::testing::buildPath(ZRK_PROC_LOADING_TEST_LIBRARY);
+const std::u16string testLibrary = zrk::path::fromHostPath(testLibraryFile);
 // Loaded for good by the test that resolves successfully.
-const std::u16string keptLibrary = zrk::path::fromHostPath(ZRK_PROC_LOADING_KEPT_LIBRARY);
+const std::string keptLibraryFile = zrk::platform::testing::buildPath(ZRK_PROC_LOADING_KEPT_LIBRARY);
+const std::u16string keptLibrary = zrk::path::fromHostPath(keptLibraryFile);
 
 bool processHas(const char* hostName) {
   void* handle = dlopen(hostName, RTLD_NOW | RTLD_NOLOAD);
@@ -43,7 +46,7 @@ TEST(ProcAddressLoading, ResolvesIntoTheCell) {
   ASSERT_NE(address, nullptr);
   EXPECT_EQ(cell, address);
   EXPECT_EQ(reinterpret_cast<int (*)()>(address)(), 42);
-  EXPECT_TRUE(processHas(ZRK_PROC_LOADING_KEPT_LIBRARY));
+  EXPECT_TRUE(processHas(keptLibraryFile.c_str()));
 }
 
 TEST(ProcAddressLoading, MissingLibraryRaises15) {
@@ -54,24 +57,24 @@ TEST(ProcAddressLoading, MissingLibraryRaises15) {
 }
 
 TEST(ProcAddressLoading, MissingProcedureRaises16AndUnloadsWhatItLoaded) {
-  ASSERT_FALSE(processHas(ZRK_PROC_LOADING_TEST_LIBRARY));
+  ASSERT_FALSE(processHas(testLibraryFile.c_str()));
   std::u16string description;
   EXPECT_EQ(raisedCode(testLibrary.c_str(), "noSuchProcedure", &description), 16u);
   EXPECT_EQ(description.rfind(u"Error on loading predicate 'noSuchProcedure' from module '", 0), 0u);
-  EXPECT_FALSE(processHas(ZRK_PROC_LOADING_TEST_LIBRARY));
+  EXPECT_FALSE(processHas(testLibraryFile.c_str()));
 }
 
 TEST(ProcAddressLoading, LibraryTheProcessHadStaysLoaded) {
-  void* own = dlopen(ZRK_PROC_LOADING_TEST_LIBRARY, RTLD_NOW);
+  void* own = dlopen(testLibraryFile.c_str(), RTLD_NOW);
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(raisedCode(testLibrary.c_str(), "noSuchProcedure"), 16u);
-  EXPECT_TRUE(processHas(ZRK_PROC_LOADING_TEST_LIBRARY));
+  EXPECT_TRUE(processHas(testLibraryFile.c_str()));
   void* cell = nullptr;
   EXPECT_NE(LoadProcAddress(testLibrary.c_str(), "zrkProcLoadingAnswer", &cell), nullptr);
   // The lookup took no reference of its own: the library stays the
   // process's to free.
   dlclose(own);
-  EXPECT_FALSE(processHas(ZRK_PROC_LOADING_TEST_LIBRARY));
+  EXPECT_FALSE(processHas(testLibraryFile.c_str()));
 }
 
 }  // namespace

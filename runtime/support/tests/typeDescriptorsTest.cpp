@@ -289,18 +289,20 @@ TEST(TypeDescriptors, UnionsOfOtherThanStructuresRaise339) {
   EXPECT_EQ(e->description(), u"Unsupport type descriptor 'stringType'");
 }
 
-TEST(TypeDescriptors, SlotsOfServicesNotBuiltRaiseTheirName) {
+TEST(TypeDescriptors, SlotsAClassDoesNotProvideRaiseTheirName) {
   DescriptorBuilder b;
-  const typeDescriptor* d = b.stringLibrary()->descriptor();
-  auto e = raisedBy([&] { d->methods()->toBinaryStream(d); });
+  const typeDescriptor* colour = b.enumerationType(u"colour", nullptr, {u"red", u"green"});
+  const functorDescriptor* red = colour->functorAt(0);
+  auto e = raisedBy([&] { red->methods()->toBinaryStream(red, nullptr, 1, b.library(colour), 0); });
   ASSERT_TRUE(e);
-  EXPECT_NE(e->description().find(u"'ZRK::RunTime::typeDescriptor::toBinaryStream' for type 'stringType'"),
+  EXPECT_NE(e->description().find(u"Not overloaded virtual function 'ZRK::RunTime::functorDescriptor::toBinaryStream'"),
             std::u16string::npos);
-  const functorDescriptor* f = b.compoundType(u"c", nullptr, {{u"f"}})->functorAt(0);
-  e = raisedBy([&] { f->exMethods()->imageEmit(f); });
+  const typeDescriptor* field = b.inlineType(4);
+  const typeLibrary* inlineString = b.library(field, {b.stringLibrary()});
+  descriptors::Term out;
+  e = raisedBy([&] { field->methods()->fromBinaryStream(field, nullptr, inlineString, true, &out); });
   ASSERT_TRUE(e);
-  EXPECT_NE(e->description().find(u"Not overloaded virtual function 'ZRK::RunTime::functorDescriptor::imageEmit'"),
-            std::u16string::npos);
+  EXPECT_NE(e->description().find(u"'inlineTypeDescriptor::fromBinaryStream' for type"), std::u16string::npos);
 }
 
 // Packed values: constants 1 .. C, compared unsigned; the rest are tagged

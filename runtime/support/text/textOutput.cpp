@@ -15,17 +15,18 @@ namespace {
 
 constexpr size_t stackUnits = 256;
 
+// The escapes by letter: {character, letter}. The single quote is escaped
+// only in character literals.
+constexpr struct {
+  char16_t character;
+  char16_t letter;
+} escapes[] = {{u'\n', u'n'}, {u'\t', u't'}, {u'\r', u'r'}, {u'"', u'"'}, {u'\\', u'\\'}};
+
 // The escape letter of a character, or 0.
 char16_t escapeLetter(char16_t c, bool characterLiteral) {
-  switch (c) {
-    case u'\n': return u'n';
-    case u'\t': return u't';
-    case u'\r': return u'r';
-    case u'"': return u'"';
-    case u'\\': return u'\\';
-    case u'\'': return characterLiteral ? u'\'' : 0;
-    default: return 0;
-  }
+  for (const auto& e : escapes)
+    if (e.character == c) return e.letter;
+  return characterLiteral && c == u'\'' ? u'\'' : 0;
 }
 
 bool isCodeEscaped(char16_t c, bool characterLiteral) {
@@ -41,6 +42,12 @@ char16_t* unitsFor(size_t units, char16_t* stack) {
 }
 
 }  // namespace
+
+char16_t escapedCharacter(char16_t letter) {
+  for (const auto& e : escapes)
+    if (e.letter == letter) return e.character;
+  return 0;
+}
 
 bool writtenNull(ROutputStreamImpl* stream, Term value, const typeLibrary* type) {
   if (value != 0) return false;

@@ -31,6 +31,10 @@ void writeHexBytes(ROutputStreamImpl* stream, const uint8_t* bytes, size_t count
 // without escapes are copied in one piece.
 void writeEscaped(ROutputStreamImpl* stream, std::u16string_view text, bool characterLiteral);
 
+// The reverse of the escapes above for the reader: the character an
+// escape letter (n, t, r, double quote, backslash) stands for, else 0.
+char16_t escapedCharacter(char16_t letter);
+
 // An 8-bit text of at most maxBytes bytes (ending earlier at a zero byte)
 // converted by the system's 8-bit code page; at most maxUnits UTF-16 units
 // of it are written. Bytes the code page cannot convert are written one

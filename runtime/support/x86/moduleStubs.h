@@ -1,10 +1,10 @@
-// The stubs every module links in (call profiler hooks, large-frame stack
-// allocation) and the module's profiling flag; they are not exports of
-// zrkKernel. While the flag is set, the profiler hooks report to the
+// The stubs that every module links in rather than imports (moduleStubs.inc):
+// the call profiler's hooks, their switches and the stack allocation of
+// large frames; here the names of their ELF form, for the run time's own
+// tests (a compiled module has the COFF form, library zrkStartUpStubs).
+// While the module's profiling flag is set, the hooks report to the
 // kernel's call profiler (RegisteredCall, RegisteredCallMinProfile,
-// RegisteredEndCall) through the module's three words registeredCall,
-// registeredCallMinProfile and registeredCall7, which the dynamic loader
-// binds to those exports as it binds any import.
+// RegisteredEndCall) through the module's import slots of those exports.
 #pragma once
 
 #include <cstdint>
@@ -26,25 +26,13 @@ void allocastack() asm("zrkModule_allocastack");
 // flag; stop clears it; _ProfileCountIsStarted reads it (0 or 1).
 void ZRK_STDCALL start() asm("zrkModule_start");
 void ZRK_STDCALL stop() asm("zrkModule_stop");
-int _ProfileCountIsStarted() asm("zrkModule_ProfileCountIsStarted");
+int ZRK_STDCALL _ProfileCountIsStarted() asm("zrkModule_ProfileCountIsStarted");
 // 2 when the module's goal was compiled with profiling, else 0.
-int _UnitGeneratedWithProfile() asm("zrkModule_UnitGeneratedWithProfile");
-}
-
+int ZRK_STDCALL _UnitGeneratedWithProfile() asm("zrkModule_UnitGeneratedWithProfile");
 // 2 when a goal entry begins with a call (E8), or with a debugger
 // breakpoint (CC) standing for it with the goal's push of EBP (55) at
 // offset 5; else 0. A null entry (no goal) is 0.
-int profileKindOfGoal(const uint8_t* entry);
-
-// A profiler entry point of the kernel: (key), callee removes.
-using ProfileReport = void(ZRK_STDCALL*)(uintptr_t key);
-
-// The module's words through which its hooks report.
-extern "C" {
-extern const ProfileReport registeredCall asm("zrkModule_registeredCall") __attribute__((visibility("hidden")));
-extern const ProfileReport registeredCallMinProfile asm("zrkModule_registeredCallMinProfile")
-    __attribute__((visibility("hidden")));
-extern const ProfileReport registeredCall7 asm("zrkModule_registeredCall7") __attribute__((visibility("hidden")));
+int ZRK_STDCALL profileKindOfGoal(const uint8_t* entry) asm("zrkModule_profileKindOfGoal");
 }
 
 // Link names of the stubs, for the linker and loader of compiled modules.

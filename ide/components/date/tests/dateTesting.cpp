@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/tests/scratchFolder.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::dt::testing {
 
@@ -35,7 +36,7 @@ NamedValues namedValues(const zrk::Exception& e) {
 std::vector<char> oracleTable(const std::string& mode) {
   platform::testing::ScratchFolder folder;
   std::string table = folder.file(mode + ".bin");
-  std::string command = "python3 '" ZRK_DATE_ORACLE "' " + mode + " '" + table + "'";
+  std::string command = "python3 '" + platform::testing::sourcePath("ide/components/date/tests/dateOracle.py") + "' " + mode + " '" + table + "'";
   if (std::system(command.c_str()) != 0) {
     ADD_FAILURE() << "the oracle failed: " << command;
     return {};

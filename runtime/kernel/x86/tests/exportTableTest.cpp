@@ -21,7 +21,7 @@ namespace {
 
 TEST(ExportTable, EveryEntryHasAUniqueNameAndARoutine) {
   auto table = exportTable();
-  EXPECT_EQ(table.size(), 66u);
+  EXPECT_EQ(table.size(), 85u);
   std::set<std::string> names;
   for (const auto& entry : table) {
     EXPECT_EQ(entry.linkName[0], '?') << entry.linkName;

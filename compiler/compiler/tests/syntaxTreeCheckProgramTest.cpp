@@ -1,0 +1,91 @@
+// zrkCompiler on small files whose syntax trees phase 2 rejects: the whole
+// output and the exit code of each run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "compiler/compiler/tests/childProcess.h"
+#include "compiler/parser/tests/parseFixture.h"
+#include "platform/tests/scratchFolder.h"
+
+namespace zrk::compiler {
+namespace {
+
+using testing::ChildProcess;
+using testing::exitCode;
+
+struct ProgramCase {
+  const char* what;
+  const char* source;    // the file t.zar
+  const char* messages;  // the listing between "Compiling file" and the closing line
+  int exitCode;
+};
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.what; }
+
+const ProgramCase programCases[] = {
+    {"facts in an interface", "interface a\nfacts\n    f : ().\nend interface a\n",
+     "t.zar(2,1) : error c154: The section 'facts' is not allowed here\n", 1},
+    {"other closing name", "class a\nend class b\n",
+     "t.zar(2,11) : error c159: The closing name 'b' differs from the opening name: 'a'\n"
+     "        t.zar(1,7) : See also\n",
+     1},
+    {"interface closed as a class", "interface a\nend class a\n",
+     "t.zar(2,5) : error c161: Syntax error: 'interface' is expected\n"
+     "        t.zar(1,1) : See also\n",
+     1},
+    {"interface object", "interface object\nend interface object\n",
+     "t.zar(1,11) : error c169: The name 'object' is reserved for a built-in interface\n", 1},
+    {"resolution arity 4294967295", "implement a\nresolve\n    p/4294967295 externally\nend implement a\n",
+     "t.zar(3,6) : error c167: An arity must be represented as a decimal number in range [0..4294967295]\n", 1},
+    {"resolution arity 4294967294", "implement a\nresolve\n    p/4294967294 externally\nend implement a\n", "", 0},
+    {"properties from a function of arity 1", "interface a\nproperties from b\n    p/1->\nend interface a\n",
+     "t.zar(3,6) : error c167: An arity must be represented as a decimal number in range [0..0]\n", 1},
+    {"goal without a body", "goal.\n", "t.zar(1,1) : error c172: Empty Goal clause is not allowed\n", 1},
+    // The grammar admits no include inside a scope: the parser reports it.
+    {"include inside a scope", "class a\n#include \"x.ph\"\nend class a\n", "t.zar(2,1) : error c150: Syntax error\n",
+     1},
+    {"predicate domain with three flow patterns",
+     "interface a\ndomains\n    d = (integer X) procedure (i) (o) (i).\nend interface a\n",
+     "t.zar(3,35) : error c150: Syntax error\n", 1},
+    {"link name with two flow patterns",
+     "class a\npredicates\n    p : (integer X) procedure (i) (o) language c as k.\nend class a\n",
+     "t.zar(3,53) : error c166: A link name cannot be defined for several flow patterns\n", 1},
+    {"domain with no type expression", "interface a\ndomains\n    d = .\nend interface a\n",
+     "t.zar(3,5) : error c161: Syntax error: 'Type Expression' is expected\n", 1},
+    {"every finding of the file in source order",
+     "class c : i\nclass facts\n    f : ().\nconstructors\n    new : () language c.\nend class d\n",
+     "t.zar(6,11) : error c159: The closing name 'd' differs from the opening name: 'c'\n"
+     "        t.zar(1,7) : See also\n"
+     "t.zar(2,1) : error c154: The section 'facts' is not allowed here\n"
+     "t.zar(2,1) : error c163: The section qualifier 'class' is not allowed here\n"
+     "        t.zar(1,1) : See also\n"
+     "t.zar(5,14) : error c164: Predicate mode and calling convention are not allowed in the constructor declaration "
+     "(it is assumed to be a procedure with zarnik calling convention)\n",
+     1},
+    {"a clean file",
+     "interface a\npredicates\n    p : (integer X) procedure (i).\nend interface a\n"
+     "implement b\n    supports a\nclauses\n    p(_).\nend implement b\n",
+     "", 0},
+};
+
+class SyntaxTreeCheckProgram : public ::testing::TestWithParam<ProgramCase> {
+ protected:
+  platform::testing::ScratchFolder folder;
+};
+
+TEST_P(SyntaxTreeCheckProgram, WholeOutputAndExitCode) {
+  std::ofstream(folder.file("t.zar"), std::ios::binary) << GetParam().source;
+  std::vector<std::string> environment = {"ZRK_SETTINGS_FILE=" + folder.file("settings"),
+                                          "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
+  ChildProcess child({"/L:STAT-", "t.zar"}, environment, folder.path().string());
+  auto [out, status] = child.finish();
+  EXPECT_EQ(out, std::string("Compiling file 't.zar'\n") + GetParam().messages + "Compilation terminated with code " +
+                     std::to_string(GetParam().exitCode) + "\n");
+  EXPECT_EQ(exitCode(status), GetParam().exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SyntaxTreeCheckProgram, ::testing::ValuesIn(programCases),
+                         zrk::testing::caseName<ProgramCase>);
+
+}  // namespace
+}  // namespace zrk::compiler

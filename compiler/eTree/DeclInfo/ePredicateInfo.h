@@ -1,0 +1,161 @@
+// The declaration information of predicates and constructors (and the
+// base of property and fact information): constructor mode, type
+// variables, link name and the built-in operation a run-time link name
+// stands for, the original predicate a clone or local copy comes from,
+// the program-point support predicate, and the flags the phases that
+// transform predicates set.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "compiler/compiler/target.h"
+#include "compiler/eTree/DeclInfo/eMemberInfo.h"
+
+namespace zrk::compiler {
+
+class ePredicateInfo : public eMemberInfo {
+ public:
+  // constructor(IsDefault, declaration) or notConstructor (empty).
+  struct constructorMode {
+    bool isDefault = false;
+    const eMemberDeclaration* declaration = nullptr;
+  };
+
+  // The general constructor: originalPredicateInfo is the object itself;
+  // weak mode warnings when the type is an arrow type.
+  ePredicateInfo(eTreeContext& ctx, const syntax::cursor& c, int32_t arity, Symbol name,
+                 std::u16string_view originalName, eScope& ownScope, const eTypeExpression* type,
+                 eMemberKind memberKind, List<attribute*> attributes = {});
+  // A copy of the source's data (see _new_copy).
+  ePredicateInfo(eTreeContext& ctx, const ePredicateInfo& source, const syntax::cursor& c);
+
+  static ePredicateInfo* _new(eTreeContext& ctx, const syntax::cursor& c, int32_t arity, Symbol name,
+                              std::u16string_view originalName, eScope& ownScope, const eTypeExpression* type,
+                              eMemberKind memberKind, List<attribute*> attributes = {}) {
+    return ctx.create<ePredicateInfo>(ctx, c, arity, name, originalName, ownScope, type, memberKind, attributes);
+  }
+  // A constructor declaration (an object member); the default constructor
+  // when it has no arguments, is named "new" in any letter case and
+  // belongs to a class.
+  static ePredicateInfo* _new_constructor(eTreeContext& ctx, const syntax::cursor& c, int32_t arity, Symbol name,
+                                          std::u16string_view originalName, eScope& ownScope,
+                                          const eTypeExpression* type, List<attribute*> attributes);
+  // The predicate of an anonymous predicate term: a class member, internal
+  // for browsing.
+  static ePredicateInfo* _new_anonymous(eTreeContext& ctx, const syntax::cursor& c, int32_t arity,
+                                        std::u16string_view name, eScope& ownScope, const eTypeExpression* type);
+  // A predicate derived from the original (its member kind, no attributes).
+  static ePredicateInfo* _new_withOriginalInfo(eTreeContext& ctx, const syntax::cursor& c, int32_t arity,
+                                               Symbol name, std::u16string_view originalName, eScope& ownScope,
+                                               const eTypeExpression* type, ePredicateInfo& original);
+  // A class predicate that stands for the built-in operation.
+  static ePredicateInfo* _new_specialPredicate(eTreeContext& ctx, const syntax::cursor& c, int32_t arity,
+                                               Symbol name, std::u16string_view originalName, eScope& ownScope,
+                                               const eTypeExpression* type, basicTypes::specialPredicates special);
+  // Copies through the source's getters, the link name as a new term; not
+  // the function-to-predicate and external-resolution flags, nor the
+  // predicates-from original.
+  static ePredicateInfo* _new_copy(eTreeContext& ctx, const ePredicateInfo& source) {
+    return ctx.create<ePredicateInfo>(ctx, source, source.getCursor());
+  }
+  static ePredicateInfo* _new_copyWithCursor(eTreeContext& ctx, const ePredicateInfo& source,
+                                             const syntax::cursor& c) {
+    return ctx.create<ePredicateInfo>(ctx, source, c);
+  }
+
+  // No use check for a predicate that stands for a native constructor.
+  bool needs_onUse() const override { return !nativeConstructorOpt_ && eMemberInfo::needs_onUse(); }
+  // The base reset, then the original's when it is another object.
+  void finish_compile1Source() override;
+
+  List<const eTypeVariable*> typeVariables() const { return typeVariables_; }
+  void typeVariables(List<const eTypeVariable*> value) { typeVariables_ = value; }
+
+  // Null (fails) when none is set.
+  const eTerm* _tryGetLinkName() const { return linkName_; }
+  // noTerm is ignored; a second link name raises the run time's error of
+  // a second determ fact.
+  void setLinkName(const eTerm* term);
+  // A link name that is the text of a run-time routine with a built-in
+  // replacement makes the predicate that built-in operation (texts compare
+  // case-sensitively).
+  void checkLinkName();
+
+  // The copy a class implementation keeps of this interface predicate.
+  ePredicateInfo* _mk_LocalCopyForInterfacePredicate(eScope& owner);
+  void update_LocalInfoForInterfacePredicate(ePredicateInfo& localCopy) const;
+
+  // Set at most once (a second raises the run time's error of a second
+  // determ fact).
+  void setPredicatesFromOriginalInfo(ePredicateInfo& original);
+  ePredicateInfo* _tryGetPredicatesFromOriginalInfo() const { return predicatesFromOriginal_; }
+  // The owner scope when it is an interface; null otherwise.
+  eScope* _tryGetPredicateOwnerInterface() const { return ownScope().isInterface ? &ownScope() : nullptr; }
+
+  bool isDefaultConstructor() const { return constructorMode_ && constructorMode_->isDefault; }
+  bool isConstructor() const { return constructorMode_.has_value(); }
+  const std::optional<constructorMode>& constructorModeOf() const { return constructorMode_; }
+  void constructorModeOf(std::optional<constructorMode> value) { constructorMode_ = value; }
+  bool isAnonymous() const { return isAnonymous_; }
+  const eMemberDeclaration* nativeConstructorOpt() const { return nativeConstructorOpt_; }
+  void nativeConstructorOpt(const eMemberDeclaration* value) { nativeConstructorOpt_ = value; }
+  ePropertyInfo* implementationOfPropertyOpt() const { return implementationOfProperty_; }
+  void implementationOfPropertyOpt(ePropertyInfo* value) { implementationOfProperty_ = value; }
+  eAnyflowInfo* isClonedViaAnyFlow() const { return isClonedViaAnyFlow_; }
+  void isClonedViaAnyFlow(eAnyflowInfo* value) { isClonedViaAnyFlow_ = value; }
+  bool isStackCheckOnCallRequired() const { return isStackCheckOnCallRequired_; }
+  void isStackCheckOnCallRequired(bool value) { isStackCheckOnCallRequired_ = value; }
+  bool isFunctionToPredicate() const { return isFunctionToPredicate_; }
+  void isFunctionToPredicate(bool value) { isFunctionToPredicate_ = value; }
+  const std::optional<std::u16string>& fromComponentNameOpt() const { return fromComponentName_; }
+  void fromComponentNameOpt(std::optional<std::u16string> value) { fromComponentName_ = std::move(value); }
+  void isResolvedExternally(bool value) { isResolvedExternally_ = value; }
+  std::optional<basicTypes::specialPredicates> speciallyHandledPredicateOpt() const { return special_; }
+  bool weakModeWarnings() const { return weakModeWarnings_; }
+  void weakModeWarnings(bool value) { weakModeWarnings_ = value; }
+  ePredicateInfo& originalPredicateInfo() const { return *originalPredicateInfo_; }
+  // The actual calling convention of the best-known type; a type that is
+  // not an arrow type is an internal error.
+  CallingConvention actualCallingConvention() const;
+  const eMemberDeclaration* ppSupportPredicateOpt() const { return ppSupportPredicate_; }
+  void ppSupportPredicateOpt(const eMemberDeclaration* value) { ppSupportPredicate_ = value; }
+  ePredicateInfo* isImplicitProgramPointSupportPredicate() const { return supportedPredicate_; }
+  void isImplicitProgramPointSupportPredicate(ePredicateInfo* value) { supportedPredicate_ = value; }
+  const eMemberDeclaration* operatorInImplementationPredicate_opt() const { return operatorInImplementation_; }
+  void operatorInImplementationPredicate_opt(const eMemberDeclaration* value) { operatorInImplementation_ = value; }
+  bool isObjectPredicateConverted2classPredicate() const { return isObjectPredicateConverted_; }
+  void isObjectPredicateConverted2classPredicate(bool value) { isObjectPredicateConverted_ = value; }
+
+  // The text of a link name: a string literal's text; empty for any other
+  // term.
+  static std::optional<std::u16string> _tryLinkName2string(const eTerm* term);
+
+ private:
+  List<const eTypeVariable*> typeVariables_;
+  std::optional<constructorMode> constructorMode_;
+  const eMemberDeclaration* nativeConstructorOpt_ = nullptr;
+  bool isAnonymous_ = false;
+  ePropertyInfo* implementationOfProperty_ = nullptr;
+  eAnyflowInfo* isClonedViaAnyFlow_ = nullptr;
+  bool isStackCheckOnCallRequired_ = true;
+  bool isFunctionToPredicate_ = false;
+  std::optional<std::u16string> fromComponentName_;
+  bool isResolvedExternally_ = false;
+  std::optional<basicTypes::specialPredicates> special_;
+  bool weakModeWarnings_;
+  ePredicateInfo* originalPredicateInfo_;
+  const eMemberDeclaration* ppSupportPredicate_ = nullptr;
+  ePredicateInfo* supportedPredicate_ = nullptr;
+  const eMemberDeclaration* operatorInImplementation_ = nullptr;
+  bool isObjectPredicateConverted_ = false;
+  ePredicateInfo* predicatesFromOriginal_ = nullptr;
+  const eTerm* linkName_ = nullptr;
+};
+
+class eFactInfo : public ePredicateInfo {
+ public:
+  using ePredicateInfo::ePredicateInfo;
+};
+
+}  // namespace zrk::compiler

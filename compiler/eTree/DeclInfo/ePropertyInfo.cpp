@@ -1,0 +1,57 @@
+#include "compiler/eTree/DeclInfo/ePropertyInfo.h"
+
+#include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
+#include "compiler/eTree/eTypeExpressionList.h"
+#include "compiler/eTree/sourceCursors.h"
+
+namespace zrk::compiler {
+
+using T = eTypeExpression;
+
+ePropertyInfo::ePropertyInfo(eTreeContext& ctx, const syntax::cursor& c, Symbol name,
+                             std::u16string_view originalName, eScope& ownScope, const eTypeExpression* type,
+                             const eFlow* flow, eMemberKind memberKind, List<attribute*> attributes)
+    : ePredicateInfo(ctx, c, 0, name, originalName, ownScope, type, memberKind, attributes) {
+  initiate(type, flow);
+}
+
+void ePropertyInfo::initiate(const eTypeExpression* type, const eFlow* flow) {
+  eTreeContext& ctx = context();
+  isReadOnly_ = flow->as<eFlow::input>() == nullptr;
+  auto arguments = isReadOnly_ ? List<const eTypeExpression*>{} : eTree::makeList(ctx, {type});
+  auto flows = isReadOnly_ ? List<const eFlow*>{} : eTree::makeList(ctx, {flow});
+  const eTypeExpression* result = isReadOnly_ ? type : eTree::noTypeExpression();
+  CallingConvention convention = type->as<T::typeVariable>() || ownScope().isMonitor ? CallingConvention::cc_zarnik
+                                                                                      : CallingConvention::cc_stdcall;
+  auto* info = eArrowTypeInfo::_new(ctx, eTools::getCursor_eTypeExpression(type), predicateMode::pm_procedure,
+                                    convention, _getPredicateArity());
+  predicateArrowType_ = eTree::make<T::arrowType>(ctx, info, eTypeExpressionList::_fixed(ctx, arguments),
+                                                  eTree::make<eEllipsisType::noEllipsis>(ctx), result,
+                                                  eTree::make<eFlowPattern::flowPattern>(ctx, flows));
+}
+
+void ePropertyInfo::resetPredicateArrowType(const eTypeExpression* type) {
+  predicateArrowType_ = type;
+  if (implementation_) implementation_->type(type);
+}
+
+ePredicateInfo* ePropertyInfo::_getImplementationPredicateInfo() {
+  if (implementation_) return implementation_;
+  eTreeContext& ctx = context();
+  auto* predicate = ePredicateInfo::_new_copy(ctx, *this);
+  predicate->type(predicateArrowType_);
+  predicate->typeVariables(typeVariables());
+  predicate->implementationOfPropertyOpt(this);
+  predicate->arity(_getPredicateArity());
+  // The native type: the arrow type over the property's original type.
+  auto* arrow = predicateArrowType_->as<T::arrowType>();
+  if (!arrow) ctx.internalError(getCursor().where, u"Match failed: %", {u"arrowType(AT_info, _, Ellipsis, _, FlowPattern)"});
+  auto arguments = isReadOnly_ ? List<const eTypeExpression*>{} : eTree::makeList(ctx, {originalType()});
+  const eTypeExpression* result = isReadOnly_ ? originalType() : eTree::noTypeExpression();
+  predicate->originalType(eTree::make<T::arrowType>(ctx, arrow->info, eTypeExpressionList::_fixed(ctx, arguments),
+                                                    arrow->ellipsis, result, arrow->flows));
+  implementation_ = predicate;
+  return predicate;
+}
+
+}  // namespace zrk::compiler

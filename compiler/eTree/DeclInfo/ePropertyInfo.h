@@ -1,0 +1,53 @@
+// The information of one flow of a declared property: the set property
+// (input flow) is seen as a predicate of one argument, the get property
+// (output flow) as a function of none returning the property's type. It
+// holds that predicate view's arrow type, the predicate information that
+// implements it (made on first demand), the arrow type of a predicate-typed
+// value, and the link between the get and set information of a property.
+#pragma once
+
+#include "compiler/eTree/DeclInfo/ePredicateInfo.h"
+
+namespace zrk::compiler {
+
+class ePropertyInfo : public ePredicateInfo {
+ public:
+  // Arity 0; the flow (input or output) chooses the predicate view.
+  ePropertyInfo(eTreeContext& ctx, const syntax::cursor& c, Symbol name, std::u16string_view originalName,
+                eScope& ownScope, const eTypeExpression* type, const eFlow* flow, eMemberKind memberKind,
+                List<attribute*> attributes = {});
+  static ePropertyInfo* _new(eTreeContext& ctx, const syntax::cursor& c, Symbol name,
+                             std::u16string_view originalName, eScope& ownScope, const eTypeExpression* type,
+                             const eFlow* flow, eMemberKind memberKind, List<attribute*> attributes = {}) {
+    return ctx.create<ePropertyInfo>(ctx, c, name, originalName, ownScope, type, flow, memberKind, attributes);
+  }
+
+  const eTypeExpression* _getPredicateArrowType() const { return predicateArrowType_; }
+  // 0 for the get property, 1 for the set property.
+  int32_t _getPredicateArity() const { return isReadOnly_ ? 0 : 1; }
+  // Also retypes the implementing predicate when it exists.
+  void resetPredicateArrowType(const eTypeExpression* type);
+  // Made from this property on the first call, then the same object.
+  ePredicateInfo* _getImplementationPredicateInfo();
+  // Null (fails) before the first _getImplementationPredicateInfo.
+  ePredicateInfo* _tryGetImplementationPredicateInfo() const { return implementation_; }
+  void setNativeArrowType(const eTypeExpression* type) { nativeArrowType_ = type; }
+  const eTypeExpression* _tryGetNativeArrowType() const { return nativeArrowType_; }
+  bool isReadOnly() const { return isReadOnly_; }
+  ePropertyInfo* roPropertyOpt() const { return roProperty_; }
+  void roPropertyOpt(ePropertyInfo* value) { roProperty_ = value; }
+  bool inversedFlowPropertyExists() const { return inversedFlowPropertyExists_; }
+  void inversedFlowPropertyExists(bool value) { inversedFlowPropertyExists_ = value; }
+
+ private:
+  void initiate(const eTypeExpression* type, const eFlow* flow);
+
+  const eTypeExpression* predicateArrowType_ = nullptr;
+  ePredicateInfo* implementation_ = nullptr;
+  const eTypeExpression* nativeArrowType_ = nullptr;
+  bool isReadOnly_ = false;
+  ePropertyInfo* roProperty_ = nullptr;
+  bool inversedFlowPropertyExists_ = false;
+};
+
+}  // namespace zrk::compiler

@@ -1,0 +1,32 @@
+// What the attributes and the declaration information ask of a member's
+// type: its best-known type, the parts of a predicate type, where a
+// declared argument sits in a normalized argument list, and which calling
+// conventions are foreign.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "compiler/compiler/target.h"
+#include "compiler/eTree/eTree.h"
+
+namespace zrk::compiler::eTools {
+
+// The member's normalized type when set, else its type.
+const eTypeExpression* getMemberNormalizedType(const eMemberDeclaration* member);
+// The argument types of an arrow type whose list is fixed or bound; empty
+// (fails) for any other type.
+std::optional<List<const eTypeExpression*>> tryGetArguments_arrowType(const eTypeExpression* type);
+// Null (fails) for a type other than an arrow type.
+const eFlowPattern* tryGetFlowPattern_arrowType(const eTypeExpression* type);
+// The position from 1 of a declared argument in a normalized call of the
+// predicate type: one further when a program-point argument goes in
+// front, further by the arguments normalization added. Other types: the
+// number unchanged.
+uint32_t getActualArgumentNumber(uint32_t argumentNumber, const eTypeExpression* type);
+// cc_c, cc_stdcall, cc_fastcall and cc_thiscall.
+bool isForeignLanguage(CallingConvention convention);
+// 1, 2, 4 and 8 bytes.
+bool isStructureByValueX64(uint32_t size);
+
+}  // namespace zrk::compiler::eTools

@@ -1,0 +1,168 @@
+// What the semantic tree's tests share: a compilation's state and message
+// manager, a tree context, cursors in one source file, built-in types as
+// the built-in scopes declare them (a domain whose type is a builtInType),
+// and the catching of the errors the tree raises.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "compiler/Support/messageFormatter.h"
+#include "compiler/Support/messageMgr.h"
+#include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/eTree.h"
+#include "compiler/eTree/eTreeContext.h"
+#include "compiler/eTree/eTreeDump.h"
+#include "compiler/eTree/eTreeInfo.h"
+#include "compiler/eTree/typeConstruction.h"
+#include "foundation/exception.h"
+#include "foundation/ustring.h"
+#include "runtime/kernel/runTimeError.h"
+
+namespace zrk::compiler::testing {
+
+using eTree::make;
+using T = eTypeExpression;
+
+// The look-up symbol of a name: folded to lower case (the test names are
+// ASCII).
+inline Symbol folded(std::u16string_view name) {
+  std::u16string lower(name);
+  for (char16_t& c : lower)
+    if (c >= u'A' && c <= u'Z') c = c - u'A' + u'a';
+  return intern(lower);
+}
+
+class eTreeTest : public ::testing::Test {
+ protected:
+  // A cursor in a.zar: line, first and last column.
+  syntax::cursor at(uint32_t line, uint32_t column, uint32_t endColumn = 0) {
+    return syntax::cursor{
+        syntax::shortCursor{file, syntax::packCursor(line, column), syntax::packCursor(line, endColumn ? endColumn : column + 1)},
+        {},
+        {}};
+  }
+  static bool isPredefined(const syntax::cursor& c) { return basicTypes::isPredefinedCursor(c.where); }
+
+  // The options of a command line (the target, debug information).
+  void useOptions(std::u16string_view commandLine) {
+    auto o = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
+    o->parse(commandLine);
+    state.initiate(o);
+  }
+
+  // --- Types and declarations ---
+
+  // A class declaration of the name.
+  static eScope scopeNamed(std::u16string_view name) {
+    eScope scope;
+    scope.name = name;
+    return scope;
+  }
+
+  // A member's information of the class, named, in the test scope, without
+  // type or attributes.
+  template <class Info>
+  Info* newInfo(const syntax::cursor& c, std::u16string_view name) {
+    auto* none = eTree::noTypeExpression();
+    if constexpr (std::is_same_v<Info, eConstantInfo>)
+      return eConstantInfo::_new(ctx, c, folded(name), name, testScope, none, eTree::noTerm());
+    else if constexpr (std::is_same_v<Info, ePropertyInfo>)
+      return ePropertyInfo::_new(ctx, c, folded(name), name, testScope, none,
+                                 make<eFlow::output>(ctx, eFlowInfo::_new(ctx, c)), eMemberKind::objectMember);
+    else if constexpr (std::is_same_v<Info, eReservedTermInfo>)
+      return eReservedTermInfo::_new(ctx, c, 0, folded(name), name, testScope, none);
+    else
+      return ctx.create<Info>(ctx, c, 0, folded(name), name, testScope, none, eMemberKind::classMember);
+  }
+
+  // A domain declared as the type; a synonym of the synonym type when one
+  // is given.
+  const eMemberDeclaration* domain(std::u16string_view name, const eTypeExpression* type,
+                                   const eTypeExpression* synonym = nullptr,
+                                   List<const eTypeVariable*> parameters = {}) {
+    auto* info = eDomainInfo::_new(ctx, at(1, 1), static_cast<int32_t>(parameters.size()), folded(name), name, testScope,
+                                   type);
+    if (synonym) info->setSynonymType(synonym);
+    return make<eMemberDeclaration::domain>(ctx, info, parameters);
+  }
+  const eTypeExpression* builtIn(basicTypes::unifyOperationKind unification, uint32_t size, eTree::typeKind kind) {
+    return make<T::builtInType>(ctx, make<eTypeAttributes>(ctx, eTree::minOrMax::min, eTree::noTypeExpression(),
+                                                           unification, size, size, kind));
+  }
+  // A built-in domain named as the source names it.
+  const eTypeExpression* builtInNamed(std::u16string_view name, basicTypes::unifyOperationKind unification,
+                                      uint32_t size, eTree::typeKind kind) {
+    return eTools::mk_typeName(ctx, at(2, 1), domain(name, builtIn(unification, size, kind)));
+  }
+  const eTypeExpression* integer() {
+    return builtInNamed(u"integer", basicTypes::unifyOperationKind::unifyAs_Signed, 4,
+                        eTree::typeKind::signedIntegralType);
+  }
+  const eTypeExpression* integer64() {
+    return builtInNamed(u"integer64", basicTypes::unifyOperationKind::unifyAs_Signed, 8,
+                        eTree::typeKind::signedIntegralType);
+  }
+  const eTypeExpression* real() {
+    return builtInNamed(u"real", basicTypes::unifyOperationKind::unifyAs_Real, 8, eTree::typeKind::floatType);
+  }
+  const eTypeExpression* string() {
+    return builtInNamed(u"string", basicTypes::unifyOperationKind::unifyAs_String, 4, eTree::typeKind::stringType);
+  }
+  const eTypeVariable* typeVariable(std::u16string_view name, bool prefixed = false) {
+    return make<eTypeVariable::name>(ctx, eTypeVariableInfo::_new(ctx, at(3, 1)), intern(name), name, prefixed);
+  }
+  const eTypeExpression* variableType(std::u16string_view name) {
+    return make<T::typeVariable>(ctx, typeVariable(name));
+  }
+  // The list domain "*" with its parameter, recorded as the built-in one.
+  void declareListDomain() {
+    ctx.setListDeclaration(domain(u"*", eTree::noTypeExpression(), nullptr, eTree::makeList(ctx, {typeVariable(u"E")})));
+  }
+
+  // --- Terms ---
+
+  const eTerm* integral(uint64_t value, uint32_t line = 5) {
+    return make<eTerm::constant>(ctx, eTermInfo::_new(ctx, at(line, 1)),
+                                 make<eLiteral::integral>(ctx, basicTypes::compileTimeInt_ex{value, false}));
+  }
+
+  // --- Raised errors ---
+
+  // The text of the internal error the call raises; empty when it raises
+  // none.
+  std::u16string internalErrorOf(const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const Exception& e) {
+      if (e.kind() == fatalExceptionKind) return std::u16string(e.extra(u"message").value_or(u""));
+      throw;
+    }
+    return {};
+  }
+  // The code and description of the run-time error the call raises.
+  std::optional<std::pair<unsigned, std::u16string>> runTimeErrorOf(const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const ZRK::Kernel::RunTimeErrorException& e) {
+      return std::pair{e.code(), e.description()};
+    }
+    return std::nullopt;
+  }
+  static std::string text(const std::u16string& s) { return toUtf8Lossy(s); }
+
+  syntax::inputSourceFiles files;
+  const syntax::inputSourceFile* file = files.create(u"a.zar", u"a.zar");
+  compilerState state{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
+  MessageManager messages{state};
+  eTreeContext ctx{state, messages};
+  // The scope the test members belong to: a class declaration.
+  eScope testScope = scopeNamed(u"test");
+};
+
+}  // namespace zrk::compiler::testing
