@@ -26,7 +26,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-# The MinGW runtime DLLs (libstdc++, libgcc, winpthread) and the collector's
+# The MinGW runtime DLLs (libstdc++, libgcc, winpthread), the collector's and libxml2's
 # stay where Debian put them: wine finds them through WINEPATH, which the
 # session script reads from wineprefix.winepath.
 set(zrk_wine_prefix ${PROJECT_BINARY_DIR}/wineprefix)
@@ -37,7 +37,7 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
   get_filename_component(found ${found} DIRECTORY)
   list(APPEND zrk_runtime_folders ${found})
 endforeach()
-foreach(folder ${zrk_runtime_folders} ${zrk_libgc_PREFIX}/bin)
+foreach(folder ${zrk_runtime_folders} ${zrk_libgc_PREFIX}/bin ${zrk_libxml2_PREFIX}/bin)
   string(REPLACE "/" "\\" folder "Z:${folder}")
   string(APPEND zrk_winepath "${folder}\;")
 endforeach()
@@ -68,7 +68,11 @@ add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS O_CLOEXEC=_O_NOINHERIT)
 set(ZRK_WIN64_LINUX_ONLY_TESTS
   # fork and waitpid (children that hold locks, pipes in place of terminals)
   consoleTest.cpp namedLockTest.cpp processTest.cpp startupTest.cpp zrkCompilerProgramTest.cpp
-  goldenOutputTest.cpp
+  goldenOutputTest.cpp syntaxTreeCheckProgramTest.cpp randomAccessFileLinuxTest.cpp
+  # forked children that crash in the middle of a database write or hold a
+  # file's share modes (the byte locks' Windows tests are in
+  # platform/tests/windows)
+  chainDBProcessTests
   # the exit status macros of waitpid around system()
   toolTest.cpp
   # the MinGW tools, wine64 and python3 driven from Linux (the host builds
@@ -78,6 +82,8 @@ set(ZRK_WIN64_LINUX_ONLY_TESTS
   imageBaseTest.cpp procAddressLoadingTest.cpp exportTest.cpp
   # mmap and mprotect to make unreadable or executable memory
   memoryAccessTest.cpp memoryMapTest.cpp callProfileTest.cpp systemHelpersTest.cpp
+  # (module images with line tables built in mmap'd memory)
+  testImage.cpp moduleStartUpTest.cpp
   kernelSourcePositionTests kernelSourcePositionThreadTests
   # setenv and unsetenv (the MinGW runtime has _putenv only), with lldb as
   # the dumps' reader

@@ -1,5 +1,5 @@
 # The win64 build's third-party libraries, built from Debian's sources:
-# the collector (libgc, one DLL with Win32 threads), GoogleTest (the sources
+# the collector (libgc, one DLL with Win32 threads), libxml2 (one DLL), GoogleTest (the sources
 # the googletest package installs) and Google Benchmark (the benchmark
 # source package). Each is fetched with `apt-get source` and built once, with
 # the win64 toolchain, into a cache folder outside the repository keyed by
@@ -113,6 +113,12 @@ zrk_third_party(libgc VERSION_OF libgc-dev SOURCE_PACKAGE libgc
              -Denable_docs=OFF -Dbuild_tests=OFF -Dinstall_headers=ON)
 zrk_third_party(googletest VERSION_OF googletest SOURCE_DIR /usr/src/googletest
   CMAKE_ARGS -DBUILD_SHARED_LIBS=OFF -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF)
+# libxml2 for the project documents' XML forms: one DLL with the
+# encodings it knows itself (UTF-8, UTF-16, ISO-8859-1, ASCII; no iconv), as
+# the documents need no others, and no compression or Python.
+zrk_third_party(libxml2 VERSION_OF libxml2-dev SOURCE_PACKAGE libxml2
+  CMAKE_ARGS -DBUILD_SHARED_LIBS=ON -DLIBXML2_WITH_ICONV=OFF -DLIBXML2_WITH_ICU=OFF -DLIBXML2_WITH_LZMA=OFF
+             -DLIBXML2_WITH_ZLIB=OFF -DLIBXML2_WITH_PYTHON=OFF -DLIBXML2_WITH_TESTS=OFF -DLIBXML2_WITH_PROGRAMS=OFF)
 # Google Benchmark only for the benchmark programs (preset win64-bench).
 if(ZRK_BUILD_BENCHMARKS)
   zrk_third_party(benchmark VERSION_OF libbenchmark-dev SOURCE_PACKAGE benchmark
@@ -130,4 +136,4 @@ set_target_properties(zrkCollector PROPERTIES
   INTERFACE_COMPILE_DEFINITIONS GC_DLL)
 set(ZRK_GC_LIBRARY zrkCollector)
 
-list(APPEND CMAKE_FIND_ROOT_PATH ${zrk_libgc_PREFIX} ${zrk_googletest_PREFIX} ${zrk_benchmark_PREFIX})
+list(APPEND CMAKE_FIND_ROOT_PATH ${zrk_libgc_PREFIX} ${zrk_libxml2_PREFIX} ${zrk_googletest_PREFIX} ${zrk_benchmark_PREFIX})
