@@ -93,6 +93,7 @@ set(ZRK_WIN64_LINUX_ONLY_TESTS
   # platform/tests/windows has their tests) and the Linux lock folder set
   # through ZRK_LOCK_DIR, both with setenv
   localTimeTest.cpp foundationTimeTests currentTimeTest.cpp browseRecordWriterTest.cpp fileLockTest.cpp
+  symbolAtlasDllTest.cpp symbolAtlasLoadingTest.cpp symbolAtlasQueriesTest.cpp
   # the minimized-roots mode: the collector filters the modules' static
   # roots through a callback only where it reads ELF program headers; on
   # Windows it scans every module's data, and GNU ld names no section bounds

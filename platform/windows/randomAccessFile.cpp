@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/windows/windowsApi.h"
 
@@ -42,9 +45,31 @@ bool unlockRange(HANDLE file, uint64_t offset, uint64_t length) {
 // The refusals that mean another open holds the range.
 bool lockedElsewhere(DWORD code) { return code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING; }
 
-// unlock drops single-byte locks one by one in ranges up to this long (the
-// system unlocks only a range exactly as it was locked).
-constexpr uint64_t longestByteWiseUnlock = 256;
+// The byte locks each open holds, by handle. The system can neither be asked
+// about an open's own locks nor unlock other than a range exactly as it was
+// locked; this table answers both, as the system's own lock table would.
+struct HeldLock {
+  uint64_t offset;
+  uint64_t length;
+  RandomAccessFile::LockKind kind;
+};
+struct HeldLocks {
+  std::mutex mutex;
+  std::unordered_map<intptr_t, std::vector<HeldLock>> byHandle;
+};
+HeldLocks& heldLocks() {
+  static HeldLocks held;
+  return held;
+}
+
+bool overlaps(const HeldLock& lock, uint64_t offset, uint64_t length) {
+  return lock.offset < offset + length && offset < lock.offset + lock.length;
+}
+
+void forgetLocks(intptr_t handle) {
+  std::lock_guard guard(heldLocks().mutex);
+  heldLocks().byHandle.erase(handle);
+}
 
 }  // namespace
 
@@ -85,7 +110,10 @@ RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
   if (this != &other) {
-    if (handle_ != closed) CloseHandle(systemHandle(handle_));
+    if (handle_ != closed) {
+      forgetLocks(handle_);
+      CloseHandle(systemHandle(handle_));
+    }
     handle_ = std::exchange(other.handle_, closed);
     writable_ = other.writable_;
   }
@@ -93,7 +121,10 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
 }
 
 RandomAccessFile::~RandomAccessFile() {
-  if (handle_ != closed) CloseHandle(systemHandle(handle_));
+  if (handle_ != closed) {
+    forgetLocks(handle_);
+    CloseHandle(systemHandle(handle_));
+  }
 }
 
 RandomAccessFile::Transfer RandomAccessFile::readAt(uint64_t offset, void* buffer, size_t n) const {
@@ -158,45 +189,66 @@ RandomAccessFile::LockResult RandomAccessFile::tryLock(uint64_t offset, uint64_t
     error = EBADF;
     return LockResult::failed;
   }
+  std::lock_guard guard(heldLocks().mutex);
+  std::vector<HeldLock>& own = heldLocks().byHandle[handle_];
+  error = 0;
+  // The range held already, as asked: the system would refuse it as a
+  // conflict with itself; Linux holds it once.
+  for (const HeldLock& lock : own) {
+    if (lock.offset == offset && lock.length == length && lock.kind == kind) return LockResult::taken;
+  }
   if (lockRange(systemHandle(handle_), offset, length, kind)) {
-    error = 0;
+    own.push_back({offset, length, kind});
     return LockResult::taken;
   }
-  if (lockedElsewhere(GetLastError())) {
-    error = 0;
-    return LockResult::heldElsewhere;
-  }
+  if (lockedElsewhere(GetLastError())) return LockResult::heldElsewhere;
   error = windows::lastErrorAsErrno();
   return LockResult::failed;
 }
 
 void RandomAccessFile::unlock(uint64_t offset, uint64_t length) {
-  HANDLE file = systemHandle(handle_);
-  // Shared locks of one range stack up; Linux holds one, so all go.
-  bool any = false;
-  while (unlockRange(file, offset, length)) any = true;
-  if (any || length > longestByteWiseUnlock) return;
-  for (uint64_t at = offset; at < offset + length; ++at) {
-    while (unlockRange(file, at, 1)) {
-    }
-  }
+  std::lock_guard guard(heldLocks().mutex);
+  std::vector<HeldLock>& own = heldLocks().byHandle[handle_];
+  // A lock that only overlaps the range goes whole: the system cannot cut it.
+  std::erase_if(own, [&](const HeldLock& lock) {
+    if (!overlaps(lock, offset, length)) return false;
+    unlockRange(systemHandle(handle_), lock.offset, lock.length);
+    return true;
+  });
 }
 
 std::optional<bool> RandomAccessFile::heldElsewhere(uint64_t offset, uint64_t length, LockKind kind,
                                                     int& error) const {
-  // No call asks: a lock taken and given back at once answers.
+  // No call asks: a lock taken and given back at once answers. This open's
+  // own locks on the range would conflict with it, so they are given back
+  // for the probe and taken again after it (waiting for a probe of another
+  // open to end).
   HANDLE file = systemHandle(handle_);
+  std::lock_guard guard(heldLocks().mutex);
+  std::vector<HeldLock>& own = heldLocks().byHandle[handle_];
+  std::vector<HeldLock> lent;
+  for (const HeldLock& lock : own) {
+    if (overlaps(lock, offset, length)) {
+      unlockRange(file, lock.offset, lock.length);
+      lent.push_back(lock);
+    }
+  }
+  std::optional<bool> held;
+  error = 0;
   if (lockRange(file, offset, length, kind)) {
     unlockRange(file, offset, length);
-    error = 0;
-    return false;
+    held = false;
+  } else if (lockedElsewhere(GetLastError())) {
+    held = true;
+  } else {
+    error = windows::lastErrorAsErrno();
   }
-  if (lockedElsewhere(GetLastError())) {
-    error = 0;
-    return true;
+  for (const HeldLock& lock : lent) {
+    OVERLAPPED position = at(lock.offset);
+    DWORD flags = lock.kind == LockKind::exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0;
+    LockFileEx(file, flags, 0, low(lock.length), high(lock.length), &position);
   }
-  error = windows::lastErrorAsErrno();
-  return std::nullopt;
+  return held;
 }
 
 std::optional<uint64_t> RandomAccessFile::size(int& error) const {
