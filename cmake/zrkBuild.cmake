@@ -21,6 +21,23 @@ add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# The win64 build (preset win64, cmake/toolchain-mingw64.cmake): Windows
+# programs and DLLs run under wine64 (cmake/winBuild.cmake).
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  set(ZRK_WIN64 ON)
+  include(${CMAKE_CURRENT_LIST_DIR}/winBuild.cmake)
+else()
+  set(ZRK_WIN64 OFF)
+endif()
+# The libraries every deliverable shares (platform, foundation): static on
+# Linux, DLLs on Windows, where a static library linked into two DLLs would
+# keep two copies of its state.
+if(ZRK_WIN64)
+  set(ZRK_SHARED_BASE SHARED)
+else()
+  set(ZRK_SHARED_BASE STATIC)
+endif()
+
 # ZRK_X86 is true in the 32-bit build, where the run time's execution model
 # lives; the host build keeps the same fields in native words.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
@@ -66,10 +83,31 @@ add_custom_target(zrkNosanTests)
 # collector's start-up each time); the output names the failing cases.
 #   WINE       the tests run Windows programs: they share the build's wine
 #              session (one prefix, one persistent wineserver), which
-#              $WINEPREFIX names to them.
+#              $WINEPREFIX names to them. Every test of the win64 build
+#              does.
 function(zrk_add_test name)
   cmake_parse_arguments(ARG "WINE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(ZRK_WIN64)
+    # Test programs and sources written for Linux only (cmake/winBuild.cmake),
+    # sources by file name or by their path in the tree.
+    # A program left out is still declared (its CMakeLists may set its
+    # properties) but never built or run.
+    if(name IN_LIST ZRK_WIN64_LINUX_ONLY_TESTS)
+      add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+      return()
+    endif()
+    foreach(source IN LISTS ARG_SOURCES)
+      get_filename_component(file ${source} NAME)
+      file(RELATIVE_PATH tree_path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      if(file IN_LIST ZRK_WIN64_LINUX_ONLY_TESTS OR tree_path IN_LIST ZRK_WIN64_LINUX_ONLY_TESTS)
+        list(REMOVE_ITEM ARG_SOURCES ${source})
+      endif()
+    endforeach()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
+  if(ZRK_WIN64)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ZRK_WIN64_EMULATOR})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   if("nosan" IN_LIST ARG_LABELS)
     add_dependencies(zrkNosanTests ${name})
@@ -78,7 +116,11 @@ function(zrk_add_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
-  if(ARG_WINE)
+  if(ZRK_WIN64 AND ZRK_WIN64_LINUX_ONLY_CASES)
+    list(JOIN ZRK_WIN64_LINUX_ONLY_CASES ":" left)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${left}")
+  endif()
+  if(ARG_WINE OR ZRK_WIN64)
     zrk_wine_session()
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineSession)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
@@ -86,9 +128,21 @@ function(zrk_add_test name)
   endif()
 endfunction()
 
-# The build's wine session: a prefix at build/<preset>/wineprefix and one
-# persistent wineserver, started before the first test that needs it and
-# stopped after the last (cmake/wineSession.sh).
+# In the win64 build every test runs a Windows program, so every test
+# declared with add_test needs the session too (the session's own excepted).
+if(ZRK_WIN64)
+  function(add_test)
+    _add_test(${ARGV})
+    if(ARGV0 STREQUAL "NAME" AND NOT ARGV1 MATCHES "^wineSession\\.(start|stop)$")
+      zrk_wine_session()
+      set_tests_properties(${ARGV1} PROPERTIES FIXTURES_REQUIRED wineSession)
+    endif()
+  endfunction()
+endif()
+
+# The build's wine session: a prefix at build/<preset>/wineprefix, one
+# persistent wineserver and, in the win64 build, one Xvfb, started before the
+# first test that needs them and stopped after the last (cmake/wineSession.sh).
 function(zrk_wine_session)
   get_property(made GLOBAL PROPERTY zrk_wine_session_made)
   if(made)
@@ -97,7 +151,13 @@ function(zrk_wine_session)
   set_property(GLOBAL PROPERTY zrk_wine_session_made TRUE)
   set(script ${PROJECT_SOURCE_DIR}/cmake/wineSession.sh)
   set(prefix ${PROJECT_BINARY_DIR}/wineprefix)
-  add_test(NAME wineSession.start COMMAND ${script} start ${prefix})
+  # The win64 build's programs may open windows: its session has a display.
+  if(ZRK_WIN64)
+    set(display display)
+  else()
+    set(display "")
+  endif()
+  add_test(NAME wineSession.start COMMAND ${script} start ${prefix} ${display})
   add_test(NAME wineSession.stop COMMAND ${script} stop ${prefix})
   set_tests_properties(wineSession.start PROPERTIES FIXTURES_SETUP wineSession)
   set_tests_properties(wineSession.stop PROPERTIES FIXTURES_CLEANUP wineSession)

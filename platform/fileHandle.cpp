@@ -18,7 +18,7 @@ FileHandle createFileForWriting(std::u16string_view name, int& error) {
 bool writeFile(FileHandle file, const void* bytes, size_t size, int& error) {
   const char* next = static_cast<const char*>(bytes);
   while (size > 0) {
-    ssize_t written = ::write(file, next, size);
+    ssize_t written = ::write(static_cast<int>(file), next, size);
     if (written <= 0) {
       error = written < 0 ? errno : ENOSPC;
       return false;
@@ -30,7 +30,7 @@ bool writeFile(FileHandle file, const void* bytes, size_t size, int& error) {
 }
 
 bool closeFile(FileHandle file, int& error) {
-  if (::close(file) == 0) return true;
+  if (::close(static_cast<int>(file)) == 0) return true;
   error = errno;
   return false;
 }

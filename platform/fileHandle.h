@@ -2,15 +2,17 @@
 // CloseHandle, for writers that must not go through a stream library (the
 // memory profile writes from the collector's allocation hooks). Failures
 // answer false or an invalid handle with the system's error code, which the
-// kernel's API error lines print.
+// kernel's API error lines print (errno codes on every system).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace zrk::platform {
 
-using FileHandle = int;
+// A descriptor on Linux, a HANDLE on Windows.
+using FileHandle = intptr_t;
 inline constexpr FileHandle invalidFileHandle = -1;
 
 // Creates name (text form), or empties it, for writing.

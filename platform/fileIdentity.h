@@ -12,6 +12,7 @@
 
 namespace zrk::platform {
 
+// Linux: device and inode; Windows: volume serial number and file index.
 struct FileIdentity {
   uint64_t device = 0;
   uint64_t inode = 0;

@@ -3,15 +3,8 @@
 namespace zrk::platform {
 namespace {
 
-// Linux has no window of the development environment to talk to.
-class SystemIdeWindowLink : public IdeWindowLink {
- public:
-  WindowHandle findWindowExW(std::u16string_view, std::u16string_view) override { return 0; }
-  void sendCopyData(WindowHandle, const CopyData&) override {}
-};
-
 std::unique_ptr<IdeWindowLink>& current() {
-  static std::unique_ptr<IdeWindowLink> link = std::make_unique<SystemIdeWindowLink>();
+  static std::unique_ptr<IdeWindowLink> link = systemIdeWindowLink();
   return link;
 }
 
@@ -20,7 +13,7 @@ std::unique_ptr<IdeWindowLink>& current() {
 IdeWindowLink& ideWindowLink() { return *current(); }
 
 std::unique_ptr<IdeWindowLink> installIdeWindowLink(std::unique_ptr<IdeWindowLink> link) {
-  if (!link) link = std::make_unique<SystemIdeWindowLink>();
+  if (!link) link = systemIdeWindowLink();
   std::swap(link, current());
   return link;
 }

@@ -3,8 +3,11 @@
 // "IDECommunicationTube" and the link name) and sending it one WM_COPYDATA
 // message (SendMessageW, waiting until it is handled).
 //
-// On Linux no such window exists, so the system link finds none; tests
-// install a fake (tests/ideWindowLinkFake.h) that records what would be sent.
+// The development environment's window is message-only (it has no place
+// among the top-level windows), so the search looks among the message-only
+// windows. On Linux no such window exists, so the system link finds none;
+// tests install a fake (tests/ideWindowLinkFake.h) that records what would
+// be sent.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -32,11 +35,15 @@ struct CopyData {
 class IdeWindowLink {
  public:
   virtual ~IdeWindowLink() = default;
-  // 0 when no top-level window of the class has that name.
+  // 0 when no message-only window of the class has that name.
   virtual WindowHandle findWindowExW(std::u16string_view className, std::u16string_view windowName) = 0;
   // Sends WM_COPYDATA with wParam 0; the result is not looked at.
   virtual void sendCopyData(WindowHandle window, const CopyData& record) = 0;
 };
+
+// The system's link (Windows: FindWindowExW under HWND_MESSAGE and
+// SendMessageW; Linux: none found).
+std::unique_ptr<IdeWindowLink> systemIdeWindowLink();
 
 // The link in use: the system's unless a test installed another.
 IdeWindowLink& ideWindowLink();

@@ -3,38 +3,13 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <atomic>
 #include <cstdint>
-#include <map>
-#include <mutex>
 
+#include "platform/mappedImages.h"
 #include "platform/memoryMap.h"
 
 namespace zrk::platform {
-
 namespace {
-
-struct MappedImages {
-  std::mutex lock;
-  std::map<uintptr_t, size_t> images;  // base -> size
-};
-
-MappedImages& mappedImages() {
-  static MappedImages instance;
-  return instance;
-}
-
-std::optional<uintptr_t> recordedImageHolding(uintptr_t address) {
-  MappedImages& mapped = mappedImages();
-  std::lock_guard guard(mapped.lock);
-  auto after = mapped.images.upper_bound(address);
-  if (after == mapped.images.begin()) return std::nullopt;
-  auto [base, size] = *std::prev(after);
-  if (address - base >= size) return std::nullopt;
-  return base;
-}
-
-std::atomic<const void*> recordedProgramImage{nullptr};
 
 // The executable is the first object the dynamic linker lists; its image
 // starts at its lowest loaded segment.
@@ -49,18 +24,6 @@ int findExecutable(dl_phdr_info* info, size_t, void* result) {
 
 }  // namespace
 
-void recordMappedImage(const void* base, size_t size) {
-  MappedImages& mapped = mappedImages();
-  std::lock_guard guard(mapped.lock);
-  mapped.images[reinterpret_cast<uintptr_t>(base)] = size;
-}
-
-void forgetMappedImage(const void* base) {
-  MappedImages& mapped = mappedImages();
-  std::lock_guard guard(mapped.lock);
-  mapped.images.erase(reinterpret_cast<uintptr_t>(base));
-}
-
 std::optional<const void*> allocationBaseOf(const void* address) {
   auto at = reinterpret_cast<uintptr_t>(address);
   MemoryMap map = MemoryMap::current();
@@ -73,12 +36,10 @@ std::optional<const void*> allocationBaseOf(const void* address) {
 }
 
 const void* programImageBase() {
-  if (const void* recorded = recordedProgramImage.load()) return recorded;
+  if (const void* recorded = recordedProgramImageBase()) return recorded;
   uintptr_t base = 0;
   ::dl_iterate_phdr(findExecutable, &base);
   return reinterpret_cast<const void*>(base);
 }
-
-void recordProgramImage(const void* base) { recordedProgramImage.store(base); }
 
 }  // namespace zrk::platform

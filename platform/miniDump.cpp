@@ -385,16 +385,4 @@ bool writeMiniDump(const std::string& hostPath, const DumpedException* exception
   }
 }
 
-std::string miniDumpHostPath(std::u16string_view name) {
-  if (const char* folder = std::getenv("ZRK_DUMP_DIR"); folder && *folder)
-    return std::string(folder) + "/" + path::hostPath(path::fileName(name));
-  return path::hostPath(name);
-}
-
-bool writeRequestedMiniDump(const DumpedException* exception) {
-  struct stat request;
-  if (::stat(miniDumpHostPath(miniDumpRequestFile).c_str(), &request) != 0) return false;
-  return writeMiniDump(miniDumpHostPath(miniDumpFile), exception);
-}
-
 }  // namespace zrk::platform

@@ -185,16 +185,21 @@ void NamedLock::unlock() {
   }
 }
 
-NamedEvent::NamedEvent(std::u16string_view name) : path_(namedObjectPath(name, ".event")) {}
+struct NamedEvent::State {
+  std::string path;  // the marker file: present while the event is set
+};
+
+NamedEvent::NamedEvent(std::u16string_view name)
+    : state_(std::make_shared<State>(State{namedObjectPath(name, ".event")})) {}
 
 void NamedEvent::set() {
-  int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  int fd = ::open(state_->path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd >= 0) ::close(fd);
 }
 
-void NamedEvent::reset() { ::unlink(path_.c_str()); }
+void NamedEvent::reset() { ::unlink(state_->path.c_str()); }
 
-bool NamedEvent::isSet() const { return ::access(path_.c_str(), F_OK) == 0; }
+bool NamedEvent::isSet() const { return ::access(state_->path.c_str(), F_OK) == 0; }
 
 bool NamedEvent::waitFor(std::chrono::milliseconds timeout) const {
   auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -11,6 +11,9 @@
 // A named event is a flag that any process of the user can set, reset and
 // wait for: a marker file in the same folder.
 //
+// On Windows both are the system's named mutexes and events; a mutex whose
+// holder died is abandoned and counts as acquired.
+//
 // Names are any text; characters outside [A-Za-z0-9._-] are escaped, and
 // very long names are shortened with a hash, to make the file name. The
 // folder is $ZRK_LOCK_DIR when set, else $XDG_RUNTIME_DIR/zarnik, else
@@ -24,6 +27,7 @@
 
 namespace zrk::platform {
 
+// Linux: the file that stands for the named object (a lock or an event).
 std::string namedObjectPath(std::u16string_view name, std::string_view suffix);
 
 class NamedLock {
@@ -56,7 +60,8 @@ class NamedEvent {
   bool waitFor(std::chrono::milliseconds timeout) const;
 
  private:
-  std::string path_;
+  struct State;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace zrk::platform

@@ -13,7 +13,6 @@
 #include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "platform/console.h"
-#include "platform/libraryHandles.h"
 
 namespace zrk::platform {
 
@@ -86,17 +85,5 @@ void showMessageBox(std::u16string_view title, std::u16string_view text) {
   if (block.back() != u'\n') block += u'\n';
   writeConsole(ConsoleStream::error, block);
 }
-
-std::unique_ptr<DynamicLibrary> DynamicLibrary::load(std::u16string_view fileName) {
-  LibraryHandle handle = loadLibrary(fileName);
-  if (!handle) return nullptr;
-  return std::unique_ptr<DynamicLibrary>(new DynamicLibrary(handle));
-}
-
-std::u16string DynamicLibrary::lastError() { return lastLibraryError(); }
-
-DynamicLibrary::~DynamicLibrary() { freeLibrary(handle_); }
-
-void* DynamicLibrary::symbol(std::string_view name) const { return librarySymbol(handle_, std::string(name).c_str()); }
 
 }  // namespace zrk::platform

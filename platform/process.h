@@ -36,11 +36,11 @@ std::u16string executableFileName();
 // address; fails when no module holds it.
 std::optional<std::u16string> moduleFileName(const void* address);
 
-// In place of OutputDebugString: written to standard error when
+// OutputDebugString. Linux: written to standard error when
 // $ZRK_DEBUG_OUTPUT is set, dropped otherwise.
 void debugOutput(std::u16string_view text);
 
-// In place of a message box: title and text on standard error, one block.
+// A message box. Linux: title and text on standard error, one block.
 void showMessageBox(std::u16string_view title, std::u16string_view text);
 
 // A loaded shared library; unloaded when the object goes.

@@ -10,15 +10,7 @@
 namespace zrk::platform {
 namespace {
 
-// The tests' hook (setChangeHook); empty in every program.
-RandomAccessFile::ChangeHook& changeHook() {
-  static RandomAccessFile::ChangeHook hook;
-  return hook;
-}
-
-void beforeChange(RandomAccessFile::Change change, uint64_t offset) {
-  if (changeHook()) changeHook()(change, offset);
-}
+int descriptorOf(intptr_t handle) { return static_cast<int>(handle); }
 
 struct flock region(short type, uint64_t offset, uint64_t length) {
   struct flock r {};
@@ -34,8 +26,6 @@ short lockType(RandomAccessFile::LockKind kind) {
 }
 
 }  // namespace
-
-void RandomAccessFile::setChangeHook(ChangeHook hook) { changeHook() = std::move(hook); }
 
 std::optional<RandomAccessFile> RandomAccessFile::open(const std::string& hostPath, Mode mode, int& error) {
   int flags = O_CLOEXEC;
@@ -66,26 +56,26 @@ std::optional<RandomAccessFile> RandomAccessFile::open(const std::string& hostPa
 }
 
 RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), writable_(other.writable_) {}
+    : handle_(std::exchange(other.handle_, -1)), writable_(other.writable_) {}
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
   if (this != &other) {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
+    if (handle_ >= 0) ::close(descriptorOf(handle_));
+    handle_ = std::exchange(other.handle_, -1);
     writable_ = other.writable_;
   }
   return *this;
 }
 
 RandomAccessFile::~RandomAccessFile() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+  if (handle_ >= 0) ::close(descriptorOf(handle_));
 }
 
 RandomAccessFile::Transfer RandomAccessFile::readAt(uint64_t offset, void* buffer, size_t n) const {
   Transfer done;
   auto* out = static_cast<unsigned char*>(buffer);
   while (done.bytes < n) {
-    ssize_t got = ::pread(descriptor_, out + done.bytes, n - done.bytes, static_cast<off_t>(offset + done.bytes));
+    ssize_t got = ::pread(descriptorOf(handle_), out + done.bytes, n - done.bytes, static_cast<off_t>(offset + done.bytes));
     if (got < 0) {
       if (errno == EINTR) continue;
       done.error = errno;
@@ -102,7 +92,7 @@ RandomAccessFile::Transfer RandomAccessFile::writeAt(uint64_t offset, const void
   Transfer done;
   const auto* in = static_cast<const unsigned char*>(data);
   while (done.bytes < n) {
-    ssize_t put = ::pwrite(descriptor_, in + done.bytes, n - done.bytes, static_cast<off_t>(offset + done.bytes));
+    ssize_t put = ::pwrite(descriptorOf(handle_), in + done.bytes, n - done.bytes, static_cast<off_t>(offset + done.bytes));
     if (put < 0) {
       if (errno == EINTR) continue;
       done.error = errno;
@@ -119,18 +109,18 @@ RandomAccessFile::Transfer RandomAccessFile::writeAt(uint64_t offset, const void
 
 int RandomAccessFile::flushToDisk() {
   beforeChange(Change::flush, 0);
-  return ::fdatasync(descriptor_) == 0 ? 0 : errno;
+  return ::fdatasync(descriptorOf(handle_)) == 0 ? 0 : errno;
 }
 
 int RandomAccessFile::setSize(uint64_t size) {
   beforeChange(Change::setSize, size);
-  return ::ftruncate(descriptor_, static_cast<off_t>(size)) == 0 ? 0 : errno;
+  return ::ftruncate(descriptorOf(handle_), static_cast<off_t>(size)) == 0 ? 0 : errno;
 }
 
 RandomAccessFile::LockResult RandomAccessFile::tryLock(uint64_t offset, uint64_t length, LockKind kind, int& error) {
   struct flock r = region(lockType(kind), offset, length);
   for (;;) {
-    if (::fcntl(descriptor_, F_OFD_SETLK, &r) == 0) {
+    if (::fcntl(descriptorOf(handle_), F_OFD_SETLK, &r) == 0) {
       error = 0;
       return LockResult::taken;
     }
@@ -146,13 +136,13 @@ RandomAccessFile::LockResult RandomAccessFile::tryLock(uint64_t offset, uint64_t
 
 void RandomAccessFile::unlock(uint64_t offset, uint64_t length) {
   struct flock r = region(F_UNLCK, offset, length);
-  ::fcntl(descriptor_, F_OFD_SETLK, &r);
+  ::fcntl(descriptorOf(handle_), F_OFD_SETLK, &r);
 }
 
 std::optional<bool> RandomAccessFile::heldElsewhere(uint64_t offset, uint64_t length, LockKind kind,
                                                     int& error) const {
   struct flock r = region(lockType(kind), offset, length);
-  if (::fcntl(descriptor_, F_OFD_GETLK, &r) != 0) {
+  if (::fcntl(descriptorOf(handle_), F_OFD_GETLK, &r) != 0) {
     error = errno;
     return std::nullopt;
   }
@@ -162,7 +152,7 @@ std::optional<bool> RandomAccessFile::heldElsewhere(uint64_t offset, uint64_t le
 
 std::optional<uint64_t> RandomAccessFile::size(int& error) const {
   struct stat info {};
-  if (::fstat(descriptor_, &info) != 0) {
+  if (::fstat(descriptorOf(handle_), &info) != 0) {
     error = errno;
     return std::nullopt;
   }

@@ -4,7 +4,7 @@
 // SetEndOfFile, LockFile and UnlockFile).
 //
 // Failures are answered, never raised: each call gives the system's error
-// code (errno) of a failing call, and reads and writes say how many bytes
+// code of a failing call (an errno code on every system), and reads and writes say how many bytes
 // they moved, so that the caller tells a short transfer from a failure.
 //
 // Byte-range locks are open-file-description locks: they belong to this
@@ -94,8 +94,11 @@ class RandomAccessFile {
   std::optional<bool> heldElsewhere(uint64_t offset, uint64_t length, LockKind kind, int& error) const;
 
  private:
-  RandomAccessFile(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
-  int descriptor_;
+  // A descriptor on Linux, a HANDLE on Windows; -1 once moved from.
+  RandomAccessFile(intptr_t handle, bool writable) : handle_(handle), writable_(writable) {}
+  // Calls the test's hook, if one is set (setChangeHook).
+  static void beforeChange(Change change, uint64_t offset);
+  intptr_t handle_;
   bool writable_;
 };
 

@@ -211,35 +211,12 @@ std::string SettingsStore::userFilePath() {
   return std::string(home && *home ? home : "/tmp") + "/.config/zarnik/settings";
 }
 
-SettingsStore SettingsStore::user() { return SettingsStore(userFilePath()); }
-
 std::optional<SettingValue> SettingsStore::read(std::u16string_view key, std::u16string_view name) const {
   Document doc = parse(filePath_);
   if (const Key* k = findKey(doc, key))
     for (const Value& v : k->values)
       if (sameName(v.name, name)) return v.value;
   return std::nullopt;
-}
-
-template <typename T>
-static std::optional<T> readAs(const SettingsStore& s, std::u16string_view key, std::u16string_view name) {
-  auto value = s.read(key, name);
-  if (!value) return std::nullopt;
-  if (auto* typed = std::get_if<T>(&*value)) return *typed;
-  return std::nullopt;
-}
-
-std::optional<std::u16string> SettingsStore::readString(std::u16string_view key, std::u16string_view name) const {
-  return readAs<std::u16string>(*this, key, name);
-}
-
-std::optional<std::vector<std::u16string>> SettingsStore::readMultiString(std::u16string_view key,
-                                                                          std::u16string_view name) const {
-  return readAs<std::vector<std::u16string>>(*this, key, name);
-}
-
-std::optional<uint32_t> SettingsStore::readDword(std::u16string_view key, std::u16string_view name) const {
-  return readAs<uint32_t>(*this, key, name);
 }
 
 std::vector<std::u16string> SettingsStore::valueNames(std::u16string_view key) const {

@@ -11,6 +11,11 @@
 // The per-user file is $ZRK_SETTINGS_FILE when set (tests point it at a
 // scratch file), else $XDG_CONFIG_HOME/zarnik/settings, else
 // $HOME/.config/zarnik/settings.
+//
+// On Windows the store is the registry itself, under HKEY_CURRENT_USER; a
+// store of a named file (tests, $ZRK_SETTINGS_FILE) keeps its keys under
+// HKEY_CURRENT_USER\Software\Tolvern Systems\Zarnik stores\<file name>,
+// and the rules of locking and rewriting above are the registry's own.
 #pragma once
 
 #include <cstdint>

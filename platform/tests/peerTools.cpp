@@ -11,6 +11,11 @@
 
 namespace zrk::testing {
 
+bool peersRequired() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
 std::optional<std::string> findProgram(const std::string& name, const std::string& fallback) {
   if (const char* path = std::getenv("PATH")) {
     std::stringstream folders(path);

@@ -38,13 +38,27 @@ std::optional<Toolchain> findToolchain(const std::string& prefix);
 // The imported (module, name) pairs that objdump -p lists, module in lower case.
 std::set<std::pair<std::string, std::string>> objdumpImports(const Toolchain& tools, const std::string& image);
 
-#define REQUIRE_TOOLCHAIN(variable, prefix)                                                                   \
-  std::optional<Toolchain> variable = findToolchain(prefix);                                                \
-  if (!variable) GTEST_SKIP() << prefix "-gcc, -ld or -objdump not found: install gcc-mingw-w64 and binutils-mingw-w64 " \
-                                        "(scripts/setup)"
+// Whether a missing peer fails the test rather than skipping it: in CI
+// ($CI is "true"), where scripts/setup has installed every peer.
+bool peersRequired();
 
-#define REQUIRE_WINE(variable)                                                                              \
-  std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64");                     \
-  if (!variable) GTEST_SKIP() << "wine64 not found: install wine64 (scripts/setup) to run the x64 images"
+// A test whose peer is missing: skipped with the message, failed in CI.
+#define ZRK_MISSING_PEER(message)                      \
+  do {                                                 \
+    if (::zrk::testing::peersRequired())               \
+      GTEST_FAIL() << message;                         \
+    else                                               \
+      GTEST_SKIP() << message;                         \
+  } while (false)
+
+#define REQUIRE_TOOLCHAIN(variable, prefix)                                                                  \
+  std::optional<Toolchain> variable = findToolchain(prefix);                                               \
+  if (!variable)                                                                                           \
+  ZRK_MISSING_PEER(prefix "-gcc, -ld or -objdump not found: install gcc-mingw-w64 and binutils-mingw-w64 " \
+                          "(scripts/setup)")
+
+#define REQUIRE_WINE(variable)                                                          \
+  std::optional<std::string> variable = findProgram("wine64", "/usr/lib/wine/wine64"); \
+  if (!variable) ZRK_MISSING_PEER("wine64 not found: install wine64 (scripts/setup) to run the x64 images")
 
 }  // namespace zrk::testing

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "foundation/path.h"
+#include "platform/process.h"
+
 namespace zrk::platform::testing {
 namespace {
 
@@ -13,9 +16,8 @@ namespace fs = std::filesystem;
 // it whose parent is "build" beside the tree's CMakePresets.json.
 const fs::path& buildFolder() {
   static const fs::path folder = [] {
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    for (fs::path at = program.parent_path(); !error && at.has_relative_path(); at = at.parent_path()) {
+    fs::path program = path::hostPath(executableFileName());
+    for (fs::path at = program.parent_path(); at.has_relative_path(); at = at.parent_path()) {
       fs::path parent = at.parent_path();
       if (parent.filename() == "build" && fs::exists(parent.parent_path() / "CMakePresets.json")) return at;
     }

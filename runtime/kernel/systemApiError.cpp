@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/ustring.h"
+#include "platform/errorText.h"
 #include "platform/process.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/runTimeError.h"
@@ -28,8 +29,7 @@ void SystemAPIError(std::string_view apiName) {
 }
 
 char16_t* GetErrorCodeAsString(int code) {
-  const char* text = strerrordesc_np(code);
-  std::u16string wide = text ? zrk::fromUtf8Lossy(text) : std::u16string();
+  std::u16string wide = zrk::platform::errnoDescription(code);
   return CopyStringToHeapWithLength(wide.data(), wide.size());
 }
 

@@ -110,6 +110,13 @@ dateOffset guessedWeekday(int32_t dayOfWeek) {
   return add(add(today, ahead), mul(7, dt_guessDayOffset()));
 }
 
+// The guessed weekday, when the period holds it.
+std::optional<CalendarDate> guessedWeekdayInPeriod(const Guess& g) {
+  dateOffset day = guessedWeekday(*g.parts.dayOfWeek);
+  if (!inPeriod(day, g.period)) return std::nullopt;
+  return calendarDateOf(day);
+}
+
 // A year before today's while the period's years hold
 // today's.
 bool periodHoldsThisYearAfter(const Guess& g, int32_t thisYear) {
@@ -230,16 +237,12 @@ constexpr std::array<Rule, 22> rules{{
     {[](const DateParts& p) { return p.dayOfWeek && !p.month && !p.day && !p.weekYear; },
      [](const Guess& g) -> Outcome {
        if (*g.parts.year != _getYear(getDateOffsetNow())) return std::nullopt;
-       dateOffset day = guessedWeekday(*g.parts.dayOfWeek);
-       if (!inPeriod(day, g.period)) return std::nullopt;
-       return calendarDateOf(day);
+       return guessedWeekdayInPeriod(g);
      }},
     {[](const DateParts& p) { return p.dayOfWeek && !p.month && !p.day && !p.weekYear; },
      [](const Guess& g) -> Outcome {
        if (!periodHoldsThisYearAfter(g, _getYear(getDateOffsetNow()))) return std::nullopt;
-       dateOffset day = guessedWeekday(*g.parts.dayOfWeek);
-       if (!inPeriod(day, g.period)) return std::nullopt;
-       return calendarDateOf(day);
+       return guessedWeekdayInPeriod(g);
      }},
     {[](const DateParts& p) { return !p.month && !p.day && !p.dayOfWeek; },
      [](const Guess& g) -> Outcome {

@@ -1,0 +1,20 @@
+# The win64 build: Windows x86-64 programs and DLLs from MinGW-w64's g++ of
+# the -posix thread model (the default win32 model has no std::thread or
+# std::mutex). The programs run under wine64 (cmake/wineSession.sh).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(zrk_mingw x86_64-w64-mingw32)
+if(NOT EXISTS /usr/bin/${zrk_mingw}-g++-posix)
+  message(FATAL_ERROR "The win64 build needs ${zrk_mingw}-g++-posix: install the Debian package g++-mingw-w64-x86-64-posix (scripts/setup)")
+endif()
+set(CMAKE_C_COMPILER ${zrk_mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${zrk_mingw}-g++-posix)
+set(CMAKE_ASM_COMPILER ${zrk_mingw}-gcc-posix)
+set(CMAKE_RC_COMPILER ${zrk_mingw}-windres)
+set(CMAKE_AR /usr/bin/${zrk_mingw}-ar CACHE FILEPATH "")
+set(CMAKE_RANLIB /usr/bin/${zrk_mingw}-ranlib CACHE FILEPATH "")
+set(CMAKE_FIND_ROOT_PATH /usr/${zrk_mingw})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
