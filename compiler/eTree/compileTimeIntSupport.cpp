@@ -6,6 +6,7 @@
 #include "compiler/eTree/runTimeErrors.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
+#include "runtime/kernel/raisingAsException.h"
 #include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 #include "runtime/support/text/string2Term.h"
 
@@ -117,7 +118,7 @@ compileTimeInt string2CompilerInt(std::u16string_view text) {
   ZRK::RunTime::builder::DescriptorBuilder types;
   const ZRK::RunTime::typeLibrary* unsigned64 = types.unsignedLibrary(8);
   ZRK::RunTime::descriptors::Term cell =
-      runTimeErrors::raisingAsException([&] { return ZRK::RunTime::termFromString(unsigned64, text); });
+      ZRK::Kernel::raisingAsException([&] { return ZRK::RunTime::termFromString(unsigned64, text); });
   uint64_t read;
   std::memcpy(&read, reinterpret_cast<const void*>(cell), sizeof read);
   return value(read);

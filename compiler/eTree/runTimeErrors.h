@@ -6,16 +6,11 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 
 #include "foundation/format.h"
 #include "runtime/kernel/runTimeError.h"
 
-#if defined(ZRK_X86)
-#include "runtime/kernel/trapInfo.h"
-#include "runtime/kernel/x86/executionModel.h"
-#endif
 
 namespace zrk::compiler::runTimeErrors {
 
@@ -31,36 +26,5 @@ namespace zrk::compiler::runTimeErrors {
 [[noreturn]] void raiseDetermFactIsAlreadyAsserted(std::u16string_view fact, std::u16string_view database);
 // 329: a single-valued fact read before it has a value (fact, class).
 [[noreturn]] void raiseSingleFactHasNoValue(std::u16string_view fact, std::u16string_view database);
-
-// What work() (a run-time routine that may raise a numbered error) returns;
-// the error it raises leaves as a RunTimeErrorException in every build. The
-// 32-bit build's raises go to the nearest trap record, so there work runs
-// under a trap record of its own and what that caught is thrown here; work
-// must hold no C++ resource, since a raise leaves its frames without
-// destructors.
-template <class Work>
-auto raisingAsException(Work work) -> decltype(work()) {
-#if defined(ZRK_X86)
-  using Result = decltype(work());
-  struct Call {
-    Work* work;
-    std::optional<Result> result;
-  } call{&work, std::nullopt};
-  ZRK::Kernel::trapInfo_interface* trap = ZRK::Kernel::zrkKernel_runTrapped(
-      [](const void* p) {
-        auto* c = static_cast<Call*>(const_cast<void*>(p));
-        c->result = (*c->work)();
-      },
-      &call);
-  if (trap != nullptr) {
-    const char16_t* description = trap->methods->getDescription(trap);
-    throw ZRK::Kernel::RunTimeErrorException(static_cast<unsigned>(trap->errorCode), description ? description : u"",
-                                             trap->errorAddress);
-  }
-  return *call.result;
-#else
-  return work();
-#endif
-}
 
 }  // namespace zrk::compiler::runTimeErrors
