@@ -4,15 +4,12 @@
 #include <string>
 
 #include "foundation/format.h"
+#include "runtime/kernel/raisingAsException.h"
 #include "runtime/kernel/runTimeError.h"
 #include "runtime/support/numericConversion.h"
 #include "runtime/support/processorException.h"
 #include "runtime/support/runStrings.h"
 
-#if defined(ZRK_X86)
-#include "runtime/kernel/trapInfo.h"
-#include "runtime/kernel/x86/executionModel.h"
-#endif
 
 namespace zrk::runTimeErrors {
 namespace {
@@ -28,21 +25,11 @@ const NumericDomain positiveOptionalDomain = [] {
 }();
 
 // Runs raise, which raises a numbered error and does not return, so that
-// the error leaves as a C++ exception. In the 32-bit build a raise unwinds
-// to a trap record without running destructors, so it runs in a frame of
-// its own under a trap record, and what the trap caught is thrown from here.
+// the error leaves as a C++ exception in every build.
 template <class Raise>
 [[noreturn]] void raiseAsException(const Raise& raise) {
-#if defined(ZRK_X86)
-  using namespace ZRK::Kernel;
-  trapInfo_interface* trap = zrkKernel_runTrapped([](const void* r) { (*static_cast<const Raise*>(r))(); }, &raise);
-  const char16_t* description = trap ? trap->methods->getDescription(trap) : nullptr;
-  throw RunTimeErrorException(trap ? static_cast<unsigned>(trap->errorCode) : 0, description ? description : u"",
-                              trap ? trap->errorAddress : 0);
-#else
-  raise();
+  ZRK::Kernel::raisingAsException(raise);
   __builtin_unreachable();
-#endif
 }
 
 [[noreturn]] void raiseRange(int64_t value, const NumericDomain& domain) {

@@ -1,11 +1,14 @@
 #include "compiler/eTree/compileTimeIntSupport.h"
 
+#include <cstring>
 #include <limits>
 
 #include "compiler/eTree/runTimeErrors.h"
-#include "compiler/eTree/unsigned64TextReader.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
+#include "runtime/kernel/raisingAsException.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
+#include "runtime/support/text/string2Term.h"
 
 namespace zrk::compiler::compileTimeIntSupport {
 namespace {
@@ -111,7 +114,15 @@ compileTimeInt_ex divideFlagged(compileTimeInt_ex a, compileTimeInt_ex b, divisi
 
 // --- Construction and conversion ---------------------------------------
 
-compileTimeInt string2CompilerInt(std::u16string_view text) { return value(readUnsigned64Term(text)); }
+compileTimeInt string2CompilerInt(std::u16string_view text) {
+  ZRK::RunTime::builder::DescriptorBuilder types;
+  const ZRK::RunTime::typeLibrary* unsigned64 = types.unsignedLibrary(8);
+  ZRK::RunTime::descriptors::Term cell =
+      ZRK::Kernel::raisingAsException([&] { return ZRK::RunTime::termFromString(unsigned64, text); });
+  uint64_t read;
+  std::memcpy(&read, reinterpret_cast<const void*>(cell), sizeof read);
+  return value(read);
+}
 compileTimeInt _int32ToCompilerInt(int32_t v) { return v; }
 compileTimeInt _uns32ToCompilerInt(uint32_t v) { return v; }
 

@@ -41,8 +41,9 @@ namespace compileTimeIntSupport {
 
 // --- Construction and conversion ---------------------------------------
 
-// The value of an integral literal's text, read as the run time reads an
-// unsigned64 term (unsigned64TextReader.h); raises the reader's errors.
+// The value of an integral literal's text, read by the run time's term
+// reader as an unsigned64 term; raises the reader's errors (316, 317, 319,
+// 322) as RunTimeErrorException.
 compileTimeInt string2CompilerInt(std::u16string_view text);
 compileTimeInt _int32ToCompilerInt(int32_t value);
 compileTimeInt _uns32ToCompilerInt(uint32_t value);

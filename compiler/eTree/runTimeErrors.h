@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "foundation/format.h"
+#include "runtime/kernel/runTimeError.h"
+
 
 namespace zrk::compiler::runTimeErrors {
 

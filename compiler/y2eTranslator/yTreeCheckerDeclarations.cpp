@@ -7,13 +7,15 @@
 // messages come in source order.
 #include "compiler/y2eTranslator/yTreeCheckerDeclarations.h"
 
+#include <algorithm>
 #include <string>
 
-#include "commonTools/compilerOptions.h"
 #include "compiler/parser/yTools.h"
 #include "compiler/y2eTranslator/yTreeChecker.h"
 #include "compiler/y2eTranslator/yTreeCheckerReport.h"
 #include "foundation/format.h"
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
+#include "runtime/support/text/string2Term.h"
 
 namespace zrk::compiler::yTreeChecker {
 
@@ -222,9 +224,14 @@ void check_yResolution(Compilation& c, const yResolution* resolution) {
 }  // namespace
 
 std::optional<uint32_t> tryGetResolveArity(std::u16string_view text) {
-  // The stand-in for the run time's text-to-term conversion of unsigned
-  // (see README.md): digits only, at most 4294967295.
-  return tryParseUnsigned(text);
+  // The run time's reader also takes white space, a sign and other bases;
+  // an arity is written in decimal digits only.
+  if (text.empty() || !std::ranges::all_of(text, [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+    return std::nullopt;
+  ZRK::RunTime::builder::DescriptorBuilder types;
+  std::optional<ZRK::RunTime::descriptors::Term> arity = ZRK::RunTime::tryTermFromString(types.unsignedLibrary(4), text);
+  if (!arity) return std::nullopt;
+  return static_cast<uint32_t>(*arity);
 }
 
 void checkTypeOrScopeDeclartionParameterAll(Compilation& c, List<const yTypeExpression*> parameters,

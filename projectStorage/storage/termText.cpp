@@ -1,6 +1,9 @@
 #include "projectStorage/storage/termText.h"
 
-#include "platform/charClass.h"
+#include <cstring>
+
+#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
+#include "runtime/support/text/string2Term.h"
 
 namespace storage::termText {
 namespace {
@@ -17,46 +20,15 @@ std::u16string decimal(uint64_t magnitude, bool negative) {
   return text;
 }
 
-int digitValue(char16_t c, unsigned base) {
-  int value = c >= u'0' && c <= u'9'   ? c - u'0'
-              : c >= u'a' && c <= u'f' ? c - u'a' + 10
-              : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                       : 99;
-  return value < static_cast<int>(base) ? value : -1;
-}
+using ZRK::RunTime::descriptors::Term;
+using ZRK::RunTime::builder::DescriptorBuilder;
 
-std::u16string_view trimmed(std::u16string_view text) {
-  while (!text.empty() && zrk::platform::isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && zrk::platform::isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-struct Number {
-  bool negative = false;
-  uint64_t magnitude = 0;
-};
-
-// An optional sign ("-" only where allowed), then "0x" and hexadecimal
-// digits or decimal digits, the magnitude at most limit.
-std::optional<Number> readNumber(std::u16string_view text, bool minusAllowed, uint64_t limit) {
-  text = trimmed(text);
-  Number number;
-  if (!text.empty() && (text[0] == u'+' || (minusAllowed && text[0] == u'-'))) {
-    number.negative = text[0] == u'-';
-    text.remove_prefix(1);
-  }
-  unsigned base = 10;
-  if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) return std::nullopt;
-  for (char16_t c : text) {
-    int digit = digitValue(c, base);
-    if (digit < 0 || number.magnitude > (limit - digit) / base) return std::nullopt;
-    number.magnitude = number.magnitude * base + digit;
-  }
-  return number;
+// text read as one term of the type that type() makes on a descriptor
+// image of its own; empty when the text is no such term.
+template <class Type>
+std::optional<Term> tryRead(std::u16string_view text, Type type) {
+  DescriptorBuilder types;
+  return ZRK::RunTime::tryTermFromString(type(types), text);
 }
 
 }  // namespace
@@ -73,29 +45,33 @@ std::u16string addressText(uint64_t value) { return decimal(value, false); }
 std::u16string booleanText(bool value) { return value ? u"true" : u"false"; }
 
 std::optional<uint32_t> tryUnsigned(std::u16string_view text) {
-  auto number = readNumber(text, false, UINT32_MAX);
-  if (!number) return std::nullopt;
-  return static_cast<uint32_t>(number->magnitude);
+  auto term = tryRead(text, [](DescriptorBuilder& types) { return types.unsignedLibrary(4); });
+  if (!term) return std::nullopt;
+  return static_cast<uint32_t>(*term);
 }
 
 std::optional<int32_t> tryInteger(std::u16string_view text) {
-  auto number = readNumber(text, true, uint64_t{INT32_MAX} + 1);
-  if (!number || (!number->negative && number->magnitude > INT32_MAX)) return std::nullopt;
-  int64_t value = static_cast<int64_t>(number->magnitude);
-  return static_cast<int32_t>(number->negative ? -value : value);
+  auto term = tryRead(text, [](DescriptorBuilder& types) { return types.integerLibrary(4); });
+  if (!term) return std::nullopt;
+  return static_cast<int32_t>(static_cast<uint32_t>(*term));
 }
 
 std::optional<uint64_t> tryAddress(std::u16string_view text) {
-  auto number = readNumber(text, false, UINT64_MAX);
-  if (!number) return std::nullopt;
-  return number->magnitude;
+  // An 8-byte number's term is the address of its value.
+  auto term = tryRead(text, [](DescriptorBuilder& types) { return types.unsignedLibrary(8); });
+  if (!term) return std::nullopt;
+  uint64_t value;
+  std::memcpy(&value, reinterpret_cast<const void*>(*term), sizeof value);
+  return value;
 }
 
 std::optional<bool> tryBoolean(std::u16string_view text) {
-  text = trimmed(text);
-  if (zrk::platform::compareNoCase(text, u"true") == 0) return true;
-  if (zrk::platform::compareNoCase(text, u"false") == 0) return false;
-  return std::nullopt;
+  // The language's boolean: false and true, whose values are 1 and 2.
+  auto term = tryRead(text, [](DescriptorBuilder& types) {
+    return types.library(types.enumerationType(u"boolean", types.scope(u"core"), {u"false", u"true"}));
+  });
+  if (!term) return std::nullopt;
+  return *term == 2;
 }
 
 std::u16string stringText(std::u16string_view text) {

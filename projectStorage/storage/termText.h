@@ -1,15 +1,15 @@
 // The texts of the typed values a storage tree keeps, and the quoted string
 // texts its messages show: the run time's term texts.
 //
-// This file is the one seam to the run time's term text writer and reader
-// (`toString`, `tryString2Term`). Until the library can call them, it holds
-// the least of them that the storage tree needs: numbers in decimal (a
-// leading "-" for negative integers), "true" and "false", string literals
-// quoted and escaped; read back are decimal and "0x" hexadecimal numbers
-// with an optional sign and surrounding white space, range-checked, and the
-// two boolean names in any letter case. Every reader fails, never raises, on
-// a text that is not such a term. When the run time's routines land, these
-// bodies call them and nothing else of the library changes.
+// The readers are the run time's `tryTermFromString` for the types
+// unsigned, integer, unsigned64 and boolean (made with the descriptor
+// builder for each call): white space around the term, an optional sign,
+// decimal, "0x" hexadecimal or "0o" octal digits, range-checked; boolean
+// names in any letter case, optionally followed by "()". They fail, never
+// raise, on a text that is not such a term. The writers hold the least of
+// the run time's `toString` the tree needs: numbers in decimal (a leading
+// "-" for negative integers), "true" and "false", string literals quoted
+// and escaped.
 #pragma once
 
 #include <cstdint>

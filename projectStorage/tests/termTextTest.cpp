@@ -29,6 +29,7 @@ TEST(TermText, NumbersReadBackInDecimalAndHexadecimalWithinTheirRange) {
       {u"31", 31u, 31, 31u},
       {u"0x1F", 31u, 31, 31u},
       {u"0X1f", 31u, 31, 31u},
+      {u"0o17", 15u, 15, 15u},
       {u" +7 ", 7u, 7, 7u},
       {u"-5", std::nullopt, -5, std::nullopt},
       {u"-0x10", std::nullopt, -16, std::nullopt},
@@ -59,6 +60,7 @@ TEST(TermText, BooleansReadByTheirNamesInAnyCase) {
   EXPECT_EQ(tryBoolean(u"true"), true);
   EXPECT_EQ(tryBoolean(u"FALSE"), false);
   EXPECT_EQ(tryBoolean(u" True "), true);
+  EXPECT_EQ(tryBoolean(u"true()"), true);
   EXPECT_EQ(tryBoolean(u"1"), std::nullopt);
   EXPECT_EQ(tryBoolean(u"truex"), std::nullopt);
   EXPECT_EQ(tryBoolean(u""), std::nullopt);

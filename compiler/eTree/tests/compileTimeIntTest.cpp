@@ -195,7 +195,7 @@ TEST(CompileTimeInt, LiteralTextsAreReadAsUnsigned64Terms) {
   for (auto [text, value] : texts) EXPECT_EQ(uint64_t(string2CompilerInt(text)), value) << toUtf8Lossy(text);
   EXPECT_EQ(raised([] { string2CompilerInt(u"18446744073709551616"); }), "r316: Arithmetic overflow");
   EXPECT_EQ(raised([] { string2CompilerInt(u"-1"); }), "r317: Integer expected: '-'. The nearest context is: '-1'");
-  EXPECT_EQ(raised([] { string2CompilerInt(u"0xG"); }), "r317: Integer expected: 'G'. The nearest context is: 'G'");
+  EXPECT_EQ(raised([] { string2CompilerInt(u"0xG"); }), "r317: Integer expected: 'G'. The nearest context is: '0xG'");
   EXPECT_EQ(raised([] { string2CompilerInt(u""); }), "r319: Unexpected end of stream");
   EXPECT_EQ(raised([] { string2CompilerInt(u"0x"); }), "r319: Unexpected end of stream");
   EXPECT_EQ(raised([] { string2CompilerInt(u"42x"); }),

@@ -13,6 +13,7 @@
 
 #include "platform/tests/scratchFolder.h"
 #include "runtime/chainDB/database.h"
+#include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 
 namespace chainDB::testing {
