@@ -139,9 +139,6 @@ set(ZRK_WIN64_LINUX_ONLY_CASES
   ModuleRegistration.ContextsOfRegisteredModulesCarryTheModulesFileName
   # python3's strptime driven from Linux as the oracle
   DateTest.AgreesWithPythonsStrptime
-  # the memory profile's allocation records read 6 words here, 4 on Linux:
-  # the cause is not found yet (an open fault of the win64 build)
-  FactProfileContexts.FactStatistics
   # raise SIGINT, where Windows calls the console's control handler
   Interruption.SignalEndsTheRunWithProcessInterrupted
   PeImage.InterruptedLinkDeletesItsOutput

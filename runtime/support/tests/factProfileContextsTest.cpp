@@ -76,9 +76,13 @@ TEST_F(FactProfileContexts, FactStatistics) {
   ZRK::Kernel::memProf_Close();
   unloadModuleRecord(&handle);
   // A block and a cell each for the module, its database and its fact:
-  // blocks under context 9, cells under the kernel's list context.
+  // blocks under context 9, cells under the kernel's list context. When an
+  // earlier test has installed the modules' contexts builder, opening the
+  // profile also allocates, under the profile's own context: those records
+  // are not the statistics'.
   unsigned blocks = 0, cells = 0;
   for (const Allocation& a : allocationsIn(file)) {
+    if (a.size() > 2 && a[2] == ZRK::Kernel::context::memoryProfile) continue;
     ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[3], 0u);
     if (a[2] == ZRK::Kernel::context::runTimeInternals) ++blocks;
