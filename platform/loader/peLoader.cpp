@@ -209,7 +209,10 @@ LoadedModule* PeLoader::loadDll(std::u16string_view fileName, const std::u16stri
 
 LoadedModule* PeLoader::loadProgram(std::u16string_view fileName, LoadFailure& why) {
   std::unique_ptr<LoadedModule> mapped = map(fileName, why);
-  if (!mapped) return nullptr;
+  if (!mapped) {
+    lastMessage_ = why.message(toUtf8Lossy(fileName));
+    return nullptr;
+  }
   LoadedModule* program = mapped.get();
   program->loads = 1;
   modules_.push_back(std::move(mapped));

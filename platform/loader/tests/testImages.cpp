@@ -22,10 +22,10 @@ std::string linkImage(const std::vector<LinkInput>& inputs, const std::vector<st
   return folder.read(output);
 }
 
-std::string importLibrary(const std::string& dll, const std::vector<std::string>& linkNames) {
+std::string importLibrary(const std::string& dll, const std::vector<std::string>& linkNames, int nameType) {
   std::vector<ArchiveMember> members;
   for (const std::string& name : linkNames)
-    members.push_back({dll, shortImportMember(coffMachine::i386, name, dll, 1), {name, "__imp_" + name}});
+    members.push_back({dll, shortImportMember(coffMachine::i386, name, dll, nameType), {name, "__imp_" + name}});
   return buildArchive(members);
 }
 

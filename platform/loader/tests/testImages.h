@@ -21,9 +21,10 @@ struct LinkInput {
 std::string linkImage(const std::vector<LinkInput>& inputs, const std::vector<std::string>& arguments,
                       std::string* messages = nullptr);
 
-// An import library of short import members, one per link name (imported
-// by that name from dll).
-std::string importLibrary(const std::string& dll, const std::vector<std::string>& linkNames);
+// An import library of short import members, one per link name, imported
+// from dll by that name (name type 1) or, with name type 3, by the name
+// without its C underscore and argument bytes ("_ExitProcess@4").
+std::string importLibrary(const std::string& dll, const std::vector<std::string>& linkNames, int nameType = 1);
 
 // An i386 object of the plain program: "_start" loads the word at "_value"
 // (42) through its absolute address (one base relocation) and returns it;

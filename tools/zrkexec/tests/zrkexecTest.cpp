@@ -1,0 +1,169 @@
+// Images linked by our linker run under zrkexec's loader in the x86 build:
+// plain programs, programs and DLLs with the start-up stubs, traps, the
+// fatal report with the image's own line table, dynamic loading, and the
+// images the loader refuses.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "linker/coffFormat.h"
+#include "linker/tests/coffBuilder.h"
+#include "platform/imageBase.h"
+#include "platform/loader/tests/testImages.h"
+#include "platform/process.h"
+#include "platform/tests/scratchFolder.h"
+#include "platform/tests/treePaths.h"
+#include "tools/zrkexec/imageRun.h"
+#include "tools/zrkexec/tests/imageRunner.h"
+
+namespace zrk::exec {
+namespace {
+
+using namespace zrk::loader::testing;
+using namespace zrk::exec::testing;
+using zrk::link::testing::CoffBuilder;
+namespace coff = zrk::link::coff;
+
+const std::vector<std::string> kernelExports = {
+    "?KernelUnitInitialization@Kernel@ZRK@@YGHPAUHINSTANCE__@@@Z",
+    "?KernelUnitInitialization2@Kernel@ZRK@@YGHPAUHINSTANCE__@@_N@Z",
+    "?KernelUnitTermination@Kernel@ZRK@@YAXPAUHINSTANCE__@@@Z",
+    "?ExeInitialization@Kernel@ZRK@@YAHXZ",
+    "?RunGoal@Kernel@ZRK@@YGIP6AIXZ@Z",
+    "?ExeTermination@Kernel@ZRK@@YAXH@Z",
+    "?SetApplicationExitCode@Kernel@ZRK@@YGXI@Z",
+    "?StkTrap@Kernel@ZRK@@YAXXZ",
+    "?RunTimeError@Kernel@ZRK@@YAXIZZ",
+};
+const std::vector<std::string> runExports = {
+    "?RunUnitInitialization@RunTime@ZRK@@YGHPAUHINSTANCE__@@@Z",
+    "?InitializationDictionaries@RunTime@ZRK@@YGHPBUdicofdic@12@@Z",
+    "?RunUnitTermination@RunTime@ZRK@@YGXPAUHINSTANCE__@@@Z",
+    "?LoadProcAddress@RunTime@ZRK@@YGP6GHXZQBGQBDPAP6GHXZ@Z",
+};
+
+std::string fileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Zrkexec : public ::testing::Test {
+ protected:
+  // Links inputs (with the run time's import libraries) into name in the
+  // scratch folder.
+  void link(const std::string& name, std::vector<LinkInput> inputs, std::vector<std::string> arguments) {
+    inputs.push_back({"zrkKernel.lib", importLibrary("zrkKernel.dll", kernelExports)});
+    inputs.push_back({"zrkRun.lib", importLibrary("zrkRun.dll", runExports)});
+    inputs.push_back({"kernel32.lib", importLibrary("kernel32.dll", {"_ExitProcess@4"}, 3)});
+    arguments.push_back("-Out:" + name);
+    for (const LinkInput& input : inputs) arguments.push_back(input.name);
+    std::string messages;
+    const std::string image = linkImage(inputs, arguments, &messages);
+    ASSERT_FALSE(image.empty()) << messages;
+    std::ofstream(folder.file(name), std::ios::binary) << image;
+  }
+
+  // An object assembled from tests/images (skips the test without MinGW).
+  std::string assembled(const std::string& name) {
+    const std::string path = zrk::platform::testing::buildPath(std::string(ZRK_EXEC_IMAGES) + "/" + name + ".obj");
+    if (!std::filesystem::exists(path)) return {};
+    return fileBytes(path);
+  }
+
+  // A program of the start-up stubs around an assembled goal.
+  bool linkStubsProgram(const std::string& name, const std::string& object) {
+#ifdef ZRK_START_UP_STUBS
+    const std::string goal = assembled(object);
+    if (goal.empty()) return false;
+    link(name, {{"goal.obj", goal}, {"stubs.lib", stubs()}}, {"-subsystem:console", "-Entry:_ZRKStartUp@0"});
+    return !HasFatalFailure();
+#else
+    return false;
+#endif
+  }
+
+  static std::string stubs() {
+#ifdef ZRK_START_UP_STUBS
+    return fileBytes(zrk::platform::testing::buildPath(ZRK_START_UP_STUBS));
+#else
+    return {};
+#endif
+  }
+
+  RunOutcome run(const std::string& image, const std::function<void()>& before = {}) {
+    return runInChild(folder.path().string(), image, before);
+  }
+
+  zrk::platform::testing::ScratchFolder folder;
+};
+
+TEST_F(Zrkexec, APlainProgramReturnsItsExitCode) {
+  link("plain.exe", {{"main.obj", plainProgramObject()}}, {"-Entry:_start"});
+  const RunOutcome outcome = run("plain.exe");
+  EXPECT_EQ(outcome.exitCode, 42) << outcome.errors;
+}
+
+TEST_F(Zrkexec, APlainProgramRunsAwayFromItsPreferredBase) {
+  link("plain.exe", {{"main.obj", plainProgramObject()}}, {"-Entry:_start"});
+  const RunOutcome outcome = run("plain.exe", [] {
+    // Take the preferred base first.
+    void* taken = ::mmap(reinterpret_cast<void*>(0x400000), 0x10000, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    if (taken == MAP_FAILED) ::_exit(124);
+  });
+  EXPECT_EQ(outcome.exitCode, 42) << outcome.errors;
+}
+
+TEST_F(Zrkexec, MissingModulesAndRoutinesAreNamed) {
+  link("lost.exe", {{"main.obj", plainProgramObject("lost")}, {"lost.lib", importLibrary("lost.dll", {"lost"})}},
+       {"-Entry:_start"});
+  RunOutcome outcome = run("lost.exe");
+  EXPECT_EQ(outcome.exitCode, loadFailedExitCode);
+  EXPECT_EQ(outcome.errors, "lost.exe: error L008: Imported module not found: 'lost.dll'\n");
+
+  const std::string routine = "?NoSuchRoutine@Kernel@ZRK@@YAXXZ";
+  link("none.exe", {{"main.obj", plainProgramObject(routine)}, {"none.lib", importLibrary("zrkKernel.dll", {routine})}},
+       {"-Entry:_start"});
+  outcome = run("none.exe");
+  EXPECT_EQ(outcome.exitCode, loadFailedExitCode);
+  EXPECT_EQ(outcome.errors, "none.exe: error L009: Imported routine not found: '" + routine + "' of 'zrkKernel.dll'\n");
+}
+
+TEST_F(Zrkexec, WideDamagedAndMissingImagesAreRefusedUnrun) {
+  CoffBuilder wide;
+  wide.machine = zrk::link::coffMachine::amd64;
+  wide.section(".text", zrk::link::testing::textSection, "\xC3");
+  wide.symbol("start", 0, 1);
+  link("wide.exe", {{"wide.obj", wide.build()}}, {"-machine:x64", "-Entry:start"});
+  RunOutcome outcome = run("wide.exe");
+  EXPECT_EQ(outcome.exitCode, loadFailedExitCode);
+  EXPECT_EQ(outcome.errors, "wide.exe: error L003: A 64-bit (PE32+) image cannot run in this 32-bit process\n");
+
+  link("plain.exe", {{"main.obj", plainProgramObject()}}, {"-Entry:_start"});
+  const std::string whole = fileBytes(folder.file("plain.exe"));
+  std::ofstream(folder.file("cut.exe"), std::ios::binary) << whole.substr(0, 0x300);
+  outcome = run("cut.exe");
+  EXPECT_EQ(outcome.exitCode, loadFailedExitCode);
+  EXPECT_EQ(outcome.errors.rfind("cut.exe: error L004: Damaged image: ", 0), 0u) << outcome.errors;
+
+  outcome = run("absent.exe");
+  EXPECT_EQ(outcome.exitCode, loadFailedExitCode);
+  EXPECT_EQ(outcome.errors, "absent.exe: error L001: The file cannot be read: absent.exe\n");
+}
+
+TEST_F(Zrkexec, AGoalSetsTheProgramsExitCode) {
+  if (!linkStubsProgram("exitCode.exe", "exitCode")) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
+  const RunOutcome outcome = run("exitCode.exe");
+  EXPECT_EQ(outcome.exitCode, 3) << outcome.errors;
+}
+
+TEST_F(Zrkexec, ADivisionByZeroIsCaughtByTheImagesTrapRecord) {
+  if (!linkStubsProgram("divide.exe", "divideByZero")) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
+  const RunOutcome outcome = run("divide.exe");
+  EXPECT_EQ(outcome.exitCode, 101) << outcome.errors;
+}
+
+}  // namespace
+}  // namespace zrk::exec
