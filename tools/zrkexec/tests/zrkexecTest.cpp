@@ -100,6 +100,47 @@ class Zrkexec : public ::testing::Test {
   zrk::platform::testing::ScratchFolder folder;
 };
 
+// The goal of a program whose source "goal.pro" raises error 17 on its
+// line 12 (a heap error would get no position: the report does not look
+// for one after them), as the system's compiler writes a function with line records:
+// the function symbol with its definition record, ".bf" (base line 10),
+// ".lf", ".ef", the line entries (the first names the function).
+std::string raisingGoalObject() {
+  using Aux = std::array<uint8_t, 18>;
+  auto aux = [](std::initializer_list<std::pair<size_t, uint32_t>> fields) {
+    Aux record{};
+    for (auto [at, value] : fields)
+      for (int i = 0; i < 4; ++i) record[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    return record;
+  };
+  auto entry = [](uint32_t offset, uint16_t line) {
+    return zrk::link::testing::le32(offset) + std::string{static_cast<char>(line), static_cast<char>(line >> 8)};
+  };
+  CoffBuilder object;
+  // push 17; call [RunTimeError]; add esp, 4; xor eax, eax; ret
+  const std::string code("\x6A\x11\xFF\x15\0\0\0\0\x83\xC4\x04\x31\xC0\xC3", 14);
+  object.section(".text", zrk::link::testing::textSection, code);
+  Aux name{};
+  std::copy_n("goal.pro", 8, name.begin());
+  object.symbol(".file", 0, -2, coff::classFile, {name});
+  const uint32_t goal = object.symbol("_ZARNIK_Goal", 0, 1, 2);
+  object.symbols.back().aux = {aux({{0, goal + 2}, {4, 14}})};
+  object.symbols.back().type = 0x20;
+  object.symbols.back().lineSection = 1;
+  object.symbol(".bf", 0, 1, coff::classFunction, {aux({{4, 10}})});
+  object.symbol(".lf", 3, 1, coff::classFunction);
+  object.symbol(".ef", 14, 1, coff::classFunction, {Aux{}});
+  const uint32_t raise = object.symbol("__imp_?RunTimeError@Kernel@ZRK@@YAXIZZ", 0, 0);
+  object.sections[0].relocations = {{4, raise, coff::i386Relocation::dir32}};
+  object.sections[0].lineNumbers = entry(goal, 0) + entry(2, 2) + entry(8, 3);
+  // The dictionary: the end mark, then a word that brings the stubs in.
+  const uint32_t startUp = object.symbol("_ZRKStartUp@0", 0, 0);
+  object.section(".data", zrk::link::testing::dataSection, zrk::link::testing::le32(0xFFFFFFFE) + std::string(8, '\0'),
+                 {{8, startUp, coff::i386Relocation::dir32}});
+  object.symbol("_ZRKStartOfDictionary", 0, 2);
+  return object.build();
+}
+
 TEST_F(Zrkexec, APlainProgramReturnsItsExitCode) {
   link("plain.exe", {{"main.obj", plainProgramObject()}}, {"-Entry:_start"});
   const RunOutcome outcome = run("plain.exe");
@@ -163,6 +204,39 @@ TEST_F(Zrkexec, ADivisionByZeroIsCaughtByTheImagesTrapRecord) {
   if (!linkStubsProgram("divide.exe", "divideByZero")) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
   const RunOutcome outcome = run("divide.exe");
   EXPECT_EQ(outcome.exitCode, 101) << outcome.errors;
+}
+
+TEST_F(Zrkexec, AnEscapedErrorIsReportedAtItsSourceLine) {
+  if (stubs().empty()) GTEST_SKIP() << "no start-up stubs";
+  link("raise.exe", {{"goal.obj", raisingGoalObject()}, {"stubs.lib", stubs()}},
+       {"-d", "-subsystem:console", "-Entry:_ZRKStartUp@0"});
+  const RunOutcome outcome = run("raise.exe");
+  EXPECT_EQ(outcome.exitCode, 17);
+  EXPECT_NE(outcome.errors.find("Exception in module: raise.exe\r\ngoal.pro(12) : error r017: Stack is corrupted"),
+            std::string::npos)
+      << outcome.errors;
+}
+
+TEST_F(Zrkexec, ADllLoadedOnDemandRunsItsStartUpAndAnswers) {
+  const std::string dll = assembled("answerDll");
+  if (dll.empty() || stubs().empty()) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
+  link("answer.dll", {{"answer.obj", dll}, {"stubs.lib", stubs()}}, {"-dll", "-Entry:_ZRKDllMain@12"});
+  ASSERT_TRUE(linkStubsProgram("dynamic.exe", "dynamicCall"));
+  RunOutcome outcome = run("dynamic.exe");
+  EXPECT_EQ(outcome.exitCode, 42) << outcome.errors;
+  // The DLL's start-up ran under the last-resort handler, which reset the
+  // exit code the goal had set before the load.
+  ASSERT_TRUE(linkStubsProgram("reset.exe", "dynamicCallReset"));
+  outcome = run("reset.exe");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+}
+
+TEST_F(Zrkexec, AMissingDllOrRoutineLoadedOnDemandIsARunTimeError) {
+  if (!linkStubsProgram("dynamic.exe", "dynamicCall")) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
+  const RunOutcome outcome = run("dynamic.exe");
+  EXPECT_EQ(outcome.exitCode, 15) << outcome.errors;
+  EXPECT_NE(outcome.errors.find("error r015: Error on loading module 'answer.dll'"), std::string::npos)
+      << outcome.errors;
 }
 
 }  // namespace
