@@ -10,7 +10,7 @@
 
 namespace zrk::exec::testing {
 
-RunOutcome runInChild(const std::string& folder, const std::string& image, const std::function<void()>& before) {
+RunOutcome runInChild(const std::string& folder, const std::function<int()>& body) {
   int errors[2];
   if (::pipe(errors) != 0) return {};
   std::fflush(stdout);
@@ -20,8 +20,7 @@ RunOutcome runInChild(const std::string& folder, const std::string& image, const
     ::close(errors[0]);
     ::dup2(errors[1], 2);
     if (::chdir(folder.c_str()) != 0) ::_exit(125);
-    if (before) before();
-    const int code = runImage(fromUtf8Lossy(image));
+    const int code = body();
     std::fflush(stderr);
     ::_exit(code);
   }
@@ -34,6 +33,17 @@ RunOutcome runInChild(const std::string& folder, const std::string& image, const
   ::waitpid(child, &status, 0);
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
   return outcome;
+}
+
+}  // namespace zrk::exec::testing
+
+namespace zrk::exec::testing {
+
+RunOutcome runInChild(const std::string& folder, const std::string& image, const std::function<void()>& before) {
+  return runInChild(folder, [&] {
+    if (before) before();
+    return runImage(fromUtf8Lossy(image));
+  });
 }
 
 }  // namespace zrk::exec::testing

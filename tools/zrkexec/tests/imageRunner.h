@@ -13,7 +13,11 @@ struct RunOutcome {
   std::string errors;
 };
 
-// before runs in the child ahead of the image (to occupy memory, say).
+// Runs body in a forked child whose current folder is folder; its answer
+// is the child's exit code.
+RunOutcome runInChild(const std::string& folder, const std::function<int()>& body);
+
+// Runs image in the child; before runs ahead of it (to occupy memory, say).
 RunOutcome runInChild(const std::string& folder, const std::string& image, const std::function<void()>& before = {});
 
 }  // namespace zrk::exec::testing

@@ -16,7 +16,9 @@
 #include "platform/process.h"
 #include "platform/tests/scratchFolder.h"
 #include "platform/tests/treePaths.h"
+#include "runtime/kernel/sourcePositions.h"
 #include "tools/zrkexec/imageRun.h"
+#include "tools/zrkexec/runtimeModules.h"
 #include "tools/zrkexec/tests/imageRunner.h"
 
 namespace zrk::exec {
@@ -43,6 +45,7 @@ const std::vector<std::string> runExports = {
     "?InitializationDictionaries@RunTime@ZRK@@YGHPBUdicofdic@12@@Z",
     "?RunUnitTermination@RunTime@ZRK@@YGXPAUHINSTANCE__@@@Z",
     "?LoadProcAddress@RunTime@ZRK@@YGP6GHXZQBGQBDPAP6GHXZ@Z",
+    "?scopeDescriptorVTBL_ptr@RunTime@ZRK@@3PAXA",
 };
 
 std::string fileBytes(const std::string& name) {
@@ -237,6 +240,35 @@ TEST_F(Zrkexec, AMissingDllOrRoutineLoadedOnDemandIsARunTimeError) {
   EXPECT_EQ(outcome.exitCode, 15) << outcome.errors;
   EXPECT_NE(outcome.errors.find("error r015: Error on loading module 'answer.dll'"), std::string::npos)
       << outcome.errors;
+}
+
+// Two DLLs with an interface "shape", loaded on demand through the
+// platform's dynamic loading: the second one's descriptor points to the
+// first one's as canonical until the first is freed, which re-points it.
+TEST_F(Zrkexec, FreeingADllRepointsTheCanonicalInterfaces) {
+  const std::string dll = assembled("shapeDll");
+  if (dll.empty() || stubs().empty()) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
+  link("first.dll", {{"shape.obj", dll}, {"stubs.lib", stubs()}}, {"-dll", "-Entry:_ZRKDllMain@12"});
+  link("second.dll", {{"shape.obj", dll}, {"stubs.lib", stubs()}}, {"-dll", "-Entry:_ZRKDllMain@12"});
+  const RunOutcome outcome = runInChild(folder.path().string(), [] {
+    RuntimeModules runtime;
+    zrk::loader::PeLoader loader(runtime, [](const void*) { ZRK::Kernel::forgetSourcePositions(); });
+    zrk::platform::installForeignLibraries(&loader);
+    auto first = zrk::platform::DynamicLibrary::load(u"first.dll");
+    auto second = zrk::platform::DynamicLibrary::load(u"second.dll");
+    if (!first || !second) return 10;
+    auto canonical = [](void* descriptor) { return static_cast<void**>(descriptor)[2]; };
+    void* firstShape = first->symbol("shape");
+    void* secondShape = second->symbol("shape");
+    if (!firstShape || !secondShape || firstShape == secondShape) return 11;
+    if (canonical(firstShape) != firstShape || canonical(secondShape) != firstShape) return 12;
+    const void* firstBase = zrk::platform::allocationBaseOf(firstShape).value_or(nullptr);
+    first.reset();
+    if (canonical(secondShape) != secondShape) return 13;
+    if (zrk::platform::allocationBaseOf(firstBase)) return 14;  // unmapped and forgotten
+    return 0;
+  });
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 }
 
 }  // namespace
