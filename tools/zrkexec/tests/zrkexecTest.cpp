@@ -12,6 +12,7 @@
 #include "linker/coffFormat.h"
 #include "linker/tests/coffBuilder.h"
 #include "platform/imageBase.h"
+#include "platform/loader/peImage.h"
 #include "platform/loader/tests/testImages.h"
 #include "platform/process.h"
 #include "platform/tests/scratchFolder.h"
@@ -158,6 +159,36 @@ TEST_F(Zrkexec, APlainProgramRunsAwayFromItsPreferredBase) {
     if (taken == MAP_FAILED) ::_exit(124);
   });
   EXPECT_EQ(outcome.exitCode, 42) << outcome.errors;
+}
+
+// A program that calls a routine of a DLL built by our linker, imported by
+// name or by ordinal: the DLL is mapped with the program (found beside
+// it), and the program answers the routine's 7.
+TEST_F(Zrkexec, ADllsRoutinesBindByNameAndByOrdinal) {
+  link("answer.dll", {{"answer.obj", answerDllObject()}}, {"-dll"});
+  for (int nameType : {1, 0}) {
+    CoffBuilder caller;
+    // call [__imp_answer]; ret
+    caller.section(".text", zrk::link::testing::textSection, std::string("\xFF\x15\0\0\0\0\xC3", 7));
+    caller.symbol("_start", 0, 1);
+    caller.sections[0].relocations = {{2, caller.symbol("__imp_answer", 0, 0), coff::i386Relocation::dir32}};
+    zrk::link::testing::ArchiveMember member{
+        "answer.dll", zrk::link::testing::shortImportMember(zrk::link::coffMachine::i386, "answer", "answer.dll", nameType, 1),
+        {"answer", "__imp_answer"}};
+    std::filesystem::create_directories(folder.path() / "bin");
+    link("caller.exe", {{"caller.obj", caller.build()}, {"answer.lib", zrk::link::testing::buildArchive({member})}},
+         {"-Entry:_start"});
+    const std::string image = fileBytes(folder.file("caller.exe"));
+    zrk::loader::LoadFailure why;
+    std::optional<zrk::loader::PeImage> read = zrk::loader::readPeImage(bytesOf(image), why);
+    ASSERT_TRUE(read && read->imports.size() == 1 && read->imports[0].entries.size() == 1);
+    EXPECT_EQ(read->imports[0].entries[0].byOrdinal, nameType == 0);
+    std::filesystem::rename(folder.file("caller.exe"), folder.file("bin/caller.exe"));
+    std::filesystem::rename(folder.file("answer.dll"), folder.file("bin/answer.dll"));
+    const RunOutcome outcome = run("bin/caller.exe");
+    EXPECT_EQ(outcome.exitCode, 7) << "name type " << nameType << ": " << outcome.errors;
+    std::filesystem::rename(folder.file("bin/answer.dll"), folder.file("answer.dll"));
+  }
 }
 
 TEST_F(Zrkexec, MissingModulesAndRoutinesAreNamed) {
