@@ -23,22 +23,29 @@ constexpr uint32_t relocationCount = 100000, importCount = 5000;
 
 std::string importName(uint32_t i) { return "?routine" + std::to_string(i) + "@Kernel@ZRK@@YAXXZ"; }
 
-// A data section of relocationCount words: each refers to a data label or,
-// for the first importCount, to an import's slot.
+// Data sections of relocationCount words in all (a COFF section counts its
+// relocations in 16 bits): each word refers to a data label or, for the
+// first importCount, to an import's slot.
 std::string generatedImage() {
+  constexpr uint32_t perSection = 25000;
   CoffBuilder object;
   object.section(".text", textSection, "\xC3");
   object.symbol("_start", 0, 1);
   const uint32_t label = object.symbol("_label", 0, 2);
-  std::vector<CoffBuilder::Relocation> relocations;
   std::vector<std::string> names;
-  for (uint32_t i = 0; i < importCount; ++i) {
-    names.push_back(importName(i));
-    relocations.push_back({4 * i, object.symbol("__imp_" + names.back(), 0, 0), zrk::link::coff::i386Relocation::dir32});
+  std::vector<CoffBuilder::Relocation> relocations;
+  for (uint32_t i = 0; i < relocationCount; ++i) {
+    uint32_t target = label;
+    if (i < importCount) {
+      names.push_back(importName(i));
+      target = object.symbol("__imp_" + names.back(), 0, 0);
+    }
+    relocations.push_back({4 * (i % perSection), target, zrk::link::coff::i386Relocation::dir32});
+    if (relocations.size() == perSection) {
+      object.section(".data", dataSection, std::string(4 * perSection, '\0'), std::move(relocations));
+      relocations.clear();
+    }
   }
-  for (uint32_t i = importCount; i < relocationCount; ++i)
-    relocations.push_back({4 * i, label, zrk::link::coff::i386Relocation::dir32});
-  object.section(".data", dataSection, std::string(4 * relocationCount, '\0'), relocations);
   return testing::linkImage({{"main.obj", object.build()}, {"big.lib", testing::importLibrary("big.dll", names)}},
                             {"-Entry:_start", "main.obj", "big.lib"});
 }
@@ -49,6 +56,7 @@ void readRelocateAndBind(benchmark::State& state) {
   std::unordered_map<std::string, uint32_t> exports;
   for (uint32_t i = 0; i < importCount; ++i) exports.emplace(importName(i), 0x10000000 + 16 * i);
   std::vector<uint8_t> memory;
+  size_t relocations = 0, imports = 0;
   for (auto _ : state) {
     LoadFailure why;
     std::optional<PeImage> image = readPeImage(testing::bytesOf(file), why);
@@ -59,9 +67,12 @@ void readRelocateAndBind(benchmark::State& state) {
       return exports.at(entry.name);
     }, why);
     benchmark::DoNotOptimize(memory.data());
+    relocations = image->relocations.size();
+    imports = image->imports.at(0).entries.size();
   }
-  state.counters["relocations"] = relocationCount;
-  state.counters["imports"] = importCount;
+  // What the image really holds, as read.
+  state.counters["relocations"] = static_cast<double>(relocations);
+  state.counters["imports"] = static_cast<double>(imports);
 }
 BENCHMARK(readRelocateAndBind)->Unit(benchmark::kMillisecond);
 
