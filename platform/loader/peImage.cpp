@@ -96,7 +96,7 @@ bool readSections(std::span<const uint8_t> file, uint32_t tableAt, uint16_t coun
     const std::string named = zrk::format("section %u (\"%s\")", i + 1, section.name);
     if (section.address < image.sizeOfHeaders || section.address % image.sectionAlignment != 0)
       return fail(why, LoadError::damagedImage, named + zrk::format(": address 0x%08X", section.address));
-    if (section.extent > image.sizeOfImage - section.address)
+    if (section.address > image.sizeOfImage || section.extent > image.sizeOfImage - section.address)
       return fail(why, LoadError::damagedImage, named + " reaches past the image size");
     if (section.dataSize != 0 && (section.rawPointer > file.size() || file.size() - section.rawPointer < section.dataSize))
       return fail(why, LoadError::damagedImage, named + ": its data lie outside the file");

@@ -97,6 +97,7 @@ const Spoil spoils[] = {
     {"directory count", &Fields::optional, 92, 17, 4, LoadError::damagedImage},
     {"section address unaligned", &Fields::sectionTable, 12, 0x1010, 4, LoadError::damagedImage},
     {"section address inside the headers", &Fields::sectionTable, 12, 0, 4, LoadError::damagedImage},
+    {"section address past the image", &Fields::sectionTable, 12, 0x7FFFF000, 4, LoadError::damagedImage},
     {"section extent past the image", &Fields::sectionTable, 8, 0x7FFFFFFF, 4, LoadError::damagedImage},
     {"section data past the file", &Fields::sectionTable, 20, 0x7FFFFF00, 4, LoadError::damagedImage},
     {"second section over the first", &Fields::sectionTable, 40 + 12, 0x1000, 4, LoadError::damagedImage},
