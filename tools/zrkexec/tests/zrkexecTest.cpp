@@ -17,6 +17,8 @@
 #include "platform/process.h"
 #include "platform/tests/scratchFolder.h"
 #include "platform/tests/treePaths.h"
+#include "runtime/kernel/moduleStartUp.h"
+#include "runtime/kernel/rootRanges.h"
 #include "runtime/kernel/sourcePositions.h"
 #include "tools/zrkexec/imageRun.h"
 #include "tools/zrkexec/runtimeModules.h"
@@ -188,6 +190,57 @@ TEST_F(Zrkexec, ADllsRoutinesBindByNameAndByOrdinal) {
     const RunOutcome outcome = run("bin/caller.exe");
     EXPECT_EQ(outcome.exitCode, 7) << "name type " << nameType << ": " << outcome.errors;
     std::filesystem::rename(folder.file("bin/answer.dll"), folder.file("answer.dll"));
+  }
+}
+
+// A loaded program is the module of the null handle: the kernel unit's
+// start-up finds its ".gcroot" section there and records it as a root.
+TEST_F(Zrkexec, TheProgramImageIsTheModuleOfTheNullHandle) {
+  CoffBuilder program;
+  program.section(".text", zrk::link::testing::textSection, "\xC3");
+  program.symbol("_start", 0, 1);
+  program.section(".gcroot", zrk::link::testing::dataSection, std::string(8, '\0'));
+  link("roots.exe", {{"roots.obj", program.build()}}, {"-Entry:_start"});
+  const RunOutcome outcome = runInChild(folder.path().string(), [] {
+    RuntimeModules runtime;
+    zrk::loader::PeLoader loader(runtime, {});
+    zrk::loader::LoadFailure why;
+    zrk::loader::LoadedModule* image = loader.loadProgram(u"roots.exe", why);
+    if (!image) return 10;
+    if (zrk::platform::programImageBase() != image->base) return 11;
+    const unsigned before = ZRK::Kernel::rootRangeCount();
+    if (ZRK::Kernel::KernelUnitInitialization(nullptr) != 0) return 12;
+    return ZRK::Kernel::rootRangeCount() == before + 1 ? 0 : 13;
+  });
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+}
+
+// The sections keep their protections: code is not writable, data not
+// executable; either fault ends a program without a trap as an unhandled
+// access violation.
+TEST_F(Zrkexec, SectionsKeepTheirProtections) {
+  struct Case {
+    const char* what;
+    std::string code;  // its relocation at offset 2 to the data word
+  };
+  const Case cases[] = {
+      {"a write into the code", std::string("\xC7\x05\0\0\0\0\0\0\0\0\xC3", 11)},  // mov dword ptr [code], 0
+      {"a jump into the data", std::string("\xFF\x25\0\0\0\0", 6)},                   // jmp [pointer to data]
+  };
+  for (const Case& c : cases) {
+    CoffBuilder program;
+    program.section(".text", zrk::link::testing::textSection, c.code);
+    program.symbol("_start", 0, 1);
+    // The data word: the code's address for the write, its own for the jump.
+    const bool write = c.code[0] == '\xC7';
+    program.section(".data", zrk::link::testing::dataSection, std::string("\xC3\xC3\xC3\xC3", 4),
+                    {{0, write ? 0u : 1u, coff::i386Relocation::dir32}});
+    program.symbol("_word", 0, 2);
+    program.sections[0].relocations = {{2, write ? 0u : 1u, coff::i386Relocation::dir32}};
+    link("fault.exe", {{"fault.obj", program.build()}}, {"-Entry:_start"});
+    const RunOutcome outcome = run("fault.exe");
+    EXPECT_EQ(outcome.exitCode, 5) << c.what << ": " << outcome.errors;
+    EXPECT_NE(outcome.errors.find("Unhandled exception C0000005"), std::string::npos) << c.what << ": " << outcome.errors;
   }
 }
 
