@@ -82,6 +82,17 @@ bool protect(const LoadedModule& module) {
   return true;
 }
 
+// A file named without a folder is looked for in folder first (beside the
+// image that imports it, or the program's), then as named.
+std::optional<std::u16string> locate(std::u16string_view name, const std::u16string& folder) {
+  if (!folder.empty() && !std::any_of(name.begin(), name.end(), path::isSeparator)) {
+    std::u16string beside = folder + std::u16string(name);
+    if (std::ifstream(hostName(beside))) return beside;
+  }
+  if (std::ifstream(hostName(name))) return std::u16string(name);
+  return std::nullopt;
+}
+
 size_t mappedSize(const PeImage& image) { return (size_t{image.sizeOfImage} + pageSize - 1) / pageSize * pageSize; }
 
 }  // namespace
@@ -140,8 +151,10 @@ bool PeLoader::bind(LoadedModule& module, LoadFailure& why, std::string& failedF
                      LoadFailure& failure) -> std::optional<uint32_t> {
     if (supplied_.supplies(imported.name)) {
       void* routine = supplied_.routine(imported.name, entry);
-      if (!routine) failure = LoadFailure{LoadError::missingRoutine, importText(imported, entry)};
-      if (!routine) return std::nullopt;
+      if (!routine) {
+        failure = LoadFailure{LoadError::missingRoutine, importText(imported, entry)};
+        return std::nullopt;
+      }
       return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(routine));
     }
     LoadedModule* dll = find(keyOf(fromUtf8Lossy(imported.name)));
@@ -152,10 +165,14 @@ bool PeLoader::bind(LoadedModule& module, LoadFailure& why, std::string& failedF
     }
     std::optional<uint32_t> rva =
         entry.byOrdinal ? dll->image.exports.find(entry.ordinal) : dll->image.exports.find(entry.name);
-    if (!rva) failure = LoadFailure{LoadError::missingRoutine, importText(imported, entry)};
-    else if (dll->image.exports.isForwarder(*rva))
+    if (!rva) {
+      failure = LoadFailure{LoadError::missingRoutine, importText(imported, entry)};
+      return std::nullopt;
+    }
+    if (dll->image.exports.isForwarder(*rva)) {
       failure = LoadFailure{LoadError::unsupported, "the forwarded export " + importText(imported, entry)};
-    if (!rva || dll->image.exports.isForwarder(*rva)) return std::nullopt;
+      return std::nullopt;
+    }
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dll->base)) + *rva;
   };
   std::span<uint8_t> memory(module.base, module.image.sizeOfImage);
@@ -170,15 +187,12 @@ LoadedModule* PeLoader::loadDll(std::u16string_view fileName, const std::u16stri
     ++loaded->loads;
     return loaded;
   }
-  std::u16string path(fileName);
-  if (!importerFolder.empty() && !std::any_of(fileName.begin(), fileName.end(), path::isSeparator)) {
-    std::u16string beside = importerFolder + std::u16string(fileName);
-    if (std::ifstream(hostName(beside))) path = beside;
-  }
-  if (!std::ifstream(hostName(path))) {
+  std::optional<std::u16string> located = locate(fileName, importerFolder);
+  if (!located) {
     why = LoadFailure{LoadError::missingModule, "'" + toUtf8Lossy(fileName) + "'"};
     return nullptr;
   }
+  const std::u16string& path = *located;
   std::unique_ptr<LoadedModule> mapped = map(path, why);
   if (!mapped) {
     failedFile = toUtf8Lossy(path);
@@ -188,8 +202,13 @@ LoadedModule* PeLoader::loadDll(std::u16string_view fileName, const std::u16stri
   module->loads = 1;
   module->onDemand = onDemand;
   modules_.push_back(std::move(mapped));
-  if (!bind(*module, why, failedFile) || !protect(*module)) {
-    if (why.detail.empty()) why = LoadFailure{LoadError::mappingFailed, "the sections' protections"};
+  if (!bind(*module, why, failedFile)) {
+    unload(module, onDemand);
+    return nullptr;
+  }
+  if (!protect(*module)) {
+    why = LoadFailure{LoadError::mappingFailed, "the sections' protections"};
+    failedFile = toUtf8Lossy(path);
     unload(module, onDemand);
     return nullptr;
   }
@@ -217,7 +236,12 @@ LoadedModule* PeLoader::loadProgram(std::u16string_view fileName, LoadFailure& w
   program->loads = 1;
   modules_.push_back(std::move(mapped));
   std::string failedFile;
-  if (!bind(*program, why, failedFile) || !protect(*program)) {
+  bool ready = bind(*program, why, failedFile);
+  if (ready && !protect(*program)) {
+    why = LoadFailure{LoadError::mappingFailed, "the sections' protections"};
+    ready = false;
+  }
+  if (!ready) {
     lastMessage_ = why.message(failedFile.empty() ? toUtf8Lossy(fileName) : failedFile);
     unload(program, false);
     return nullptr;
@@ -258,8 +282,17 @@ void* PeLoader::findLoaded(std::u16string_view name) {
   return module->base;
 }
 
+std::u16string PeLoader::programFolder() const {
+  const void* program = zrk::platform::programImageBase();
+  for (const auto& module : modules_)
+    if (module->base == program) return folderOf(module->fileName);
+  return {};
+}
+
 bool PeLoader::recognises(std::u16string_view name) {
-  std::ifstream in(hostName(name), std::ios::binary);
+  std::optional<std::u16string> located = locate(name, programFolder());
+  if (!located) return false;
+  std::ifstream in(hostName(*located), std::ios::binary);
   char signature[2] = {};
   return in.read(signature, 2) && signature[0] == 'M' && signature[1] == 'Z';
 }
@@ -267,7 +300,7 @@ bool PeLoader::recognises(std::u16string_view name) {
 void* PeLoader::load(std::u16string_view name, std::u16string& why) {
   LoadFailure failure;
   std::string failedFile;
-  LoadedModule* module = loadDll(name, {}, true, failure, failedFile);
+  LoadedModule* module = loadDll(name, programFolder(), true, failure, failedFile);
   if (!module) {
     lastMessage_ = failure.message(failedFile.empty() ? toUtf8Lossy(name) : failedFile);
     why = fromUtf8Lossy(lastMessage_);
@@ -281,8 +314,8 @@ bool PeLoader::owns(void* library) {
 }
 
 void PeLoader::free(void* library) {
-  for (const auto& module : modules_)
-    if (module->base == library) return unload(module.get(), module->onDemand);
+  auto module = std::find_if(modules_.begin(), modules_.end(), [&](const auto& m) { return m->base == library; });
+  if (module != modules_.end()) unload(module->get(), (*module)->onDemand);
 }
 
 void* PeLoader::symbol(void* library, const char* name) {

@@ -71,6 +71,9 @@ class PeLoader final : public zrk::platform::ForeignLibraries {
 
  private:
   LoadedModule* find(std::string_view key) const;
+  // The folder of the program image, where DLLs loaded on demand are looked
+  // for first; empty without one.
+  std::u16string programFolder() const;
   LoadedModule* loadDll(std::u16string_view fileName, const std::u16string& importerFolder, bool onDemand,
                         LoadFailure& why, std::string& failedFile);
   std::unique_ptr<LoadedModule> map(std::u16string_view fileName, LoadFailure& why);

@@ -309,8 +309,13 @@ TEST_F(Zrkexec, ADllLoadedOnDemandRunsItsStartUpAndAnswers) {
   if (dll.empty() || stubs().empty()) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
   link("answer.dll", {{"answer.obj", dll}, {"stubs.lib", stubs()}}, {"-dll", "-Entry:_ZRKDllMain@12"});
   ASSERT_TRUE(linkStubsProgram("dynamic.exe", "dynamicCall"));
-  RunOutcome outcome = run("dynamic.exe");
+  // Looked for beside the program first.
+  std::filesystem::create_directories(folder.path() / "bin");
+  for (const char* file : {"dynamic.exe", "answer.dll"})
+    std::filesystem::rename(folder.file(file), folder.file(std::string("bin/") + file));
+  RunOutcome outcome = run("bin/dynamic.exe");
   EXPECT_EQ(outcome.exitCode, 42) << outcome.errors;
+  std::filesystem::rename(folder.file("bin/answer.dll"), folder.file("answer.dll"));
   // The DLL's start-up ran under the last-resort handler, which reset the
   // exit code the goal had set before the load.
   ASSERT_TRUE(linkStubsProgram("reset.exe", "dynamicCallReset"));
