@@ -4,7 +4,9 @@
 // images the loader refuses.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,6 +58,13 @@ std::string fileBytes(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Run in a child ahead of an image: maps memory at the linker's default
+// base, so the image must be placed elsewhere.
+void takePreferredBase() {
+  void* taken = ::mmap(reinterpret_cast<void*>(0x400000), 0x10000, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  if (taken == MAP_FAILED) ::_exit(124);
+}
+
 class Zrkexec : public ::testing::Test {
  protected:
   // Links inputs (with the run time's import libraries) into name in the
@@ -72,7 +81,7 @@ class Zrkexec : public ::testing::Test {
     std::ofstream(folder.file(name), std::ios::binary) << image;
   }
 
-  // An object assembled from tests/images (skips the test without MinGW).
+  // An object made from tests/images at build time; empty without MinGW.
   std::string assembled(const std::string& name) {
     const std::string path = zrk::platform::testing::buildPath(std::string(ZRK_EXEC_IMAGES) + "/" + name + ".obj");
     if (!std::filesystem::exists(path)) return {};
@@ -153,13 +162,21 @@ TEST_F(Zrkexec, APlainProgramReturnsItsExitCode) {
   EXPECT_EQ(outcome.exitCode, 42) << outcome.errors;
 }
 
+// The compiler's own output (MinGW's gcc without a run time): its data
+// refer to each other by absolute address; moved away from its base, the
+// program still finds its texts (6 + 2 + 6 characters).
+TEST_F(Zrkexec, ACompiledCProgramRuns) {
+  const std::string object = assembled("wordLengths");
+  if (object.empty()) GTEST_SKIP() << "no MinGW i686 compiler";
+  link("words.exe", {{"words.obj", object}}, {"-Entry:_start"});
+  EXPECT_EQ(run("words.exe").exitCode, 14);
+  const RunOutcome moved = run("words.exe", takePreferredBase);
+  EXPECT_EQ(moved.exitCode, 14) << moved.errors;
+}
+
 TEST_F(Zrkexec, APlainProgramRunsAwayFromItsPreferredBase) {
   link("plain.exe", {{"main.obj", plainProgramObject()}}, {"-Entry:_start"});
-  const RunOutcome outcome = run("plain.exe", [] {
-    // Take the preferred base first.
-    void* taken = ::mmap(reinterpret_cast<void*>(0x400000), 0x10000, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-    if (taken == MAP_FAILED) ::_exit(124);
-  });
+  const RunOutcome outcome = run("plain.exe", takePreferredBase);
   EXPECT_EQ(outcome.exitCode, 42) << outcome.errors;
 }
 
@@ -285,6 +302,22 @@ TEST_F(Zrkexec, AGoalSetsTheProgramsExitCode) {
   if (!linkStubsProgram("exitCode.exe", "exitCode")) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
   const RunOutcome outcome = run("exitCode.exe");
   EXPECT_EQ(outcome.exitCode, 3) << outcome.errors;
+}
+
+// zrkexec as a program: the image named on its command line runs, and
+// the program ends with the image's exit code; without an image it shows
+// its usage.
+TEST_F(Zrkexec, TheProgramEndsWithTheImagesExitCode) {
+  if (!linkStubsProgram("exitCode.exe", "exitCode")) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
+  const std::string program = std::string(ZRK_EMULATOR) + " " + zrk::platform::testing::buildPath(ZRK_EXEC_PROGRAM);
+  const std::string in = "cd '" + folder.path().string() + "' && ";
+  int status = std::system((in + program + " exitCode.exe 2> errors.txt").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3) << fileBytes(folder.file("errors.txt"));
+  status = std::system((in + program + " 2> errors.txt").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), loadFailedExitCode);
+  EXPECT_EQ(fileBytes(folder.file("errors.txt")), "usage: zrkexec image.exe [arguments]\n");
 }
 
 TEST_F(Zrkexec, ADivisionByZeroIsCaughtByTheImagesTrapRecord) {
