@@ -358,9 +358,27 @@ TEST_F(Zrkexec, ADllLoadedOnDemandRunsItsStartUpAndAnswers) {
 
 TEST_F(Zrkexec, AMissingDllOrRoutineLoadedOnDemandIsARunTimeError) {
   if (!linkStubsProgram("dynamic.exe", "dynamicCall")) GTEST_SKIP() << "no MinGW assembler or start-up stubs";
-  const RunOutcome outcome = run("dynamic.exe");
+  RunOutcome outcome = run("dynamic.exe");
   EXPECT_EQ(outcome.exitCode, 15) << outcome.errors;
   EXPECT_NE(outcome.errors.find("error r015: Error on loading module 'answer.dll'"), std::string::npos)
+      << outcome.errors;
+  // A damaged DLL: the loader's message is the error's explanation.
+  std::ofstream(folder.file("answer.dll"), std::ios::binary) << "MZ" << std::string(100, '\0');
+  outcome = run("dynamic.exe");
+  EXPECT_EQ(outcome.exitCode, 15) << outcome.errors;
+  EXPECT_NE(outcome.errors.find("GetLastError=2, answer.dll: error L002: Not a PE image: no \"PE\" signature"),
+            std::string::npos)
+      << outcome.errors;  // A DLL without the routine: error 16.
+  CoffBuilder other;
+  other.section(".text", zrk::link::testing::textSection, "\xC3");
+  other.section(".drectve", 0x100A00, " -export:question");
+  other.symbol("question", 0, 1);
+  link("answer.dll", {{"question.obj", other.build()}}, {"-dll"});
+  outcome = run("dynamic.exe");
+  EXPECT_EQ(outcome.exitCode, 16) << outcome.errors;
+  EXPECT_NE(outcome.errors.find("error r016: Error on loading predicate 'answer' from module 'answer.dll', "
+                                "GetLastError=2, The library exports no routine 'answer'"),
+            std::string::npos)
       << outcome.errors;
 }
 
