@@ -6,6 +6,7 @@
 
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/foreignLibraries.h"
 
 namespace zrk::platform {
 
@@ -29,15 +30,33 @@ T remember(T result) {
 
 }  // namespace
 
+// Libraries the process maps itself (foreignLibraries.h) are asked first;
+// their handles never reach the system's loader.
+
 LibraryHandle findLoadedLibrary(std::u16string_view name) {
+  if (ForeignLibraries* foreign = foreignLibraries())
+    if (LibraryHandle library = foreign->findLoaded(name)) return library;
   return remember(dlopen(hostName(name).c_str(), RTLD_NOW | RTLD_NOLOAD));
 }
 
-LibraryHandle loadLibrary(std::u16string_view name) { return remember(dlopen(hostName(name).c_str(), RTLD_NOW)); }
+LibraryHandle loadLibrary(std::u16string_view name) {
+  if (ForeignLibraries* foreign = foreignLibraries(); foreign && foreign->recognises(name)) {
+    return foreign->load(name, lastError);
+  }
+  return remember(dlopen(hostName(name).c_str(), RTLD_NOW));
+}
 
-void freeLibrary(LibraryHandle library) { dlclose(library); }
+void freeLibrary(LibraryHandle library) {
+  if (ForeignLibraries* foreign = foreignLibraries(); foreign && foreign->owns(library)) return foreign->free(library);
+  dlclose(library);
+}
 
 void* librarySymbol(LibraryHandle library, const char* name) {
+  if (ForeignLibraries* foreign = foreignLibraries(); foreign && foreign->owns(library)) {
+    void* routine = foreign->symbol(library, name);
+    if (!routine) lastError = u"The library exports no routine '" + fromUtf8Lossy(name) + u"'";
+    return routine;
+  }
   dlerror();
   return remember(dlsym(library, name));
 }

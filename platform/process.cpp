@@ -13,6 +13,8 @@
 #include "foundation/path.h"
 #include "foundation/ustring.h"
 #include "platform/console.h"
+#include "platform/foreignLibraries.h"
+#include "platform/mappedImages.h"
 
 namespace zrk::platform {
 
@@ -56,6 +58,9 @@ __attribute__((noinline)) size_t captureStackBackTrace(size_t framesToSkip, std:
 }
 
 std::u16string executableFileName() {
+  // A program image mapped by the process's own loader is the program.
+  if (const void* program = recordedProgramImageBase(); program && foreignLibraries())
+    if (auto name = foreignLibraries()->fileNameHolding(program)) return *name;
   char buffer[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n <= 0) return {};
@@ -63,6 +68,8 @@ std::u16string executableFileName() {
 }
 
 std::optional<std::u16string> moduleFileName(const void* address) {
+  if (foreignLibraries())
+    if (auto name = foreignLibraries()->fileNameHolding(address)) return name;
   Dl_info info{};
   if (::dladdr(address, &info) == 0 || !info.dli_fname) return std::nullopt;
   std::string name = info.dli_fname;

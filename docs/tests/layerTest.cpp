@@ -83,6 +83,9 @@ const std::vector<LayerRow> layers = {
     {"resources", {"runtime/kernel", "platform/jui", "platform", "foundation"}},
     {"linker", {"platform", "foundation"}},
     {"disassembler", {"runtime/kernel", "platform", "foundation"}},
+    // The program that runs images under the x86 build's loader, binding
+    // them to the run time's export tables.
+    {"tools/zrkexec", {"runtime/kernel", "runtime/support", "platform", "foundation"}},
     {"ide/shell", {IDE}},
     {"ide/tools", {IDE}},
     {"ide/project", {IDE}},
@@ -107,10 +110,14 @@ const std::vector<LayerRow> layers = {
 };
 
 // Test folders that may include more than their module: the kernel's
-// source-position tests read back line tables that the linker's writer made;
+// source-position tests read back line tables that the linker's writer made,
+// the loader's tests link the images they run;
 // the tree's own checks find the tree from the running program.
 const std::vector<LayerRow> testOnly = {
     {"runtime/kernel/tests", {"linker"}},
+    // The loader's tests run images that the linker links in-process.
+    {"platform/loader/tests", {"linker"}},
+    {"tools/zrkexec/tests", {"linker"}},
     {"docs/tests", {"platform"}},
 };
 
