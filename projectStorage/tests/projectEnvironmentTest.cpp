@@ -275,6 +275,7 @@ TEST_F(ProjectEnvironmentTest, CursorsAreExportedAndImported) {
             u"\r\n  </cursor-list>"
             u"\r\n</export-map>");
   EXPECT_EQ(environment->_tryImportCursors(text), cursors);
+  EXPECT_TRUE(xmllintAcceptsText(folder.file("export.xml"), text));
   EXPECT_FALSE(environment->_tryImportExceptions(text));
   EXPECT_FALSE(environment->_tryImportBookmarks(text, true));
 
@@ -310,7 +311,9 @@ TEST_F(ProjectEnvironmentTest, BookmarksAreImportedByKindInOrder) {
       environment->_createBookmark(src{u"m", cursNormal{{u"b.zrk", 1, 0}}}, bp{true}, u"", u""),
       environment->_createBookmark(src{u"m", cursNormal{{u"c.zrk", 9, 4}}}, bm{}, u"mark", u""),
       environment->_createBookmark(src{u"n", cursSymbol{{u"p", u"q"}, 3}}, bp{true}, u"sym", u"go")};
-  auto back = environment->_tryImportBookmarks(environment->_exportBookmarks({{u"a.zrk", 7, 2}}, breakpoints), true);
+  std::u16string exported = environment->_exportBookmarks({{u"a.zrk", 7, 2}}, breakpoints);
+  EXPECT_TRUE(xmllintAcceptsText(folder.file("export.xml"), exported));
+  auto back = environment->_tryImportBookmarks(exported, true);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->size(), 3u);
   for (size_t i : {0u, 1u}) {
