@@ -39,7 +39,7 @@ bool projectEnvironmentImpl::reportedInvalid(zrk::validator& record, std::u16str
   if (!message) return false;
   auto here = std::source_location::current();
   eventRecorder_({u"ide::storage::projectEnvironmentImpl", std::u16string(operationName),
-                  {zrk::path::fromHostPath(here.file_name()), here.line(), here.column()}},
+                  {zrk::path::fromHostPath(here.file_name()), here.line(), 0}},
                  *message);
   return true;
 }
