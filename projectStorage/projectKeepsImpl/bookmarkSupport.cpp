@@ -36,6 +36,11 @@ std::optional<std::u16string> bookmarkSupport::_isInvalid() {
 }
 
 void bookmarkSupport::bmAddress(const bookmarkAddress& address) {
+  // The keys of the address written before go first: a file name left
+  // behind would be read again in place of a code or data address.
+  for (std::u16string_view key : {u"module", u"filename", u"line", u"pos", u"symbol", u"offset", u"codeaddress",
+                                  u"context", u"dataaddress", u"type", u"size", u"factname"})
+    storage_->removeKey(key);
   if (auto* source = std::get_if<src>(&address)) {
     storage_->set(u"module", valueStorage::create(source->module));
     if (auto* normal = std::get_if<cursNormal>(&source->cursor)) {

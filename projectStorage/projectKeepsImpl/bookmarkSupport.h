@@ -34,7 +34,7 @@ class bookmarkSupport final : public zrk::bookmark {
   // the limit: "STORAGE: Invalid bookmark. BmKind = %, BmAddress = %" with
   // the term texts of kind and address. Every other record is valid.
   std::optional<std::u16string> _isInvalid() override;
-  // Keys of another alternative that the map holds stay in it.
+  // Replaces every address key the map holds by those of the address.
   void bmAddress(const bookmarkAddress& address) override;
   // The first that applies: a file name gives a source position, a symbol a
   // symbol position (a symbol text that is no string list raises the

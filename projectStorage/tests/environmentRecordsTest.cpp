@@ -265,6 +265,18 @@ TEST_F(EnvironmentRecords, AddressesAreStoredByKeyAndReadBackAfterSaving) {
   EXPECT_EQ(symbol->storage()->getValue(u"offset"), u"7");
 }
 
+TEST_F(EnvironmentRecords, AnAddressWrittenOverAnotherReadsBackAsWritten) {
+  auto record = bookmarkSupport::_create(src{u"m", cursNormal{{u"a.zrk", 4, 1}}}, bp{true}, u"", u"", terms);
+  const bookmarkAddress later[] = {asm_{0x401000, u"ctx"}, mem{0x2000, 1, fact{u"f"}},
+                                   src{u"m", cursSymbol{{u"p"}, 2}}, src{u"m", cursNormal{{u"b.zrk", 5, 0}}}};
+  for (const auto& address : later) {
+    record->bmAddress(address);
+    EXPECT_EQ(reloaded(record)->bmAddress(), address) << zrk::toUtf8Lossy(terms->addressText(address));
+  }
+  EXPECT_FALSE(record->storage()->contains(u"symbol"));
+  EXPECT_FALSE(record->storage()->contains(u"codeaddress"));
+}
+
 TEST_F(EnvironmentRecords, TheFileNameIsExaminedFirstAndTheAddressIsKeptPerView) {
   auto both = map({{u"filename", value(u"f.zrk")}, {u"line", value(u"1")}, {u"codeaddress", value(u"4096")}});
   auto first = bookmarkSupport::_load(both, terms);

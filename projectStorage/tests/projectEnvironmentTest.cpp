@@ -155,6 +155,13 @@ TEST_F(ProjectEnvironmentTest, ForeignFilesLoadEmptyAndAreReplacedByAnEnvironmen
   EXPECT_TRUE(std::filesystem::exists(path + ".unreadable"));
 }
 
+TEST_F(ProjectEnvironmentTest, AFailedSaveRaisesAndLeavesTheFile) {
+  auto environment = open(folder.file("missing") + "/main.env");
+  environment->_getSettings()->executableFile(u"x.exe");
+  EXPECT_EQ(exceptionOf([&] { environment->saveEnvironment(); }).kind(), u"fileSystem::cannotWrite");
+  EXPECT_EQ(environment->_getSettings()->executableFile(), u"x.exe");
+}
+
 TEST_F(ProjectEnvironmentTest, AnyStoredVersionIsUsedAndTwoIsWritten) {
   store(u"environment", *map({{u"version", value(u"7")}, {u"setting", map({{u"executable", value(u"a.exe")}})}}));
   auto environment = open();
