@@ -1,22 +1,16 @@
-// The makers of the library's documents. The documents not built yet
-// (the environments) raise "projectKeep::documentNotBuilt" with the document
-// interface's name, after the factory's version check.
+// The makers of the library's documents.
 #include "platform/settingsStore.h"
 #include "projectStorage/factory/documentFactories.h"
 #include "projectStorage/projectKeepsImpl/buildRulesImpl.h"
 #include "projectStorage/projectKeepsImpl/dispatchForgeDescriptionImpl.h"
 #include "projectStorage/projectKeepsImpl/projectDataImpl.h"
+#include "projectStorage/projectKeepsImpl/projectEnvironmentImpl.h"
+#include "projectStorage/projectKeepsImpl/solutionEnvironmentImpl.h"
+#include "projectStorage/projectKeepsImpl/userEnvironmentImpl.h"
 #include "projectStorage/projectKeepsImpl/versionDataImpl.h"
 
 namespace storage {
 namespace {
-
-template <typename Document, typename... Names>
-std::function<std::shared_ptr<Document>(const Names&...)> notBuilt(std::u16string_view interfaceName) {
-  return [interfaceName](const Names&...) -> std::shared_ptr<Document> {
-    throw zrk::Exception(u"projectKeep::documentNotBuilt", interfaceName);
-  };
-}
 
 // A maker of a document that saves: it reads the debug switch of the
 // writer from the current user's settings.
@@ -31,9 +25,11 @@ std::function<std::shared_ptr<Document>(const std::u16string&)> savingDocument(
 documentMakers libraryDocumentMakers() {
   return {
       savingDocument(&ide::storage::versionDataImpl::_new),
-      notBuilt<zrk::userEnvironment, std::u16string, std::u16string>(u"userEnvironment"),
-      notBuilt<zrk::solutionEnvironment, std::u16string>(u"solutionEnvironment"),
-      notBuilt<zrk::projectEnvironment, std::u16string>(u"projectEnvironment"),
+      [](const std::u16string& subKey, const std::u16string& valueName) {
+        return ide::storage::userEnvironmentImpl::_new(zrk::platform::SettingsStore::user(), subKey, valueName);
+      },
+      savingDocument(&ide::storage::solutionEnvironmentImpl::_new),
+      savingDocument(&ide::storage::projectEnvironmentImpl::_new),
       savingDocument(&ide::storage::projectDataImpl::_new),
       savingDocument(&ide::storage::dispatchForgeDescriptionImpl::_new),
       &ide::storage::buildRulesImpl::_new,

@@ -7,7 +7,9 @@
 #include "platform/fileTime.h"
 #include "projectStorage/factory/libraryExports.h"
 #include "projectStorage/projectKeepsImpl/dispatchForgeDescription.h"
+#include "projectStorage/projectKeepsImpl/environment.h"
 #include "projectStorage/projectKeepsImpl/projectData.h"
+#include "projectStorage/projectKeepsImpl/solutionEnvironment.h"
 #include "projectStorage/projectKeepsImpl/versionData.h"
 #include "projectStorage/tests/storageTestSupport.h"
 
@@ -201,18 +203,20 @@ TEST(LibraryExports, SevenFactoriesUnderOrdinalsOneToSeven) {
 
 TEST(LibraryExports, VersionsAreCheckedBeforeTheDocumentIsMade) {
   auto kindOf = [](auto call) { return exceptionOf(call).kind(); };
-  const std::u16string notBuilt = u"projectKeep::documentNotBuilt";
   EXPECT_EQ(kindOf([] { zrk::projectDataFactory::_get(6, u""); }), mismatch);
   EXPECT_EQ(kindOf([] { zrk::projectEnvironmentFactory::_get(5, u""); }), mismatch);
   EXPECT_EQ(kindOf([] { zrk::versionDataFactory::_get(2, u""); }), mismatch);
   EXPECT_EQ(kindOf([] { zrk::userEnvironmentFactory::_get(4, u"k", u"v"); }), mismatch);
-  EXPECT_EQ(kindOf([] { zrk::solutionEnvironmentFactory::_get(u""); }), notBuilt);
   EXPECT_EQ(kindOf([] { zrk::buildRulesFactory::_get(1, {}, u"x"); }), notFound);
   // The documents built: the empty name gives one in-memory document.
   EXPECT_EQ(zrk::projectDataFactory::_get(7, u""), zrk::projectDataFactory::_get(7, u""));
   EXPECT_EQ(zrk::projectDataFactory::_get(7, u"")->version(), 6u);
   EXPECT_EQ(zrk::versionDataFactory::_get(1, u"")->company(), u"");
   EXPECT_EQ(zrk::dispatchForgeDescriptionFactory::_get(u"")->filename(), u"");
+  EXPECT_EQ(zrk::projectEnvironmentFactory::_get(6, u""), zrk::projectEnvironmentFactory::_get(6, u""));
+  EXPECT_EQ(zrk::projectEnvironmentFactory::_get(6, u"")->_getBookmarkCount(), 0u);
+  EXPECT_TRUE(zrk::solutionEnvironmentFactory::_get(u"")->_getProject_nd().empty());
+  EXPECT_TRUE(zrk::userEnvironmentFactory::_get(3, u"", u"")->_getWindow_nd().empty());
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ inline ::testing::AssertionResult xmllintAccepts(const std::string& path) {
   return ::testing::AssertionFailure() << "xmllint --noout " << path << " gives status " << status;
 }
 
+// A string form (UTF-16, as registry values and export texts hold it)
+// passes xmllint: written to path as UTF-16LE after a byte order mark.
+inline ::testing::AssertionResult xmllintAcceptsText(const std::string& path, std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  writeBytes(path, bytes);
+  return xmllintAccepts(path);
+}
+
 // A saved document passes xmllint and reads back as the tree written (as
 // pruned when it was written).
 inline ::testing::AssertionResult readsBack(const std::string& path, storage& tree) {
