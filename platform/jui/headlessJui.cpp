@@ -73,12 +73,7 @@ void HeadlessJui::placeWindow(WinHandle handle, Rect outer) {
 void HeadlessJui::init(std::span<const intptr_t>, EventHandler handler, const menu_struct* menu,
                        std::u16string_view, std::u16string_view title) {
   WinHandle task = newWindow(winType::task, 0, defaultTaskRect, title);
-  auto record = std::make_unique<WindowRecord>();
-  record->handler = std::move(handler);
-  record->type = winType::task;
-  record->menu = menuOfTerm(menu);
-  record->font = defaultFont();
-  windows_[task] = std::move(record);
+  windows_[task] = makeRecord(winType::task, menu, std::move(handler), 0);
   taskWindow_ = task;
   active_ = task;
   if (jui_GetAttrVal(attribute::mdiMode) == 1) mdiClient_ = newWindow(0, task, sizeOnly(defaultTaskRect), u"");
@@ -100,13 +95,7 @@ WinHandle HeadlessJui::win_Create(int type, Rect rect, std::u16string_view title
     XKWB_runJuiException(juiErrorCode::cannotCreateWindow, u"win_Create: Cannot create window");
   if (type == winType::topLevel && mdiClient_ != 0 && (parent == 0 || parent == taskWindow_)) parent = mdiClient_;
   WinHandle window = newWindow(type, parent, rect, title);
-  auto record = std::make_unique<WindowRecord>();
-  record->handler = std::move(handler);
-  record->data = data;
-  record->type = type;
-  record->menu = menuOfTerm(menu);
-  record->font = defaultFont();
-  windows_[window] = std::move(record);
+  windows_[window] = makeRecord(type, menu, std::move(handler), data);
   deliver(window, kindOnly(eventKind::e_Create));
   return window;
 }

@@ -17,6 +17,17 @@ intptr_t Jui::win_GetData(WinHandle window) const {
   return found->second->data;
 }
 
+std::unique_ptr<Jui::WindowRecord> Jui::makeRecord(int type, const menu_struct* menu, EventHandler handler,
+                                                  intptr_t data) {
+  auto made = std::make_unique<WindowRecord>();
+  made->handler = std::move(handler);
+  made->data = data;
+  made->type = type;
+  made->menu = menuOfTerm(menu);
+  made->font = defaultFont();
+  return made;
+}
+
 Jui::WindowRecord* Jui::record(WinHandle window) {
   auto found = windows_.find(window);
   return found == windows_.end() ? nullptr : found->second.get();

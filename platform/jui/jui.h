@@ -182,6 +182,9 @@ class Jui {
     Font font;
   };
 
+  // A record of a new window: its menu read from the term, the default font.
+  static std::unique_ptr<WindowRecord> makeRecord(int type, const menu_struct* menu, EventHandler handler,
+                                                  intptr_t data);
   // Calls the record's handler. An exception that leaves it goes to the
   // error handler with the window and the event counts as declined.
   std::optional<intptr_t> deliver(WinHandle window, const Event& event);

@@ -136,12 +136,7 @@ intptr_t Win32Jui::jui_GetAttrVal(int attr) {
 
 HWND Win32Jui::createWindow(const wchar_t* className, Extra::Kind kind, int type, Rect rect, std::u16string_view title,
                             const menu_struct* menu, HWND parent, DWORD style, EventHandler handler, intptr_t data) {
-  auto record = std::make_unique<WindowRecord>();
-  record->handler = std::move(handler);
-  record->data = data;
-  record->type = type;
-  record->menu = menuOfTerm(menu);
-  record->font = defaultFont();
+  std::unique_ptr<WindowRecord> record = makeRecord(type, menu, std::move(handler), data);
   MenuModel model = record->menu;
   HMENU systemMenu = kind == Extra::Kind::document || type == winType::child ? nullptr : systemMenuOf(model, instance_);
   pendingRecord_ = std::move(record);
