@@ -98,7 +98,7 @@ Win32Jui::Win32Jui() : instance_(GetModuleHandleW(nullptr)) {
 }
 
 Win32Jui::~Win32Jui() {
-  if (ddeInstance_) DdeUninitialize(ddeInstance_);
+  dde_End();
   // Windows still open stop calling this context.
   for (auto& [window, extra] : extras_) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   for (auto& [window, extra] : extras_) {
