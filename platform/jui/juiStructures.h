@@ -32,8 +32,22 @@ inline constexpr uintptr_t noMenu = 3;
 
 struct menu_struct {
   uintptr_t kind;
-  // dynMenu: the item list (cells whose heads are menu items).
+  // dynMenu: the item list (cells whose heads are menu items); resMenu: the
+  // menu resource's number in place of the list.
   ListCell* items;
+};
+
+// acceleratorKey: key(key code, modifiers) or noAccelerator; a null
+// pointer reads as noAccelerator.
+namespace acceleratorKind {
+inline constexpr uintptr_t key = 1;
+inline constexpr uintptr_t noAccelerator = 2;
+}  // namespace acceleratorKind
+
+struct acceleratorKey {
+  uintptr_t kind;
+  intptr_t keyCode;    // the key events' codes
+  intptr_t modifiers;  // the sum of the key modifiers
 };
 
 // A menu item starts with its kind word.
@@ -58,7 +72,7 @@ struct menu_txt {
   uintptr_t kind;  // menuItemKind::txt
   intptr_t commandId;
   const char16_t* text;
-  intptr_t accelerator;  // 0: none
+  const acceleratorKey* accelerator;
   intptr_t enabled;      // 0: disabled
   intptr_t state;        // menuState bits
   ListCell* submenu;     // the empty list for a plain command

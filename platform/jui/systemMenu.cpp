@@ -20,7 +20,7 @@ ListCell* itemList(const std::vector<SystemMenuItem>& items) {
     *txt = {menuItemKind::txt,
             item.commandId,
             newString(text),
-            0,
+            nullptr,
             (item.flags & (menuFlag::grayed | menuFlag::disabled)) ? 0 : 1,
             (item.flags & menuFlag::checked) ? menuState::checked : 0,
             itemList(item.submenu)};

@@ -39,7 +39,7 @@ TEST(SystemMenu, ItemListKeepsCommandsTextsStatesAndSubmenus) {
   const menu_txt* help = txtAt(items, 1);
   EXPECT_EQ(std::u16string(help->text), u"|Help");
   EXPECT_EQ(help->state, 0);  // right justification is not given back
-  EXPECT_EQ(help->accelerator, 0);
+  EXPECT_EQ(help->accelerator, nullptr);
 }
 
 TEST(SystemMenu, EmptyMenuGivesTheEmptyList) { EXPECT_EQ(xKWB_Create_MENU_list(SystemMenu{}), emptyList); }
