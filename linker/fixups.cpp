@@ -161,47 +161,8 @@ class FixupApplier {
     }
   }
 
-  std::string describe(const Fixup& fixup) {
-    std::string frame;
-    switch (fixup.frameMethod) {
-      case FrameMethod::segment: frame = format(std::string_view("FrameOfSeg '%.78s'"), fixup.frameSegment ? fixup.frameSegment->name->text() : ""); break;
-      case FrameMethod::group: frame = format(std::string_view("FrameOfGrp '%.78s'"), fixup.frameGroup ? fixup.frameGroup->name->text() : ""); break;
-      case FrameMethod::externalSymbol: frame = format(std::string_view("FrameOfExt '%.78s'"), fixup.frameSymbol ? fixup.frameSymbol->name->text() : ""); break;
-      case FrameMethod::location: frame = "FrameOfLocation"; break;
-      case FrameMethod::target: frame = "FrameOfTarget"; break;
-    }
-    std::string target;
-    switch (fixup.targetMethod) {
-      case TargetMethod::segment:
-      case TargetMethod::segmentDisplacement:
-        target = format(std::string_view("TargetSeg '%.78s'"), fixup.targetSegment ? fixup.targetSegment->name->text() : "");
-        break;
-      case TargetMethod::group:
-      case TargetMethod::groupDisplacement:
-        target = format(std::string_view("TargetGroup '%.78s'"), fixup.targetGroup ? fixup.targetGroup->name->text() : "");
-        break;
-      case TargetMethod::externalSymbol:
-      case TargetMethod::sameSectionPublic:
-      case TargetMethod::publicSymbol: {
-        const Symbol* symbol = fixup.targetSymbol;
-        std::string_view name = symbol ? symbol->name->text() : "";
-        SymbolKind kind = symbol ? symbol->kind : SymbolKind::undefined;
-        target = kind == SymbolKind::absolute       ? format(std::string_view("TargetExtAbs '%.78s'"), name)
-                 : kind == SymbolKind::publicSymbol ? format(std::string_view("TargetSymbol '%.78s'"), name)
-                 : kind == SymbolKind::import       ? format(std::string_view("TargetImport '%.78s'"), name)
-                                                    : std::string("ToshSymbolTgt");
-        break;
-      }
-      default: target = "ToshTarget";
-    }
-    return format(std::string_view("%.40s %.40s %.40s "), locationKindName(fixup.location), frame, target);
-  }
-
   [[noreturn]] void invalid(const Segment* segment, const Contribution* part, const Fixup& fixup, const std::string& reason) {
-    std::string text = format(std::string_view("%s (%s): module='%s', segment='%s', offset=%I64X"), describe(fixup), reason,
-                              part->module ? part->module->text() : "", segment ? segment->name->text() : "UNKNOWN",
-                              static_cast<uint64_t>(fixup.offset + part->offset));
-    link_.reporter.linkFatal(2539, text);
+    link_.reporter.linkFatal(2539, fixupErrorText(segment, part, fixup, reason));
   }
 
  private:
@@ -215,6 +176,48 @@ class FixupApplier {
 std::string_view locationKindName(LocationKind kind) {
   size_t index = static_cast<size_t>(kind);
   return index < locationKindNames.size() ? locationKindNames[index] : "UnknownLoc";
+}
+
+std::string describeFixup(const Fixup& fixup) {
+  std::string frame;
+  switch (fixup.frameMethod) {
+    case FrameMethod::segment: frame = format(std::string_view("FrameOfSeg '%.78s'"), fixup.frameSegment ? fixup.frameSegment->name->text() : ""); break;
+    case FrameMethod::group: frame = format(std::string_view("FrameOfGrp '%.78s'"), fixup.frameGroup ? fixup.frameGroup->name->text() : ""); break;
+    case FrameMethod::externalSymbol: frame = format(std::string_view("FrameOfExt '%.78s'"), fixup.frameSymbol ? fixup.frameSymbol->name->text() : ""); break;
+    case FrameMethod::location: frame = "FrameOfLocation"; break;
+    case FrameMethod::target: frame = "FrameOfTarget"; break;
+  }
+  std::string target;
+  switch (fixup.targetMethod) {
+    case TargetMethod::segment:
+    case TargetMethod::segmentDisplacement:
+      target = format(std::string_view("TargetSeg '%.78s'"), fixup.targetSegment ? fixup.targetSegment->name->text() : "");
+      break;
+    case TargetMethod::group:
+    case TargetMethod::groupDisplacement:
+      target = format(std::string_view("TargetGroup '%.78s'"), fixup.targetGroup ? fixup.targetGroup->name->text() : "");
+      break;
+    case TargetMethod::externalSymbol:
+    case TargetMethod::sameSectionPublic:
+    case TargetMethod::publicSymbol: {
+      const Symbol* symbol = fixup.targetSymbol;
+      std::string_view name = symbol ? symbol->name->text() : "";
+      SymbolKind kind = symbol ? symbol->kind : SymbolKind::undefined;
+      target = kind == SymbolKind::absolute       ? format(std::string_view("TargetExtAbs '%.78s'"), name)
+               : kind == SymbolKind::publicSymbol ? format(std::string_view("TargetSymbol '%.78s'"), name)
+               : kind == SymbolKind::import       ? format(std::string_view("TargetImport '%.78s'"), name)
+                                                  : std::string("ToshSymbolTgt");
+      break;
+    }
+    default: target = "ToshTarget";
+  }
+  return format(std::string_view("%.40s %.40s %.40s "), locationKindName(fixup.location), frame, target);
+}
+
+std::string fixupErrorText(const Segment* segment, const Contribution* part, const Fixup& fixup, std::string_view reason) {
+  return format(std::string_view("%s (%s): module='%s', segment='%s', offset=%I64X"), describeFixup(fixup), reason,
+                part->module ? part->module->text() : "", segment ? segment->name->text() : "UNKNOWN",
+                static_cast<uint64_t>(fixup.offset + part->offset));
 }
 
 void markUsedImports(LinkContext& link) {

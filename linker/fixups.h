@@ -23,6 +23,13 @@ struct ImportPlacement {
 // The name of a location kind as messages and the map file write it.
 std::string_view locationKindName(LocationKind kind);
 
+// "<location kind> <frame> <target> ": how messages and the map describe a
+// fixup.
+std::string describeFixup(const Fixup& fixup);
+
+// The text of message 2539 for a fixup that cannot be applied, and why.
+std::string fixupErrorText(const Segment* segment, const Contribution* part, const Fixup& fixup, std::string_view reason);
+
 // Marks every import that some fixup targets as used.
 void markUsedImports(LinkContext& link);
 

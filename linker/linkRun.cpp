@@ -11,6 +11,7 @@
 #include "linker/inputReader.h"
 #include "linker/linkContext.h"
 #include "linker/moduleDefinition.h"
+#include "linker/mzWriter.h"
 #include "linker/optionPasses.h"
 #include "linker/outputFile.h"
 #include "linker/peWriter.h"
@@ -62,9 +63,10 @@ class LinkRun {
     link_.importsExports.assignOrdinals();
     link_.importsExports.checkExports(reporter);
     outputs_.create(s.outputName, reporter);
-    PeOutput output;
+    ImageOutput output;
     switch (s.targetKind) {
       case TargetKind::pe: output = writePeImage(link_); break;
+      case TargetKind::mz: output = writeMzImage(link_); break;
       case TargetKind::le: reporter.linkError(2503, "Unsupported LE image format"); return;
       default: reporter.linkFatal(2503, "Unknown target method");
     }

@@ -44,7 +44,7 @@ class PeWriter {
  public:
   explicit PeWriter(LinkContext& link) : link_(link), s_(link.settings), reporter_(link.reporter) {}
 
-  PeOutput write() {
+  ImageOutput write() {
     reporter_.pollInterrupt();
     markUsedImports(link_);
     layout_.imports = addImportTables(link_);
@@ -330,6 +330,6 @@ class PeWriter {
 
 }  // namespace
 
-PeOutput writePeImage(LinkContext& link) { return PeWriter(link).write(); }
+ImageOutput writePeImage(LinkContext& link) { return PeWriter(link).write(); }
 
 }  // namespace zrk::link
