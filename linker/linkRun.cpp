@@ -12,6 +12,7 @@
 #include "linker/linkContext.h"
 #include "linker/moduleDefinition.h"
 #include "linker/mzWriter.h"
+#include "linker/neWriter.h"
 #include "linker/optionPasses.h"
 #include "linker/outputFile.h"
 #include "linker/peWriter.h"
@@ -67,6 +68,7 @@ class LinkRun {
     switch (s.targetKind) {
       case TargetKind::pe: output = writePeImage(link_); break;
       case TargetKind::mz: output = writeMzImage(link_); break;
+      case TargetKind::ne: output = writeNeImage(link_); break;
       case TargetKind::le: reporter.linkError(2503, "Unsupported LE image format"); return;
       default: reporter.linkFatal(2503, "Unknown target method");
     }

@@ -72,6 +72,18 @@ std::string fixupSubrecord(int m, int location, uint16_t offset, uint8_t frameMe
 
 std::string fixupp(const std::string& subrecords, bool is32) { return omfRecord(is32 ? 0x9D : 0x9C, subrecords); }
 
+std::string importDefinition(const std::string& internal, const std::string& module, int ordinal) {
+  std::string data("\x00\xA0\x01", 3);
+  data += static_cast<char>(ordinal >= 0);
+  data += counted(internal) + counted(module);
+  data += ordinal >= 0 ? le16(static_cast<uint16_t>(ordinal)) : counted("");
+  return omfRecord(0x88, data);
+}
+
+std::string exportDefinition(const std::string& name, uint16_t ordinal) {
+  return omfRecord(0x88, std::string("\x00\xA0\x02\x80", 4) + counted(name) + counted("") + le16(ordinal));
+}
+
 std::string modend() { return omfRecord(0x8A, std::string(1, '\0')); }
 
 std::string modendStart(uint16_t segment, uint16_t offset) {

@@ -32,6 +32,10 @@ std::string ledata(uint16_t segment, uint32_t offset, const std::string& bytes, 
 std::string fixupSubrecord(int m, int location, uint16_t offset, uint8_t frameMethod, uint16_t frameDatum,
                            uint8_t targetMethod, uint16_t targetDatum, uint32_t displacement = 0, bool is32 = false);
 std::string fixupp(const std::string& subrecords, bool is32 = false);
+// Extension comments: an import definition (by ordinal when ordinal >= 0,
+// else by the internal name) and an export definition with its ordinal.
+std::string importDefinition(const std::string& internal, const std::string& module, int ordinal = -1);
+std::string exportDefinition(const std::string& name, uint16_t ordinal);
 std::string modend();
 // MODEND with a start address: frame by target, target segment with its
 // displacement.
