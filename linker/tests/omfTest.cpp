@@ -227,6 +227,63 @@ TEST(OldStyleImports, DllMemberGivesASlotImport) {
   EXPECT_EQ(image.textAt(image.u32At(slot) + 2), "f");
 }
 
+// -- OMF import libraries ------------------------------------------
+
+TEST(OmfImportLibraries, RecordsAndDictionary) {
+  ScratchDirectory dir;
+  dir.write("app.def", "EXPORTS\n  f @1\n  g @2\n");
+  LinkOutcome made = runLinkWith({"-q", "-defToImportLib:app.dll", "app.def"});
+  ASSERT_EQ(made.result, 0) << made.out;
+  const std::string library = dir.read("out.lib");
+  ASSERT_EQ(library.size() % 512, 0u);
+  // The header: page size 16, the dictionary's offset and block count.
+  EXPECT_EQ(library.substr(0, 3), std::string("\xF0\x0D\x00", 3));
+  const uint32_t dictionary = static_cast<uint8_t>(library[3]) | static_cast<uint8_t>(library[4]) << 8;
+  EXPECT_EQ(dictionary, 512u);
+  EXPECT_EQ(library[7], 1);
+  // Page 1: the module of f.
+  EXPECT_EQ(library.substr(16, 6), theadr("f"));
+  EXPECT_EQ(library.substr(22, 20), omfRecord(0x88, std::string("\0\xA0\x01\x01\1f\7app.dll\1\0", 16)));
+  EXPECT_EQ(library.substr(42, 5), modend());
+  EXPECT_EQ(library.substr(48, 6), theadr("g"));
+  // Buckets 0 and 1 point at the entries in export order.
+  EXPECT_EQ(library.substr(dictionary, 3), std::string("\x13\x15\0", 3));
+  EXPECT_EQ(library.substr(dictionary + 38, 8), std::string("\1f\1\0\1g\3\0", 8));
+}
+
+// The library written with -L, read back with -I: the program imports what
+// the DLL exports, by ordinal, through a dictionary of several blocks.
+TEST(OmfImportLibraries, WrittenThenReadGivesTheSameImports) {
+  ScratchDirectory dir;
+  std::string definitions = "LIBRARY app\nEXPORTS\n";
+  CoffBuilder user;
+  std::string code;
+  std::vector<CoffBuilder::Relocation> relocations;
+  for (int i = 1; i <= 50; ++i) {
+    definitions += "  function" + std::to_string(i) + " @" + std::to_string(i) + "\n";
+    relocations.push_back({static_cast<uint32_t>(code.size() + 2), static_cast<uint32_t>(i), coff::i386Relocation::dir32});
+    code += std::string("\xFF\x25\0\0\0\0", 6);
+  }
+  code += "\xC3";
+  int text = user.section(".text", textSection, code, relocations);
+  user.symbol("_start", 0, static_cast<int16_t>(text));
+  for (int i = 1; i <= 50; ++i) user.symbol("function" + std::to_string(i), 0, 0);
+  dir.write("app.def", definitions);
+  dir.write("user.obj", user.build());
+  ASSERT_EQ(runLinkWith({"-q", "-defToImportLib:app.dll", "-Lapp.lib", "app.def"}).result, 0);
+  const std::string library = dir.read("app.lib");
+  EXPECT_EQ(library[7], 2);  // 50 entries: two blocks
+  LinkOutcome outcome = runLinkWith({"-q", "-Entry:_start", "user.obj", "-Iapp.lib"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  PeImageView image(dir.read("out.exe"));
+  const uint32_t descriptor = image.directoryAddress(1);
+  EXPECT_EQ(image.textAt(image.u32At(descriptor + 12)), "app.dll");
+  EXPECT_EQ(image.u32At(descriptor + 20 + 12), 0u);  // one module
+  const uint32_t slots = image.u32At(descriptor + 16);
+  for (uint32_t i = 0; i < 50; ++i) EXPECT_EQ(image.u32At(slots + 4 * i), 0x80000000u | (i + 1)) << i;
+  EXPECT_EQ(image.u32At(slots + 200), 0u);
+}
+
 // -- MZ images --------------------------------------------------------
 
 uint16_t word(const std::string& bytes, size_t at) {
