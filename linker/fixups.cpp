@@ -178,6 +178,17 @@ std::string_view locationKindName(LocationKind kind) {
   return index < locationKindNames.size() ? locationKindNames[index] : "UnknownLoc";
 }
 
+uint32_t locationWidth(LocationKind kind) {
+  switch (kind) {
+    case LocationKind::loByteSelf: return 1;
+    case LocationKind::offset16: case LocationKind::offset16Self: case LocationKind::lresOff16:
+    case LocationKind::lresOff16Self: case LocationKind::base16: return 2;
+    case LocationKind::ptr32: return 6;
+    case LocationKind::va64: return 8;
+    default: return 4;
+  }
+}
+
 std::string describeFixup(const Fixup& fixup) {
   std::string frame;
   switch (fixup.frameMethod) {

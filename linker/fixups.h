@@ -23,6 +23,9 @@ struct ImportPlacement {
 // The name of a location kind as messages and the map file write it.
 std::string_view locationKindName(LocationKind kind);
 
+// The bytes a location kind writes.
+uint32_t locationWidth(LocationKind kind);
+
 // "<location kind> <frame> <target> ": how messages and the map describe a
 // fixup.
 std::string describeFixup(const Fixup& fixup);

@@ -10,6 +10,7 @@
 #include "linker/inputFiles.h"
 #include "linker/inputReader.h"
 #include "linker/linkContext.h"
+#include "linker/lxWriter.h"
 #include "linker/moduleDefinition.h"
 #include "linker/mzWriter.h"
 #include "linker/neWriter.h"
@@ -70,6 +71,7 @@ class LinkRun {
       case TargetKind::pe: output = writePeImage(link_); break;
       case TargetKind::mz: output = writeMzImage(link_); break;
       case TargetKind::ne: output = writeNeImage(link_); break;
+      case TargetKind::lx: output = writeLxImage(link_); break;
       case TargetKind::le: reporter.linkError(2503, "Unsupported LE image format"); return;
       default: reporter.linkFatal(2503, "Unknown target method");
     }

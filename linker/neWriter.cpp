@@ -287,9 +287,13 @@ class NeWriter {
       case LocationKind::ptr16:
         if (to.absolute) reporter_.linkFatal(2539, fixupErrorText(segment, part, fixup, "Pointer16 invalid"));
         if (to.import) return importRecord(reloc::farAddress);
+      {
+        // The offset word's content adds to the target.
+        const uint64_t offset = to.offset + static_cast<uint64_t>(bytes[0] | bytes[1] << 8);
         relocate(section, bytes, location,
-                 {reloc::farAddress, reloc::internal, 0, static_cast<uint16_t>(to.section->number), static_cast<uint16_t>(to.offset)},
-                 {to.section, to.offset, reloc::farAddress});
+                 {reloc::farAddress, reloc::internal, 0, static_cast<uint16_t>(to.section->number), static_cast<uint16_t>(offset)},
+                 {to.section, offset, reloc::farAddress});
+      }
         return;
       default:
         reporter_.linkFatal(2539, fixupErrorText(segment, part, fixup, "Invalid Location"));

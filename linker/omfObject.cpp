@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/ustring.h"
+#include "linker/fixups.h"
 #include "linker/omfRecords.h"
 
 namespace zrk::link {
@@ -39,17 +40,6 @@ std::optional<LocationKind> locationOf(int m, int location) {
   for (const Entry& entry : table)
     if (entry.m == m && entry.location == location) return entry.kind;
   return std::nullopt;
-}
-
-// The bytes a location kind writes.
-uint32_t locationWidth(LocationKind kind) {
-  switch (kind) {
-    case LocationKind::loByteSelf: return 1;
-    case LocationKind::offset16: case LocationKind::offset16Self: case LocationKind::lresOff16:
-    case LocationKind::lresOff16Self: case LocationKind::base16: return 2;
-    case LocationKind::ptr32: return 6;
-    default: return 4;
-  }
 }
 
 class OmfModuleReader {
@@ -282,9 +272,12 @@ class OmfModuleReader {
     part->offset = alignUp(segment->size, align);
     part->size = length;
     part->library = source_.library;
-    part->data = length ? link_.pools.allocate(length, 0) : nullptr;
     segment->size = part->offset + alignUp(length, align);
     if (!use32 && segment->size > 0xFF00) reporter_.linkFatal(2556, name->text(), moduleText(), segment->size);
+    // No output section holds more: refused before its bytes are taken.
+    if (segment->size >= link_.settings.largestSection)
+      reporter_.linkFatal(2557, name->text(), moduleText(), segment->size);
+    part->data = length ? link_.pools.allocate(length, 0) : nullptr;
     segment->contributions.push_back(part);
     segments_.push_back({segment, part});
   }
@@ -329,6 +322,8 @@ class OmfModuleReader {
       reporter_.linkError(2528, moduleText(), symbol->name->text(), symbol->module ? symbol->module->text() : "");
       return nullptr;
     }
+    if (symbol->size >= link_.settings.largestSection)
+      reporter_.linkFatal(2557, symbol->name->text(), moduleText(), symbol->size);
     Segment* model = symbol->segment;
     Segment* own = model_.findOrCreateSegment(symbol->name, model->className);
     own->group = model->group;

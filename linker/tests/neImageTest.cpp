@@ -67,7 +67,7 @@ TEST(NeEntryTable, BundlesAndGaps) {
 // floating-point emulator name.
 TEST(NeImages, RelocationRecordsOfEachKind) {
   ScratchDirectory dir;
-  std::string code(24, '\x90');
+  std::string code(24, '\0');
   std::string fixups = fixupSubrecord(1, 1, 0, 5, 0, 6, 1) +    // Offset16 -> Draw (by name)
                        fixupSubrecord(1, 1, 4, 5, 0, 6, 1) +    // the same again: chained
                        fixupSubrecord(1, 2, 8, 5, 0, 6, 2) +    // Base16 -> Beep (ordinal 7)
