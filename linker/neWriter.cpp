@@ -64,7 +64,7 @@ class NeWriter {
     layOutSegmentsInOrder(link_, layout_);
     numberSections();
     prepareImportedNames();
-    for (const OutputSection* section : layout_.sections) relocations_.emplace_back();
+    relocations_.resize(layout_.sections.size());
     for (Segment* segment : link_.model.segments())
       if (segment->section)
         for (Contribution* part : segment->contributions)
