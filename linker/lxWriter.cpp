@@ -8,12 +8,14 @@
 #include "linker/dosStub.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
+#include "linker/neResources.h"
 
 namespace zrk::link {
 namespace {
 
 constexpr uint32_t pageSize = 4096;
 constexpr size_t headerSize = 172;
+constexpr uint32_t resourceObjectFlags = 0x2001 | 0x8;  // readable, 32-bit, resource
 
 // Target flags of LX fixup records.
 namespace target {
@@ -54,12 +56,14 @@ class LxWriter {
     for (OutputSection* section : layout_.sections)
       if (section->size != 0) objects_.push_back(section);
     placeStack();
+    placeResources();
     uint32_t pages = 0;
     for (const OutputSection* object : objects_) {
       firstPage_.push_back(pages);
       pages += static_cast<uint32_t>(alignUp(virtualSize(object), pageSize) / pageSize);
     }
     fixupsByPage_.resize(pages);
+    for (const std::vector<uint8_t>& object : resourceObjects_) pages += static_cast<uint32_t>(alignUp(object.size(), pageSize) / pageSize);
     prepareImportNames();
     for (Segment* segment : link_.model.segments())
       if (segment->section && segment->section->size != 0)
@@ -71,6 +75,21 @@ class LxWriter {
  private:
   uint64_t virtualSize(const OutputSection* object) const {
     return object == stackHolder_ ? object->size + s_.stackSize : object->size;
+  }
+
+  // The resources' objects, behind the image's own, filled with their data.
+  void placeResources() {
+    resourcePlaces_ = placeLxResources(link_.resources);
+    size_t index = 0;
+    for (const auto& [typeId, type] : link_.resources.types())
+      for (const auto& [id, resources] : type.resources)
+        for (const Resource& resource : resources) {
+          const LxResourcePlace& place = resourcePlaces_[index++];
+          if (resourceObjects_.size() < place.object) resourceObjects_.resize(place.object);
+          std::vector<uint8_t>& object = resourceObjects_[place.object - 1u];
+          object.resize(std::max<size_t>(object.size(), place.offset + resource.data.size()));
+          std::copy(resource.data.begin(), resource.data.end(), object.begin() + place.offset);
+        }
   }
 
   // Without a stack object the stack lies at the end of the automatic data.
@@ -211,6 +230,31 @@ class LxWriter {
     }
   }
 
+  // An object's table entry, its pages' rows and the data of the pages
+  // that hold more than zeros.
+  void putObject(ByteBuffer& out, size_t entry, const std::vector<uint8_t>& bytes, uint64_t size, uint32_t address,
+                 uint32_t flags, size_t pageTable, size_t dataPages, uint32_t& page) {
+    const uint32_t count = static_cast<uint32_t>(alignUp(size, pageSize) / pageSize);
+    out.set32(entry, static_cast<uint32_t>(size));
+    out.set32(entry + 4, address);
+    out.set32(entry + 8, flags);
+    out.set32(entry + 12, page + 1);
+    out.set32(entry + 16, count);
+    for (uint32_t p = 0; p < count; ++p, ++page) {
+      const size_t from = std::min(size_t{p} * pageSize, bytes.size());
+      const size_t length = std::min<size_t>(pageSize, bytes.size() - from);
+      const size_t row = pageTable + 8 * size_t{page};
+      if (std::all_of(bytes.begin() + static_cast<ptrdiff_t>(from), bytes.begin() + static_cast<ptrdiff_t>(from + length),
+                      [](uint8_t b) { return b == 0; })) {
+        out.set16(row + 6, 3);
+        continue;
+      }
+      out.set32(row, static_cast<uint32_t>(out.size() - dataPages));
+      out.set16(row + 4, static_cast<uint16_t>(length));
+      out.put({bytes.data() + from, length});
+    }
+  }
+
   std::vector<uint8_t> assemble(uint32_t pages) {
     ByteBuffer out;
     putDosStub(out);
@@ -218,9 +262,11 @@ class LxWriter {
     out.zeros(headerSize);
     auto relative = [&](size_t at) { return static_cast<uint32_t>(at - h); };
     const size_t objectTable = out.size();
-    out.zeros(24 * objects_.size());
+    out.zeros(24 * (objects_.size() + resourceObjects_.size()));
     const size_t pageTable = out.size();
     out.zeros(8 * size_t{pages});
+    const size_t resourceTable = out.size();
+    out.put(lxResourceTable(link_, resourcePlaces_, static_cast<uint16_t>(objects_.size() + 1)));
     const size_t residentNames = out.size();
     std::string_view module = std::string_view(s_.moduleName).substr(0, 255);
     out.put8(static_cast<uint8_t>(module.size()));
@@ -265,30 +311,17 @@ class LxWriter {
     for (size_t i = 0; i < objects_.size(); ++i) {
       const OutputSection* object = objects_[i];
       reporter_.pollInterrupt();
-      const std::vector<uint8_t> bytes = objectBytes(object);
-      const uint32_t count = static_cast<uint32_t>(alignUp(virtualSize(object), pageSize) / pageSize);
-      const size_t entry = objectTable + 24 * i;
-      uint32_t flags = 0x2001 | ((object->attributes & 0x1000) ? 0x10 : 0) | ((object->attributes & 1) ? 2 : 4) |
-                       (object->attributes & 0x60);
-      out.set32(entry, static_cast<uint32_t>(virtualSize(object)));
-      out.set32(entry + 4, object->address);
-      out.set32(entry + 8, flags);
-      out.set32(entry + 12, page + 1);
-      out.set32(entry + 16, count);
-      for (uint32_t p = 0; p < count; ++p, ++page) {
-        const size_t from = size_t{p} * pageSize;
-        const size_t length = from < bytes.size() ? std::min<size_t>(pageSize, bytes.size() - from) : 0;
-        const bool zeros = std::all_of(bytes.begin() + static_cast<ptrdiff_t>(std::min(from, bytes.size())),
-                                       bytes.begin() + static_cast<ptrdiff_t>(from + length), [](uint8_t b) { return b == 0; });
-        const size_t row = pageTable + 8 * size_t{page};
-        if (zeros) {
-          out.set16(row + 6, 3);
-          continue;
-        }
-        out.set32(row, static_cast<uint32_t>(out.size() - dataPages));
-        out.set16(row + 4, static_cast<uint16_t>(length));
-        out.put({bytes.data() + from, length});
-      }
+      const uint32_t flags = 0x2001 | ((object->attributes & 0x1000) ? 0x10 : 0) | ((object->attributes & 1) ? 2 : 4) |
+                             (object->attributes & 0x60);
+      putObject(out, objectTable + 24 * i, objectBytes(object), virtualSize(object), object->address, flags, pageTable,
+                dataPages, page);
+    }
+    uint32_t address = layout_.firstFreeAddress;
+    for (size_t i = 0; i < resourceObjects_.size(); ++i) {
+      const std::vector<uint8_t>& bytes = resourceObjects_[i];
+      putObject(out, objectTable + 24 * (objects_.size() + i), bytes, bytes.size(), address, resourceObjectFlags, pageTable,
+                dataPages, page);
+      address += static_cast<uint32_t>(alignUp(bytes.size(), pageSize));
     }
 
     out.bytes[h] = 'L', out.bytes[h + 1] = 'X';
@@ -306,9 +339,10 @@ class LxWriter {
     out.set32(h + 0x30, static_cast<uint32_t>(loaderEnd - fixupPageTable));
     out.set32(h + 0x38, static_cast<uint32_t>(fixupPageTable - objectTable));
     out.set32(h + 0x40, relative(objectTable));
-    out.set32(h + 0x44, static_cast<uint32_t>(objects_.size()));
+    out.set32(h + 0x44, static_cast<uint32_t>(objects_.size() + resourceObjects_.size()));
     out.set32(h + 0x48, relative(pageTable));
-    out.set32(h + 0x50, relative(residentNames));
+    out.set32(h + 0x50, relative(resourceTable));
+    out.set32(h + 0x54, static_cast<uint32_t>(resourcePlaces_.size()));
     out.set32(h + 0x58, relative(residentNames));
     out.set32(h + 0x5C, relative(entryTable));
     out.set32(h + 0x68, relative(fixupPageTable));
@@ -359,6 +393,8 @@ class LxWriter {
   OutputSection* stack_ = nullptr;
   OutputSection* automaticData_ = nullptr;
   OutputSection* stackHolder_ = nullptr;  // the automatic data, when the stack is placed behind it
+  std::vector<LxResourcePlace> resourcePlaces_;       // by resource in tree order
+  std::vector<std::vector<uint8_t>> resourceObjects_;  // their objects' bytes
   ByteBuffer procedureNames_;
   std::map<const ImportName*, uint16_t> procedureOffsets_;
 };

@@ -9,6 +9,7 @@
 #include "linker/dosStub.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
+#include "linker/neResources.h"
 
 namespace zrk::link {
 namespace {
@@ -75,6 +76,7 @@ class NeWriter {
     const size_t segmentTable = out_.size();
     out_.zeros(8 * layout_.sections.size());
     const size_t resourceTable = out_.size();
+    if (!link_.resources.empty()) out_.put(neResourceTable(link_.resources, {}));
     const size_t residentNames = out_.size();
     writeResidentNames();
     const size_t moduleReferences = out_.size();
@@ -90,6 +92,10 @@ class NeWriter {
     out_.put8(0);
     const size_t nonResidentEnd = out_.size();
     writeSegments(segmentTable);
+    if (!link_.resources.empty()) {
+      const std::vector<uint8_t> table = neResourceTable(link_.resources, writeResourceData());
+      std::copy(table.begin(), table.end(), out_.bytes.begin() + static_cast<ptrdiff_t>(resourceTable));
+    }
 
     auto relative = [](size_t at) { return static_cast<uint16_t>(at - pe::dosHeaderSize); };
     const size_t h = pe::dosHeaderSize;
@@ -386,6 +392,22 @@ class NeWriter {
       out_.set16(entry + 6, static_cast<uint16_t>(section->size));
     }
     out_.padTo(sectorSize);
+  }
+
+  // Each resource's data at a sector of its own; their sectors in tree
+  // order.
+  std::vector<uint16_t> writeResourceData() {
+    std::vector<uint16_t> sectors;
+    for (const auto& [typeId, type] : link_.resources.types())
+      for (const auto& [id, resources] : type.resources)
+        for (const Resource& resource : resources) {
+          out_.padTo(sectorSize);
+          if (out_.size() / sectorSize > 0xFFFF) reporter_.linkFatal(2546);
+          sectors.push_back(static_cast<uint16_t>(out_.size() / sectorSize));
+          out_.put(resource.data);
+        }
+    out_.padTo(sectorSize);
+    return sectors;
   }
 
   LinkContext& link_;

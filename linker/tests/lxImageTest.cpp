@@ -8,6 +8,7 @@
 #include "linker/lxWriter.h"
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/omfBuilder.h"
+#include "linker/tests/resBuilder.h"
 
 namespace zrk::link::testing {
 namespace {
@@ -129,6 +130,39 @@ TEST(LxImages, ShortSelfRelativeJumpIsRefused) {
                          ledata(1, 0, std::string("\xEB\x00", 2), true) + fixupp(fixupSubrecord(0, 0, 1, 5, 0, 6, 1), true) +
                          pubdef(1, {{"x", 0}}, true) + modend());
   EXPECT_EQ(messages(runLinkWith({"-TL", "a.obj"})), "Internal fatal error 2503: Invalid LX reloc lobyte\n\n");
+}
+
+// Resources go to objects of their own behind the image's, a new one
+// before an object would pass 0xFFFF bytes; names are refused.
+TEST(LxImages, ResourceObjectsAndTable) {
+  ScratchDirectory dir;
+  dir.write("a.obj", theadr("a") + lnames({"C", "CODE"}) + segdef(byteAligned32, 1, 1, 2, true) +
+                         ledata(1, 0, "\xC3", true) + modendStart(1, 0));
+  dir.write("a.res", narrowEntry(10, 1, std::string(0x8001, 'a')) + narrowEntry(10, 2, std::string(0x8000, 'b')) +
+                         narrowEntry(10, 3, "ccc"));
+  LinkOutcome outcome = runLinkWith({"-q", "-TL", "a.obj", "a.res"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  LxView image(dir.read("out.exe"));
+  EXPECT_EQ(image.field(0x44), 3u);  // the code and two resource objects
+  EXPECT_EQ(image.field(0x54), 3u);
+  const size_t table = image.table(0x50);
+  auto entry = [&](int i, size_t at) { return table + 14 * static_cast<size_t>(i) + at; };
+  EXPECT_EQ(image.u16(entry(0, 0)), 10);
+  EXPECT_EQ(image.u16(entry(0, 2)), 1);
+  EXPECT_EQ(image.u32(entry(0, 4)), 0x8001u);
+  EXPECT_EQ(image.u16(entry(0, 8)), 2);
+  EXPECT_EQ(image.u32(entry(0, 10)), 0u);
+  EXPECT_EQ(image.u16(entry(1, 8)), 3);  // 0x8004 + 0x8000 would pass 0xFFFF
+  EXPECT_EQ(image.u32(entry(1, 10)), 0u);
+  EXPECT_EQ(image.u16(entry(2, 8)), 3);
+  EXPECT_EQ(image.u32(entry(2, 10)), 0x8000u);
+  EXPECT_EQ(image.object(2, 0), 0x8001u);
+  EXPECT_EQ(image.object(3, 0), 0x8003u);
+  EXPECT_EQ(image.object(2, 2), 0x2009u);
+  EXPECT_EQ(image.pageData(image.object(3, 3)).substr(0, 2), "bb");
+
+  dir.write("b.res", narrowEntry(u"NAMED", 1, "x"));
+  EXPECT_EQ(messages(runLinkWith({"-TL", "a.obj", "b.res"})), "Fatal error 2549: LX resource 'NAMED' has incorrect type.\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "linker/neWriter.h"
 #include "linker/tests/linkRunHarness.h"
 #include "linker/tests/omfBuilder.h"
+#include "linker/tests/resBuilder.h"
 
 namespace zrk::link::testing {
 namespace {
@@ -150,6 +151,40 @@ TEST(NeImages, DllWithoutExportsAndFarTargets) {
   EXPECT_NE(outcome.out.find("Fatal error 2558: Mod 'b' Seg 'C1' Off 0\n FixUp 'Offset16 FrameOfLocation TargetSeg 'D1' "),
             std::string::npos)
       << outcome.out;
+}
+
+// Resources: the table (alignment shift 9, types, resources, names) points
+// at each resource's data, each on a sector of its own.
+TEST(NeImages, ResourceTableAndData) {
+  ScratchDirectory dir;
+  dir.write("a.obj", theadr("a") + lnames({"CODE_S", "CODE"}) + segdef(byteAligned, 1, 1, 2) + ledata(1, 0, "\xC3") +
+                         modendStart(1, 0));
+  dir.write("a.res", narrowEntry(u"ICONS", u"MAIN", "first") + narrowEntry(6, 7, std::string(600, 'x')));
+  LinkOutcome outcome = runLinkWith({"-q", "-TN", "a.obj", "a.res"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  NeView image(dir.read("out.exe"));
+  const size_t table = image.table(0x24);
+  const std::string& bytes = image.bytes();
+  EXPECT_EQ(image.u16(table), 9);
+  // Type "ICONS" (a name at its table offset), one resource "MAIN".
+  const uint16_t names = 2 + 8 + 12 + 8 + 12 + 2;
+  EXPECT_EQ(image.u16(table + 2), names);
+  EXPECT_EQ(image.u16(table + 4), 1);
+  const uint16_t firstSector = image.u16(table + 10);
+  EXPECT_EQ(image.u16(table + 12), 1);  // 5 bytes: one sector
+  EXPECT_EQ(image.u16(table + 14), 0x30);
+  EXPECT_EQ(image.u16(table + 16), names + 6);
+  // Type 6, resource 7: numbers with bit 15.
+  EXPECT_EQ(image.u16(table + 22), 0x8006);
+  EXPECT_EQ(image.u16(table + 24), 1);
+  const uint16_t secondSector = image.u16(table + 30);
+  EXPECT_EQ(image.u16(table + 32), 2);  // 600 bytes: two sectors
+  EXPECT_EQ(image.u16(table + 36), 0x8007);
+  EXPECT_EQ(image.u16(table + 42), 0);
+  EXPECT_EQ(bytes.substr(table + names, 11), "\5ICONS\4MAIN");
+  EXPECT_EQ(bytes.substr(size_t{firstSector} * 512, 5), "first");
+  EXPECT_EQ(bytes.substr(size_t{secondSector} * 512, 600), std::string(600, 'x'));
+  EXPECT_EQ(image.table(0x26), table + names + 11);  // the resident names follow
 }
 
 }  // namespace
