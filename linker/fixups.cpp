@@ -243,8 +243,28 @@ void applyFixups(LinkContext& link, const ImageLayout& layout, const ImportPlace
   FixupApplier(link, layout, imports).applyAll();
 }
 
+namespace {
+
+// The address of the start that an OMF module's MODEND gave, 0 when its
+// target is not laid out.
+uint32_t startAddress(const LinkContext& link) {
+  const Fixup& start = link.startAddress->fixup;
+  const uint64_t displacement = static_cast<uint64_t>(start.displacement);
+  if (start.targetMethod == TargetMethod::segmentDisplacement && start.targetSegment->section)
+    return static_cast<uint32_t>(start.targetSegment->section->address + start.targetSegment->offset +
+                                 (start.targetContribution ? start.targetContribution->offset : 0) + displacement);
+  const Symbol* symbol = start.targetSymbol;
+  if (start.targetMethod == TargetMethod::externalSymbol && symbol->kind == SymbolKind::publicSymbol &&
+      symbol->segment && symbol->segment->section)
+    return static_cast<uint32_t>(symbol->segment->section->address + symbol->offset + displacement);
+  return 0;
+}
+
+}  // namespace
+
 uint32_t entryPointAddress(LinkContext& link) {
   const LinkSettings& s = link.settings;
+  if (!s.entryGiven && link.startAddress) return startAddress(link);
   if (!s.entryGiven || s.entryName.empty()) return 0;
   Symbol* entry = link.model.findSymbol(link.model.names.intern(s.entryName));
   if (!entry || entry->kind != SymbolKind::publicSymbol || !entry->segment || !entry->segment->section)

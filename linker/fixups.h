@@ -41,8 +41,9 @@ void markUsedImports(LinkContext& link);
 // within it (except in the linker's own TLS directory, which needs them).
 void applyFixups(LinkContext& link, const ImageLayout& layout, const ImportPlacement& imports);
 
-// The entry point's address relative to the image base, or 0 when no entry
-// was named; an undefined entry symbol is fatal 2525 ("Entry point").
+// The entry point's address relative to the image base: the named entry,
+// or without -E the start address of an OMF module's MODEND; 0 when there
+// is none. An undefined entry symbol is fatal 2525 ("Entry point").
 uint32_t entryPointAddress(LinkContext& link);
 
 }  // namespace zrk::link

@@ -227,6 +227,16 @@ TEST(OldStyleImports, DllMemberGivesASlotImport) {
   EXPECT_EQ(image.textAt(image.u32At(slot) + 2), "f");
 }
 
+// Without -E the start address of MODEND is the PE image's entry point.
+TEST(OmfRecords, ModuleEndGivesThePeEntryPoint) {
+  ScratchDirectory dir;
+  dir.write("a.obj", theadr("a") + lnames({"CODE_S", "CODE"}) + segdef(byteAligned32, 4, 1, 2, true) +
+                         ledata(1, 0, "\x90\x90\x90\xC3", true) + modendStart(1, 3));
+  LinkOutcome outcome = runLinkWith({"-q", "a.obj"});
+  ASSERT_EQ(outcome.result, 0) << outcome.out;
+  EXPECT_EQ(PeImageView(dir.read("out.exe")).entryPoint(), 0x1003u);
+}
+
 // -- OMF import libraries ------------------------------------------
 
 TEST(OmfImportLibraries, RecordsAndDictionary) {
