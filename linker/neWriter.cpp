@@ -251,6 +251,9 @@ class NeWriter {
       if (number >= 0) return;
     }
     const NeTarget to = target(segment, part, fixup);
+    // A group without segments has no place in the image.
+    if (!to.section && !to.import && !to.absolute)
+      reporter_.linkFatal(2539, fixupErrorText(segment, part, fixup, "Target segment not laid out"));
     const OutputSection* frame = frameSection(segment, fixup, to);
     const bool sixteenBit = fixup.location <= LocationKind::lresOff16Self;
     if (sixteenBit && !to.import && !to.absolute && frame != to.section)

@@ -151,6 +151,12 @@ TEST(NeImages, DllWithoutExportsAndFarTargets) {
   EXPECT_NE(outcome.out.find("Fatal error 2558: Mod 'b' Seg 'C1' Off 0\n FixUp 'Offset16 FrameOfLocation TargetSeg 'D1' "),
             std::string::npos)
       << outcome.out;
+  // A segment reference to a group without segments.
+  dir.write("c.obj", theadr("c") + lnames({"C1", "CODE", "EMPTY"}) + segdef(byteAligned, 2, 1, 2) + grpdef(3, {}) +
+                         ledata(1, 0, std::string(2, '\0')) + fixupp(fixupSubrecord(1, 2, 0, 5, 0, 5, 1)) + modend());
+  outcome = runLinkWith({"-q", "-TND", "c.obj", "-out:c.dll"});
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_NE(outcome.out.find("(Target segment not laid out)"), std::string::npos) << outcome.out;
 }
 
 // Resources: the table (alignment shift 9, types, resources, names) points
