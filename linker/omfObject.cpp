@@ -137,7 +137,11 @@ class OmfModuleReader {
       case omfRecord::comdef: communals(); return false;
       case omfRecord::alias: aliases(); return false;
       case omfRecord::bakpat: backPatches(); return false;
-      default: reporter_.linkFatal(2519, source_.fileName, record_.offset, record_.name);
+      case omfRecord::libraryHeader: case omfRecord::libraryEnd:
+        reporter_.linkFatal(2519, source_.fileName, record_.offset, record_.name);
+      // Only links of the refused LE kind hand over the rest: they come to
+      // nothing.
+      default: return false;
     }
   }
 

@@ -61,8 +61,10 @@ TEST(LxEntryTable, BundlesOfConsecutiveOrdinalsAndSkips) {
 
 TEST(LxImages, LeIsRefused) {
   ScratchDirectory dir;
+  // An LE link refuses no record (TYPDEF is unsupported elsewhere): the
+  // image is what it refuses.
   dir.write("a.obj", theadr("a") + lnames({"C", "CODE"}) + segdef(byteAligned32, 1, 1, 2, true) +
-                         ledata(1, 0, "\xC3", true) + modend());
+                         omfRecord(0x8E, "x") + ledata(1, 0, "\xC3", true) + modend());
   LinkOutcome outcome = runLinkWith({"-q", "-TE", "a.obj"});
   EXPECT_EQ(outcome.result, 1);
   EXPECT_EQ(outcome.out, "Internal fatal error 2503: Unsupported LE image format\n");
