@@ -6,6 +6,7 @@
 #include "linker/coffFormat.h"
 #include "linker/coffObject.h"
 #include "linker/constructorLists.h"
+#include "linker/omfLibrary.h"
 
 namespace zrk::link {
 namespace {
@@ -225,6 +226,7 @@ class ArchiveReader {
 void openArchive(LinkContext& link, Library& library) { ArchiveReader(link, library).open(); }
 
 bool pullMember(LinkContext& link, Library& library, uint32_t offset, Symbol* wanted) {
+  if (library.kind == LibraryKind::omfLibrary) return pullOmfModule(link, library, offset);
   return ArchiveReader(link, library).pull(offset, wanted);
 }
 

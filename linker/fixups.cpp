@@ -161,47 +161,8 @@ class FixupApplier {
     }
   }
 
-  std::string describe(const Fixup& fixup) {
-    std::string frame;
-    switch (fixup.frameMethod) {
-      case FrameMethod::segment: frame = format(std::string_view("FrameOfSeg '%.78s'"), fixup.frameSegment ? fixup.frameSegment->name->text() : ""); break;
-      case FrameMethod::group: frame = format(std::string_view("FrameOfGrp '%.78s'"), fixup.frameGroup ? fixup.frameGroup->name->text() : ""); break;
-      case FrameMethod::externalSymbol: frame = format(std::string_view("FrameOfExt '%.78s'"), fixup.frameSymbol ? fixup.frameSymbol->name->text() : ""); break;
-      case FrameMethod::location: frame = "FrameOfLocation"; break;
-      case FrameMethod::target: frame = "FrameOfTarget"; break;
-    }
-    std::string target;
-    switch (fixup.targetMethod) {
-      case TargetMethod::segment:
-      case TargetMethod::segmentDisplacement:
-        target = format(std::string_view("TargetSeg '%.78s'"), fixup.targetSegment ? fixup.targetSegment->name->text() : "");
-        break;
-      case TargetMethod::group:
-      case TargetMethod::groupDisplacement:
-        target = format(std::string_view("TargetGroup '%.78s'"), fixup.targetGroup ? fixup.targetGroup->name->text() : "");
-        break;
-      case TargetMethod::externalSymbol:
-      case TargetMethod::sameSectionPublic:
-      case TargetMethod::publicSymbol: {
-        const Symbol* symbol = fixup.targetSymbol;
-        std::string_view name = symbol ? symbol->name->text() : "";
-        SymbolKind kind = symbol ? symbol->kind : SymbolKind::undefined;
-        target = kind == SymbolKind::absolute       ? format(std::string_view("TargetExtAbs '%.78s'"), name)
-                 : kind == SymbolKind::publicSymbol ? format(std::string_view("TargetSymbol '%.78s'"), name)
-                 : kind == SymbolKind::import       ? format(std::string_view("TargetImport '%.78s'"), name)
-                                                    : std::string("ToshSymbolTgt");
-        break;
-      }
-      default: target = "ToshTarget";
-    }
-    return format(std::string_view("%.40s %.40s %.40s "), locationKindName(fixup.location), frame, target);
-  }
-
   [[noreturn]] void invalid(const Segment* segment, const Contribution* part, const Fixup& fixup, const std::string& reason) {
-    std::string text = format(std::string_view("%s (%s): module='%s', segment='%s', offset=%I64X"), describe(fixup), reason,
-                              part->module ? part->module->text() : "", segment ? segment->name->text() : "UNKNOWN",
-                              static_cast<uint64_t>(fixup.offset + part->offset));
-    link_.reporter.linkFatal(2539, text);
+    link_.reporter.linkFatal(2539, fixupErrorText(segment, part, fixup, reason));
   }
 
  private:
@@ -217,6 +178,59 @@ std::string_view locationKindName(LocationKind kind) {
   return index < locationKindNames.size() ? locationKindNames[index] : "UnknownLoc";
 }
 
+uint32_t locationWidth(LocationKind kind) {
+  switch (kind) {
+    case LocationKind::loByteSelf: return 1;
+    case LocationKind::offset16: case LocationKind::offset16Self: case LocationKind::lresOff16:
+    case LocationKind::lresOff16Self: case LocationKind::base16: return 2;
+    case LocationKind::ptr32: return 6;
+    case LocationKind::va64: return 8;
+    default: return 4;
+  }
+}
+
+std::string describeFixup(const Fixup& fixup) {
+  std::string frame;
+  switch (fixup.frameMethod) {
+    case FrameMethod::segment: frame = format(std::string_view("FrameOfSeg '%.78s'"), fixup.frameSegment ? fixup.frameSegment->name->text() : ""); break;
+    case FrameMethod::group: frame = format(std::string_view("FrameOfGrp '%.78s'"), fixup.frameGroup ? fixup.frameGroup->name->text() : ""); break;
+    case FrameMethod::externalSymbol: frame = format(std::string_view("FrameOfExt '%.78s'"), fixup.frameSymbol ? fixup.frameSymbol->name->text() : ""); break;
+    case FrameMethod::location: frame = "FrameOfLocation"; break;
+    case FrameMethod::target: frame = "FrameOfTarget"; break;
+  }
+  std::string target;
+  switch (fixup.targetMethod) {
+    case TargetMethod::segment:
+    case TargetMethod::segmentDisplacement:
+      target = format(std::string_view("TargetSeg '%.78s'"), fixup.targetSegment ? fixup.targetSegment->name->text() : "");
+      break;
+    case TargetMethod::group:
+    case TargetMethod::groupDisplacement:
+      target = format(std::string_view("TargetGroup '%.78s'"), fixup.targetGroup ? fixup.targetGroup->name->text() : "");
+      break;
+    case TargetMethod::externalSymbol:
+    case TargetMethod::sameSectionPublic:
+    case TargetMethod::publicSymbol: {
+      const Symbol* symbol = fixup.targetSymbol;
+      std::string_view name = symbol ? symbol->name->text() : "";
+      SymbolKind kind = symbol ? symbol->kind : SymbolKind::undefined;
+      target = kind == SymbolKind::absolute       ? format(std::string_view("TargetExtAbs '%.78s'"), name)
+               : kind == SymbolKind::publicSymbol ? format(std::string_view("TargetSymbol '%.78s'"), name)
+               : kind == SymbolKind::import       ? format(std::string_view("TargetImport '%.78s'"), name)
+                                                  : std::string("ToshSymbolTgt");
+      break;
+    }
+    default: target = "ToshTarget";
+  }
+  return format(std::string_view("%.40s %.40s %.40s "), locationKindName(fixup.location), frame, target);
+}
+
+std::string fixupErrorText(const Segment* segment, const Contribution* part, const Fixup& fixup, std::string_view reason) {
+  return format(std::string_view("%s (%s): module='%s', segment='%s', offset=%I64X"), describeFixup(fixup), reason,
+                part->module ? part->module->text() : "", segment ? segment->name->text() : "UNKNOWN",
+                static_cast<uint64_t>(fixup.offset + part->offset));
+}
+
 void markUsedImports(LinkContext& link) {
   for (Segment* segment : link.model.segments())
     for (Contribution* part : segment->contributions)
@@ -229,8 +243,28 @@ void applyFixups(LinkContext& link, const ImageLayout& layout, const ImportPlace
   FixupApplier(link, layout, imports).applyAll();
 }
 
+namespace {
+
+// The address of the start that an OMF module's MODEND gave, 0 when its
+// target is not laid out.
+uint32_t startAddress(const LinkContext& link) {
+  const Fixup& start = link.startAddress->fixup;
+  const uint64_t displacement = static_cast<uint64_t>(start.displacement);
+  if (start.targetMethod == TargetMethod::segmentDisplacement && start.targetSegment->section)
+    return static_cast<uint32_t>(start.targetSegment->section->address + start.targetSegment->offset +
+                                 (start.targetContribution ? start.targetContribution->offset : 0) + displacement);
+  const Symbol* symbol = start.targetSymbol;
+  if (start.targetMethod == TargetMethod::externalSymbol && symbol->kind == SymbolKind::publicSymbol &&
+      symbol->segment && symbol->segment->section)
+    return static_cast<uint32_t>(symbol->segment->section->address + symbol->offset + displacement);
+  return 0;
+}
+
+}  // namespace
+
 uint32_t entryPointAddress(LinkContext& link) {
   const LinkSettings& s = link.settings;
+  if (!s.entryGiven && link.startAddress) return startAddress(link);
   if (!s.entryGiven || s.entryName.empty()) return 0;
   Symbol* entry = link.model.findSymbol(link.model.names.intern(s.entryName));
   if (!entry || entry->kind != SymbolKind::publicSymbol || !entry->segment || !entry->segment->section)

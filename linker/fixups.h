@@ -23,6 +23,16 @@ struct ImportPlacement {
 // The name of a location kind as messages and the map file write it.
 std::string_view locationKindName(LocationKind kind);
 
+// The bytes a location kind writes.
+uint32_t locationWidth(LocationKind kind);
+
+// "<location kind> <frame> <target> ": how messages and the map describe a
+// fixup.
+std::string describeFixup(const Fixup& fixup);
+
+// The text of message 2539 for a fixup that cannot be applied, and why.
+std::string fixupErrorText(const Segment* segment, const Contribution* part, const Fixup& fixup, std::string_view reason);
+
 // Marks every import that some fixup targets as used.
 void markUsedImports(LinkContext& link);
 
@@ -31,8 +41,9 @@ void markUsedImports(LinkContext& link);
 // within it (except in the linker's own TLS directory, which needs them).
 void applyFixups(LinkContext& link, const ImageLayout& layout, const ImportPlacement& imports);
 
-// The entry point's address relative to the image base, or 0 when no entry
-// was named; an undefined entry symbol is fatal 2525 ("Entry point").
+// The entry point's address relative to the image base: the named entry,
+// or without -E the start address of an OMF module's MODEND; 0 when there
+// is none. An undefined entry symbol is fatal 2525 ("Entry point").
 uint32_t entryPointAddress(LinkContext& link);
 
 }  // namespace zrk::link

@@ -4,6 +4,9 @@
 #include "linker/archive.h"
 #include "linker/coffFormat.h"
 #include "linker/coffObject.h"
+#include "linker/omfLibrary.h"
+#include "linker/omfObject.h"
+#include "linker/omfRecords.h"
 
 namespace zrk::link {
 
@@ -34,9 +37,18 @@ void readInput(LinkContext& link, InputFile&& file, bool dictionaryModules) {
     readCoffObject(link, CoffSource{file.name(), view, 0, module, 0});
     return;
   }
-  if (!bytes.empty() && (bytes[0] == 0x80 || bytes[0] == 0xF0)) {
+  if (!bytes.empty() && (bytes[0] == omfRecord::theadr || bytes[0] == omfRecord::libraryHeader)) {
     if (is64) reporter.linkFatal(2565, module->text(), "X86", "X64");
-    reporter.linkFatal(2520, file.name(), 0, bytes[0] == 0x80 ? "THEADR" : "LIBHDR");
+    if (bytes[0] == omfRecord::theadr) {
+      readOmfModule(link, OmfSource{file.name(), view, 0, 0});
+      return;
+    }
+    Library* library = link.model.newLibrary();
+    library->fileName = file.name();
+    library->content = file.takeBytes();
+    openOmfLibrary(link, *library, dictionaryModules);
+    searchLibrary(link, *library);
+    return;
   }
   reporter.linkFatal(2515, file.name(), firstWord);
 }

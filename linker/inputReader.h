@@ -1,6 +1,6 @@
 // Decides the kind of every input by its first bytes and hands it to its
-// reader: COFF objects (i386 or AMD64, checked against the target machine)
-// and archives. OMF objects and libraries are refused for now.
+// reader: COFF objects (i386 or AMD64, checked against the target machine),
+// archives, OMF objects and OMF libraries (32-bit targets only).
 #pragma once
 
 #include "linker/inputFiles.h"

@@ -89,12 +89,25 @@ class Layout {
     assignAddresses();
     makeTlsDirectory();
     removeDuplicateClassDescriptors(link_);
+    makePublicsSectionRelative();
+  }
+
+  // The 16-bit images keep the segments' order and give the sections their
+  // addresses themselves.
+  void runInOrder() {
+    for (Segment* segment : link_.model.segments()) assign(segment);
+    for (OutputSection* section : layout_.sections) section->size = alignUp(section->size, 16);
+    removeDuplicateClassDescriptors(link_);
+    makePublicsSectionRelative();
+  }
+
+ private:
+  void makePublicsSectionRelative() {
     for (Symbol* symbol : link_.model.symbols())
       if (symbol->kind == SymbolKind::publicSymbol && symbol->segment)
         symbol->offset += symbol->segment->offset + (symbol->contribution ? symbol->contribution->offset : 0);
   }
 
- private:
   OutputSection* newSection(int basis, const Name* basisName, const Segment* segment) {
     OutputSection& section = layout_.store.emplace_back();
     section.basis = basis;
@@ -310,5 +323,7 @@ void removeDuplicateClassDescriptors(LinkContext& link) {
 }
 
 void layOutImage(LinkContext& link, ImageLayout& layout) { Layout(link, layout).run(); }
+
+void layOutSegmentsInOrder(LinkContext& link, ImageLayout& layout) { Layout(link, layout).runInOrder(); }
 
 }  // namespace zrk::link

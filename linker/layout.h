@@ -62,6 +62,12 @@ void orderSegments(std::vector<Segment*>& segments);
 // the largest output section.
 void layOutImage(LinkContext& link, ImageLayout& layout);
 
+// The layout of the 16-bit images: the segments in their list's order
+// gathered into output sections, each section's size rounded up to 16, the
+// class-descriptor table freed of duplicates, publics made relative to
+// their sections; no addresses.
+void layOutSegmentsInOrder(LinkContext& link, ImageLayout& layout);
+
 // Removes the entries of "ZRKini$C" whose target symbol an earlier entry
 // already names; later "ZRKini" segments move down.
 void removeDuplicateClassDescriptors(LinkContext& link);

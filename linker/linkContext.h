@@ -2,6 +2,7 @@
 // into another run.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "linker/blockPool.h"
@@ -46,6 +47,13 @@ struct ComdatDefinition {
   uint32_t uses = 0;
 };
 
+// The program's start address that an OMF module's MODEND gives: its frame,
+// target and displacement as a fixup, and the module that gave it.
+struct StartAddress {
+  Fixup fixup;
+  const Name* module = nullptr;
+};
+
 struct LinkContext {
   explicit LinkContext(Reporter& reporter) : reporter(reporter), model(pools) {}
 
@@ -62,6 +70,7 @@ struct LinkContext {
   std::vector<ModuleLines> lineModules;
   std::vector<ListEnd> listEnds;
   bool searchingLibraries = false;
+  std::optional<StartAddress> startAddress;
 };
 
 // Interns the well-known names of the link model ("FLAT", "DGROUP", ...),

@@ -10,7 +10,11 @@
 #include "linker/inputFiles.h"
 #include "linker/inputReader.h"
 #include "linker/linkContext.h"
+#include "linker/lxWriter.h"
 #include "linker/moduleDefinition.h"
+#include "linker/mzWriter.h"
+#include "linker/neWriter.h"
+#include "linker/omfImportLibrary.h"
 #include "linker/optionPasses.h"
 #include "linker/outputFile.h"
 #include "linker/peWriter.h"
@@ -62,9 +66,12 @@ class LinkRun {
     link_.importsExports.assignOrdinals();
     link_.importsExports.checkExports(reporter);
     outputs_.create(s.outputName, reporter);
-    PeOutput output;
+    ImageOutput output;
     switch (s.targetKind) {
       case TargetKind::pe: output = writePeImage(link_); break;
+      case TargetKind::mz: output = writeMzImage(link_); break;
+      case TargetKind::ne: output = writeNeImage(link_); break;
+      case TargetKind::lx: output = writeLxImage(link_); break;
       case TargetKind::le: reporter.linkError(2503, "Unsupported LE image format"); return;
       default: reporter.linkFatal(2503, "Unknown target method");
     }
@@ -109,12 +116,16 @@ class LinkRun {
     writeImportLibrary();
   }
 
-  // The import library that -l or -implib: asks for; none for a module
-  // without exports.
+  // The import library that -L, -l or -implib: asks for (the run of
+  // -defToImportLib: writes the OMF one unless the COFF one is asked for);
+  // none for a module without exports.
   void writeImportLibrary() {
     const LinkSettings& s = link_.settings;
-    if (s.importLibraryKind != ImportLibraryKind::coff) return;
-    std::vector<uint8_t> library = buildCoffImportLibrary(link_);
+    ImportLibraryKind kind = s.importLibraryKind;
+    if (s.defToImportLib && kind == ImportLibraryKind::none) kind = ImportLibraryKind::omf;
+    if (kind == ImportLibraryKind::none) return;
+    std::vector<uint8_t> library =
+        kind == ImportLibraryKind::coff ? buildCoffImportLibrary(link_) : buildOmfImportLibrary(link_);
     if (library.empty()) return;
     outputs_.create(s.importLibraryName, link_.reporter);
     outputs_.write(s.importLibraryName, library, link_.reporter);

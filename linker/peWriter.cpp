@@ -5,6 +5,7 @@
 
 #include "linker/byteView.h"
 #include "linker/coffFormat.h"
+#include "linker/dosStub.h"
 #include "linker/fixups.h"
 #include "linker/importTables.h"
 #include "linker/layout.h"
@@ -19,18 +20,6 @@ namespace {
 
 constexpr uint64_t largestGap = 0x1000000;
 
-// The DOS header and stub of every image: print a line, exit with code 1.
-void putDosStub(ByteBuffer& out) {
-  size_t start = out.size();
-  out.putText("MZ");
-  for (uint16_t word : {0x50, 2, 0, 4, 0x0F, 0xFFFF, 0, 0xB8, 0, 0, 0, 0x40, 0}) out.put16(word);
-  out.zeros(pe::newHeaderPointer - (out.size() - start));
-  out.put32(pe::dosHeaderSize);
-  for (uint8_t byte : {0xBA, 0x0E, 0x00, 0x0E, 0x1F, 0xB4, 0x09, 0xCD, 0x21, 0xB8, 0x01, 0x4C, 0xCD, 0x21}) out.put8(byte);
-  out.putText("This program cannot be run in a DOS session.\r\n$");
-  out.zeros(pe::dosHeaderSize - (out.size() - start));
-}
-
 struct SectionHeader {
   std::string name;
   uint32_t virtualSize = 0;
@@ -44,7 +33,7 @@ class PeWriter {
  public:
   explicit PeWriter(LinkContext& link) : link_(link), s_(link.settings), reporter_(link.reporter) {}
 
-  PeOutput write() {
+  ImageOutput write() {
     reporter_.pollInterrupt();
     markUsedImports(link_);
     layout_.imports = addImportTables(link_);
@@ -330,6 +319,6 @@ class PeWriter {
 
 }  // namespace
 
-PeOutput writePeImage(LinkContext& link) { return PeWriter(link).write(); }
+ImageOutput writePeImage(LinkContext& link) { return PeWriter(link).write(); }
 
 }  // namespace zrk::link

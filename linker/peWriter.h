@@ -6,20 +6,11 @@
 // also gives the map file's text, made before the sections are written.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "linker/imageOutput.h"
 #include "linker/linkContext.h"
 
 namespace zrk::link {
 
-struct PeOutput {
-  std::vector<uint8_t> image;  // the whole image file
-  std::optional<std::string> map;  // the map file's text, when one is requested
-};
-
-PeOutput writePeImage(LinkContext& link);
+ImageOutput writePeImage(LinkContext& link);
 
 }  // namespace zrk::link

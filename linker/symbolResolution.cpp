@@ -191,6 +191,24 @@ void defineImageBase(LinkContext& link) {
   }
 }
 
+// NE images: the floating-point emulator names that no module defines are
+// the loader's patch values.
+void defineFloatingPointNames(LinkContext& link) {
+  static constexpr std::pair<std::string_view, uint16_t> values[] = {
+      {"FIARQQ", 0xFE32}, {"FICRQQ", 0x0E32}, {"FIDRQQ", 0x5C32}, {"FISRQQ", 0x0632}, {"FIWRQQ", 0xA23D},
+      {"FIERQQ", 0x1632}, {"FJARQQ", 0x4000}, {"FJCRQQ", 0xC000}, {"FJSRQQ", 0x8000},
+  };
+  LinkModel& model = link.model;
+  for (auto [name, value] : values) {
+    const Name* interned = model.names.find(name);
+    Symbol* symbol = interned ? model.findSymbol(interned) : nullptr;
+    if (!symbol || symbol->kind != SymbolKind::undefined) continue;
+    symbol->kind = SymbolKind::absolute;
+    symbol->value = value;
+    symbol->module = model.names.intern("Build-in symbols");
+  }
+}
+
 }  // namespace
 
 void resolveSymbols(LinkContext& link) {
@@ -199,6 +217,7 @@ void resolveSymbols(LinkContext& link) {
   defineConstructorLists(link);
   allocateCommunals(link);
   resolveAliases(link);
+  if (link.settings.targetKind == TargetKind::ne) defineFloatingPointNames(link);
   reportUndefined(link);
 }
 
