@@ -8,6 +8,7 @@
 #include "linker/dosStub.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
+#include "linker/mapFile.h"
 #include "linker/neResources.h"
 
 namespace zrk::link {
@@ -69,7 +70,8 @@ class LxWriter {
       if (segment->section && segment->section->size != 0)
         for (Contribution* part : segment->contributions)
           for (Fixup& fixup : part->fixups) apply(segment, part, fixup);
-    return {assemble(pages), std::nullopt};
+    std::vector<uint8_t> image = assemble(pages);
+    return {std::move(image), mapIfRequested(link_, layout_)};
   }
 
  private:

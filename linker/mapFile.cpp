@@ -197,4 +197,9 @@ std::string mapSegmentLine(const OutputSection& section, const Segment& segment)
 
 std::string buildMapFile(LinkContext& link, const ImageLayout& layout) { return MapWriter(link, layout).write(); }
 
+std::optional<std::string> mapIfRequested(LinkContext& link, const ImageLayout& layout) {
+  if (link.settings.mapRequests == 0) return std::nullopt;
+  return buildMapFile(link, layout);
+}
+
 }  // namespace zrk::link

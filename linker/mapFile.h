@@ -9,6 +9,7 @@
 // among them, see that order.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "linker/layout.h"
@@ -18,6 +19,8 @@ namespace zrk::link {
 // The map text once the layout is final and the fixups applied. Polls for
 // an interruption first (2502).
 std::string buildMapFile(LinkContext& link, const ImageLayout& layout);
+// The map text when the settings ask for one (-M, -m), else nothing.
+std::optional<std::string> mapIfRequested(LinkContext& link, const ImageLayout& layout);
 
 // One segment's line: section address, segment offset, size, names
 // ("<no class>", "<no group>" for the missing ones) and attribute word.

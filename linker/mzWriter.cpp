@@ -6,6 +6,7 @@
 #include "linker/byteView.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
+#include "linker/mapFile.h"
 
 namespace zrk::link {
 namespace {
@@ -64,7 +65,7 @@ class MzWriter {
     const size_t headerBytes = out_.size();
     writeImage(headerBytes);
     writeHeader(headerBytes, relocations.size());
-    return {std::move(out_.bytes), std::nullopt};
+    return {std::move(out_.bytes), mapIfRequested(link_, layout_)};
   }
 
  private:

@@ -9,6 +9,7 @@
 #include "linker/dosStub.h"
 #include "linker/fixups.h"
 #include "linker/layout.h"
+#include "linker/mapFile.h"
 #include "linker/neResources.h"
 
 namespace zrk::link {
@@ -127,7 +128,7 @@ class NeWriter {
     out_.bytes[h + 0x36] = 2;
     out_.set16(h + 0x3E, 0x0300);
     if (link_.importsExports.exportsByOrdinal().empty()) reporter_.linkWarning(2535);
-    return {std::move(out_.bytes), std::nullopt};
+    return {std::move(out_.bytes), mapIfRequested(link_, layout_)};
   }
 
  private:

@@ -46,8 +46,7 @@ class PeWriter {
     applyFixups(link_, layout_, imports_);
     uint32_t exceptionBytes = sortExceptionTable();
     // The map sorts the symbol table, which ZARMAP then follows.
-    std::optional<std::string> map;
-    if (s_.mapRequests) map = buildMapFile(link_, layout_);
+    std::optional<std::string> map = mapIfRequested(link_, layout_);
     uint32_t entry = entryPointAddress(link_);
 
     size_t laidOut = std::count_if(layout_.sections.begin(), layout_.sections.end(),

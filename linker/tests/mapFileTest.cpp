@@ -8,6 +8,7 @@
 #include "linker/mapFile.h"
 #include "linker/tests/coffBuilder.h"
 #include "linker/tests/linkRunHarness.h"
+#include "linker/tests/omfBuilder.h"
 #include "linker/tests/peImageView.h"
 
 namespace zrk::link::testing {
@@ -31,6 +32,21 @@ void writeObjects(const ScratchDirectory& dir) {
   b.section(".text", textSection, "\xC3");
   b.symbol("_b", 0, 1);
   dir.write("b.obj", b.build());
+}
+
+// MZ, NE and LX images write the map of their layout as PE images do.
+TEST(MapFile, EveryImageKindWritesOneOnRequest) {
+  ScratchDirectory dir;
+  dir.write("a.obj", theadr("a") + lnames({"CODE_S", "CODE"}) + segdef(0x28, 4, 1, 2) +
+                         ledata(1, 0, "\x90\x90\x90\xC3") + modendStart(1, 0));
+  for (const char* kind : {"-TD", "-TN", "-TL"}) {
+    LinkOutcome outcome = runLinkWith({"-q", "-M", kind, "a.obj"});
+    ASSERT_EQ(outcome.result, 0) << kind << outcome.out;
+    std::string map = dir.read("out.map");
+    EXPECT_NE(map.find(" ZRK Linker 7.5.\n  Module 'out.exe' Map. "), std::string::npos) << kind << map;
+    EXPECT_NE(map.find("CODE_S::CODE::<no group>"), std::string::npos) << kind << map;
+    EXPECT_NE(map.find("   Module 'a'\n"), std::string::npos) << kind << map;
+  }
 }
 
 TEST(MapFile, LinesAsLaidOut) {
