@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   uint32_t lines = 0;
   auto parser = zrk::zrkParserDll::_getZrkParser();
   auto name = zrk::path::fromHostPath(fileName);
-  auto tree = parser->_parse(name, name, text.c_str(), onError, comments, lines);
+  auto tree = parser->_parse(name, name, text, onError, comments, lines);
   std::printf("lines %u\n%s\n", lines, zrk::yTree::dump(tree.root, options).c_str());
   return reports ? 1 : 0;
 }
