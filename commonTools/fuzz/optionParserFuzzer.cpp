@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -16,11 +17,21 @@
 #include "commonTools/compilerOptions.h"
 #include "foundation/ustring.h"
 
+namespace {
+
+std::filesystem::path scratchFolder() {
+  return std::filesystem::temp_directory_path() / ("zrkOptionParserFuzzer-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("zrkOptionParserFuzzer-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
+  std::filesystem::create_directories(scratchFolder());
+  std::filesystem::current_path(scratchFolder());
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchFolder(), ignored);
+  });
   return 0;
 }
 
