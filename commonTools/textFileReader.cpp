@@ -1,14 +1,9 @@
 #include "commonTools/textFileReader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "foundation/exception.h"
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/wholeFile.h"
 
 namespace zrk::compiler {
 namespace {
@@ -29,16 +24,11 @@ std::u16string decode(const std::string& bytes) {
 }  // namespace
 
 std::u16string readTextFile(std::u16string_view name) {
-  std::string hostName = path::hostPath(name);
-  auto fail = [&](int error) {
-    return Exception(u"zrk::textFile::readFailed", fromUtf8Lossy(std::strerror(error))).with(extraName::fileName, name);
-  };
-  std::error_code ignored;
-  if (std::filesystem::is_directory(hostName, ignored)) throw fail(EISDIR);
-  std::ifstream in(hostName, std::ios::binary);
-  if (!in) throw fail(errno);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw fail(EIO);
+  platform::WholeFile file = platform::readWholeFile(path::hostPath(name), platform::largestTextFile);
+  if (file.error != 0)
+    throw Exception(u"zrk::textFile::readFailed", platform::wholeFileErrorText(file.error))
+        .with(extraName::fileName, name);
+  const std::string& bytes = file.bytes;
   std::u16string text = decode(bytes);
   std::u16string result;
   result.reserve(text.size());

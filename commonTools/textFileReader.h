@@ -9,7 +9,8 @@ namespace zrk::compiler {
 
 // name is in the text (backslash) form. Raises zrk::Exception
 // "zrk::textFile::readFailed" with "Filename" and "ErrorDescription" when the
-// file cannot be read.
+// file cannot be read: missing, not a regular file (a directory, a pipe, a
+// device), larger than platform::largestTextFile, or a read error.
 std::u16string readTextFile(std::u16string_view name);
 
 }  // namespace zrk::compiler

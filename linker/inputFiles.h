@@ -15,8 +15,7 @@ namespace zrk::link {
 
 class InputFile {
  public:
-  // Opens and reads the file; 2506 when it cannot be opened, 2507 when it
-  // cannot be read.
+  // Reads the file whole (readInputBytes, at most largestInput bytes).
   static InputFile open(const std::u16string& name, Reporter& reporter);
 
   // An input whose bytes are already in memory (the fuzz target's).
@@ -34,7 +33,15 @@ class InputFile {
   std::vector<uint8_t> bytes_;
 };
 
-// Raises 2506 for name with the C library's error number and text.
-[[noreturn]] void reportCannotOpen(const std::u16string& name, int errorNumber, Reporter& reporter);
+// The largest input: COFF's file pointers and sizes are 32-bit.
+inline constexpr uint64_t largestInput = 0xFFFFFFFFu;
+
+// The bytes of the file name, at most limit. Only a regular file is read: a
+// directory, a pipe or a device is refused before any read, so that a link
+// never blocks or reads without end. Raises 2506 with the system's error
+// number and text when the file cannot be opened, is not a regular file or
+// holds more than limit bytes; 2507 for a read error; 2502 (interrupted)
+// when a stop request arrives before or while the file is read.
+std::string readInputBytes(const std::u16string& name, uint64_t limit, Reporter& reporter);
 
 }  // namespace zrk::link

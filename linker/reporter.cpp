@@ -14,9 +14,7 @@ std::u16string Reporter::formatMessage(MessageKey key, std::initializer_list<For
   if (quiet_ && (key.number == 2501 || key.number == 2502)) return {};
   std::optional<std::u16string_view> text = messageText(key);
   if (!text) text = messageText(2503);
-  std::u16string message = formatWide(*text, args);
-  if (message.size() > messageBufferSize - 1) message.resize(messageBufferSize - 1);
-  return message;
+  return formatWide(*text, args);
 }
 
 void Reporter::send(Writer writer, std::u16string_view text) {

@@ -65,11 +65,9 @@ class Reporter {
   uint32_t errorCount() const { return errorCount_; }
   uint32_t warningCount() const { return warningCount_; }
 
-  // The message as it would be printed, cut to the 1023 characters the
-  // message buffer holds.
+  // The message as it is printed: whole, however long its file names are,
+  // so that the system's error text after a long path is never lost.
   std::u16string formatMessage(MessageKey key, std::initializer_list<FormatArg> args) const;
-
-  static constexpr size_t messageBufferSize = 1024;
 
  private:
   void print(MessageKey key, std::initializer_list<FormatArg> args);

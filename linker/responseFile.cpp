@@ -1,13 +1,10 @@
 #include "linker/responseFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "linker/inputFiles.h"
 #include "platform/fileIdentity.h"
+#include "platform/wholeFile.h"
 
 namespace zrk::link {
 namespace {
@@ -100,14 +97,8 @@ std::vector<std::u16string> expandArguments(const std::vector<std::u16string>& a
       continue;
     }
     std::u16string fileName = argument.substr(2);
-    std::ifstream file(path::hostPath(fileName), std::ios::binary);
-    if (!file) {
-      int code = errno;
-      reporter.linkFatal(2506, fileName, code, std::string(std::strerror(code)), code);
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    for (const std::u16string& inner : splitResponseText(decodeResponseBytes(bytes.str()), fileName, reporter))
+    std::string bytes = readInputBytes(fileName, platform::largestTextFile, reporter);
+    for (const std::u16string& inner : splitResponseText(decodeResponseBytes(bytes), fileName, reporter))
       keep(inner);
   }
   return expanded;

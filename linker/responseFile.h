@@ -32,7 +32,8 @@ std::u16string decodeResponseBytes(std::string_view bytes);
 
 // Replaces every -F<file> by the arguments of the file (not nested) and drops
 // every argument beginning with "-q" or "-Q", which makes the run quiet.
-// Raises 2506 for a response file that cannot be opened.
+// A response file is read as every input (readInputBytes: 2506, 2507,
+// 2502), at most platform::largestTextFile bytes.
 std::vector<std::u16string> expandArguments(const std::vector<std::u16string>& arguments, Reporter& reporter);
 
 }  // namespace zrk::link

@@ -83,7 +83,7 @@ void p01_syntaxTree(Compilation& c, bool) {
   std::u16string realName = c.fileList.realFileName(name);
   std::u16string listedName = c.fileList._getOriginalFileNameByFullName(name);
   c.driver.syntaxTree = c.driver.parser->_parse(
-      realName, listedName, text->c_str(),
+      realName, listedName, *text,
       [&c](uint32_t code, yTree::cursor* at, std::u16string_view message, std::u16string_view extra) {
         parserError(c, code, at, message, extra);
       },

@@ -123,12 +123,6 @@ class Scanner {
         blockComment();
         continue;
       }
-      if (ch == 0) {
-        c_.report(117, c_.pointCursor(here(c_, p)), u"Unexpected character", u"");
-        c_.end = p;  // a NUL ends the text
-        t.kind = raw::endOfText;
-        return t;
-      }
       if (ch == u'\n' || ch == u'\r') {
         p += (ch == u'\r' && p + 1 < c_.end && p[1] == u'\n') ? 2 : 1;
         ++c_.line;

@@ -51,7 +51,7 @@ struct ParseContext {
   // source record
   const syntax::inputSourceFile* source = nullptr;
   const char16_t* text = nullptr;
-  const char16_t* end = nullptr;  // the terminating NUL
+  const char16_t* end = nullptr;  // the end of the text
   const char16_t* pos = nullptr;
   const char16_t* lineStart = nullptr;
   uint32_t line = 1;

@@ -31,14 +31,14 @@ void yyerror(cursor**, ParseContext& c, const char*) {
 
 namespace ZRK::Compiler::Syntax {
 
-const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, const char16_t* text,
+const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, std::u16string_view text,
                                       zrk::yTree::yTreeBuilder_interface* builder, const ErrorCallback& callback,
                                       uint32_t* lineCount) {
   ParseContext c;
   c.source = source;
-  c.text = text;
-  c.end = text + std::char_traits<char16_t>::length(text);
-  c.pos = c.lineStart = text;
+  c.text = text.data();
+  c.end = text.data() + text.size();
+  c.pos = c.lineStart = text.data();
   c.builder = builder;
   c.callback = callback;
   prepareLexer(c);

@@ -18,12 +18,14 @@ using ErrorCallback =
 
 namespace ZRK::Compiler::Syntax {
 
-// Parses text (NUL-terminated: the lexer stops only at the NUL) of source,
+// Parses text (the whole of it: a NUL inside is an unexpected character,
+// reported as 117 like any other; text.data()[text.size()] is readable) of
+// source,
 // making every node through builder and reporting every problem through
 // callback; nothing is raised for bad input. lineCount receives the line the
 // lexer reached. The result is the tree of the accepted text; after an
 // abandoned parse, the tree of an empty unit list.
-const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, const char16_t* text,
+const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source, std::u16string_view text,
                                       zrk::yTree::yTreeBuilder_interface* builder,
                                       const zrk::compilerC::ErrorCallback& callback, uint32_t* lineCount);
 

@@ -9,7 +9,7 @@ namespace {
 
 class zrkParserClass final : public zrkParser {
  public:
-  SyntaxTree _parse(std::u16string_view fileName, std::u16string_view originalFileName, const char16_t* text,
+  SyntaxTree _parse(std::u16string_view fileName, std::u16string_view originalFileName, std::u16string_view text,
                     ParseErrorCallback errorCallback, bool commentsOn, uint32_t& lineCount) override;
 
  private:
@@ -17,7 +17,7 @@ class zrkParserClass final : public zrkParser {
 };
 
 SyntaxTree zrkParserClass::_parse(std::u16string_view fileName, std::u16string_view originalFileName,
-                                  const char16_t* text, ParseErrorCallback errorCallback, bool commentsOn,
+                                  std::u16string_view text, ParseErrorCallback errorCallback, bool commentsOn,
                                   uint32_t& lineCount) {
   SyntaxTree tree;
   tree.arena = std::make_unique<Arena>();

@@ -25,7 +25,9 @@ using ParseErrorCallback = compilerC::ErrorCallback;
 class zrkParser {
  public:
   virtual ~zrkParser() = default;
-  // Parses text (the whole file, NUL-terminated) of the file fileName
+  // Parses text (the whole file; a NUL inside it is reported as an
+  // unexpected character; text.data()[text.size()] is readable, as in a
+  // std::u16string) of the file fileName
   // (normalized: "/" to "\", doubled backslashes after the first character
   // reduced) listed as originalFileName. Every problem goes to errorCallback
   // and the parse goes on; lineCount receives the lines the lexer reached.
@@ -34,7 +36,7 @@ class zrkParser {
   // on several threads share nothing but the kernel's symbol table, so each
   // such thread is known to the collector (symbol.h).
   virtual SyntaxTree _parse(std::u16string_view fileName, std::u16string_view originalFileName,
-                            const char16_t* text, ParseErrorCallback errorCallback, bool commentsOn,
+                            std::u16string_view text, ParseErrorCallback errorCallback, bool commentsOn,
                             uint32_t& lineCount) = 0;
 };
 

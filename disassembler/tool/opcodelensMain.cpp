@@ -7,11 +7,10 @@
 // -a shows the address column, -b the bytes column, --x64 decodes x64 code,
 // --origin gives the address of the first byte (default 0). The memory the
 // export may read for names is the input itself, placed at the origin.
-// Exit code 0, or 2 for a usage error or an unreadable file.
+// Exit code 0, or 2 for a usage error or a file that cannot be read (missing,
+// not a regular file, larger than 256 MiB, a read error).
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,12 +21,17 @@
 #include "disassembler/opcodeLens.h"
 #include "disassembler/tool/hexInput.h"
 #include "foundation/ustring.h"
+#include "platform/wholeFile.h"
 
 namespace {
 
 using namespace zrk::opcodeLens;
 
 using GetAssemblerCommand = decltype(&debug_GetAssemblerCommand);
+
+// The largest file disassembled: a whole executable's code, with room to
+// spare; the printed text is some fifty times larger.
+constexpr uint64_t largestInput = uint64_t{256} << 20;
 
 // The input as the debuggee's memory, for the export's name lookups.
 std::span<const uint8_t> image;
@@ -81,12 +85,13 @@ int main(int argc, char** argv) {
     if (!parsed) return usage("the bytes must be pairs of hex digits");
     bytes = std::move(*parsed);
   } else {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "opcodelens: cannot open '%s'\n", fileName.c_str());
+    zrk::platform::WholeFile file = zrk::platform::readWholeFile(fileName, largestInput);
+    if (file.error != 0) {
+      std::fprintf(stderr, "opcodelens: cannot read '%s': %s\n", fileName.c_str(),
+                   zrk::toUtf8Lossy(zrk::platform::wholeFileErrorText(file.error)).c_str());
       return 2;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.assign(file.bytes.begin(), file.bytes.end());
   }
   image = bytes;
 

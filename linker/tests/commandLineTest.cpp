@@ -291,6 +291,24 @@ TEST(Interruption, SignalEndsTheRunWithProcessInterrupted) {
   zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
 }
 
+// Every file is read through the same reader, which looks at the request
+// before and while it reads: a shut-down request (SIGTERM) ends the run at
+// the next file read, whatever kind of file it is, before what the file
+// holds (here a bad option, a syntax error) is looked at.
+TEST(Interruption, EveryFileReadLooksAtTheRequest) {
+  ScratchDirectory dir;
+  dir.write("args.rsp", "-TDD\n");
+  dir.write("m.def", "name app\n");
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"-Fargs.rsp"}, {"m.def"}}) {
+    zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
+    std::raise(SIGTERM);
+    LinkOutcome outcome = runLinkWith(arguments);
+    EXPECT_EQ(outcome.result, 2) << arguments[0];
+    EXPECT_EQ(withoutBanner(outcome.out), "Process interrupted\n") << arguments[0];
+  }
+  zrk::platform::consoleControl::addHandler(zrk::platform::consoleControl::SecondRequest::isIgnored);
+}
+
 TEST(Banner, BuildDateText) {
   EXPECT_EQ(buildDateText("Jul  9 2014", "15:42:26"), u"2014-07-09  15:42:26");
   EXPECT_EQ(buildDateText("Dec 31 1999", "00:00:01"), u"1999-12-31  00:00:01");

@@ -54,11 +54,12 @@ TEST(Reporter, BannerOnceThenMessages) {
             "Warning 2545: No entry point.\nWarning 2535: Module without export.\n");
 }
 
-TEST(Reporter, FatalEndsTheRunAndLongMessagesAreCut) {
+TEST(Reporter, FatalEndsTheRunAndLongMessagesStayWhole) {
   Captured c;
   c.reporter.setBanner(false);
-  EXPECT_THROW(c.reporter.linkFatal(2507, std::string(2000, 'x')), LinkStop);
-  EXPECT_EQ(c.out.size(), Reporter::messageBufferSize - 1);
+  std::string path = "/" + std::string(4000, 'd') + "/a.obj";
+  EXPECT_THROW(c.reporter.linkFatal(2506, path, 13, "Permission denied", 13), LinkStop);
+  EXPECT_EQ(c.out, "Fatal error 2506: Cannot open file '" + path + "', errno=13 (Permission denied). LastError:13\n");
   EXPECT_EQ(c.reporter.errorCount(), 1u);
 }
 

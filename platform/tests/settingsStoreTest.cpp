@@ -1,5 +1,6 @@
 #include "platform/settingsStore.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -64,6 +65,36 @@ TEST(SettingsStore, FailedWriteRaisesAndKeepsTheOldFile) {
     EXPECT_TRUE(e.extra(u"Filename"));
   }
   EXPECT_EQ(store.readDword(u"K", u"v"), 7u);
+}
+
+TEST(SettingsStore, AValueNamedAtIsNotTheDefaultValue) {
+  testing::ScratchFolder folder;
+  SettingsStore store(folder.file("s"));
+  store.write(u"K", u"@", std::u16string(u"named"));
+  store.write(u"K", u"", std::u16string(u"default"));
+  EXPECT_EQ(store.readString(u"K", u"@"), u"named");
+  EXPECT_EQ(store.readString(u"K", u""), u"default");
+}
+
+// A store whose file cannot be read answers as empty at once (no wait for a
+// FIFO's writer), and is never replaced by a store that lacks its values.
+TEST(SettingsStore, AFileThatCannotBeReadIsNeverReplaced) {
+  testing::ScratchFolder folder;
+  ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.file("folder"));
+  for (const std::string& name : {folder.file("fifo"), folder.file("folder")}) {
+    SettingsStore store(name);
+    EXPECT_FALSE(store.readString(u"K", u"v")) << name;
+    EXPECT_TRUE(store.subKeys(u"").empty()) << name;
+    try {
+      store.write(u"K", u"v", uint32_t{8});
+      ADD_FAILURE() << "no exception for " << name;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.kind(), u"zrk::settings::writeFailed") << name;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.file("fifo")));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.file("folder")));
 }
 
 TEST(SettingsStore, UserStoreFollowsTheEnvironment) {

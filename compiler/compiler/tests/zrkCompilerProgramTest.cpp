@@ -199,16 +199,21 @@ TEST_F(ZrkCompilerProgram, IncludesOfTheExampleAndASecondMainFile) {
 }
 
 // Ctrl+C while the first of three files is being compiled: the first is
-// completed, the others are skipped, exit code 2. The first source is a
-// pipe, so the file stays open until the test has sent the signal.
+// completed, the others are skipped, exit code 2. The first file's
+// diagnostic log is a pipe, so the compiler waits in the middle of that
+// file until the test has sent the signal (a source may not be a pipe).
 TEST_F(ZrkCompilerProgram, CtrlCStopsAfterTheCurrentFile) {
-  ASSERT_EQ(mkfifo(folder.file("a.zar").c_str(), 0600), 0);
-  ChildProcess child({"a.zar", "b.zar", "c.zar"}, environment(), folder.path().string());
-  int writer = open(folder.file("a.zar").c_str(), O_WRONLY);  // returns once the compiler reads the file
-  ASSERT_GE(writer, 0);
+  for (const char* name : {"a.zar", "b.zar", "c.zar"}) writeFile(name, "implement x\nend implement x\n");
+  std::filesystem::create_directories(folder.file("obj"));
+  ASSERT_EQ(mkfifo(folder.file("obj/a.diaglog").c_str(), 0600), 0);
+  ChildProcess child({"/DIAG:LOG", "/OBJ:obj", "a.zar", "b.zar", "c.zar"}, environment(), folder.path().string());
+  int reader = open(folder.file("obj/a.diaglog").c_str(), O_RDONLY);  // returns once the compiler opens the log
+  ASSERT_GE(reader, 0);
   child.signal(SIGINT);
-  ASSERT_EQ(write(writer, "\n", 1), 1);
-  close(writer);
+  char buffer[4096];
+  while (read(reader, buffer, sizeof buffer) > 0) {
+  }
+  close(reader);
   auto [out, status] = child.finish();
   EXPECT_EQ(std::regex_replace(out, statisticsLine, ""), "Compiling file 'a.zar'\nCompilation terminated with code 2\n");
   EXPECT_EQ(exitCode(status), 2);

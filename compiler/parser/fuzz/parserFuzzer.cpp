@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   uint32_t lines = 0;
   bool comments = size > 1 && (data[size - 1] & 1);
-  auto tree = parser->_parse(u"fuzz.zar", u"fuzz.zar", text.c_str(),
+  auto tree = parser->_parse(u"fuzz.zar", u"fuzz.zar", text,
                              [](uint32_t, zrk::yTree::cursor*, std::u16string_view, std::u16string_view) {},
                              comments, lines);
   (void)tree;

@@ -215,8 +215,10 @@ TEST_F(LexerTest, UnexpectedCharacters) {
   std::u16string withNul = u"a ";
   withNul += u'\0';
   withNul += u" b";
-  EXPECT_EQ(lex(withNul), (std::vector<Token>{{TK_NAME, "a", 1, 1}}));
-  EXPECT_EQ(reports, (std::vector<Report>{{117, ""}}));
+  // Like any other unexpected character: reported, skipped, and the text
+  // goes on after it.
+  EXPECT_EQ(lex(withNul), (std::vector<Token>{{TK_NAME, "a", 1, 1}, {TK_NAME, "b", 1, 5}}));
+  EXPECT_EQ(reports, (std::vector<Report>{{117, std::string(1, '\0')}}));
 }
 
 TEST_F(LexerTest, VariablesAndSymbols) {

@@ -36,7 +36,7 @@ inline Parsed parse(std::u16string_view text, bool comments = false, std::u16str
   Parsed p;
   std::u16string owned(text);
   p.tree = parser->_parse(
-      fileName, fileName, owned.c_str(),
+      fileName, fileName, owned,
       [&](uint32_t code, yTree::cursor* at, std::u16string_view, std::u16string_view extra) {
         p.reports.push_back({code, syntax::lineOf(at->start()), syntax::columnOf(at->start()), toUtf8Lossy(extra)});
       },

@@ -5,16 +5,16 @@
 //
 // Output: one line per error report "code line:column message [extra]",
 // then "lines N", then the tree on one line. Exit code 0 without reports,
-// 1 with reports, 2 when the file cannot be read.
+// 1 with reports, 2 when the file cannot be read (missing, not a regular
+// file, larger than 256 MiB, a read error).
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "compiler/parser/yTreeDump.h"
 #include "compiler/parser/zrkParser.h"
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/wholeFile.h"
 
 int main(int argc, char** argv) {
   zrk::yTree::DumpOptions options;
@@ -30,13 +30,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zrkParseFile [--cursors] [--comments] file.zar\n");
     return 2;
   }
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", fileName.c_str());
+  zrk::platform::WholeFile file = zrk::platform::readWholeFile(fileName, zrk::platform::largestTextFile);
+  if (file.error != 0) {
+    std::fprintf(stderr, "cannot read %s: %s\n", fileName.c_str(),
+                 zrk::toUtf8Lossy(zrk::platform::wholeFileErrorText(file.error)).c_str());
     return 2;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::u16string text = zrk::fromUtf8Lossy(bytes);
+  std::u16string text = zrk::fromUtf8Lossy(file.bytes);
   int reports = 0;
   auto onError = [&](uint32_t code, zrk::yTree::cursor* at, std::u16string_view message,
                      std::u16string_view extra) {
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   uint32_t lines = 0;
   auto parser = zrk::zrkParserDll::_getZrkParser();
   auto name = zrk::path::fromHostPath(fileName);
-  auto tree = parser->_parse(name, name, text.c_str(), onError, comments, lines);
+  auto tree = parser->_parse(name, name, text, onError, comments, lines);
   std::printf("lines %u\n%s\n", lines, zrk::yTree::dump(tree.root, options).c_str());
   return reports ? 1 : 0;
 }
