@@ -85,7 +85,7 @@ using namespace zrk::yTree;
 %expect 0
 
 %union {
-  zrk::compilerC::TokenNode* tok;
+  zrk::compilerC::TokenValue tok;
   zrk::compilerC::RawList list;
   zrk::compilerC::NumericDefinition numeric;
   bool flag;
@@ -1300,7 +1300,9 @@ static bool isAcceptable(const yy_state_t* bottom, const yy_state_t* top, int to
 int lexInState(ParseContext& c, YYSTYPE& value, YYLTYPE& location, const void* bottom, const void* top,
                int errorStatus) {
   for (;;) {
-    int token = readToken(c, value.tok, location);
+    TokenNode node;
+    int token = readToken(c, node, location);
+    value.tok.set(node);
     if (token <= 0) return 0;
     if (errorStatus != 3 ||
         isAcceptable(static_cast<const yy_state_t*>(bottom), static_cast<const yy_state_t*>(top), token))

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -34,8 +36,9 @@ struct RawToken {
   std::u16string decoded;  // string and character literals
 };
 
-// The value the engine keeps for every token (trivially destructible: it
-// lives in the per-parse token arena).
+// What the engine keeps of every token. Texts live in the tree's arena or
+// in the symbol table, so the record itself is needed only while the token
+// is on the engine's stack.
 struct TokenNode {
   int kind;
   Symbol symbol;
@@ -44,6 +47,23 @@ struct TokenNode {
   packedCursor end;
   cursor* tokenCursor;  // the look-ahead cursor made for the token
 };
+
+// A token's value on the engine's value stack: the record itself, not a
+// pointer to one, so that reading a token allocates nothing. Actions read it
+// through a pointer that is good during the action only; turning it into an
+// untyped list element (which would outlive the stack entry) does not
+// compile. The bytes stand for the record because the engine's value union
+// wants members without constructors (the record is trivially copyable).
+struct TokenValue {
+  alignas(TokenNode) unsigned char bytes[sizeof(TokenNode)];
+
+  void set(const TokenNode& node) { ::new (static_cast<void*>(bytes)) TokenNode(node); }
+  const TokenNode* get() const { return std::launder(reinterpret_cast<const TokenNode*>(bytes)); }
+  const TokenNode* operator->() const { return get(); }
+  operator const TokenNode*() const { return get(); }
+  operator const void*() const = delete;
+};
+static_assert(std::is_trivially_copyable_v<TokenNode> && std::is_trivially_destructible_v<TokenNode>);
 
 struct KeywordEntry;
 
@@ -65,14 +85,14 @@ struct ParseContext {
   List<const syntax::comment*> pendingComments;  // comments before the first token
   cursor* lastCommentCursor = nullptr;
 
-  TokenNode* current = nullptr;  // the last token read
+  TokenNode lastToken{};  // the last token read, redelivered after an error
+  const TokenNode* current = nullptr;  // &lastToken once a token is read
   cursor* lastTokenCursor = nullptr;
   uint32_t mask = 0;  // keyword context
 
   // error state
   bool redeliver = false;
   int redeliverToken = 0;
-  TokenNode* savedValue = nullptr;
   cursor* savedCursor = nullptr;
   bool hasLastError = false;
   packedCursor lastErrorPosition = 0;
@@ -84,7 +104,6 @@ struct ParseContext {
   std::vector<std::byte> stateStack, valueStack, cursorStack;
 
   std::unordered_map<const void*, const KeywordEntry*> keywords;
-  Arena tokens{16384};
   const yTree::ySyntaxTree* result = nullptr;
 
   Arena& tree() { return builder->treeArena(); }
