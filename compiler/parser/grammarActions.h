@@ -73,12 +73,20 @@ inline bool moveToFirstTerm(ParseContext& c, const TokenNode* open, RawList term
   return true;
 }
 
+// The cursor of a name made from token T, carrying post. Without comments
+// no cursor ever changes, so the token's own cursor serves and no new one
+// is made; with comments the name needs its own, since comments move
+// between the two.
+inline cursor* nameCursor(ParseContext& c, const TokenNode* t, List<const syntax::comment*> post) {
+  if (!c.collectingComments && t->tokenCursor) return t->tokenCursor;
+  return B(c).mk_Cursor(c.source, t->start, t->end, {}, post);
+}
+
 // name(T): a cursor over the token with the comments the lexer attached
 // after it, the token's symbol and its text as written.
 inline const yTree::yName* nameOf(ParseContext& c, const TokenNode* t) {
   auto post = t->tokenCursor ? t->tokenCursor->postComments : List<const syntax::comment*>();
-  cursor* at = B(c).mk_Cursor(c.source, t->start, t->end, {}, post);
-  return B(c).mk_Name(at, t->symbol, t->text);
+  return B(c).mk_Name(nameCursor(c, t, post), t->symbol, t->text);
 }
 
 // A name the grammar makes itself ("\" of a namespace path).
@@ -91,8 +99,7 @@ inline const yTree::yName* madeName(ParseContext& c, cursor* at, std::u16string_
 // taken as the name whose text is its lower-cased symbol.
 inline const yTree::yName* upperCaseName(ParseContext& c, const TokenNode* t) {
   c.report(155, tokenCursor(t), u"The identifier must start with a lowercase letter", t->text);
-  cursor* at = B(c).mk_Cursor(c.source, t->start, t->end, {}, {});
-  return B(c).mk_Name(at, t->symbol, t->symbol.text());
+  return B(c).mk_Name(nameCursor(c, t, {}), t->symbol, t->symbol.text());
 }
 
 inline void expected(ParseContext& c, const TokenNode* t, std::u16string_view text) {
@@ -120,8 +127,7 @@ inline const yTree::yTerm* operatorApplication(ParseContext& c, cursor* span, co
   setLastCursor(c, right ? span : cursorOfTerm(c, left));
   static const Symbol inFunctor = intern(u"in$");
   Symbol symbol = isInfixIn(op) ? inFunctor : op->symbol;
-  cursor* at = B(c).mk_Cursor(c.source, op->start, op->end, {}, {});
-  auto* functor = B(c).mk_NamedTerm(B(c).mk_Name(at, symbol, op->text));
+  auto* functor = B(c).mk_NamedTerm(B(c).mk_Name(nameCursor(c, op, {}), symbol, op->text));
   RawList operands = right ? append(c, single(c, left), right) : single(c, left);
   return B(c).mk_TermApplication(span, functor, list<const yTree::yTerm*>(operands));
 }
