@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "runtime/support/crc32.h"
+#include "runtime/support/crc32Paths.h"
 
 namespace {
 
@@ -104,6 +105,15 @@ void Crc32(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(Crc32)->Arg(64 << 10)->Arg(1 << 20);
+
+// The table method alone, as processors without carry-less multiply run.
+void Crc32Sliced(benchmark::State& state) {
+  auto data = randomBytes(state.range(0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ZRK::RunTime::crc32Paths::slicedRegister(~0u, data.data(), data.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(Crc32Sliced)->Arg(64 << 10)->Arg(1 << 20);
 
 void ZlibCrc32(benchmark::State& state) {
   auto data = randomBytes(state.range(0));
