@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
   auto parser = zrk::zrkParserDll::_getZrkParser();
   auto name = zrk::path::fromHostPath(fileName);
   auto tree = parser->_parse(name, name, text.c_str(), onError, comments, lines);
-  std::printf("lines %u\n%s\n", lines, zrk::yTree::dump(tree.root, options).c_str());
+  std::printf("lines %u\n", lines);
+  zrk::yTree::dump(
+      tree.root, [](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); }, options);
+  std::printf("\n");
   return reports ? 1 : 0;
 }
