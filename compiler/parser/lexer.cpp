@@ -607,10 +607,10 @@ std::u16string_view lowerCaseCopy(Arena& arena, std::u16string_view text) {
 }
 
 // readToken's work: the token goes into c.lastToken.
-int readNextToken(ParseContext& c, cursor*& location) {
+int readNextToken(ParseContext& c, Location& location) {
   if (c.redeliver) {
     c.redeliver = false;
-    location = c.savedCursor;
+    location = c.savedLocation;
     return c.redeliverToken;
   }
   for (;;) {
@@ -619,13 +619,13 @@ int readNextToken(ParseContext& c, cursor*& location) {
     uint32_t endColumn = t.column + t.length + (t.kind == raw::string ? 2 : 0);
     packedCursor start = packCursor(t.line, t.column);
     packedCursor end = packCursor(t.line, endColumn);
-    cursor* look = c.builder->mk_Cursor_noComments(c.source, start, end);
-    if (c.collectingComments && t.kind != raw::endOfText) c.lastCommentCursor = look;
+    Location look = c.location(start, end);
+    if (c.collectingComments && t.kind != raw::endOfText) c.lastCommentCursor = look.made;
     TokenNode& node = c.lastToken;
-    node = TokenNode{t.kind, Symbol(), std::u16string_view(), start, end, look};
+    node = TokenNode{t.kind, Symbol(), std::u16string_view(), start, end, look.made};
     c.current = &node;
-    c.lastTokenCursor = look;
-    c.savedCursor = look;
+    c.lastTokenLocation = look;
+    c.savedLocation = look;
     location = look;
     Arena& tree = c.tree();
     const auto& symbols = fixedSymbols();
@@ -691,7 +691,7 @@ int readNextToken(ParseContext& c, cursor*& location) {
 
 }  // namespace
 
-int readToken(ParseContext& c, TokenNode& value, cursor*& location) {
+int readToken(ParseContext& c, TokenNode& value, Location& location) {
   int token = readNextToken(c, location);
   value = c.lastToken;
   return token;

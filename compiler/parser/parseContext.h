@@ -45,7 +45,7 @@ struct TokenNode {
   std::u16string_view text;
   packedCursor start;
   packedCursor end;
-  cursor* tokenCursor;  // the look-ahead cursor made for the token
+  cursor* tokenCursor;  // the token's cursor, made with it when comments are on (else null)
 };
 
 // A token's value on the engine's value stack: the record itself, not a
@@ -66,6 +66,27 @@ struct TokenValue {
 static_assert(std::is_trivially_copyable_v<TokenNode> && std::is_trivially_destructible_v<TokenNode>);
 
 struct KeywordEntry;
+struct ParseContext;
+
+// A location on the engine's location stack: the span of a symbol and, once
+// made, its cursor. With comments on, the cursor is made with the location
+// (comment moves change cursors in place, so a token and everything made
+// from it must share one object). With comments off nothing changes a cursor
+// once made, so it is made only when an action hands the location to the
+// builder: the tokens and spans no node refers to cost no tree memory. The
+// zero location (no context) is the bottom of the stack and reads as null.
+struct Location {
+  ParseContext* context;
+  mutable cursor* made;
+  packedCursor start;
+  packedCursor end;
+
+  cursor* get() const;
+  operator cursor*() const { return get(); }
+  cursor* operator->() const { return get(); }
+  bool isNull() const { return context == nullptr; }
+};
+static_assert(std::is_trivially_copyable_v<Location>);
 
 struct ParseContext {
   // source record
@@ -87,13 +108,13 @@ struct ParseContext {
 
   TokenNode lastToken{};  // the last token read, redelivered after an error
   const TokenNode* current = nullptr;  // &lastToken once a token is read
-  cursor* lastTokenCursor = nullptr;
+  Location lastTokenLocation{};
   uint32_t mask = 0;  // keyword context
 
   // error state
   bool redeliver = false;
   int redeliverToken = 0;
-  cursor* savedCursor = nullptr;
+  Location savedLocation{};
   bool hasLastError = false;
   packedCursor lastErrorPosition = 0;
   uint32_t errorRepeats = 0;
@@ -110,8 +131,17 @@ struct ParseContext {
   void report(uint32_t code, cursor* at, std::u16string_view message, std::u16string_view extra = {}) {
     callback(code, at, message, extra);
   }
+  // The location of a span: its cursor made now when comments are on.
+  Location location(packedCursor from, packedCursor to) {
+    return {this, collectingComments ? builder->mk_Cursor_noComments(source, from, to) : nullptr, from, to};
+  }
   cursor* pointCursor(packedCursor p) { return builder->mk_errorCursor(source, p); }
   cursor* stretchCursor(packedCursor from, packedCursor to) { return builder->mk_Cursor_noComments(source, from, to); }
 };
+
+inline cursor* Location::get() const {
+  if (!made && context) made = context->builder->mk_Cursor_noComments(context->source, start, end);
+  return made;
+}
 
 }  // namespace zrk::compilerC

@@ -51,7 +51,7 @@ class LexerTest : public ::testing::Test {
     std::vector<Token> out;
     for (;;) {
       TokenNode node{};
-      yTree::cursor* at = nullptr;
+      Location at{};
       int n = readToken(c, node, at);
       if (n == 0) break;
       out.push_back({n, toUtf8Lossy(node.text), syntax::lineOf(node.start), syntax::columnOf(node.start)});
