@@ -4,11 +4,18 @@
 // large chunks by advancing a pointer; nothing is freed one by one and no
 // destructor runs, so everything placed here must be trivially destructible.
 // Dropping the arena releases the whole tree at once.
+//
+// Chunks are not cleared: whoever places an object writes every byte it
+// later reads. They grow geometrically (each new chunk twice the last, up to
+// maxChunkSize), so a large tree takes few chunks and a small one little
+// memory. An arena made over an ArenaPool takes its chunks from the pool and
+// gives them back when it goes, so the parses of one compilation reuse
+// memory that is already mapped instead of faulting in fresh pages.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <type_traits>
@@ -17,27 +24,83 @@
 
 namespace zrk {
 
+// A block of raw memory that an arena carves.
+struct ArenaChunk {
+  std::byte* data = nullptr;
+  std::size_t size = 0;
+};
+
+inline constexpr std::size_t arenaChunkAlignment = 64;
+
+inline ArenaChunk newArenaChunk(std::size_t size) {
+  return {static_cast<std::byte*>(::operator new(size, std::align_val_t{arenaChunkAlignment})), size};
+}
+inline void deleteArenaChunk(ArenaChunk chunk) {
+  ::operator delete(chunk.data, chunk.size, std::align_val_t{arenaChunkAlignment});
+}
+
+// The chunks arenas have given back, kept for the next arena of the same
+// owner (one compilation, one parser object). Not shared between threads.
+// The pool must outlive every arena made over it; it frees what it keeps
+// when it goes.
+class ArenaPool {
+ public:
+  ArenaPool() = default;
+  ArenaPool(const ArenaPool&) = delete;
+  ArenaPool& operator=(const ArenaPool&) = delete;
+  ~ArenaPool() {
+    for (ArenaChunk c : free_) deleteArenaChunk(c);
+  }
+
+  // A kept chunk of at least size bytes (the largest kept one when several
+  // fit), else a new one of exactly size bytes.
+  ArenaChunk take(std::size_t size) {
+    std::size_t best = free_.size();
+    for (std::size_t i = 0; i < free_.size(); ++i)
+      if (free_[i].size >= size && (best == free_.size() || free_[i].size > free_[best].size)) best = i;
+    if (best == free_.size()) return newArenaChunk(size);
+    ArenaChunk c = free_[best];
+    free_[best] = free_.back();
+    free_.pop_back();
+    return c;
+  }
+  void give(ArenaChunk chunk) { free_.push_back(chunk); }
+
+ private:
+  std::vector<ArenaChunk> free_;
+};
+
 class Arena {
  public:
-  explicit Arena(std::size_t chunkSize = 64 * 1024) : chunkSize_(chunkSize) {}
+  static constexpr std::size_t maxChunkSize = std::size_t{4} << 20;
+
+  // firstChunkSize is the size of the first chunk; later ones double up to
+  // maxChunkSize. With a pool, chunks come from it and go back to it.
+  explicit Arena(std::size_t firstChunkSize = 64 * 1024, ArenaPool* pool = nullptr)
+      : nextChunkSize_(firstChunkSize), pool_(pool) {}
+  explicit Arena(ArenaPool* pool) : Arena(64 * 1024, pool) {}
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
-
-  // Raw storage of size bytes aligned to align; never fails short of
-  // std::bad_alloc.
-  void* allocate(std::size_t size, std::size_t align) {
-    std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
-    if (next_ == nullptr || pad + size > remaining_) {
-      std::size_t want = size + align > chunkSize_ ? size + align : chunkSize_;
-      chunks_.push_back(std::make_unique<std::byte[]>(want));
-      next_ = chunks_.back().get();
-      remaining_ = want;
-      pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
+  ~Arena() {
+    for (ArenaChunk c : chunks_) {
+      if (pool_) pool_->give(c);
+      else deleteArenaChunk(c);
     }
-    std::byte* p = next_ + pad;
-    next_ = p + size;
-    remaining_ -= pad + size;
-    return p;
+  }
+
+  // The pool the chunks come from (null when none).
+  ArenaPool* pool() const { return pool_; }
+
+  // Raw, uninitialized storage of size bytes aligned to align (a power of
+  // two); never fails short of std::bad_alloc.
+  void* allocate(std::size_t size, std::size_t align) {
+    std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(next_) + align - 1) & ~(std::uintptr_t{align} - 1);
+    if (next_ == nullptr || at + size > reinterpret_cast<std::uintptr_t>(limit_)) {
+      grow(size + align);
+      at = (reinterpret_cast<std::uintptr_t>(next_) + align - 1) & ~(std::uintptr_t{align} - 1);
+    }
+    next_ = reinterpret_cast<std::byte*>(at + size);
+    return reinterpret_cast<void*>(at);
   }
 
   template <class T, class... Args>
@@ -55,10 +118,20 @@ class Arena {
   }
 
  private:
-  std::size_t chunkSize_;
-  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  void grow(std::size_t atLeast) {
+    std::size_t size = nextChunkSize_ > atLeast ? nextChunkSize_ : atLeast;
+    if (nextChunkSize_ < maxChunkSize) nextChunkSize_ = nextChunkSize_ * 2 < maxChunkSize ? nextChunkSize_ * 2 : maxChunkSize;
+    ArenaChunk c = pool_ ? pool_->take(size) : newArenaChunk(size);
+    chunks_.push_back(c);
+    next_ = c.data;
+    limit_ = c.data + c.size;
+  }
+
+  std::size_t nextChunkSize_;
+  ArenaPool* pool_;
+  std::vector<ArenaChunk> chunks_;
   std::byte* next_ = nullptr;
-  std::size_t remaining_ = 0;
+  std::byte* limit_ = nullptr;
 };
 
 }  // namespace zrk

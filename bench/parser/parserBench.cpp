@@ -31,8 +31,11 @@ std::string generatedSource(int n) {
   return text;
 }
 
-uint32_t parseText(const std::u16string& text) {
-  static auto parser = zrk::zrkParserDll::_getZrkParser();
+// Parses with parser (by default one without a pool: every tree's arena
+// takes fresh memory from the system).
+uint32_t parseText(const std::u16string& text, zrk::zrkParser* parser = nullptr) {
+  static auto fresh = zrk::zrkParserDll::_getZrkParser();
+  if (!parser) parser = fresh.get();
   uint32_t lines = 0;
   auto tree = parser->_parse(u"bench.zar", u"bench.zar", text.c_str(),
                              [](uint32_t, zrk::yTree::cursor*, std::u16string_view, std::u16string_view) {}, false,
@@ -49,6 +52,19 @@ void ParseOnly(benchmark::State& state) {
   state.counters["lines"] = lines;
 }
 BENCHMARK(ParseOnly)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The parse as a compilation runs its files: the arena chunks of the last
+// tree are reused by the next.
+void ParseReusingMemory(benchmark::State& state) {
+  std::u16string text = zrk::fromUtf8(generatedSource(static_cast<int>(state.range(0))));
+  zrk::ArenaPool pool;
+  auto parser = zrk::zrkParserDll::_getZrkParser(&pool);
+  uint32_t lines = 0;
+  for (auto _ : state) lines = parseText(text, parser.get());
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * lines);
+  state.counters["lines"] = lines;
+}
+BENCHMARK(ParseReusingMemory)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void ReadAndParse(benchmark::State& state) {
   std::string file = "/tmp/zrkParserBench.zar";

@@ -36,6 +36,11 @@ extern const PhaseTable defaultPhaseTable;
 extern const PhaseRow browsePhase;
 
 struct DriverState {
+  // The arena chunks of this compilation's syntax trees: each file's tree
+  // reuses what the last one gave back. Declared first, so that it goes
+  // after the trees and the parser object.
+  ArenaPool arenaPool;
+
   // Listing and diagnostics.
   std::unique_ptr<TextOutput> listing = std::make_unique<ConsoleOutput>();
   TimeProfile timeProfile;
@@ -69,7 +74,7 @@ struct DriverState {
   uint32_t implementations_frontEndErrorCount = 0;
   // The parser object for every file; the source-file objects it makes live
   // as long as it does.
-  std::unique_ptr<zrkParser> parser = zrkParserDll::_getZrkParser();
+  std::unique_ptr<zrkParser> parser = zrkParserDll::_getZrkParser(&arenaPool);
 
   // The phase table of this compilation (tests swap entries).
   PhaseTable phaseTable = defaultPhaseTable;

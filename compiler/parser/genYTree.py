@@ -130,10 +130,16 @@ namespace zrk::yTree {
 
 namespace {
 
+// Writes into out_; with a writer, out_ is handed over whenever it grows
+// past a chunk, all but its last character (close() looks back at it).
 class Dump {
  public:
-  explicit Dump(const DumpOptions& options) : options_(options) {}
+  Dump(const DumpOptions& options, const DumpWriter* write = nullptr) : options_(options), write_(write) {}
   std::string text() { return std::move(out_); }
+  void finish() {
+    if (!out_.empty()) (*write_)(out_);
+    out_.clear();
+  }
 ''')
 for d,rec,alts in doms:
     p.append('  void put(const %s* n);'%d)
@@ -171,6 +177,10 @@ p.append('''
   void field(bool& first) {
     if (!first) out_ += ", ";
     first = false;
+    if (write_ && out_.size() >= chunk) {
+      (*write_)(std::string_view(out_).substr(0, out_.size() - 1));
+      out_.erase(0, out_.size() - 1);
+    }
   }
   // An alternative without fields prints as its bare name.
   void close() {
@@ -179,7 +189,9 @@ p.append('''
   template <class T>
   void putOpt(const T* n) { if (n) { out_ += "some("; put(n); out_ += ')'; } else out_ += "none"; }
 
+  static constexpr std::size_t chunk = 64 * 1024;
   const DumpOptions& options_;
+  const DumpWriter* write_;
   std::string out_;
 };
 ''')
@@ -214,6 +226,12 @@ std::string dump(const ySyntaxTree* tree, const DumpOptions& options) {
   Dump d(options);
   d.put(tree);
   return d.text();
+}
+
+void dump(const ySyntaxTree* tree, const DumpWriter& write, const DumpOptions& options) {
+  Dump d(options, &write);
+  d.put(tree);
+  d.finish();
 }
 ''')
 for d in ['yUnit','yTerm','yTypeExpression','ySection','yClause','yFormalArgument','yDeclarationExprOpt']:

@@ -19,7 +19,7 @@ struct NumericDefinition {
 };
 }  // namespace zrk::compilerC
 
-#define YYLTYPE zrk::yTree::cursor*
+#define YYLTYPE zrk::compilerC::Location
 #define YYLTYPE_IS_DECLARED 1
 }
 
@@ -85,7 +85,7 @@ using namespace zrk::yTree;
 %expect 0
 
 %union {
-  zrk::compilerC::TokenNode* tok;
+  zrk::compilerC::TokenValue tok;
   zrk::compilerC::RawList list;
   zrk::compilerC::NumericDefinition numeric;
   bool flag;
@@ -278,8 +278,8 @@ compileCondition: formula { $$ = B(c).mk_ifFormulaConditionalUnitExpression($1);
 
 goalUnit: GOAL goalMask goalBodyOpt goalExpectDot DOT {
     movePost(c, $1, cursorOfTerm(c, $3), true);
-    $$ = B(c).mk_GoalUnit(@$, $3, B(c).mk_EndClause(tokenCursor($5)));
-    setLastCursor(c, tokenCursor($5));
+    $$ = B(c).mk_GoalUnit(@$, $3, B(c).mk_EndClause(tokenCursor(c, $5)));
+    setLastCursor(c, $5->tokenCursor);
     c.mask = 0;
     c.expectDot = false;
   };
@@ -470,7 +470,7 @@ sectionDirective: errorDirective { $$ = $1; }
   | messageDirective { $$ = $1; }
   | requiresDirective { $$ = $1; };
 
-errorDirective: D_ERROR stringLiteral { $$ = B(c).mk_ErrorCompilerDirective(tokenCursor($1), $2); };
+errorDirective: D_ERROR stringLiteral { $$ = B(c).mk_ErrorCompilerDirective(tokenCursor(c, $1), $2); };
 
 exportDirective: D_EXPORT scopeReferenceListOpt {
     movePost(c, $1, @$, false);
@@ -483,9 +483,9 @@ externallyDirective: D_EXTERNALLY { $$ = B(c).mk_ExternallyCompilerDirective(@$,
     $$ = B(c).mk_ExternallyCompilerDirective(@$, list<const yDirectiveExternallySubject*>($2));
   };
 
-includeDirective: D_INCLUDE stringLiteral { $$ = B(c).mk_IncludeCompilerDirective(tokenCursor($1), $2); };
+includeDirective: D_INCLUDE stringLiteral { $$ = B(c).mk_IncludeCompilerDirective(tokenCursor(c, $1), $2); };
 
-messageDirective: D_MESSAGE stringLiteral { $$ = B(c).mk_MessageCompilerDirective(tokenCursor($1), $2); };
+messageDirective: D_MESSAGE stringLiteral { $$ = B(c).mk_MessageCompilerDirective(tokenCursor(c, $1), $2); };
 
 optionsDirective: D_OPTIONS stringLiteral {
     movePost(c, $1, cursorOfTerm(c, $2), true);
@@ -818,7 +818,7 @@ predicatesSection: CONSTRUCTORS constructorsMask constructorList {
   }
   | CLASS PREDICATES classPredicatesMask predicateList {
     $$ = B(c).mk_PredicatesSection(@$, list<const yPredicateDeclaration*>($4),
-                                  B(c).mk_ClassSectionQualifier(tokenCursor($1)));
+                                  B(c).mk_ClassSectionQualifier(tokenCursor(c, $1)));
     c.mask = 0;
   };
 
@@ -894,7 +894,7 @@ factsSection: FACTS factsMask factList {
     c.mask = 0;
   }
   | CLASS FACTS classFactsMask factList {
-    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($4), B(c).mk_ClassSectionQualifier(tokenCursor($1)),
+    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($4), B(c).mk_ClassSectionQualifier(tokenCursor(c, $1)),
                              B(c).mk_DummySectionName());
     c.mask = 0;
   }
@@ -904,7 +904,7 @@ factsSection: FACTS factsMask factList {
     c.mask = 0;
   }
   | CLASS FACTS classNamedFactsMask MINUS NAME factList {
-    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($6), B(c).mk_ClassSectionQualifier(tokenCursor($1)),
+    $$ = B(c).mk_FactsSection(@$, list<const yFactDeclaration*>($6), B(c).mk_ClassSectionQualifier(tokenCursor(c, $1)),
                              B(c).mk_SectionName(nameOf(c, $5)));
     c.mask = 0;
   };
@@ -922,9 +922,9 @@ factDeclaration: NAME COLON typeExpression factInitializerOpt attributesOpt DOT 
 
 factInitializerOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | ASSIGN expression { $$ = $2; c.mask = 0x40; }
-  | ASSIGN ERRONEOUS { $$ = B(c).mk_ErroneousTerm(tokenCursor($2)); }
+  | ASSIGN ERRONEOUS { $$ = B(c).mk_ErroneousTerm(tokenCursor(c, $2)); }
   | RELOP expression { expected(c, $1, u":="); $$ = $2; c.mask = 0x40; }
-  | RELOP ERRONEOUS { expected(c, $1, u":="); $$ = B(c).mk_ErroneousTerm(tokenCursor($2)); };
+  | RELOP ERRONEOUS { expected(c, $1, u":="); $$ = B(c).mk_ErroneousTerm(tokenCursor(c, $2)); };
 
 propertiesSection: PROPERTIES propertiesMask propertyList {
     $$ = B(c).mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($3), B(c).mk_DummySectionQualifier());
@@ -932,7 +932,7 @@ propertiesSection: PROPERTIES propertiesMask propertyList {
   }
   | CLASS PROPERTIES classPropertiesMask propertyList {
     $$ = B(c).mk_PropertiesSection(@$, list<const yPropertyDeclaration*>($4),
-                                  B(c).mk_ClassSectionQualifier(tokenCursor($1)));
+                                  B(c).mk_ClassSectionQualifier(tokenCursor(c, $1)));
     c.mask = 0;
   };
 
@@ -1090,15 +1090,15 @@ clauseList: %empty { $$ = emptyList(); }
   | clauseList clause { $$ = append(c, $1, $2); };
 
 clause: clauseHead clauseResultOpt clauseBodyOpt clauseExpectDot DOT {
-    $$ = B(c).mk_Clause($1, $2, $3, B(c).mk_EndClause(tokenCursor($5)));
+    $$ = B(c).mk_Clause($1, $2, $3, B(c).mk_EndClause(tokenCursor(c, $5)));
     c.expectDot = false;
   }
   | NAME GUARD primaryTerm guardExpectDot DOT {
     auto* guardName = nameOf(c, $1);
     movePost(c, $2, guardName->cursor, false);
-    setLastCursor(c, tokenCursor($5));
+    setLastCursor(c, $5->tokenCursor);
     $$ = B(c).mk_Clause(B(c).mk_EntryGuardDeclaration(guardName, $3), B(c).mk_DummyTerm(), B(c).mk_DummyTerm(),
-                       B(c).mk_EndClause(tokenCursor($5)));
+                       B(c).mk_EndClause(tokenCursor(c, $5)));
     c.expectDot = false;
   }
   | error { RECOVER(true, c.mask); $$ = nullptr; };
@@ -1136,7 +1136,7 @@ basicFormula: expression { $$ = $1; }
   | CUT { $$ = B(c).mk_CutTerm(@$); }
   | primaryTerm ASSIGN expression { $$ = operatorApplication(c, @$, $2, $1, $3); }
   | primaryTerm ASSIGN ERRONEOUS {
-    $$ = operatorApplication(c, @$, $2, $1, B(c).mk_ErroneousTerm(tokenCursor($3)));
+    $$ = operatorApplication(c, @$, $2, $1, B(c).mk_ErroneousTerm(tokenCursor(c, $3)));
   }
   | expression RELOP relationMark expression { $$ = operatorApplication(c, @$, $2, $1, $4); }
   | foreachLoop { $$ = $1; }
@@ -1144,7 +1144,7 @@ basicFormula: expression { $$ = $1; }
   | infixCall { $$ = $1; };
 
 infixCall: expression NAME expression {
-    if (!isInfixIn($2)) syntaxErrorAt(c, tokenCursor($2));
+    if (!isInfixIn($2)) syntaxErrorAt(c, tokenCursor(c, $2));
     $$ = operatorApplication(c, @$, $2, $1, $3);
   };
 
@@ -1210,7 +1210,7 @@ ifThenElse: IF condition THEN formulaOpt elsePart END IF { $$ = B(c).mk_IfThenEl
 condition: formula trailingCommaOpt { $$ = $1; };
 
 trailingCommaOpt: %empty {}
-  | COMMA { syntaxErrorAt(c, tokenCursor($1)); };
+  | COMMA { syntaxErrorAt(c, tokenCursor(c, $1)); };
 
 formulaOpt: %empty { $$ = B(c).mk_DummyTerm(); }
   | condition { $$ = $1; };
@@ -1300,7 +1300,9 @@ static bool isAcceptable(const yy_state_t* bottom, const yy_state_t* top, int to
 int lexInState(ParseContext& c, YYSTYPE& value, YYLTYPE& location, const void* bottom, const void* top,
                int errorStatus) {
   for (;;) {
-    int token = readToken(c, value.tok, location);
+    TokenNode node;
+    int token = readToken(c, node, location);
+    value.tok.set(node);
     if (token <= 0) return 0;
     if (errorStatus != 3 ||
         isAcceptable(static_cast<const yy_state_t*>(bottom), static_cast<const yy_state_t*>(top), token))

@@ -33,7 +33,10 @@ inline RawList prepend(ParseContext& c, const void* value, RawList list) {
 template <class T>
 List<T> list(RawList l) { return List<T>(l.first); }
 
-inline cursor* tokenCursor(const TokenNode* t) { return t->tokenCursor; }
+// The token's cursor: the one made with it (comments on), else a new one.
+inline cursor* tokenCursor(ParseContext& c, const TokenNode* t) {
+  return t->tokenCursor ? t->tokenCursor : B(c).mk_Cursor_noComments(c.source, t->start, t->end);
+}
 inline cursor* cursorOfTerm(ParseContext& c, const yTree::yTerm* t) { return B(c).getCursor_yTerm(t); }
 template <class T>
 T firstOf(RawList l) { return l.first ? static_cast<T>(l.first->value) : nullptr; }
@@ -59,6 +62,9 @@ inline void movePost(ParseContext& c, const TokenNode* t, cursor* target, bool t
 inline void setLastCursor(ParseContext& c, cursor* last) {
   if (c.collectingComments && last) c.lastCommentCursor = last;
 }
+inline void setLastCursor(ParseContext& c, const Location& last) {
+  if (c.collectingComments) setLastCursor(c, last.get());
+}
 inline void moveToFirstScope(ParseContext& c, const TokenNode* keyword, RawList scopes) {
   if (auto* first = firstOf<const yTree::yScopeExpr*>(scopes))
     movePost(c, keyword, B(c).getCursor_yScopeExpr(first), true);
@@ -73,12 +79,17 @@ inline bool moveToFirstTerm(ParseContext& c, const TokenNode* open, RawList term
   return true;
 }
 
+// The cursor of a name made from token T, carrying post: its own, since
+// with comments on comments move between it and the token's.
+inline cursor* nameCursor(ParseContext& c, const TokenNode* t, List<const syntax::comment*> post) {
+  return B(c).mk_Cursor(c.source, t->start, t->end, {}, post);
+}
+
 // name(T): a cursor over the token with the comments the lexer attached
 // after it, the token's symbol and its text as written.
 inline const yTree::yName* nameOf(ParseContext& c, const TokenNode* t) {
   auto post = t->tokenCursor ? t->tokenCursor->postComments : List<const syntax::comment*>();
-  cursor* at = B(c).mk_Cursor(c.source, t->start, t->end, {}, post);
-  return B(c).mk_Name(at, t->symbol, t->text);
+  return B(c).mk_Name(nameCursor(c, t, post), t->symbol, t->text);
 }
 
 // A name the grammar makes itself ("\" of a namespace path).
@@ -90,13 +101,12 @@ inline const yTree::yName* madeName(ParseContext& c, cursor* at, std::u16string_
 // An upper-case word where a lower-case name is required: reported, then
 // taken as the name whose text is its lower-cased symbol.
 inline const yTree::yName* upperCaseName(ParseContext& c, const TokenNode* t) {
-  c.report(155, tokenCursor(t), u"The identifier must start with a lowercase letter", t->text);
-  cursor* at = B(c).mk_Cursor(c.source, t->start, t->end, {}, {});
-  return B(c).mk_Name(at, t->symbol, t->symbol.text());
+  c.report(155, tokenCursor(c, t), u"The identifier must start with a lowercase letter", t->text);
+  return B(c).mk_Name(nameCursor(c, t, {}), t->symbol, t->symbol.text());
 }
 
 inline void expected(ParseContext& c, const TokenNode* t, std::u16string_view text) {
-  c.report(161, tokenCursor(t), u"Syntax error: token is expected", text);
+  c.report(161, tokenCursor(c, t), u"Syntax error: token is expected", text);
 }
 // The token must have the text; otherwise reported, and taken as if it had.
 inline void mustBe(ParseContext& c, const TokenNode* t, std::u16string_view text) {
@@ -120,8 +130,7 @@ inline const yTree::yTerm* operatorApplication(ParseContext& c, cursor* span, co
   setLastCursor(c, right ? span : cursorOfTerm(c, left));
   static const Symbol inFunctor = intern(u"in$");
   Symbol symbol = isInfixIn(op) ? inFunctor : op->symbol;
-  cursor* at = B(c).mk_Cursor(c.source, op->start, op->end, {}, {});
-  auto* functor = B(c).mk_NamedTerm(B(c).mk_Name(at, symbol, op->text));
+  auto* functor = B(c).mk_NamedTerm(B(c).mk_Name(nameCursor(c, op, {}), symbol, op->text));
   RawList operands = right ? append(c, single(c, left), right) : single(c, left);
   return B(c).mk_TermApplication(span, functor, list<const yTree::yTerm*>(operands));
 }
@@ -151,21 +160,21 @@ inline const yTree::yPredicateResolutionProperties* resolutionProperties(ParseCo
   return B(c).mk_ResolutionProperties(span, kind, arity, dots);
 }
 
-// The span cursor of a production of n symbols; rhs[0] is the symbol below
-// them on the stack (null at the bottom).
-inline cursor* spanOf(ParseContext& c, cursor* const* rhs, int n) {
+// The span of a production of n symbols; rhs[0] is the symbol below them on
+// the stack (null at the bottom).
+inline Location spanOf(ParseContext& c, const Location* rhs, int n) {
   if (n == 1) return rhs[1];
   if (n > 1) {
-    cursor* first = rhs[1];
-    cursor* last = rhs[n];
-    if (!first) return last;
-    if (!last || first->end() == last->end()) return first;
-    return B(c).mk_Cursor_noComments(first->file(), first->start(), last->end());
+    const Location& first = rhs[1];
+    const Location& last = rhs[n];
+    if (first.isNull()) return last;
+    if (last.isNull() || first.end == last.end) return first;
+    return c.location(first.start, last.end);
   }
-  cursor* below = rhs[0];
-  cursor* token = c.lastTokenCursor;
-  if (!below || below->end() == token->end()) return token;
-  return B(c).mk_Cursor_noComments(token->file(), token->start(), below->end());
+  const Location& below = rhs[0];
+  const Location& token = c.lastTokenLocation;
+  if (below.isNull() || below.end == token.end) return token;
+  return c.location(token.start, below.end);
 }
 
 // Moves the engine's three stacks into larger buffers of the parse context

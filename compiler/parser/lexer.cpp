@@ -560,11 +560,51 @@ bool isSectionLevelToken(int token) {
   }
 }
 
-int readToken(ParseContext& c, TokenNode*& value, cursor*& location) {
+namespace {
+
+// The symbol of word lower-cased, made in a buffer on the stack (words longer
+// than the buffer, which are rare, go through a string); changed tells
+// whether lower-casing changed any character.
+Symbol lowerCaseSymbol(std::u16string_view word, bool& changed) {
+  char16_t buffer[128];
+  if (word.size() > std::size(buffer)) {
+    std::u16string lowered = platform::toLower(word);
+    changed = lowered != word;
+    return intern(lowered);
+  }
+  char16_t difference = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char16_t ch = word[i];
+    char16_t lower = ch < 127 ? (ch >= u'A' && ch <= u'Z' ? ch + (u'a' - u'A') : ch) : platform::toLower(ch);
+    difference |= lower ^ ch;
+    buffer[i] = lower;
+  }
+  changed = difference != 0;
+  return intern({buffer, word.size()});
+}
+
+// The token's symbol (the lower-cased word) and its text as written; a word
+// already in lower case shares the symbol's text, any other is interned
+// too, so repeated names take no new memory.
+void setNameOf(TokenNode& node, std::u16string_view word) {
+  bool changed = false;
+  node.symbol = lowerCaseSymbol(word, changed);
+  node.text = changed ? intern(word).text() : node.symbol.text();
+}
+
+// The text of a numeric literal lower-cased, in the tree's arena.
+std::u16string_view lowerCaseCopy(Arena& arena, std::u16string_view text) {
+  std::u16string_view copy = arena.copy(text);
+  auto* p = const_cast<char16_t*>(copy.data());
+  for (std::size_t i = 0; i < copy.size(); ++i) p[i] = platform::toLower(p[i]);
+  return copy;
+}
+
+// readToken's work: the token goes into c.lastToken.
+int readNextToken(ParseContext& c, Location& location) {
   if (c.redeliver) {
     c.redeliver = false;
-    value = c.savedValue;
-    location = c.savedCursor;
+    location = c.savedLocation;
     return c.redeliverToken;
   }
   for (;;) {
@@ -573,18 +613,13 @@ int readToken(ParseContext& c, TokenNode*& value, cursor*& location) {
     uint32_t endColumn = t.column + t.length + (t.kind == raw::string ? 2 : 0);
     packedCursor start = packCursor(t.line, t.column);
     packedCursor end = packCursor(t.line, endColumn);
-    auto* node = c.tokens.make<TokenNode>(t.kind, Symbol(), std::u16string_view(), start, end, nullptr);
-    cursor* look = c.builder->mk_Cursor_noComments(c.source, start, end);
-    if (c.collectingComments && t.kind != raw::endOfText) {
-      c.lastCommentCursor = look;
-      node->tokenCursor = look;
-    }
-    node->tokenCursor = look;
-    c.current = node;
-    c.lastTokenCursor = look;
-    c.savedValue = node;
-    c.savedCursor = look;
-    value = node;
+    Location look = c.location(start, end);
+    if (c.collectingComments && t.kind != raw::endOfText) c.lastCommentCursor = look.made;
+    TokenNode& node = c.lastToken;
+    node = TokenNode{t.kind, Symbol(), std::u16string_view(), start, end, look.made};
+    c.current = &node;
+    c.lastTokenLocation = look;
+    c.savedLocation = look;
     location = look;
     Arena& tree = c.tree();
     const auto& symbols = fixedSymbols();
@@ -592,7 +627,7 @@ int readToken(ParseContext& c, TokenNode*& value, cursor*& location) {
       case raw::endOfText: return 0;
       case raw::integer:
       case raw::real:
-        node->text = tree.copy(platform::toLower(sourceText(t)));
+        node.text = lowerCaseCopy(tree, sourceText(t));
         return t.kind == raw::integer ? TK_INTEGER : TK_REAL;
       case raw::string: {
         std::u16string joined = std::move(t.decoded);
@@ -605,18 +640,17 @@ int readToken(ParseContext& c, TokenNode*& value, cursor*& location) {
           }
           joined += n.decoded;
         }
-        node->text = tree.copy(joined);
+        node.text = tree.copy(joined);
         return TK_STRING;
       }
       case raw::character:
-        node->text = tree.copy(t.decoded);
+        node.text = tree.copy(t.decoded);
         return TK_CHAR;
       case raw::name: {
         auto word = sourceText(t);
-        node->symbol = intern(platform::toLower(word));
-        node->text = tree.copy(word);
-        if (auto* k = lookUpKeyword(c, node->symbol, c.mask)) {
-          node->kind = k->kind;
+        setNameOf(node, word);
+        if (auto* k = lookUpKeyword(c, node.symbol, c.mask)) {
+          node.kind = k->kind;
           if (std::any_of(word.begin(), word.end(), isUpperLetter))
             c.report(153, c.stretchCursor(start, end), u"The keyword or compiler directive must be in lower case",
                      word);
@@ -625,24 +659,21 @@ int readToken(ParseContext& c, TokenNode*& value, cursor*& location) {
         return TK_NAME;
       }
       case raw::variable:
-      case raw::globalVariable: {
-        auto word = sourceText(t);
-        node->symbol = intern(platform::toLower(word));
-        node->text = tree.copy(word);
+      case raw::globalVariable:
+        setNameOf(node, sourceText(t));
         return t.kind == raw::variable ? TK_VARIABLE : TK_GLOBALVAR;
-      }
       case raw::leftBrace: return TK_LBRACE;
       case raw::rightBrace: return TK_RBRACE;
       default: {
         std::size_t index = 0;
         if (auto* d = directiveOfKind(t.kind, &index)) {
-          node->symbol = symbols.directive[index];
-          node->text = node->symbol.text();
+          node.symbol = symbols.directive[index];
+          node.text = node.symbol.text();
           return d->token;
         }
         if (auto* o = operatorOfKind(t.kind, &index)) {
-          node->symbol = symbols.operatorText[index];
-          node->text = node->symbol.text();
+          node.symbol = symbols.operatorText[index];
+          node.text = node.symbol.text();
           return o->token;
         }
         c.report(98, c.pointCursor(start), u"yylex(): invalid token", u"");
@@ -650,6 +681,14 @@ int readToken(ParseContext& c, TokenNode*& value, cursor*& location) {
       }
     }
   }
+}
+
+}  // namespace
+
+int readToken(ParseContext& c, TokenNode& value, Location& location) {
+  int token = readNextToken(c, location);
+  value = c.lastToken;
+  return token;
 }
 
 bool resynchronize(ParseContext& c) {
@@ -678,7 +717,8 @@ bool resynchronize(ParseContext& c) {
         c.pushedBack.push_back(std::move(t));
         return false;
       case raw::name: {
-        auto* k = lookUpKeyword(c, intern(platform::toLower(sourceText(t))), 0);
+        bool changed = false;
+        auto* k = lookUpKeyword(c, lowerCaseSymbol(sourceText(t), changed), 0);
         if (k && k->flags == 0) {
           c.pushedBack.push_back(std::move(t));
           return true;

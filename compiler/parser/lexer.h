@@ -16,8 +16,8 @@ inline constexpr uint32_t maxTokenLength = 4096;
 void prepareLexer(ParseContext& c);
 
 // The next token number (0 at the end of the text); value and location get
-// the token node and its cursor.
-int readToken(ParseContext& c, TokenNode*& value, cursor*& location);
+// the token's record and its location.
+int readToken(ParseContext& c, TokenNode& value, Location& location);
 
 // Skips to the next section-level token after a syntax error (see the
 // engine); false only at the end of the text.

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -34,18 +36,57 @@ struct RawToken {
   std::u16string decoded;  // string and character literals
 };
 
-// The value the engine keeps for every token (trivially destructible: it
-// lives in the per-parse token arena).
+// What the engine keeps of every token. Texts live in the tree's arena or
+// in the symbol table, so the record itself is needed only while the token
+// is on the engine's stack.
 struct TokenNode {
   int kind;
   Symbol symbol;
   std::u16string_view text;
   packedCursor start;
   packedCursor end;
-  cursor* tokenCursor;  // the look-ahead cursor made for the token
+  cursor* tokenCursor;  // the token's cursor, made with it when comments are on (else null)
 };
 
+// A token's value on the engine's value stack: the record itself, not a
+// pointer to one, so that reading a token allocates nothing. Actions read it
+// through a pointer that is good during the action only; turning it into an
+// untyped list element (which would outlive the stack entry) does not
+// compile. The bytes stand for the record because the engine's value union
+// wants members without constructors (the record is trivially copyable).
+struct TokenValue {
+  alignas(TokenNode) unsigned char bytes[sizeof(TokenNode)];
+
+  void set(const TokenNode& node) { ::new (static_cast<void*>(bytes)) TokenNode(node); }
+  const TokenNode* get() const { return std::launder(reinterpret_cast<const TokenNode*>(bytes)); }
+  const TokenNode* operator->() const { return get(); }
+  operator const TokenNode*() const { return get(); }
+  operator const void*() const = delete;
+};
+static_assert(std::is_trivially_copyable_v<TokenNode> && std::is_trivially_destructible_v<TokenNode>);
+
 struct KeywordEntry;
+struct ParseContext;
+
+// A location on the engine's location stack: the span of a symbol and, once
+// made, its cursor. With comments on, the cursor is made with the location
+// (comment moves change cursors in place, so a token and everything made
+// from it must share one object). With comments off nothing changes a cursor
+// once made, so it is made only when an action hands the location to the
+// builder: the tokens and spans no node refers to cost no tree memory. The
+// zero location (no context) is the bottom of the stack and reads as null.
+struct Location {
+  ParseContext* context;
+  mutable cursor* made;
+  packedCursor start;
+  packedCursor end;
+
+  cursor* get() const;
+  operator cursor*() const { return get(); }
+  cursor* operator->() const { return get(); }
+  bool isNull() const { return context == nullptr; }
+};
+static_assert(std::is_trivially_copyable_v<Location>);
 
 struct ParseContext {
   // source record
@@ -65,15 +106,15 @@ struct ParseContext {
   List<const syntax::comment*> pendingComments;  // comments before the first token
   cursor* lastCommentCursor = nullptr;
 
-  TokenNode* current = nullptr;  // the last token read
-  cursor* lastTokenCursor = nullptr;
+  TokenNode lastToken{};  // the last token read, redelivered after an error
+  const TokenNode* current = nullptr;  // &lastToken once a token is read
+  Location lastTokenLocation{};
   uint32_t mask = 0;  // keyword context
 
   // error state
   bool redeliver = false;
   int redeliverToken = 0;
-  TokenNode* savedValue = nullptr;
-  cursor* savedCursor = nullptr;
+  Location savedLocation{};
   bool hasLastError = false;
   packedCursor lastErrorPosition = 0;
   uint32_t errorRepeats = 0;
@@ -84,15 +125,23 @@ struct ParseContext {
   std::vector<std::byte> stateStack, valueStack, cursorStack;
 
   std::unordered_map<const void*, const KeywordEntry*> keywords;
-  Arena tokens{16384};
   const yTree::ySyntaxTree* result = nullptr;
 
   Arena& tree() { return builder->treeArena(); }
   void report(uint32_t code, cursor* at, std::u16string_view message, std::u16string_view extra = {}) {
     callback(code, at, message, extra);
   }
+  // The location of a span: its cursor made now when comments are on.
+  Location location(packedCursor from, packedCursor to) {
+    return {this, collectingComments ? builder->mk_Cursor_noComments(source, from, to) : nullptr, from, to};
+  }
   cursor* pointCursor(packedCursor p) { return builder->mk_errorCursor(source, p); }
   cursor* stretchCursor(packedCursor from, packedCursor to) { return builder->mk_Cursor_noComments(source, from, to); }
 };
+
+inline cursor* Location::get() const {
+  if (!made && context) made = context->builder->mk_Cursor_noComments(context->source, start, end);
+  return made;
+}
 
 }  // namespace zrk::compilerC

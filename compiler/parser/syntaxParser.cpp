@@ -8,7 +8,7 @@ using namespace zrk::compilerC;
 // text, 161 "." where the point of a clause, guard or goal is expected, else
 // 150; the position is remembered and the token is marked for re-delivery.
 // (Stack exhaustion is reported where the stacks grow.)
-void yyerror(cursor**, ParseContext& c, const char*) {
+void yyerror(Location*, ParseContext& c, const char*) {
   packedCursor at = c.current ? c.current->start : 0;
   bool hintDot = c.expectDot;
   c.expectDot = false;
@@ -42,8 +42,8 @@ const zrk::yTree::ySyntaxTree* Parser(const zrk::syntax::inputSourceFile* source
   c.builder = builder;
   c.callback = callback;
   prepareLexer(c);
-  c.lastTokenCursor = builder->mk_Cursor_noComments(source, 0, 0);
   c.collectingComments = builder->isCommentsOn();
+  c.lastTokenLocation = c.location(0, 0);
 
   runEngine(c);
 

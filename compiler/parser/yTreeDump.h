@@ -4,7 +4,9 @@
 // followed by their comments (only when asked for).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "compiler/parser/yTree.h"
 
@@ -15,6 +17,10 @@ struct DumpOptions {
 };
 
 std::string dump(const ySyntaxTree* tree, const DumpOptions& options = {});
+// The same text as dump(tree, options), handed to write in pieces of about
+// 64 KB as it is made, so that a large tree's text never stands whole.
+using DumpWriter = std::function<void(std::string_view)>;
+void dump(const ySyntaxTree* tree, const DumpWriter& write, const DumpOptions& options = {});
 std::string dump(const yUnit* node, const DumpOptions& options = {});
 std::string dump(const yTerm* node, const DumpOptions& options = {});
 std::string dump(const yTypeExpression* node, const DumpOptions& options = {});

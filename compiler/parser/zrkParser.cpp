@@ -9,10 +9,12 @@ namespace {
 
 class zrkParserClass final : public zrkParser {
  public:
+  explicit zrkParserClass(ArenaPool* pool) : pool_(pool) {}
   SyntaxTree _parse(std::u16string_view fileName, std::u16string_view originalFileName, std::u16string_view text,
                     ParseErrorCallback errorCallback, bool commentsOn, uint32_t& lineCount) override;
 
  private:
+  ArenaPool* pool_;
   syntax::inputSourceFiles sourceFiles_;
 };
 
@@ -20,7 +22,7 @@ SyntaxTree zrkParserClass::_parse(std::u16string_view fileName, std::u16string_v
                                   std::u16string_view text, ParseErrorCallback errorCallback, bool commentsOn,
                                   uint32_t& lineCount) {
   SyntaxTree tree;
-  tree.arena = std::make_unique<Arena>();
+  tree.arena = std::make_unique<Arena>(pool_);
   yTree::yTreeBuilder builder(*tree.arena, errorCallback, commentsOn);
   const auto* source = sourceFiles_.create(fileName, originalFileName);
   tree.root = ZRK::Compiler::Syntax::Parser(source, text, &builder, errorCallback, &lineCount);
@@ -30,7 +32,7 @@ SyntaxTree zrkParserClass::_parse(std::u16string_view fileName, std::u16string_v
 }  // namespace
 
 namespace zrkParserDll {
-std::unique_ptr<zrkParser> _getZrkParser() { return std::make_unique<zrkParserClass>(); }
+std::unique_ptr<zrkParser> _getZrkParser(ArenaPool* pool) { return std::make_unique<zrkParserClass>(pool); }
 }  // namespace zrkParserDll
 
 }  // namespace zrk

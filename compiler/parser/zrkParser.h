@@ -41,8 +41,11 @@ class zrkParser {
 };
 
 namespace zrkParserDll {
-// A new parser object.
-std::unique_ptr<zrkParser> _getZrkParser();
+// A new parser object. With a pool, the arenas of the trees it makes take
+// their chunks from the pool and give them back when the trees go, so the
+// files of one compilation reuse memory; the pool must then outlive the
+// parser object and every tree it made.
+std::unique_ptr<zrkParser> _getZrkParser(ArenaPool* pool = nullptr);
 }  // namespace zrkParserDll
 
 }  // namespace zrk

@@ -68,5 +68,27 @@ INSTANTIATE_TEST_SUITE_P(Examples, GoldenTree,
                                            GoldenCase{"examples/compiler", "main"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.source; });
 
+// The streamed dump, pieces joined, is the dump's text: on a tree whose text
+// runs to several pieces, with cursors and comments and without.
+TEST(StreamedDump, JoinsToTheDumpText) {
+  using zrk::platform::testing::sourcePath;
+  std::string example = readFile(std::filesystem::path(sourcePath("examples/parser")) / "implementation.zar");
+  std::string repeated;
+  for (int i = 0; i < 40; ++i) repeated += example;
+  std::u16string text = fromUtf8Lossy(repeated);
+  for (bool withCursorsAndComments : {false, true}) {
+    uint32_t lines = 0;
+    auto parser = zrkParserDll::_getZrkParser();
+    auto tree = parser->_parse(u"r.zar", u"r.zar", text.c_str(),
+                               [](uint32_t, yTree::cursor*, std::u16string_view, std::u16string_view) {},
+                               withCursorsAndComments, lines);
+    std::string joined;
+    int pieces = 0;
+    yTree::dump(tree.root, [&](std::string_view piece) { joined += piece; ++pieces; }, {withCursorsAndComments});
+    EXPECT_GT(pieces, 2);
+    EXPECT_EQ(joined, yTree::dump(tree.root, {withCursorsAndComments}));
+  }
+}
+
 }  // namespace
 }  // namespace zrk

@@ -50,11 +50,11 @@ class LexerTest : public ::testing::Test {
     c.mask = mask;
     std::vector<Token> out;
     for (;;) {
-      TokenNode* node = nullptr;
-      yTree::cursor* at = nullptr;
+      TokenNode node{};
+      Location at{};
       int n = readToken(c, node, at);
       if (n == 0) break;
-      out.push_back({n, toUtf8Lossy(node->text), syntax::lineOf(node->start), syntax::columnOf(node->start)});
+      out.push_back({n, toUtf8Lossy(node.text), syntax::lineOf(node.start), syntax::columnOf(node.start)});
       if (out.size() > 1000) break;
     }
     lines = c.line;
