@@ -50,11 +50,9 @@ int main(int argc, char** argv) {
   auto parser = zrk::zrkParserDll::_getZrkParser();
   auto name = zrk::path::fromHostPath(fileName);
   auto tree = parser->_parse(name, name, text, onError, comments, lines);
-  std::printf("lines %u
-", lines);
+  std::printf("lines %u\n", lines);
   zrk::yTree::dump(
       tree.root, [](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); }, options);
-  std::printf("
-");
+  std::printf("\n");
   return reports ? 1 : 0;
 }
