@@ -11,6 +11,7 @@
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/compiler/listingOutput.h"
+#include "compiler/parser/yTreePP/yTreePP.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "foundation/path.h"
@@ -146,6 +147,15 @@ void logOn(Compilation& c) {
 }
 
 void logOff(Compilation& c) { c.log.off(); }
+
+void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree) {
+  if (!c.log.isOn()) return;
+  std::shared_ptr<TextOutput> log = c.log.getLogStream();
+  yTreePP printer([&](std::u16string_view text) { log->write(text); });
+  printer.pp_ySyntaxTree(tree);
+  printer.nl();
+  printer.nl();
+}
 
 void writeCompilingFile(Compilation& c, std::u16string_view fileName) {
   const CompilerOptions& options = c.state.options();
