@@ -182,8 +182,12 @@ class CompilerOptions {
   bool isDiagnosticNewFeature() const { return values_.isDiagnosticNewFeature; }
   bool isDiagnosticType() const { return values_.isDiagnosticType; }
   bool isDiagnosticPE() const { return values_.isDiagnosticPE; }
-  // The compiler's derived front saves the development-environment listing.
+  // The development environment's listing: the compiler's derived options
+  // record modules and statistics and save the listing at the end of the
+  // run; here they do nothing (the development environment writes none).
   virtual void hxwListing_save() {}
+  virtual void hxwListing_setModule(std::u16string_view /*fileName*/) {}
+  virtual void setStatistics(uint32_t /*totalLines*/, uint32_t /*elapsedMilliseconds*/) {}
   bool coffExtension() const { return values_.coffExtension; }
   bool weakTypeCheck() const { return values_.weakTypeCheck; }
   // The name to read instead of fileName: the first pair whose first name

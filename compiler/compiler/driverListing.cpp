@@ -128,8 +128,8 @@ void statisticsEnd(Compilation& c) {
   double e1 = secondsSince(*s.startTime);
   if (e1 == 0) return;
   uint32_t lps = uint32_t(std::llround(s.totalLines / e1));
-  // The development environment's listing would take the lines and the
-  // milliseconds since the first file; its records are not built yet.
+  double e2 = secondsSince(*s.startTime0);
+  c.state.options().setStatistics(s.totalLines, uint32_t(std::llround(1000 * e2)));
   if (!c.state.options().isHxwlisting())
     listing(c).write(zrk::format(u"Compiled %u lines in %.3f sec (%u lines per second)\n", s.totalLines, e1, lps));
 }
@@ -158,9 +158,12 @@ void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree) {
 }
 
 void writeCompilingFile(Compilation& c, std::u16string_view fileName) {
-  const CompilerOptions& options = c.state.options();
-  // The development environment's listing records the module itself.
-  if (options.isHxwlisting() || options.isListingNone()) return;
+  CompilerOptions& options = c.state.options();
+  if (options.isHxwlisting()) {
+    options.hxwListing_setModule(fileName);
+    return;
+  }
+  if (options.isListingNone()) return;
   listing(c).write(zrk::format(u"Compiling file '%s'\n", fileName));
 }
 
