@@ -9,6 +9,7 @@
 // stack), never in malloc'd containers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include <vector>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 #include "runtime/support/descriptorBuilder/termBuilder.h"
@@ -44,6 +46,11 @@ class FactDatabaseText {
   // of the given name. Called once, before any other use.
   void declare(std::u16string_view scope, std::u16string_view name,
                std::initializer_list<ZRK::RunTime::builder::Fact> facts);
+  template <size_t N>
+  void declare(std::u16string_view scope, std::u16string_view name,
+               const std::array<ZRK::RunTime::builder::Fact, N>& facts) {
+    [&]<size_t... I>(std::index_sequence<I...>) { declare(scope, name, {facts[I]...}); }(std::make_index_sequence<N>{});
+  }
 
   // Appends a fact (index from 0) with its argument terms.
   void assertZ(uint32_t fact, std::initializer_list<Term> arguments);

@@ -193,15 +193,11 @@ void start_compile1Source(Compilation& c) {
   y2eTranslator::close(c);
 }
 
-void stop_compile1Source(Compilation& c, const CompilerOptions& savedOptions) {
+void stop_compile1Source(Compilation& c) {
   if (!c.messages.toBeContinue()) generation::cleanup(c);
   c.messages.displayMessagesAndClear(listing(c), c.state.options());
-  // Options changed by directives of the file do not carry over; the link
-  // to the development environment stays as the file left it.
-  CompilerOptions& options = c.state.options();
-  std::u16string link = options.ideCommunication();
-  options = savedOptions;
-  options.ideCommunication(link);
+  // Options changed by directives of the file do not carry over.
+  c.state.options().restore();
   c.messages.updateMaximalSeverity(c.driver.savedMaximalSeverity_fv);
   conditionalBlocksStorage::cleanup(c);
 }
@@ -213,7 +209,6 @@ void compile1Source(Compilation& c, std::u16string_view sourceName) {
   profileTimeStart(c, u"compile1Source");
   statisticsStart(c);
   c.messages.fatalErrorHandler([&c](const std::exception_ptr& e) { return fatalErrorHandler(c, e); });
-  CompilerOptions savedOptions = c.state.options();
   start_compile1Source(c);
   writeCompilingFile(c, source);
   ide_compilingFile(c, true, source);
@@ -225,7 +220,7 @@ void compile1Source(Compilation& c, std::u16string_view sourceName) {
   ide_compilingFile(c, false, source);
   statisticsEnd(c);
   logOff(c);
-  stop_compile1Source(c, savedOptions);
+  stop_compile1Source(c);
   c.state.mainSourceName(u"");
   profileTimeStop(c, u"compile1Source");
 }
