@@ -59,6 +59,7 @@ std::u16string phaseLabel(int no, std::u16string_view name) {
 void runPhase(Compilation& c, const PhaseRow& row, bool implementationsStep) {
   std::u16string label = phaseLabel(row.no, row.name);
   profileTimeStart(c, label);
+  memProfilePhase(c, label);
   if (c.log.isOn()) c.log.write(u"==========   Started: " + label + u"\n");
   try {
     row.entry(c, implementationsStep);
@@ -78,6 +79,7 @@ void runPhase(Compilation& c, const PhaseRow& row, bool implementationsStep) {
     }
   }
   if (c.log.isOn()) c.log.write(u"==========   Ended:   " + label + u"\n\n");
+  collectGarbage_IfNeed(c);
   profileTimeStop(c, label);
 }
 

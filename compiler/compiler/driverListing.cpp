@@ -12,6 +12,8 @@
 #include "compiler/compiler/compilation.h"
 #include "compiler/compiler/listingOutput.h"
 #include "compiler/parser/yTreePP/yTreePP.h"
+#include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/memoryProfile.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "foundation/path.h"
@@ -23,6 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::u16string_view statisticsFileName = u"zrk7compiler.statistics";
+// In the current directory, like the statistics file.
+constexpr std::u16string_view memoryProfileFileName = u"ZRK7Compiler.zrkmp";
 
 std::u16string localDateAndTime() {
   auto now = std::chrono::system_clock::now();
@@ -75,6 +79,15 @@ void maybeResetListing(Compilation& c, const CompilerOptions& options) {
 
 void profileInit(Compilation& c, const CompilerOptions& options) {
   if (options.isDiagnosticTime() || options.isDiagnosticTimeCSV()) c.driver.timeProfile.start();
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::memProf_Open(memoryProfileFileName.data());
+}
+
+void memProfilePhase(Compilation& c, std::u16string_view label) {
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::memProf_WriteBookMark(std::u16string(label).c_str());
+}
+
+void collectGarbage_IfNeed(Compilation& c) {
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::GarbageCollector();
 }
 
 void close(Compilation& c) {
@@ -86,6 +99,7 @@ void printProfile(Compilation& c) {
   const CompilerOptions& options = c.state.options();
   if (options.isDiagnosticTime()) c.driver.timeProfile.printAndReset(listing(c));
   if (options.isDiagnosticTimeCSV()) printDiagnosticTimeCSV(c, 5);
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::memProf_Close();
 }
 
 std::u16string getDumpFileName(const Compilation& c) {
