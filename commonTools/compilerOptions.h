@@ -212,6 +212,8 @@ class CompilerOptions {
   // run; here they do nothing (the development environment writes none).
   virtual void hxwListing_save() {}
   virtual void hxwListing_setModule(std::u16string_view /*fileName*/) {}
+  virtual void hxwListing_setInclude(const syntax::shortCursor& /*at*/, std::u16string_view /*fileName*/,
+                                     bool /*isBinary*/) {}
   virtual void setStatistics(uint32_t /*totalLines*/, uint32_t /*elapsedMilliseconds*/) {}
   bool coffExtension() const { return values_.coffExtension; }
   bool weakTypeCheck() const { return values_.weakTypeCheck; }

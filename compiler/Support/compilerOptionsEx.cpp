@@ -34,6 +34,11 @@ std::shared_ptr<compilerOptionsEx> compilerOptionsEx::_parseCommandLine(std::u16
 
 void compilerOptionsEx::hxwListing_setModule(std::u16string_view fileName) { listing_->setModule(fileName); }
 
+void compilerOptionsEx::hxwListing_setInclude(const syntax::shortCursor& at, std::u16string_view fileName,
+                                              bool isBinary) {
+  listing_->setInclude(at, fileName, isBinary);
+}
+
 void compilerOptionsEx::setStatistics(uint32_t totalLines, uint32_t elapsedMilliseconds) {
   listing_->setStatistics(totalLines, elapsedMilliseconds);
 }

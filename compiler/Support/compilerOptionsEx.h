@@ -26,6 +26,8 @@ class compilerOptionsEx : public CompilerOptions {
   hxwListing& listing() { return *listing_; }
   // Records a module whose compilation starts.
   void hxwListing_setModule(std::u16string_view fileName) override;
+  // Records an included file (nothing at a position outside any file).
+  void hxwListing_setInclude(const syntax::shortCursor& at, std::u16string_view fileName, bool isBinary) override;
   // Keeps the run's statistics for the listing.
   void setStatistics(uint32_t totalLines, uint32_t elapsedMilliseconds) override;
   // With a listing file named: writes every fact recorded in the run to it

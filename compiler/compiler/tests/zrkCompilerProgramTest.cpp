@@ -217,13 +217,20 @@ TEST_F(ZrkCompilerProgram, CtrlCStopsAfterTheCurrentFile) {
 
 TEST_F(ZrkCompilerProgram, TheDevelopmentEnvironmentsListingReplacesAStaleOne) {
   copyExample("bad.zar");
+  copyExample("main.zar");
+  copyExample("include/x/shape.ph");
+  copyExample("include/cycle.ph");
   writeFile("out.lst", "a listing of an earlier run");
-  auto [out, status] = run({"/HXWLISTING:out.lst", "bad.zar"});
+  auto [out, status] = run({"/HXWLISTING:out.lst", "/LISTING:INCLUDE", "bad.zar", "main.zar"});
   EXPECT_EQ(out, "") << "no console lines";
   EXPECT_EQ(exitCode(status), 1);
   std::u16string listing = readTextFile(path::fromHostPath(folder.file("out.lst")));
-  EXPECT_EQ(listing.rfind(u"\nclauses\nmodule(\"bad.zar\").\nerror(c7(\"bad.zar\",", 0), 0u) << toUtf8Lossy(listing);
-  EXPECT_NE(listing.find(u"\nanyTerm(\"opt(\\\"/HXWLISTING:out.lst bad.zar\\\")\").\n"), std::u16string::npos)
+  EXPECT_EQ(listing.rfind(u"\nclauses\nmodule(\"bad.zar\").\nmodule(\"main.zar\").\nerror(c7(\"bad.zar\",", 0), 0u)
+      << toUtf8Lossy(listing);
+  EXPECT_NE(listing.find(u"\nanyTerm(\"opt(\\\"/HXWLISTING:out.lst /LISTING:INCLUDE bad.zar main.zar\\\")\").\n"),
+            std::u16string::npos)
+      << toUtf8Lossy(listing);
+  EXPECT_NE(listing.find(u"\ninclude(c7(\"main.zar\",3,1,"), std::u16string::npos)
       << toUtf8Lossy(listing);
   EXPECT_FALSE(std::filesystem::exists(folder.file("out.lst.tmp")));
 }
