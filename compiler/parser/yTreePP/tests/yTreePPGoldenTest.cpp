@@ -110,6 +110,18 @@ TEST(YTreePPGolden, Comments) {
   EXPECT_EQ(testing::reprint("% only\n", true), "% only\n");
 }
 
+TEST(YTreePPGolden, ADerivedPrinterReplacesOneDomainEverywhere) {
+  struct literalsHidden : yTreePP {
+    using yTreePP::yTreePP;
+    void pp_yLiteral(const yTree::yLiteral*) override { write(u"L"); }
+  };
+  testing::Parsed p = testing::parse(std::string_view("implement t\nclauses\n    p(1) :- X = 2 + f([3], \"s\").\nend implement t\n"));
+  std::u16string out;
+  literalsHidden printer([&](std::u16string_view t) { out += t; });
+  printer.pp_ySyntaxTree(p.tree.root);
+  EXPECT_EQ(toUtf8Lossy(out), "implement t\n\nclauses\n    p(L) :-\n        X = L + f([L], L).\n\nend implement t");
+}
+
 TEST(YTreePPGolden, NoTrailingBlanksNorTwoEmptyLines) {
   std::string printed = reprint("implement x\nclauses\n    p() :- a, b.\n\n\n\n    q() :- c.\nend implement x\n");
   EXPECT_EQ(printed.find(" \n"), std::string::npos);
