@@ -24,6 +24,8 @@
 
 namespace zrk::compiler {
 
+enum class ParamKind;
+
 enum class PredicateMode { pm_erroneous, pm_failure, pm_procedure, pm_determ, pm_multi, pm_nondeterm };
 enum class ProfileState { prof_OFF, prof_ON, prof_MIN };
 
@@ -130,6 +132,29 @@ class CompilerOptions {
   void processOptionParameter(std::u16string_view text);
   void processRedirectParameter(std::u16string_view name);
 
+  // --- Saved values and source directives (optionSaving.cpp) ---
+  // Writes the saved set (the fields of OptionValues) in the run time's
+  // fact text form; include directories, object and debug directory are
+  // first replaced in the object by converter's result for them.
+  void save(TextOutput& stream, const std::function<std::u16string(std::u16string_view)>& converter);
+  // Keeps the current saved set unless one is kept already.
+  void save_IfNeed();
+  // Puts the kept saved set back and forgets it; without one nothing.
+  void restore();
+  // Applies option text of a source directive at cursor: blank text does
+  // nothing; otherwise the values are kept first (save_IfNeed) and every
+  // problem is reported at the cursor.
+  void expand(const syntax::shortCursor& cursor, std::u16string_view text);
+  // Applies every option of a directive's text; plain arguments and
+  // option-file references are reported, never used.
+  void parseExtraOption_all(std::u16string_view text);
+  // Applies one option of a directive's text when its kind is allowed
+  // there; otherwise reports it.
+  void parseExtraOptionParameter(std::u16string_view text);
+  // WARNINGS, CHECK, NOCHECK, DEBUG, NODEBUG, GOAL, OPTIMIZE, MAXERRORS,
+  // MAXWARNINGS and PROFILE may stand in a directive.
+  static bool isValidExtraOptionKind(ParamKind kind);
+
   // --- Queries ---
   bool isCheckRange() const { return values_.checkRANge; }
   bool isCheckIntegralOverflow() const { return values_.checkINTegraloverflow; }
@@ -182,8 +207,14 @@ class CompilerOptions {
   bool isDiagnosticNewFeature() const { return values_.isDiagnosticNewFeature; }
   bool isDiagnosticType() const { return values_.isDiagnosticType; }
   bool isDiagnosticPE() const { return values_.isDiagnosticPE; }
-  // The compiler's derived front saves the development-environment listing.
+  // The development environment's listing: the compiler's derived options
+  // record modules and statistics and save the listing at the end of the
+  // run; here they do nothing (the development environment writes none).
   virtual void hxwListing_save() {}
+  virtual void hxwListing_setModule(std::u16string_view /*fileName*/) {}
+  virtual void hxwListing_setInclude(const syntax::shortCursor& /*at*/, std::u16string_view /*fileName*/,
+                                     bool /*isBinary*/) {}
+  virtual void setStatistics(uint32_t /*totalLines*/, uint32_t /*elapsedMilliseconds*/) {}
   bool coffExtension() const { return values_.coffExtension; }
   bool weakTypeCheck() const { return values_.weakTypeCheck; }
   // The name to read instead of fileName: the first pair whose first name
@@ -289,6 +320,7 @@ class CompilerOptions {
  private:
   void loadSettings();
   void processParameter(char16_t kind, std::u16string_view text);
+  void dispatchOption(std::u16string_view text, bool fromDirective);
 
   OptionValues values_;
   // Never saved.
@@ -303,6 +335,8 @@ class CompilerOptions {
   // Parser state.
   std::u16string commandLine_;
   std::optional<syntax::shortCursor> cursorOpt_;
+  // The saved set before the first directive of a source file, until restore.
+  std::optional<std::u16string> savedOptionValues_fv;
   std::vector<std::u16string> files_;
   uint32_t filesCount_ = 0;
   std::u16string compilerBuildDateAndTime_;

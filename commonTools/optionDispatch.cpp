@@ -160,10 +160,17 @@ void callHandlerByGroupKind(CompilerOptions& o, const OptionRow& row, std::u16st
 
 }  // namespace
 
-void CompilerOptions::processOptionParameter(std::u16string_view text) {
+void CompilerOptions::processOptionParameter(std::u16string_view text) { dispatchOption(text, false); }
+
+void CompilerOptions::parseExtraOptionParameter(std::u16string_view text) { dispatchOption(text, true); }
+
+void CompilerOptions::dispatchOption(std::u16string_view text, bool fromDirective) {
   for (const OptionRow& row : optionDescriptions()) {
     if (auto rest = tryCompareOption(text, row.minimum, row.keyword)) {
-      callHandlerByGroupKind(*this, row, *rest);
+      if (fromDirective && !isValidExtraOptionKind(row.kind))
+        reportOptionError(text);
+      else
+        callHandlerByGroupKind(*this, row, *rest);
       return;
     }
   }

@@ -106,9 +106,13 @@ void compiledFileList::reportAboutFileInclusion_IfNeed(const syntax::shortCursor
                                                        const fileRoutines::inclusionFileExistCheckResult& result,
                                                        bool isBinary) {
   if (_checkDuplicatedFileInclusion(cursor, fileName, result, isBinary)) return;
-  const CompilerOptions& options = c_.state.options();
-  // The development environment's listing has no include records yet.
-  if (!options.isListingInclude() || options.isHxwlisting()) return;
+  CompilerOptions& options = c_.state.options();
+  if (!options.isListingInclude()) return;
+  if (options.isHxwlisting()) {
+    bool found = result.kind != fileRoutines::inclusionFileExistCheckResult::Kind::notExist;
+    options.hxwListing_setInclude(cursor, found ? std::u16string_view(result.name) : fileName, isBinary);
+    return;
+  }
   if (result.kind == fileRoutines::inclusionFileExistCheckResult::Kind::fullName)
     c_.messages.information(cursor, message(MessageKind::includeInformation, {result.name}));
 }

@@ -59,6 +59,7 @@ std::u16string phaseLabel(int no, std::u16string_view name) {
 void runPhase(Compilation& c, const PhaseRow& row, bool implementationsStep) {
   std::u16string label = phaseLabel(row.no, row.name);
   profileTimeStart(c, label);
+  memProfilePhase(c, label);
   if (c.log.isOn()) c.log.write(u"==========   Started: " + label + u"\n");
   try {
     row.entry(c, implementationsStep);
@@ -78,6 +79,7 @@ void runPhase(Compilation& c, const PhaseRow& row, bool implementationsStep) {
     }
   }
   if (c.log.isOn()) c.log.write(u"==========   Ended:   " + label + u"\n\n");
+  collectGarbage_IfNeed(c);
   profileTimeStop(c, label);
 }
 
@@ -193,15 +195,11 @@ void start_compile1Source(Compilation& c) {
   y2eTranslator::close(c);
 }
 
-void stop_compile1Source(Compilation& c, const CompilerOptions& savedOptions) {
+void stop_compile1Source(Compilation& c) {
   if (!c.messages.toBeContinue()) generation::cleanup(c);
   c.messages.displayMessagesAndClear(listing(c), c.state.options());
-  // Options changed by directives of the file do not carry over; the link
-  // to the development environment stays as the file left it.
-  CompilerOptions& options = c.state.options();
-  std::u16string link = options.ideCommunication();
-  options = savedOptions;
-  options.ideCommunication(link);
+  // Options changed by directives of the file do not carry over.
+  c.state.options().restore();
   c.messages.updateMaximalSeverity(c.driver.savedMaximalSeverity_fv);
   conditionalBlocksStorage::cleanup(c);
 }
@@ -213,7 +211,6 @@ void compile1Source(Compilation& c, std::u16string_view sourceName) {
   profileTimeStart(c, u"compile1Source");
   statisticsStart(c);
   c.messages.fatalErrorHandler([&c](const std::exception_ptr& e) { return fatalErrorHandler(c, e); });
-  CompilerOptions savedOptions = c.state.options();
   start_compile1Source(c);
   writeCompilingFile(c, source);
   ide_compilingFile(c, true, source);
@@ -225,7 +222,7 @@ void compile1Source(Compilation& c, std::u16string_view sourceName) {
   ide_compilingFile(c, false, source);
   statisticsEnd(c);
   logOff(c);
-  stop_compile1Source(c, savedOptions);
+  stop_compile1Source(c);
   c.state.mainSourceName(u"");
   profileTimeStop(c, u"compile1Source");
 }

@@ -11,6 +11,9 @@
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/compiler/listingOutput.h"
+#include "compiler/parser/yTreePP/yTreePP.h"
+#include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/memoryProfile.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 #include "foundation/path.h"
@@ -22,6 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::u16string_view statisticsFileName = u"zrk7compiler.statistics";
+// In the current directory, like the statistics file.
+constexpr std::u16string_view memoryProfileFileName = u"ZRK7Compiler.zrkmp";
 
 std::u16string localDateAndTime() {
   auto now = std::chrono::system_clock::now();
@@ -74,6 +79,15 @@ void maybeResetListing(Compilation& c, const CompilerOptions& options) {
 
 void profileInit(Compilation& c, const CompilerOptions& options) {
   if (options.isDiagnosticTime() || options.isDiagnosticTimeCSV()) c.driver.timeProfile.start();
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::memProf_Open(memoryProfileFileName.data());
+}
+
+void memProfilePhase(Compilation& c, std::u16string_view label) {
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::memProf_WriteBookMark(std::u16string(label).c_str());
+}
+
+void collectGarbage_IfNeed(Compilation& c) {
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::GarbageCollector();
 }
 
 void close(Compilation& c) {
@@ -85,6 +99,7 @@ void printProfile(Compilation& c) {
   const CompilerOptions& options = c.state.options();
   if (options.isDiagnosticTime()) c.driver.timeProfile.printAndReset(listing(c));
   if (options.isDiagnosticTimeCSV()) printDiagnosticTimeCSV(c, 5);
+  if (c.state.isDiagnosticMemory()) ZRK::Kernel::memProf_Close();
 }
 
 std::u16string getDumpFileName(const Compilation& c) {
@@ -127,8 +142,8 @@ void statisticsEnd(Compilation& c) {
   double e1 = secondsSince(*s.startTime);
   if (e1 == 0) return;
   uint32_t lps = uint32_t(std::llround(s.totalLines / e1));
-  // The development environment's listing would take the lines and the
-  // milliseconds since the first file; its records are not built yet.
+  double e2 = secondsSince(*s.startTime0);
+  c.state.options().setStatistics(s.totalLines, uint32_t(std::llround(1000 * e2)));
   if (!c.state.options().isHxwlisting())
     listing(c).write(zrk::format(u"Compiled %u lines in %.3f sec (%u lines per second)\n", s.totalLines, e1, lps));
 }
@@ -147,10 +162,22 @@ void logOn(Compilation& c) {
 
 void logOff(Compilation& c) { c.log.off(); }
 
+void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree) {
+  if (!c.log.isOn()) return;
+  std::shared_ptr<TextOutput> log = c.log.getLogStream();
+  yTreePP printer([&](std::u16string_view text) { log->write(text); });
+  printer.pp_ySyntaxTree(tree);
+  printer.nl();
+  printer.nl();
+}
+
 void writeCompilingFile(Compilation& c, std::u16string_view fileName) {
-  const CompilerOptions& options = c.state.options();
-  // The development environment's listing records the module itself.
-  if (options.isHxwlisting() || options.isListingNone()) return;
+  CompilerOptions& options = c.state.options();
+  if (options.isHxwlisting()) {
+    options.hxwListing_setModule(fileName);
+    return;
+  }
+  if (options.isListingNone()) return;
   listing(c).write(zrk::format(u"Compiling file '%s'\n", fileName));
 }
 

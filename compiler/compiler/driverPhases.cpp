@@ -98,6 +98,7 @@ void p01_syntaxTree(Compilation& c, bool) {
 void p02_syntaxTreeCheck(Compilation& c, bool) {
   if (const yTree::ySyntaxTree* tree = presentSyntaxTree(c)) {
     yTreeChecker::checkSyntaxTree(c, tree);
+    logSyntaxTree(c, tree);
     registerYTreeSymbolAtlas_IfNeed(c);
   }
 }

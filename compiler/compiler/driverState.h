@@ -92,6 +92,12 @@ void statisticsStart(Compilation& c);
 void statisticsEnd(Compilation& c);
 void logOn(Compilation& c);
 void logOff(Compilation& c);
+// With the log on: the tree printed as source text, then two line ends.
+void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree);
+// With the memory diagnostic on: a bookmark with the label in the memory
+// profile / a full collection.
+void memProfilePhase(Compilation& c, std::u16string_view label);
+void collectGarbage_IfNeed(Compilation& c);
 void profileTimeStart(Compilation& c, std::u16string_view name);
 void profileTimeStop(Compilation& c, std::u16string_view name);
 void writeCompilingFile(Compilation& c, std::u16string_view fileName);

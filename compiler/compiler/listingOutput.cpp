@@ -9,13 +9,19 @@
 
 namespace zrk::compiler {
 
-void ConsoleOutput::write(std::u16string_view text) { platform::writeConsole(platform::ConsoleStream::output, text); }
+namespace {
+platform::ConsoleStream streamOf(bool standardError) {
+  return standardError ? platform::ConsoleStream::error : platform::ConsoleStream::output;
+}
+}  // namespace
+
+void ConsoleOutput::write(std::u16string_view text) { platform::writeConsole(streamOf(standardError_), text); }
 
 void ConsoleOutput::writeAlarm(std::u16string_view text) {
-  platform::writeConsole(platform::ConsoleStream::output, text, platform::ConsoleColour::red);
+  platform::writeConsole(streamOf(standardError_), text, platform::ConsoleColour::red);
 }
 
-void ConsoleOutput::flush() { std::fflush(stdout); }
+void ConsoleOutput::flush() { std::fflush(standardError_ ? stderr : stdout); }
 
 std::unique_ptr<FileOutput> FileOutput::create(std::u16string_view name, std::u16string& errorDescription,
                                                bool append) {

@@ -10,11 +10,16 @@
 
 namespace zrk::compiler {
 
+// Standard output, or standard error when asked.
 class ConsoleOutput : public TextOutput {
  public:
+  explicit ConsoleOutput(bool standardError = false) : standardError_(standardError) {}
   void write(std::u16string_view text) override;
   void writeAlarm(std::u16string_view text) override;
   void flush() override;
+
+ private:
+  bool standardError_;
 };
 
 class FileOutput : public TextOutput {

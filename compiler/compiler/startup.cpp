@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "compiler/Support/compilerOptionsEx.h"
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/compiler/compilation.h"
+#include "compiler/compiler/listingOutput.h"
 #include "compiler/compiler/stopChannel.h"
 #include "foundation/format.h"
 #include "platform/consoleControl.h"
@@ -74,16 +76,13 @@ std::u16string effectiveCommandLine(std::u16string_view commandLine) {
 }
 
 uint32_t commandLineCompiler(std::u16string_view commandLine) {
+  ConsoleOutput errors(true);
   Compilation c;
   MessageManager& mgr = c.messages;
-  auto options = std::make_shared<CompilerOptions>(CompilerOptions::initCallBack(
-      messageFormatter::getMiniHelp,
-      [&mgr](const std::optional<syntax::shortCursor>& cursor, std::u16string_view text) {
-        mgr.invalidOptionError(cursor, text);
-      },
-      [&mgr](const std::optional<syntax::shortCursor>& cursor, std::u16string_view value, std::u16string_view keyword,
-             bool unexpected) { mgr.invalidOptionValueError(cursor, value, keyword, unexpected); }));
-  options->parse(effectiveCommandLine(commandLine));
+  std::shared_ptr<compilerOptionsEx> options =
+      compilerOptionsEx::_parseCommandLine(effectiveCommandLine(commandLine), mgr, errors);
+  mgr.listingSink([listing = &options->listing()](const Msg& m, Severity s) { listing->record(m, s); });
+  removeStaleListing(*options);
   c.state.initiate(options);
   driver::maybeResetListing(c, *options);
   options->helpAndVer(driver::listing(c));

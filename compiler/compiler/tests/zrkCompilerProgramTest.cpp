@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 
+#include "commonTools/textFileReader.h"
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/compiler/tests/childProcess.h"
 #include "foundation/path.h"
@@ -217,6 +218,38 @@ TEST_F(ZrkCompilerProgram, CtrlCStopsAfterTheCurrentFile) {
   auto [out, status] = child.finish();
   EXPECT_EQ(std::regex_replace(out, statisticsLine, ""), "Compiling file 'a.zar'\nCompilation terminated with code 2\n");
   EXPECT_EQ(exitCode(status), 2);
+}
+
+TEST_F(ZrkCompilerProgram, TheDevelopmentEnvironmentsListingReplacesAStaleOne) {
+  copyExample("bad.zar");
+  copyExample("main.zar");
+  copyExample("include/x/shape.ph");
+  copyExample("include/cycle.ph");
+  writeFile("out.lst", "a listing of an earlier run");
+  auto [out, status] = run({"/HXWLISTING:out.lst", "/LISTING:INCLUDE", "bad.zar", "main.zar"});
+  EXPECT_EQ(out, "") << "no console lines";
+  EXPECT_EQ(exitCode(status), 1);
+  std::u16string listing = readTextFile(path::fromHostPath(folder.file("out.lst")));
+  EXPECT_EQ(listing.rfind(u"\nclauses\nmodule(\"bad.zar\").\nmodule(\"main.zar\").\nerror(c7(\"bad.zar\",", 0), 0u)
+      << toUtf8Lossy(listing);
+  EXPECT_NE(listing.find(u"\nanyTerm(\"opt(\\\"/HXWLISTING:out.lst /LISTING:INCLUDE bad.zar main.zar\\\")\").\n"),
+            std::u16string::npos)
+      << toUtf8Lossy(listing);
+  EXPECT_NE(listing.find(u"\ninclude(c7(\"main.zar\",3,1,"), std::u16string::npos)
+      << toUtf8Lossy(listing);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out.lst.tmp")));
+}
+
+TEST_F(ZrkCompilerProgram, TheMemoryDiagnosticWritesAProfileWithPhaseBookmarks) {
+  writeFile("a.zar", "implement a\nend implement a\n");
+  auto [out, status] = run({"/DIAG:MEMORY", "/L:STAT-", "a.zar"});
+  EXPECT_EQ(exitCode(status), 0) << out;
+  std::ifstream in(folder.file("ZRK7Compiler.zrkmp"), std::ios::binary);
+  ASSERT_TRUE(in) << "the profile is written to the current directory";
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bookmark;
+  for (char ch : std::string("P01: Syntax Tree")) bookmark += {ch, '\0'};
+  EXPECT_NE(bytes.find(bookmark), std::string::npos);
 }
 
 }  // namespace

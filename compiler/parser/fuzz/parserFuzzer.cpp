@@ -1,11 +1,13 @@
 // libFuzzer target over the parser: arbitrary bytes, read as UTF-8 (bad
 // sequences become U+FFFD) or, when the first byte is odd, as raw UTF-16
 // code units, so that NULs, surrogates and characters above 126 reach the
-// lexer. The parse must end without a crash, a hang or a sanitizer report.
+// lexer. The parse, and the print of the tree it gives (whatever the
+// errors), must end without a crash, a hang or a sanitizer report.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "compiler/parser/yTreePP/yTreePP.h"
 #include "compiler/parser/zrkParser.h"
 #include "foundation/ustring.h"
 
@@ -23,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   auto tree = parser->_parse(u"fuzz.zar", u"fuzz.zar", text,
                              [](uint32_t, zrk::yTree::cursor*, std::u16string_view, std::u16string_view) {},
                              comments, lines);
-  (void)tree;
+  if (tree.root) zrk::yTreePP([](std::u16string_view) {}).pp_ySyntaxTree(tree.root);
   return 0;
 }
