@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/treePaths.h"
 #include "runtime/support/crc32.h"
 #include "runtime/support/crc32Paths.h"
 
@@ -43,7 +44,7 @@ std::string renamed(const std::string& text, const std::string& unitName, int i)
 std::pair<fs::path, int64_t> generatedFile(int64_t lines) {
   static std::map<int64_t, std::pair<fs::path, int64_t>> made;
   if (auto it = made.find(lines); it != made.end()) return it->second;
-  fs::path examples = fs::path(ZRK_SOURCE_DIR) / "examples" / "parser";
+  fs::path examples = fs::path(zrk::platform::testing::sourcePath("examples/parser"));
   std::string interfaces = readFile(examples / "interfaces.zar");
   std::string implementation = readFile(examples / "implementation.zar");
   interfaces = std::regex_replace(interfaces, std::regex("    mapper = [^\n]*\n"), "");
@@ -63,7 +64,7 @@ std::pair<fs::path, int64_t> generatedFile(int64_t lines) {
 
 // Runs program on the file of the given size once per repetition; the time
 // is the wall time of the whole process.
-void runProcess(benchmark::State& state, const char* program, const char* arguments) {
+void runProcess(benchmark::State& state, const std::string& program, const char* arguments) {
   auto [file, lines] = generatedFile(state.range(0));
   fs::path rss = file.parent_path() / "peak.txt";
   std::string command = "cd '" + file.parent_path().string() + "' && /usr/bin/time -f %M -o '" + rss.string() +
@@ -82,12 +83,16 @@ void runProcess(benchmark::State& state, const char* program, const char* argume
   state.counters["peakBytesPerLine"] = peakKiB * 1024 / static_cast<double>(lines);
 }
 
-void CompilerProcess(benchmark::State& state) { runProcess(state, ZRK_COMPILER, ""); }
+void CompilerProcess(benchmark::State& state) {
+  runProcess(state, zrk::platform::testing::buildPath("compiler/compiler/zrkCompiler"), "");
+}
 BENCHMARK(CompilerProcess)
     ->Arg(25000)->Arg(200000)->Arg(1000000)->Arg(1600000)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void ParseFileProcess(benchmark::State& state) { runProcess(state, ZRK_PARSE_FILE, ""); }
+void ParseFileProcess(benchmark::State& state) {
+  runProcess(state, zrk::platform::testing::buildPath("compiler/parser/zrkParseFile"), "");
+}
 BENCHMARK(ParseFileProcess)
     ->Arg(25000)->Arg(200000)->Arg(1000000)->Arg(1600000)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
