@@ -108,8 +108,8 @@ class termVisitorTest : public eTreeTest {
 };
 
 TEST_F(termVisitorTest, EveryAlternativeReachesItsOperationAndItsChildrenInOrder) {
-  auto* anonymous = eAnonymousPredicateTermInfo::_new(ctx, at(1, 1));
-  auto* closure = eAnonymousPredicateTermInfo::_new(ctx, at(1, 1));
+  auto* anonymous = eAnonymousPredicateTermInfo::_new(ctx, at(1, 1), u"anonymous");
+  auto* closure = eAnonymousPredicateTermInfo::_new(ctx, at(1, 1), u"anonymous");
   closure->predicateDeclaration(domain(u"closure", eTree::noTypeExpression()));
   closure->addCaptured(x());
   closure->addCaptured(c());
