@@ -75,6 +75,9 @@ class eTreeTest : public ::testing::Test {
     else if constexpr (std::is_same_v<Info, ePropertyInfo>)
       return ePropertyInfo::_new(ctx, c, folded(name), name, testScope, none,
                                  make<eFlow::output>(ctx, eFlowInfo::_new(ctx, c)), eMemberKind::objectMember);
+    else if constexpr (std::is_same_v<Info, eFactInfo>)
+      return eFactInfo::_new(ctx, c, 0, folded(name), name, testScope, none, predicateMode::pm_nondeterm,
+                             eMemberKind::classMember);
     else if constexpr (std::is_same_v<Info, eReservedTermInfo>)
       return eReservedTermInfo::_new(ctx, c, 0, folded(name), name, testScope, none);
     else
