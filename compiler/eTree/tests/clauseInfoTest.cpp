@@ -148,16 +148,7 @@ TEST_F(clauseInfoTest, TheVariableRegistry) {
 
 TEST_F(clauseInfoTest, ARetiredMemberIsReportedOncePerImplementation) {
   auto* gone = predicate(u"gone");
-  auto* retired = attributes::tryCreateAttribute_withCheck(
-      ctx,
-      make<eTerm::termApplication>(
-          ctx, eApplicationInfo::_new(ctx, at(7, 3)),
-          make<eTerm::namedTerm>(
-              ctx, eTermInfo::_new(ctx, at(7, 3)), make<eScopeExprOpt::noScope>(ctx),
-              make<eSelector>(ctx, eNamedTermInfo::_new(ctx, at(7, 3)), intern(u"retired"), u"retired")),
-          eTree::makeList<const eTerm*>(
-              ctx, {make<eTerm::constant>(ctx, eTermInfo::_new(ctx, at(7, 9)), make<eLiteral::string>(ctx, u"old"))})),
-      attribute::attributeContext::aCtx_memberDeclaration, 0, [](const eTerm*) {});
+  auto* retired = retiredAttribute();
   eTools::getMemberInfo(gone)->attributeList(eTree::makeList(ctx, {retired}));
   eClauseInfo::_new(ctx, at(20, 1))->setMemberDeclaration(gone);
   eClauseInfo::_new(ctx, at(21, 1))->setMemberDeclaration(predicate(u"fine"));

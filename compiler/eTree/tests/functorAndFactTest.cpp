@@ -186,16 +186,7 @@ TEST_F(functorAndFactTest, DataSizesOfTheRepresentations) {
 
 TEST_F(functorAndFactTest, ARetiredLocalPropertyImplementedByAFactVariableIsReportedPerImplementation) {
   auto* property = newInfo<ePropertyInfo>(at(7, 1), u"size");
-  auto* retired = attributes::tryCreateAttribute_withCheck(
-      ctx,
-      make<eTerm::termApplication>(
-          ctx, eApplicationInfo::_new(ctx, at(7, 3)),
-          make<eTerm::namedTerm>(
-              ctx, eTermInfo::_new(ctx, at(7, 3)), make<eScopeExprOpt::noScope>(ctx),
-              make<eSelector>(ctx, eNamedTermInfo::_new(ctx, at(7, 3)), intern(u"retired"), u"retired")),
-          eTree::makeList<const eTerm*>(
-              ctx, {make<eTerm::constant>(ctx, eTermInfo::_new(ctx, at(7, 9)), make<eLiteral::string>(ctx, u"old"))})),
-      attribute::attributeContext::aCtx_memberDeclaration, 0, [](const eTerm*) {});
+  auto* retired = retiredAttribute();
   property->attributeList(eTree::makeList(ctx, {retired}));
   property->isLocal(true);
   auto* variable = eFactInfo::_new_factVariable(ctx, at(8, 1), folded(u"size"), u"size", testScope, intType,
