@@ -50,6 +50,11 @@ class eTermVisitorSupport : public eTermVisitor {
   // What the visitor writes into the term references it enters.
   uint64_t visitLabel() const { return visitLabel_; }
 
+  // The object through the interface: an override visits another value
+  // with self().visit_eTerm(...) and the like (the support's own
+  // operations are private).
+  eTermVisitor& self() { return *this; }
+
   // The default walks, for overrides that visit the children too. An
   // alternative's default takes the dispatch's tag as well; overrides
   // leave it out.

@@ -53,6 +53,10 @@ class eTermVisitor_stateSupport : public eTermVisitor_state<State> {
   // What the visitor writes into the term references it enters.
   uint64_t visitLabel() const { return visitLabel_; }
 
+  // The object through the interface, for overrides that visit another
+  // value (the support's own operations are private).
+  eTermVisitor_state<State>& self() { return *this; }
+
   // --- Loops ---
   State default_visit_eTerm(const eTerm* term, State state) {
     loops_.term.disarm();

@@ -314,7 +314,7 @@ TEST_F(termVisitorTest, ASharedTermIsEnteredOncePerVisitorInARow) {
 // before the override's own work ends.
 class bracketingVisitor : public eTermVisitorSupport {
  public:
-  using eTermVisitorSupport::eTermVisitorSupport;
+  explicit bracketingVisitor(eTreeContext& ctx) : eTermVisitorSupport(ctx), ctx_(ctx) {}
   std::string calls;
   void visit_andTerm(eFormulaInfo* info, const eTerm* first, const eTerm* second) override {
     calls += "(";
@@ -322,16 +322,22 @@ class bracketingVisitor : public eTermVisitorSupport {
     calls += ")";
   }
   void visit_failTerm(eBaseTermInfo*) override { calls += "f"; }
+  // A cut visits a fail term of its own through the object.
+  void visit_cutTerm(eBaseTermInfo* info) override {
+    calls += "!";
+    self().visit_eTerm(make<eTerm::failTerm>(ctx_, info));
+  }
+  eTreeContext& ctx_;
   void visit_succeedTerm(eBaseTermInfo*) override { calls += "s"; }
 };
 
 TEST_F(termVisitorTest, AnOverrideWorkingAfterTheDefaultSeesTheWholeSubtreeFirst) {
   auto* body = make<eTerm::andTerm>(
       ctx, formula(), fail(),
-      make<eTerm::andTerm>(ctx, formula(), succeed(), make<eTerm::orTerm>(ctx, formula(), fail(), succeed())));
+      make<eTerm::andTerm>(ctx, formula(), succeed(), make<eTerm::orTerm>(ctx, formula(), fail(), cut())));
   bracketingVisitor v(ctx);
-  static_cast<eTermVisitor&>(v).visit_eTerm(body);
-  EXPECT_EQ(v.calls, "(f(sfs))");
+  v.self().visit_eTerm(body);
+  EXPECT_EQ(v.calls, "(f(sf!f))");
 }
 
 // Notes the lowest and highest stack address at which a goal is visited.
