@@ -43,6 +43,9 @@ struct eScope {
   // The members whose program-point support predicate (their original
   // name followed by "_explicit") was asked for, in asking order.
   std::vector<std::pair<const eTree::eMemberDeclaration*, std::u16string>> programPointSupportPredicates;
+  // The members added after the scope was built (the instances of anyflow
+  // predicates), in adding order.
+  std::vector<const eTree::eMemberDeclaration*> addedMembers;
 
   bool isClass() const { return !isInterface; }
   bool _isClassDeclaration() const { return !isInterface && !isImplement; }
@@ -57,6 +60,7 @@ struct eScope {
   attribute* _isRetired() const;
   attribute* _isDeprecated() const;
   attribute* _isSealed() const;
+  void addMember(const eTree::eMemberDeclaration* member) { addedMembers.push_back(member); }
   void _addProgramPointSupportPredicate(const eTree::eMemberDeclaration* member, std::u16string_view originalName) {
     programPointSupportPredicates.emplace_back(member, std::u16string(originalName) + u"_explicit");
   }

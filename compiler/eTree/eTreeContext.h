@@ -32,6 +32,8 @@ namespace zrk::compiler {
 class compilerState;
 class MessageManager;
 class eBaseInfo;
+class eFlowInfo;
+class postponedWarningStore;
 class typeSubstitution;
 class overrideCursorScope;
 namespace eTree {
@@ -96,6 +98,12 @@ class eTreeContext {
   // The shared information object of source-less nodes (see
   // eBaseInfo::getPredefined); null until first asked for.
   eBaseInfo*& predefinedInfo() { return predefinedInfo_; }
+  // The shared flow information of compiler-made flows
+  // (eFlowInfo::_getPredefinedFlowInfo); null until first asked for.
+  eFlowInfo*& predefinedFlowInfo() { return predefinedFlowInfo_; }
+  // The clause warnings held back for clones (ClauseInfo/postponedWarnings.h);
+  // null until the first is stored.
+  postponedWarningStore*& postponedWarnings() { return postponedWarnings_; }
 
   // The number of a new type meta-variable: the counter plus one, which
   // becomes the counter. Raises the run time's integral overflow (the
@@ -136,6 +144,8 @@ class eTreeContext {
   uint64_t serials_ = 0;
   std::optional<syntax::cursor> overrideCursor_;
   eBaseInfo* predefinedInfo_ = nullptr;
+  eFlowInfo* predefinedFlowInfo_ = nullptr;
+  postponedWarningStore* postponedWarnings_ = nullptr;
   uint32_t metaVariableSeq_ = 0;
   uint32_t anonymousTypeVariableNext_ = 1;
   const eTree::eMemberDeclaration* listDeclaration_ = nullptr;

@@ -31,5 +31,10 @@ std::u16string term2Message(const eTerm* term) {
 }
 std::u16string member2Message(const eMemberDeclaration* member) { return eTree::text(member); }
 std::u16string flowPattern2Message(const eFlowPattern* pattern) { return eTree::text(pattern); }
+std::u16string typeExpression2Message(const eTypeExpression* type) { return eTree::text(type); }
+std::u16string location2Message(const eLocation* location) {
+  if (auto* variable = location->as<eLocation::variableName>()) return std::u16string(variable->string);
+  return eTree::text(location);
+}
 
 }  // namespace zrk::compiler::eTools

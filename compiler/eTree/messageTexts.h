@@ -15,5 +15,9 @@ namespace zrk::compiler::eTools {
 std::u16string term2Message(const eTerm* term);
 std::u16string member2Message(const eMemberDeclaration* member);
 std::u16string flowPattern2Message(const eFlowPattern* pattern);
+std::u16string typeExpression2Message(const eTypeExpression* type);
+// A variable's location: a named variable as written, any other its text
+// form.
+std::u16string location2Message(const eLocation* location);
 
 }  // namespace zrk::compiler::eTools

@@ -6,6 +6,7 @@
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
 #include "compiler/eTree/DeclInfo/eConstantInfo.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
+#include "compiler/eTree/DeclInfo/eFactInfo.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
 #include "compiler/eTree/DeclInfo/ePropertyInfo.h"

@@ -38,11 +38,12 @@ class eTermReferenceInfo : public eObject {
   void totalUsages(uint32_t value) { totalUsages_ = value; }
   const syntax::cursor& originalCursor() const { return originalCursor_; }
   void originalCursor(const syntax::cursor& value);
-  // The traversal that entered the term last; null (equal to no traversal)
-  // while unset.
-  const void* visitLabel() const { return visitLabel_; }
-  void visitLabel(const void* visitor) { visitLabel_ = visitor; }
-  void resetVisitLabel() { visitLabel_ = nullptr; }
+  // The label of the traversal that entered the term last (each visitor
+  // has its own, a creation serial of the run); 0, no traversal's, while
+  // unset.
+  uint64_t visitLabel() const { return visitLabel_; }
+  void visitLabel(uint64_t visitor) { visitLabel_ = visitor; }
+  void resetVisitLabel() { visitLabel_ = 0; }
   const eTerm* term() const { return term_; }
   // Every termReference holding this object stands for the new term.
   void term(const eTerm* value) { term_ = value; }
@@ -51,7 +52,7 @@ class eTermReferenceInfo : public eObject {
 
  private:
   const eTerm* term_;
-  const void* visitLabel_ = nullptr;
+  uint64_t visitLabel_ = 0;
   bool isCalculated_ = false;
   uint32_t totalUsages_ = 0;
   bool isLocalSubroutine_ = false;

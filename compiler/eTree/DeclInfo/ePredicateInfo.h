@@ -153,9 +153,4 @@ class ePredicateInfo : public eMemberInfo {
   const eTerm* linkName_ = nullptr;
 };
 
-class eFactInfo : public ePredicateInfo {
- public:
-  using ePredicateInfo::ePredicateInfo;
-};
-
 }  // namespace zrk::compiler

@@ -246,9 +246,9 @@ TEST_F(EveryAlternative, TextFormOfATreeWithEveryAlternative) {
   add(make<E::boundnessOperation>(ctx, eBoundnessInfo::_new_free(ctx, at(4, 32)), tested, intern(u"x"), u"X"));
   add(make<E::conversionOperation>(ctx, eConversionInfo::_new_Convert(ctx, at(4, 34)), integerType, x));
   add(eTools::mk_termReference(ctx, call));
-  add(make<E::anonymousPredicateTerm>(ctx, eAnonymousPredicateTermInfo::_new(ctx, at(4, 35)),
+  add(make<E::anonymousPredicateTerm>(ctx, eAnonymousPredicateTermInfo::_new(ctx, at(4, 35), u"anonymous"),
                                       std::optional(list(x)), constant, goal));
-  add(make<E::anonymousPredicateTerm>(ctx, eAnonymousPredicateTermInfo::_new(ctx, at(4, 36)),
+  add(make<E::anonymousPredicateTerm>(ctx, eAnonymousPredicateTermInfo::_new(ctx, at(4, 36), u"anonymous"),
                                       std::optional<List<const eTerm*>>(), eTree::noTerm(), succeed));
   add(eTree::noTerm());
 

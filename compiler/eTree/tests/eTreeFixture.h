@@ -15,6 +15,7 @@
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/Attribute/attribute.h"
 #include "compiler/eTree/eTree.h"
 #include "compiler/eTree/eTreeContext.h"
 #include "compiler/eTree/eTreeDump.h"
@@ -75,6 +76,9 @@ class eTreeTest : public ::testing::Test {
     else if constexpr (std::is_same_v<Info, ePropertyInfo>)
       return ePropertyInfo::_new(ctx, c, folded(name), name, testScope, none,
                                  make<eFlow::output>(ctx, eFlowInfo::_new(ctx, c)), eMemberKind::objectMember);
+    else if constexpr (std::is_same_v<Info, eFactInfo>)
+      return eFactInfo::_new(ctx, c, 0, folded(name), name, testScope, none, predicateMode::pm_nondeterm,
+                             eMemberKind::classMember);
     else if constexpr (std::is_same_v<Info, eReservedTermInfo>)
       return eReservedTermInfo::_new(ctx, c, 0, folded(name), name, testScope, none);
     else
@@ -130,6 +134,18 @@ class eTreeTest : public ::testing::Test {
   const eTerm* integral(uint64_t value, uint32_t line = 5) {
     return make<eTerm::constant>(ctx, eTermInfo::_new(ctx, at(line, 1)),
                                  make<eLiteral::integral>(ctx, basicTypes::compileTimeInt_ex{value, false}));
+  }
+
+  // The attribute retired("old") of a member declaration.
+  attribute* retiredAttribute() {
+    auto* name = make<eTerm::namedTerm>(ctx, eTermInfo::_new(ctx, at(7, 3)), make<eScopeExprOpt::noScope>(ctx),
+                                        make<eSelector>(ctx, eNamedTermInfo::_new(ctx, at(7, 3)), intern(u"retired"),
+                                                        u"retired"));
+    auto* reason = make<eTerm::constant>(ctx, eTermInfo::_new(ctx, at(7, 9)), make<eLiteral::string>(ctx, u"old"));
+    auto* term = make<eTerm::termApplication>(ctx, eApplicationInfo::_new(ctx, at(7, 3)), name,
+                                              eTree::makeList<const eTerm*>(ctx, {reason}));
+    return attributes::tryCreateAttribute_withCheck(ctx, term, attribute::attributeContext::aCtx_memberDeclaration, 0,
+                                                    [](const eTerm*) {});
   }
 
   // --- Raised errors ---

@@ -312,15 +312,15 @@ TEST_F(eTreeTest, AWalkerEntersASharedTermOnce) {
       ctx, eFormulaInfo::_new(ctx, at(1, 1)), shared,
       make<eTerm::andTerm>(ctx, eFormulaInfo::_new(ctx, at(1, 1)), make<eTerm::termReference>(ctx, shared->info),
                            make<eTerm::termReference>(ctx, shared->info)));
-  int walker = 0;  // the walker's identity
+  uint64_t walker = ctx.nextSerial();  // the walker's label
   int entered = 0;
   std::function<void(const eTerm*)> walk = [&](const eTerm* t) {
     if (auto* a = t->as<eTerm::andTerm>()) {
       walk(a->first);
       walk(a->second);
     } else if (auto* r = t->as<eTerm::termReference>()) {
-      if (r->info->visitLabel() == &walker) return;
-      r->info->visitLabel(&walker);
+      if (r->info->visitLabel() == walker) return;
+      r->info->visitLabel(walker);
       ++entered;
     }
   };
