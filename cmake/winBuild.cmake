@@ -133,13 +133,16 @@ set(ZRK_WIN64_LINUX_ONLY_CASES
   # a settings store under a path through a plain file cannot be written on
   # Linux; on Windows the store is a registry key that can
   RegistrySupportTest.AFailedWriteRaisesWithTheValueAndTheRootKey
+  UserEnvironmentTest.EmptyNamesForeignTextsAndFailedWrites
   # Unix permission bits of a replaced file
   DocumentFileTest.PermissionsOfTheReplacedFileStay
   # the program's file name without the .exe that Windows' has
   ModuleRegistration.ContextsOfRegisteredModulesCarryTheModulesFileName
   # python3's strptime driven from Linux as the oracle
   DateTest.AgreesWithPythonsStrptime
-  # raise SIGINT, where Windows calls the console's control handler
+  # raise SIGINT or SIGTERM, where Windows calls the console's control
+  # handler
   Interruption.SignalEndsTheRunWithProcessInterrupted
+  Interruption.EveryFileReadLooksAtTheRequest
   PeImage.InterruptedLinkDeletesItsOutput
 )
