@@ -101,6 +101,11 @@ live_session() {
 }
 
 run() {
+  # GoogleTest's report folder (GTEST_OUTPUT=xml:/path/) as the Windows
+  # program names it: on drive Z:, which wine maps to /.
+  case "${GTEST_OUTPUT:-}" in
+    xml:/*) GTEST_OUTPUT="xml:Z:$(printf '%s' "${GTEST_OUTPUT#xml:}" | tr / '\\')"; export GTEST_OUTPUT ;;
+  esac
   if live_session; then
     export DISPLAY
     exec "$loader" "$@"
