@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <unordered_map>
 
 #include "foundation/format.h"
+#include "platform/fileTime.h"
+#include "platform/localTime.h"
 
 namespace zrk::link {
 namespace {
@@ -23,16 +24,15 @@ constexpr std::array<CharacteristicLetter, 17> characteristicTable{{
     {0x40000000, "R"},
 }};
 
-// The local time as the C library's 24-character form, with the system's
-// own English names whatever the locale.
-std::string timeText(std::time_t now) {
+// The local time of the moment as the C library's 24-character form, with
+// English names whatever the locale.
+std::string timeText(platform::Moment now) {
   static constexpr const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::tm local{};
-  localtime_r(&now, &local);
-  return format(std::string_view("%s %s %2d %02d:%02d:%02d %d"), days[local.tm_wday % 7], months[local.tm_mon % 12],
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
+  platform::CalendarTime local = platform::localCalendarTime(now);
+  return format(std::string_view("%s %s %2d %02d:%02d:%02d %d"), days[platform::dayOfWeek(local)],
+                months[(local.month - 1) % 12], local.day, local.hour, local.minute, local.second, local.year);
 }
 
 std::string frameLine(const OutputSection& section) {
@@ -53,7 +53,7 @@ class MapWriter {
 
     const LinkSettings& s = link_.settings;
     out_ += format(std::string_view(" ZRK Linker %S.\n  Module '%s' Map. %S\n"), "7.5", s.outputName,
-                   timeText(std::time(nullptr)) + "\n");
+                   timeText(static_cast<platform::Moment>(platform::currentFileTime())) + "\n");
     for (const OutputSection* section : layout_.sections) out_ += frameLine(*section);
 
     out_ += "\n\t--- S e g m e n t s : ---\n";

@@ -37,4 +37,17 @@ CalendarTime localCalendarTime(Moment moment);
 // gets the system's choice. Fails when the moment is beyond the scale.
 std::optional<Moment> momentOfLocalTime(const CalendarTime& fields);
 
+// The day of the week of the fields' date, 0 (Sunday) to 6 (Saturday), in
+// the proleptic Gregorian calendar, for any year of the scale.
+constexpr int32_t dayOfWeek(const CalendarTime& fields) {
+  // Counting from March makes February the year's last month, so a leap
+  // day never falls inside the year being counted.
+  constexpr int32_t monthOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  int64_t year = fields.year - (fields.month < 3 ? 1 : 0);
+  auto floorDiv = [](int64_t a, int64_t b) { return a / b - (a % b < 0 ? 1 : 0); };
+  int64_t days = year + floorDiv(year, 4) - floorDiv(year, 100) + floorDiv(year, 400) +
+                 monthOffsets[(fields.month - 1) % 12] + fields.day;
+  return static_cast<int32_t>(days - floorDiv(days, 7) * 7);
+}
+
 }  // namespace zrk::platform

@@ -4,7 +4,6 @@
 // the development environment.
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -18,6 +17,8 @@
 #include "foundation/format.h"
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/fileTime.h"
+#include "platform/localTime.h"
 
 namespace zrk::compiler::driver {
 namespace {
@@ -29,13 +30,9 @@ constexpr std::u16string_view statisticsFileName = u"zrk7compiler.statistics";
 constexpr std::u16string_view memoryProfileFileName = u"ZRK7Compiler.zrkmp";
 
 std::u16string localDateAndTime() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return zrk::format(u"%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour, local.tm_min, local.tm_sec, int(millis));
+  auto local = platform::localCalendarTime(static_cast<platform::Moment>(platform::currentFileTime()));
+  return zrk::format(u"%04d-%02d-%02d %02d:%02d:%02d.%03d", local.year, local.month, local.day, local.hour,
+                     local.minute, local.second, local.fraction / 10'000);
 }
 
 void printDiagnosticTimeCSV(Compilation& c, int retries) {

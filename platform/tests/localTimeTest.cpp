@@ -25,6 +25,19 @@ TEST(LocalTime, UtcFieldsAcrossTheScale) {
   EXPECT_EQ(utcCalendarTime(y4000), (CalendarTime{4001, 1, 1, 0, 0, 0, 0}));
 }
 
+TEST(LocalTime, DayOfWeekCountsFromTheScalesFirstMonday) {
+  // 1601-01-01 was a Monday; every day after or before it moves one on.
+  constexpr Moment ticksPerDay = 86400 * ticksPerSecond;
+  for (int64_t day = -800'000; day <= 1'000'000; day += 997) {
+    CalendarTime fields = utcCalendarTime(day * ticksPerDay);
+    int64_t expected = ((1 + day) % 7 + 7) % 7;
+    EXPECT_EQ(dayOfWeek(fields), expected) << fields.year << '-' << fields.month << '-' << fields.day;
+  }
+  static_assert(dayOfWeek({2024, 3, 5}) == 2);   // a Tuesday
+  static_assert(dayOfWeek({2000, 2, 29}) == 2);  // the leap day of a leap century
+  static_assert(dayOfWeek({0, 1, 1}) == 6);      // year 0 is a leap year
+}
+
 TEST(LocalTime, LocalFieldsFollowTheZoneAndItsSummerTime) {
   testing::TimeZone zone(testing::centralEurope);
   EXPECT_EQ(localCalendarTime(march5), (CalendarTime{2024, 3, 5, 10, 7, 30, 2'500'000}));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -174,15 +175,18 @@ TEST_F(ModuleRegistration, AnErrorBecomesTheResultAfterItsReport) {
   DescriptorBuilder image(MethodTableForm::importSlot);
   const scopeDescriptor* failing = image.scope(u"failing");
   setClassRoutine(failing, raisingRoutine);
-  static int handle;
-  EXPECT_EQ(RunUnitInitialization(&handle), 0);
+  // A static module's record outlives its test: each run takes a handle of
+  // its own, so that a repeated run finds its own record.
+  static std::list<int> runHandles;
+  const int* handle = &runHandles.emplace_back();
+  EXPECT_EQ(RunUnitInitialization(handle), 0);
   const dicofdic pairs[] = {{1, image.table({failing})}, {-2, nullptr}};
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(InitializationDictionaries(pairs), 206);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("error r206"), std::string::npos);
   // No kernel unit made it dynamic: the record stays, and the image that
   // its list points into goes with the test.
-  moduleRecord* record = findModuleRecord(&handle);
+  moduleRecord* record = findModuleRecord(handle);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->classListHead, failing);
   record->classListHead = noClass;
