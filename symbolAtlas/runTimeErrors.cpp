@@ -4,12 +4,7 @@
 #include <string>
 
 #include "foundation/format.h"
-#include "runtime/kernel/raisingAsException.h"
-#include "runtime/kernel/runTimeError.h"
 #include "runtime/support/numericConversion.h"
-#include "runtime/support/processorException.h"
-#include "runtime/support/runStrings.h"
-
 
 namespace zrk::runTimeErrors {
 namespace {
@@ -24,17 +19,8 @@ const NumericDomain positiveOptionalDomain = [] {
   return d;
 }();
 
-// Runs raise, which raises a numbered error and does not return, so that
-// the error leaves as a C++ exception in every build.
-template <class Raise>
-[[noreturn]] void raiseAsException(const Raise& raise) {
-  ZRK::Kernel::raisingAsException(raise);
-  __builtin_unreachable();
-}
-
 [[noreturn]] void raiseRange(int64_t value, const NumericDomain& domain) {
-  std::string text = format(std::string_view("%I64d"), value);
-  raiseAsException([&] { ZRK::RunTime::raiseRangeError(text, domain); });
+  ZRK::RunTime::asException::raiseRangeError(format(std::string_view("%I64d"), value), domain);
 }
 
 }  // namespace
@@ -60,35 +46,18 @@ browseCommonTypes::arity toArity(uint32_t value) {
 }
 
 uint32_t increment(uint32_t value) {
-  if (value == UINT32_MAX) raiseAsException([] { ZRK::RunTime::raiseIntegralOverflow(); });
+  if (value == UINT32_MAX) ZRK::RunTime::asException::raiseIntegralOverflow();
   return value + 1;
 }
 
 int32_t increment(int32_t value) {
-  if (value == INT32_MAX) raiseAsException([] { ZRK::RunTime::raiseIntegralOverflow(); });
+  if (value == INT32_MAX) ZRK::RunTime::asException::raiseIntegralOverflow();
   return value + 1;
 }
 
 uint32_t decrement(uint32_t value) {
-  if (value == 0) raiseAsException([] { ZRK::RunTime::raiseIntegralOverflow(); });
+  if (value == 0) ZRK::RunTime::asException::raiseIntegralOverflow();
   return value - 1;
-}
-
-void raiseObjectConversion(std::u16string_view className, std::u16string_view interfaceName) {
-  raiseAsException(
-      [&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 306, {className, interfaceName}); });
-}
-
-void raiseDetermFactIsAlreadyAsserted(std::u16string_view fact, std::u16string_view database) {
-  raiseAsException([&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 311, {fact, database}); });
-}
-
-void raiseEndOfStream() {
-  raiseAsException([] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 319); });
-}
-
-void raiseSingleFactHasNoValue(std::u16string_view fact, std::u16string_view database) {
-  raiseAsException([&] { ZRK::Kernel::RunTimeErrorFromModule(ZRK::RunTime::runModule(), 329, {fact, database}); });
 }
 
 }  // namespace zrk::runTimeErrors

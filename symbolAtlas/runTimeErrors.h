@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/support/errorsAsExceptions.h"
 #include "symbolAtlas/browseCommonTypes.h"
 
 namespace zrk::runTimeErrors {
@@ -37,17 +38,10 @@ uint32_t increment(uint32_t value);
 int32_t increment(int32_t value);
 uint32_t decrement(uint32_t value);
 
-// 306, "Invalid object conversion from '%s': unsupported interface '%s'".
-[[noreturn]] void raiseObjectConversion(std::u16string_view className, std::u16string_view interfaceName);
-
-// 311, "Attempt to assert the second instance of the determ fact '%s' in the
-// database '%s' ".
-[[noreturn]] void raiseDetermFactIsAlreadyAsserted(std::u16string_view fact, std::u16string_view database);
-
-// 319, "Unexpected end of stream".
-[[noreturn]] void raiseEndOfStream();
-
-// 329, "Single fact '%s' from internal database '%s' has no value".
-[[noreturn]] void raiseSingleFactHasNoValue(std::u16string_view fact, std::u16string_view database);
+// 306, 311, 319 and 329, shared with every C++ caller of the run time.
+using ZRK::RunTime::asException::raiseDetermFactIsAlreadyAsserted;
+using ZRK::RunTime::asException::raiseEndOfStream;
+using ZRK::RunTime::asException::raiseObjectConversion;
+using ZRK::RunTime::asException::raiseSingleFactHasNoValue;
 
 }  // namespace zrk::runTimeErrors
