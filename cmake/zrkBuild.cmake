@@ -21,6 +21,21 @@ add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# How much debug information the objects carry. `full` is the build type's
+# own; `lines` (-g1) keeps functions and line tables, all that sanitizer
+# reports and backtraces need for file:line; `none` drops it. CI, where
+# nobody runs a debugger, builds with `lines` (scripts/test): the compiler
+# and the linker write far less.
+set(ZRK_DEBUG_INFO full CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE ZRK_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(ZRK_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(ZRK_DEBUG_INFO STREQUAL "none")
+  add_compile_options(-g0)
+elseif(NOT ZRK_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "ZRK_DEBUG_INFO is full, lines or none, not ${ZRK_DEBUG_INFO}")
+endif()
+
 # The win64 build (preset win64, cmake/toolchain-mingw64.cmake): Windows
 # programs and DLLs run under wine64 (cmake/winBuild.cmake).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -29,6 +44,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
 else()
   set(ZRK_WIN64 OFF)
 endif()
+# Linux programs link with lld (scripts/setup installs it): GNU ld takes
+# seconds over each sanitized test program, lld a fraction of that. The
+# win64 build keeps GNU ld, whose automatic DLL export and import the
+# Windows libraries rely on.
+find_program(ZRK_LLD ld.lld)
+if(NOT ZRK_WIN64 AND ZRK_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # The libraries every deliverable shares (platform, foundation): static on
 # Linux, DLLs on Windows, where a static library linked into two DLLs would
 # keep two copies of its state.
