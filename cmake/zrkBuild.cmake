@@ -128,6 +128,13 @@ function(zrk_add_test name)
       endif()
     endforeach()
   endif()
+  # qemu-i386 runs no multi-threaded program soundly (README.md, Builds):
+  # the x86 build declares the `mt` programs, like win64 its left-out ones,
+  # but neither builds nor runs them; the host builds and win64 do.
+  if(ZRK_X86 AND "mt" IN_LIST ARG_LABELS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ZRK_WIN64)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ZRK_WIN64_EMULATOR})
