@@ -44,15 +44,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
 else()
   set(ZRK_WIN64 OFF)
 endif()
-# Linux programs link with lld (scripts/setup installs it): GNU ld takes
-# seconds over each sanitized test program, lld a fraction of that. The
-# win64 build keeps GNU ld, whose automatic DLL export and import the
-# Windows libraries rely on.
-find_program(ZRK_LLD ld.lld)
-if(NOT ZRK_WIN64 AND ZRK_LLD)
-  add_link_options(-fuse-ld=lld)
-endif()
-
 # The libraries every deliverable shares (platform, foundation): static on
 # Linux, DLLs on Windows, where a static library linked into two DLLs would
 # keep two copies of its state.
@@ -69,6 +60,17 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   add_compile_definitions(ZRK_X86=1)
 else()
   set(ZRK_X86 OFF)
+endif()
+
+# The 64-bit Linux programs link with lld (scripts/setup installs it): GNU
+# ld takes seconds over each sanitized test program, lld a fraction of that.
+# The win64 build keeps GNU ld, whose automatic DLL export and import the
+# Windows libraries rely on; so does the x86 build, where with lld an
+# internal error raised in eTreeTests is not caught and the program aborts
+# under qemu-i386 (not yet understood).
+find_program(ZRK_LLD ld.lld)
+if(NOT ZRK_WIN64 AND NOT ZRK_X86 AND ZRK_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 if(ZRK_SANITIZE)
