@@ -62,17 +62,6 @@ else()
   set(ZRK_X86 OFF)
 endif()
 
-# The 64-bit Linux programs link with lld (scripts/setup installs it): GNU
-# ld takes seconds over each sanitized test program, lld a fraction of that.
-# The win64 build keeps GNU ld, whose automatic DLL export and import the
-# Windows libraries rely on; so does the x86 build, where with lld an
-# internal error raised in eTreeTests is not caught and the program aborts
-# under qemu-i386 (not yet understood).
-find_program(ZRK_LLD ld.lld)
-if(NOT ZRK_WIN64 AND NOT ZRK_X86 AND ZRK_LLD)
-  add_link_options(-fuse-ld=lld)
-endif()
-
 if(ZRK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
