@@ -21,6 +21,21 @@ add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# How much debug information the objects carry. `full` is the build type's
+# own; `lines` (-g1) keeps functions and line tables, all that sanitizer
+# reports and backtraces need for file:line; `none` drops it. CI, where
+# nobody runs a debugger, builds with `lines` (scripts/test): the compiler
+# and the linker write far less.
+set(ZRK_DEBUG_INFO full CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE ZRK_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(ZRK_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(ZRK_DEBUG_INFO STREQUAL "none")
+  add_compile_options(-g0)
+elseif(NOT ZRK_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "ZRK_DEBUG_INFO is full, lines or none, not ${ZRK_DEBUG_INFO}")
+endif()
+
 # The win64 build (preset win64, cmake/toolchain-mingw64.cmake): Windows
 # programs and DLLs run under wine64 (cmake/winBuild.cmake).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -103,6 +118,13 @@ function(zrk_add_test name)
         list(REMOVE_ITEM ARG_SOURCES ${source})
       endif()
     endforeach()
+  endif()
+  # qemu-i386 runs no multi-threaded program soundly (README.md, Builds):
+  # the x86 build declares the `mt` programs, like win64 its left-out ones,
+  # but neither builds nor runs them; the host builds and win64 do.
+  if(ZRK_X86 AND "mt" IN_LIST ARG_LABELS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ZRK_WIN64)
