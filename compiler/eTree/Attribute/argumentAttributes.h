@@ -24,6 +24,9 @@ class argumentAttribute : public attribute {
   // type with an argument list), at its position in the current list;
   // null when there is none.
   const eTypeExpression* _tryGetArgumentType_byMember(const eMemberDeclaration* member) const;
+  // The check of one call's argument terms against the called member's
+  // type; nothing by default.
+  virtual void onGenerateUse_Arguments(const eTypeExpression* memberType, List<const eTerm*> arguments);
 
  private:
   uint32_t argumentNumber_;

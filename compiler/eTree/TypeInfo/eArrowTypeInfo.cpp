@@ -223,6 +223,10 @@ void eArrowTypeInfo::attributesSemantic(const eMemberDeclaration* member, bool c
   }
 }
 
+void eArrowTypeInfo::onGenerateUse_Arguments(const eTypeExpression* memberType, List<const eTerm*> arguments) {
+  for (argumentAttribute* a : attributes_) a->onGenerateUse_Arguments(memberType, arguments);
+}
+
 std::vector<argumentAttribute*> eArrowTypeInfo::_getArgumentValidAttribute_nd(uint32_t argumentNumber) const {
   std::vector<argumentAttribute*> valid;
   for (argumentAttribute* a : attributes_)
