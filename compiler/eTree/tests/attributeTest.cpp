@@ -410,6 +410,33 @@ TEST_F(attributeTest, AnEmittedCallIsCheckedByTheMemberAndArgumentAttributes) {
   EXPECT_TRUE(collected().empty());
 }
 
+// An argument attribute that makes its argument inline, with or without a
+// size.
+class inlineSizeGiver : public argumentAttribute {
+ public:
+  inlineSizeGiver(eTreeContext& ctx, uint32_t argumentNumber, const eTerm* term, std::optional<uint32_t> size)
+      : argumentAttribute(ctx, argumentNumber, term), size_(size) {}
+  std::optional<std::optional<uint32_t>> _tryGetInlineSizeOpt() const override { return size_; }
+
+ private:
+  std::optional<uint32_t> size_;
+};
+
+// The inline size of an argument comes from the first of its attributes
+// that makes it inline.
+TEST_F(attributeTest, TheInlineSizeOfAnArgumentComesFromItsFirstInliningAttribute) {
+  auto* p = predicate(u"p", eTree::makeList(ctx, {integer(), integer(), integer()}), CallingConvention::cc_zarnik,
+                      {argumentAttributeOf(u"in", 1), ctx.create<inlineSizeGiver>(ctx, 2, name(u"sized"), 8u),
+                       ctx.create<inlineSizeGiver>(ctx, 2, name(u"other"), 4u),
+                       ctx.create<inlineSizeGiver>(ctx, 3, name(u"unsized"), std::nullopt)});
+  eArrowTypeInfo* info = eTools::getMemberInfo(p)->type()->as<T::arrowType>()->info;
+  EXPECT_FALSE(info->_tryGetArgumentInlineSizeOpt(1));
+  EXPECT_EQ(info->_tryGetArgumentInlineSizeOpt(2), std::optional<std::optional<uint32_t>>(8u));
+  auto unsized = info->_tryGetArgumentInlineSizeOpt(3);
+  ASSERT_TRUE(unsized);
+  EXPECT_FALSE(*unsized);
+}
+
 // --- Deprecation ---
 
 TEST_F(attributeTest, EachUseSiteOfADeprecatedMemberIsWarnedOnce) {
