@@ -6,8 +6,9 @@
 // A scope here is its name, its kind (interface, class declaration or
 // implementation), the cursor of its declaration, its recycling state, and
 // what the declaration information asks of it: its attributes, whether it
-// constructs objects or is a monitor, and the program-point support
-// predicates asked for its members.
+// constructs objects or is a monitor, the program-point support
+// predicates asked for its members, the fact variables and type-library
+// terms of an implementation and the implementation of a class.
 #pragma once
 #include <functional>
 #include <memory>
@@ -17,12 +18,15 @@
 #include <vector>
 
 #include "compiler/api/basicTypes.h"
+#include "compiler/api/symbol.h"
 
 namespace zrk::compiler {
 
 class attribute;
 namespace eTree {
 struct eMemberDeclaration;
+struct eTerm;
+struct eTypeVariable;
 }
 
 enum class recyclingState { rs_noProcessed, rs_processedOK, rs_processedMayBeWithErrors };
@@ -46,9 +50,25 @@ struct eScope {
   // The members added after the scope was built (the instances of anyflow
   // predicates), in adding order.
   std::vector<const eTree::eMemberDeclaration*> addedMembers;
+  // The fact variables of an implementation, in declaration order.
+  std::vector<const eTree::eMemberDeclaration*> factVariables;
+  // A class declaration's implementation, once linked (an implementation
+  // is its own).
+  eScope* classImplementation = nullptr;
+  // The type-library terms of an implementation's type parameters.
+  std::vector<std::pair<const eTree::eTypeVariable*, const eTree::eTerm*>> typeLibraryTerms;
 
   bool isClass() const { return !isInterface; }
   bool _isClassDeclaration() const { return !isInterface && !isImplement; }
+  bool _isClassImplementation() const { return isImplement; }
+  // The implementation of the class; null while a declaration's is not
+  // linked.
+  const eScope* _tryGetClassImplementation() const { return isImplement ? this : classImplementation; }
+  // The fact variable of the name; null when none.
+  const eTree::eMemberDeclaration* _tryGetFactVariableByName(Symbol name) const;
+  // The type-library term of the type parameter (the same variable by
+  // name); null when none.
+  const eTree::eTerm* _tryGetTypeLibraryTerm(const eTree::eTypeVariable* typeVariable) const;
   // Members of an implementation are not visible outside it.
   bool _membersAreLocal() const { return isImplement; }
   // The scope in messages; "interface", "class" or "implement".

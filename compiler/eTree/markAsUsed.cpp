@@ -1,5 +1,6 @@
 #include "compiler/eTree/markAsUsed.h"
 
+#include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/eTypeExpressionList.h"
@@ -40,6 +41,11 @@ void markAsUsed_eTypeExpression(const eTypeExpression* type) {
       for (auto* argument : t->arguments) markAsUsed_eTypeExpression(argument);
     }
   });
+}
+
+void markAsUsed_eNamedTermInfo(const eNamedTermInfo& info) {
+  if (const eMemberDeclaration* member = info._tryGetMemberDeclaration())
+    getMemberInfo(member)->setUsed(eMemberInfo::isUsedState::usedState);
 }
 
 }  // namespace zrk::compiler::eTools

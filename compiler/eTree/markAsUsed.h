@@ -10,5 +10,8 @@ namespace zrk::compiler::eTools {
 // each functor of a compound type as used; always succeeds. A member
 // already used is not walked again, so recursive types end.
 void markAsUsed_eTypeExpression(const eTypeExpression* type);
+// Marks the member the name resolved to as used; nothing while the name is
+// unresolved.
+void markAsUsed_eNamedTermInfo(const eNamedTermInfo& info);
 
 }  // namespace zrk::compiler::eTools

@@ -30,6 +30,8 @@ eTypeNameInfo* typeNameInfo(const eTypeExpression* type) {
 
 }  // namespace
 
+void argumentAttribute::onGenerateUse_Arguments(const eTypeExpression*, List<const eTerm*>) {}
+
 const eTypeExpression* argumentAttribute::_tryGetArgumentType_byMember(const eMemberDeclaration* member) const {
   const eTypeExpression* type = eTools::getMemberNormalizedType(member);
   auto arguments = eTools::tryGetArguments_arrowType(type);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "compiler/eTree/Attribute/attribute.h"
 
@@ -20,10 +21,18 @@ class argumentAttribute : public attribute {
   uint32_t argumentNumber() const { return argumentNumber_; }
   // The flow the attribute fixes; null (fails) when it fixes none.
   virtual const eFlow* _tryGetFlow() const { return nullptr; }
+  // When the attribute makes the argument inline: its size in type
+  // elements, or none when it gives no size; empty (fails) otherwise,
+  // which is the answer of every attribute until the inline attribute has
+  // its own behaviour.
+  virtual std::optional<std::optional<uint32_t>> _tryGetInlineSizeOpt() const { return std::nullopt; }
   // The type of this argument in the member's best-known type (an arrow
   // type with an argument list), at its position in the current list;
   // null when there is none.
   const eTypeExpression* _tryGetArgumentType_byMember(const eMemberDeclaration* member) const;
+  // The check of one call's argument terms against the called member's
+  // type; nothing by default.
+  virtual void onGenerateUse_Arguments(const eTypeExpression* memberType, List<const eTerm*> arguments);
 
  private:
   uint32_t argumentNumber_;

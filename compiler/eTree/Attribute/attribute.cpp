@@ -20,6 +20,9 @@ void attribute::initialSemanticScope(eScope&) {}
 void attribute::postSemantic(const eMemberDeclaration*, attribute*) {}
 void attribute::onUse(const eMemberDeclaration*, const eBaseInfo&, std::span<const attributeKind>) {}
 void attribute::onUseScope(const eScope&, const eBaseInfo&, std::span<const attributeKind>) {}
+void attribute::onGenerateUse(const eMemberDeclaration*, const eTerm*) {}
+void attribute::sem_linkAttributeArguments(const linkProcedure&, eScope&) {}
+void attribute::sem_checkRelatedAttribute() {}
 
 void attribute::onCalculate(const eMemberDeclaration* member) {
   if (!tryStartCalculation()) return;

@@ -49,6 +49,9 @@ enum class attributeKind : uint8_t {
 class attribute : public eValidityInfo {
  public:
   enum class attributeContext : uint8_t { aCtx_memberDeclaration = 1, aCtx_argument, aCtx_scopeDeclaration, aCtx_others };
+  // Resolves a name term of an attribute argument in the scope: the linked
+  // term, or null (fails) when the name cannot be linked.
+  using linkProcedure = std::function<const eTerm*(const eTerm* term, eScope& scope)>;
 
   // At the cursor of the term; not erroneous, not calculated.
   attribute(eTreeContext& ctx, const eTerm* term);
@@ -70,6 +73,14 @@ class attribute : public eValidityInfo {
   // the kinds listed are not reported there.
   virtual void onUse(const eMemberDeclaration* member, const eBaseInfo& useSite, std::span<const attributeKind> ignored);
   virtual void onUseScope(const eScope& scope, const eBaseInfo& useSite, std::span<const attributeKind> ignored);
+  // The check of one call of the member that code generation emits (the
+  // using term); nothing by default.
+  virtual void onGenerateUse(const eMemberDeclaration* member, const eTerm* usingTerm);
+  // The scope linking: the names in the attribute's arguments are resolved
+  // with the procedure in the scope; then, once every attribute of the list
+  // is linked, each checks the attribute it relates to. Nothing by default.
+  virtual void sem_linkAttributeArguments(const linkProcedure& link, eScope& scope);
+  virtual void sem_checkRelatedAttribute();
 
   // Succeeds when neither erroneous nor calculated.
   bool tryStartCalculation() const { return !errorFlag() && !isCalculated_; }

@@ -7,7 +7,11 @@
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/DeclInfo/ePropertyInfo.h"
 #include "compiler/eTree/messageTexts.h"
+#include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/runTimeErrors.h"
+#include "compiler/eTree/sourceCursors.h"
+#include "compiler/eTree/treeAccessors.h"
+#include "compiler/eTree/typeEquality.h"
 #include "compiler/eTree/typeConstruction.h"
 
 namespace zrk::compiler {
@@ -102,19 +106,41 @@ uint32_t eFactInfo::_calculate_Fact(int32_t offset) {
       size = 2 * element;
       break;
   }
-  if (!isPlacesUsedForArguments()) return size;
+  if (isPlacesUsedForArguments()) placeArguments();
+  recordArgumentTypeLibraries();
+  return size;
+}
+
+void eFactInfo::placeArguments() {
   referedEntity* data = factDataReferedEntity();
   argumentPlaces_.clear();
   if (isFactVariable_ || actualArity() == 0) {
     argumentPlaces_.push_back(placeKeeper::_new_place(context(), placeKeeper::memory{data, 0}));
-    return size;
+    return;
   }
   // The fact data holds the arguments without the functor word.
-  int32_t functorWord = static_cast<int32_t>(target.functorSizeInBytes());
+  int32_t functorWord = static_cast<int32_t>(context().state().target().functorSizeInBytes());
   for (int32_t argumentOffset : factFunctor().argumentOffsets())
     argumentPlaces_.push_back(
         placeKeeper::_new_place(context(), placeKeeper::memory{data, argumentOffset - functorWord}));
-  return size;
+}
+
+void eFactInfo::recordArgumentTypeLibraries() {
+  if (isInternal()) return;
+  const eScope* implementation = ownScope()._tryGetClassImplementation();
+  uint32_t number = 0;
+  for (const eTypeExpression* type : factFunctor()._getArgumentTypes()) {
+    ++number;
+    const eTypeVariable* variable = eTypeTools::_tryGetTypeVariable(type);
+    if (!variable) continue;
+    const eTerm* typeLibrary = implementation ? implementation->_tryGetTypeLibraryTerm(variable) : nullptr;
+    if (!typeLibrary)
+      context().internalError(eTools::getCursor_eTypeExpression(type).where,
+                              u"No type library for fact '%s' argument '%s'",
+                              {eTools::member2Message(eTree::make<eMemberDeclaration::predicate>(context(), this)),
+                               eTools::typeExpression2Message(type)});
+    argumentTypeLibraries_.emplace_back(number, typeLibrary);
+  }
 }
 
 placeKeeper* eFactInfo::_gen_GetFactArgumentPlaceKeeper(uint32_t argument) const {
@@ -167,6 +193,18 @@ const eTerm* eFactInfo::_gen_TryGetArgumentTypeLibrary(uint32_t argument) const 
 bool eFactInfo::canBeStaticallyInitialized() const {
   return memberKind() == eMemberKind::classMember && representation_ != kind::representFactAs_nondeterm &&
          argumentTypeLibraries_.empty();
+}
+
+const eMemberDeclaration* eScope::_tryGetFactVariableByName(Symbol name) const {
+  for (const eMemberDeclaration* member : factVariables)
+    if (eTools::getMemberInfo(member)->name() == name) return member;
+  return nullptr;
+}
+
+const eTerm* eScope::_tryGetTypeLibraryTerm(const eTypeVariable* typeVariable) const {
+  for (auto& [variable, term] : typeLibraryTerms)
+    if (eTools::isEqual_eTypeVariable(variable, typeVariable)) return term;
+  return nullptr;
 }
 
 }  // namespace zrk::compiler

@@ -56,6 +56,10 @@ class eFactInfo : public ePredicateInfo {
   // target's fact data element for data, one element for an erroneous
   // value or a determ fact, two for a nondeterm one. A class fact
   // represented as data gets one place per argument in the data symbol.
+  // Unless the fact is internal, each argument whose type is a type
+  // variable gets the type-library term of that variable in the owner's
+  // class implementation (none there: the internal error "No type library
+  // for fact '%s' argument '%s'").
   uint32_t _calculate_Fact(int32_t offset);
   int32_t factDataOffset() const { return factDataOffset_; }
   // The unnamed data symbol, made on the first request.
@@ -83,9 +87,6 @@ class eFactInfo : public ePredicateInfo {
   bool isSingleUserObjectFact() const { return isSingleUserFact() && memberKind() == eMemberKind::objectMember; }
 
   // --- Type libraries and static initialization ---
-  void addArgumentTypeLibrary(uint32_t argument, const eTerm* typeLibrary) {
-    argumentTypeLibraries_.emplace_back(argument, typeLibrary);
-  }
   // The first recorded for the argument; null when none.
   const eTerm* _gen_TryGetArgumentTypeLibrary(uint32_t argument) const;
   bool gen_IsInlinedFactVariableCheck() const { return !_gen_TryGetArgumentTypeLibrary(1); }
@@ -111,6 +112,9 @@ class eFactInfo : public ePredicateInfo {
   void isCheckedForErroneousValue(bool value) { isCheckedForErroneousValue_ = value; }
 
  private:
+  void placeArguments();
+  void recordArgumentTypeLibraries();
+
   const eTerm* initValue_;
   factRepresentationKind representation_;
   predicateMode factMode_;

@@ -2,6 +2,7 @@
 
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 #include "compiler/eTree/markAsUsed.h"
+#include "compiler/eTree/memberTypeTools.h"
 
 namespace zrk::compiler {
 
@@ -86,6 +87,14 @@ std::vector<attributeKind> eMemberInfo::ignoredAttributes_forOnUseCheck() const 
   if (isRetired() || ownScope()._isRetired()) return {attributeKind::ak_Retired, attributeKind::ak_Deprecated};
   if (_isDeprecated() || ownScope()._isDeprecated()) return {attributeKind::ak_Deprecated};
   return {};
+}
+
+void eMemberInfo::onGenerateUse(const eMemberDeclaration* member, const eTerm* usingTerm) {
+  for (attribute* a : attributeList_) a->onGenerateUse(member, usingTerm);
+  auto* call = usingTerm->as<eTerm::termApplication>();
+  if (!call) return;
+  const eTypeExpression* type = eTools::getMemberNormalizedType(member);
+  if (auto* arrow = type->as<eTypeExpression::arrowType>()) arrow->info->onGenerateUse_Arguments(type, call->arguments);
 }
 
 void eMemberInfo::initialAttributesSemantic(const eMemberDeclaration* member) {

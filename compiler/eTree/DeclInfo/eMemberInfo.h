@@ -93,6 +93,11 @@ class eMemberInfo : public eValidityInfo {
   // The reactions of the member's attributes, then of the owner scope's
   // retirement and deprecation, to a use at the use site.
   virtual void onUse(const eMemberDeclaration* member, const eBaseInfo& useSite, std::span<const attributeKind> ignored);
+  // The check of one call that code generation emits: the member's
+  // attributes, then, for an application of a member whose normalized type
+  // is an arrow type, that type's argument attributes with the call's
+  // arguments.
+  void onGenerateUse(const eMemberDeclaration* member, const eTerm* usingTerm);
   // Not erroneous and not retired.
   virtual bool needs_onUse() const { return !errorFlag() && !isRetired(); }
   // The member's own deprecation, else the owner scope's; null when none.

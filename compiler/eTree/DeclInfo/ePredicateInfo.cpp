@@ -1,7 +1,12 @@
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
+#include "compiler/eTree/DeclInfo/eConstantInfo.h"
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
+#include "compiler/eTree/markAsUsed.h"
 #include "compiler/eTree/runTimeErrors.h"
 #include "compiler/eTree/sourceCursors.h"
 
@@ -118,13 +123,46 @@ void ePredicateInfo::setLinkName(const eTerm* term) {
 }
 
 std::optional<std::u16string> ePredicateInfo::_tryLinkName2string(const eTerm* term) {
-  if (auto* constant = term->as<eTerm::constant>())
-    if (auto* text = constant->literal->as<eLiteral::string>()) return std::u16string(text->value);
-  return std::nullopt;
+  std::vector<const eConstantInfo*> followed;
+  for (;;) {
+    if (auto* constant = term->as<eTerm::constant>()) {
+      if (auto* text = constant->literal->as<eLiteral::string>()) return std::u16string(text->value);
+      return std::nullopt;
+    }
+    auto* named = term->as<eTerm::namedTerm>();
+    if (!named) return std::nullopt;
+    const eMemberDeclaration* member = named->selector->info->_tryGetMemberDeclaration();
+    auto* constantMember = member ? member->as<eMemberDeclaration::constant>() : nullptr;
+    if (!constantMember) return std::nullopt;
+    const eConstantInfo* info = constantMember->info;
+    if (std::find(followed.begin(), followed.end(), info) != followed.end()) return std::nullopt;
+    followed.push_back(info);
+    term = info->_getValueTerm();
+  }
+}
+
+bool ePredicateInfo::isDecoratedNamedTerm(const eTerm* term) {
+  auto* named = term->as<eTerm::namedTerm>();
+  if (!named || !named->scope->as<eScopeExprOpt::noScope>()) return false;
+  std::u16string_view key = named->selector->symbol.text();
+  return key == u"decorated" || key == u"decorateda" || key == u"decoratedw";
+}
+
+bool ePredicateInfo::isApiCall() const {
+  auto* arrow = _getMayBeNormalizedType()->as<eTypeExpression::arrowType>();
+  if (!arrow || !arrow->info->isAPI()) return false;
+  auto convention = arrow->info->_tryGetCallingConvention();
+  return convention && *convention == CallingConvention::cc_stdcall;
+}
+
+void ePredicateInfo::setUsed(isUsedState state) {
+  eMemberInfo::setUsed(state);
+  if (state != isUsedState::usedState || !linkName_) return;
+  if (auto* named = linkName_->as<eTerm::namedTerm>()) eTools::markAsUsed_eNamedTermInfo(*named->selector->info);
 }
 
 void ePredicateInfo::checkLinkName() {
-  if (!linkName_) return;
+  if (!linkName_ || isDecoratedNamedTerm(linkName_)) return;
   auto text = _tryLinkName2string(linkName_);
   if (!text) return;
   for (const specialLinkName& row : specialLinkNames)

@@ -64,6 +64,9 @@ class ePredicateInfo : public eMemberInfo {
     return ctx.create<ePredicateInfo>(ctx, source, c);
   }
 
+  // The base marking; a used predicate also marks the constant its link
+  // name names, so that constant is not reported unused.
+  void setUsed(isUsedState state) override;
   // No use check for a predicate that stands for a native constructor.
   bool needs_onUse() const override { return !nativeConstructorOpt_ && eMemberInfo::needs_onUse(); }
   // The base reset, then the original's when it is another object.
@@ -77,10 +80,20 @@ class ePredicateInfo : public eMemberInfo {
   // noTerm is ignored; a second link name raises the run time's error of
   // a second determ fact.
   void setLinkName(const eTerm* term);
-  // A link name that is the text of a run-time routine with a built-in
-  // replacement makes the predicate that built-in operation (texts compare
-  // case-sensitively).
+  // A link name whose text (a string literal, or a name of a string
+  // constant) is that of a run-time routine with a built-in replacement
+  // makes the predicate that built-in operation (texts compare
+  // case-sensitively); a decorated name is left alone.
   void checkLinkName();
+  // An unqualified name "decorated", "decoratedA" or "decoratedW" (any
+  // letter case): the link name asks for the C-style decoration.
+  static bool isDecoratedNamedTerm(const eTerm* term);
+  // The type (normalized if it has been) is an apicall predicate type: its
+  // arrow information is an API one declared stdcall.
+  bool isApiCall() const;
+  // Resolved from outside, or an API call: the predicate has no clauses of
+  // its own.
+  bool cannotHaveClause() const { return isResolvedExternally_ || isApiCall(); }
 
   // The copy a class implementation keeps of this interface predicate.
   ePredicateInfo* _mk_LocalCopyForInterfacePredicate(eScope& owner);
@@ -127,8 +140,10 @@ class ePredicateInfo : public eMemberInfo {
   bool isObjectPredicateConverted2classPredicate() const { return isObjectPredicateConverted_; }
   void isObjectPredicateConverted2classPredicate(bool value) { isObjectPredicateConverted_ = value; }
 
-  // The text of a link name: a string literal's text; empty for any other
-  // term.
+  // The text of a link name: a string literal's text, or the text of the
+  // constant a resolved name refers to (followed through constants that
+  // name constants); empty for any other term, and for a chain of
+  // constants that comes back to one already followed.
   static std::optional<std::u16string> _tryLinkName2string(const eTerm* term);
 
  private:

@@ -2,6 +2,8 @@
 
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 #include "compiler/eTree/eTypeExpressionList.h"
+#include "compiler/eTree/eTypeToolsBoxing.h"
+#include "compiler/eTree/treeAccessors.h"
 #include "compiler/eTree/sourceCursors.h"
 
 namespace zrk::compiler {
@@ -52,6 +54,45 @@ ePredicateInfo* ePropertyInfo::_getImplementationPredicateInfo() {
                                                     arrow->ellipsis, result, arrow->flows));
   implementation_ = predicate;
   return predicate;
+}
+
+bool ePropertyInfo::needsPredicateDeclaration() const {
+  if (errorFlag()) return false;
+  if (predicateDeclaration_ &&
+      &eTools::getMemberInfo(predicateDeclaration_)->ownScope() == &ownScope())
+    return false;
+  if (!ownScope()._isClassImplementation()) return true;
+  const eMemberDeclaration* factVariable = ownScope()._tryGetFactVariableByName(name());
+  return !factVariable || !factVariable->as<eMemberDeclaration::factVariable>()->info->isPropertyImplementation(*this);
+}
+
+void ePropertyInfo::createPredicateDeclaration_IfNeed() {
+  if (!needsPredicateDeclaration()) return;
+  ePredicateInfo* predicate = _getImplementationPredicateInfo();
+  predicate->memberKind(memberKind());
+  predicate->ownScope(ownScope());
+  predicateDeclaration_ = eTree::make<eMemberDeclaration::predicate>(context(), predicate);
+  ownScope().addMember(predicateDeclaration_);
+}
+
+bool ePropertyInfo::propertyTypeRequiresBoxing(const eTypeExpression* type) const {
+  for (;;) {
+    if (eTypeTools::isNumericType_withBoxing(context(), type) || eTypeTools::isFloat4Type(type)) return true;
+    auto* box = type->as<T::boxType>();
+    if (!box) return false;
+    type = box->type;
+  }
+}
+
+std::pair<const eTypeExpression*, bool> ePropertyInfo::box_GetMaybeUpdatedType() {
+  const eTypeExpression* propertyType = type();
+  if (!propertyTypeRequiresBoxing(propertyType)) return {propertyType, false};
+  auto resetConvention = [](const eTypeExpression* t) {
+    if (auto* arrow = t->as<T::arrowType>()) arrow->info->resetCallingConvention(CallingConvention::cc_zarnik);
+  };
+  resetConvention(predicateArrowType_);
+  if (implementation_) resetConvention(implementation_->type());
+  return {propertyType, true};
 }
 
 }  // namespace zrk::compiler

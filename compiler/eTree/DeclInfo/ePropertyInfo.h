@@ -6,6 +6,9 @@
 // value, and the link between the get and set information of a property.
 #pragma once
 
+#include <utility>
+
+#include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
 
 namespace zrk::compiler {
@@ -31,6 +34,24 @@ class ePropertyInfo : public ePredicateInfo {
   ePredicateInfo* _getImplementationPredicateInfo();
   // Null (fails) before the first _getImplementationPredicateInfo.
   ePredicateInfo* _tryGetImplementationPredicateInfo() const { return implementation_; }
+  // When the property needs a predicate declaration of its own (see
+  // needsPredicateDeclaration): the implementing predicate, with the
+  // property's member kind and owner scope, becomes a predicate declaration
+  // that replaces the earlier one and is added to the owner scope.
+  void createPredicateDeclaration_IfNeed();
+  // Null (fails) while none was made.
+  const eMemberDeclaration* _tryGetPredicateDeclaration() const { return predicateDeclaration_; }
+  // An assignment to the property (the named term's
+  // isFactVariableOrPropertyAssign) needs the set property, any other use
+  // the get property.
+  bool isPropertyForSelector(const eNamedTermInfo& info) const {
+    return info.isFactVariableOrPropertyAssign() != isReadOnly_;
+  }
+  // The property's type, and whether it needs a box (a number wider than
+  // 32 bits on x86 or a 4-byte float, itself or inside boxes); when it does,
+  // the predicate view and the implementing predicate take the language's
+  // own calling convention.
+  std::pair<const eTypeExpression*, bool> box_GetMaybeUpdatedType();
   void setNativeArrowType(const eTypeExpression* type) { nativeArrowType_ = type; }
   const eTypeExpression* _tryGetNativeArrowType() const { return nativeArrowType_; }
   bool isReadOnly() const { return isReadOnly_; }
@@ -41,9 +62,15 @@ class ePropertyInfo : public ePredicateInfo {
 
  private:
   void initiate(const eTypeExpression* type, const eFlow* flow);
+  // Not erroneous, no declaration made for the owner scope yet, and not
+  // implemented by a fact variable of the same name in the owner class
+  // implementation.
+  bool needsPredicateDeclaration() const;
+  bool propertyTypeRequiresBoxing(const eTypeExpression* type) const;
 
   const eTypeExpression* predicateArrowType_ = nullptr;
   ePredicateInfo* implementation_ = nullptr;
+  const eMemberDeclaration* predicateDeclaration_ = nullptr;
   const eTypeExpression* nativeArrowType_ = nullptr;
   bool isReadOnly_ = false;
   ePropertyInfo* roProperty_ = nullptr;

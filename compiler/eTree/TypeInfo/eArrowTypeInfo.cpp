@@ -223,6 +223,17 @@ void eArrowTypeInfo::attributesSemantic(const eMemberDeclaration* member, bool c
   }
 }
 
+void eArrowTypeInfo::onGenerateUse_Arguments(const eTypeExpression* memberType, List<const eTerm*> arguments) {
+  for (argumentAttribute* a : attributes_) a->onGenerateUse_Arguments(memberType, arguments);
+}
+
+std::optional<std::optional<uint32_t>> eArrowTypeInfo::_tryGetArgumentInlineSizeOpt(uint32_t argumentNumber) const {
+  for (argumentAttribute* a : attributes_)
+    if (a->argumentNumber() == argumentNumber)
+      if (auto size = a->_tryGetInlineSizeOpt()) return size;
+  return std::nullopt;
+}
+
 std::vector<argumentAttribute*> eArrowTypeInfo::_getArgumentValidAttribute_nd(uint32_t argumentNumber) const {
   std::vector<argumentAttribute*> valid;
   for (argumentAttribute* a : attributes_)

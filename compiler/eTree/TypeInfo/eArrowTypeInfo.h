@@ -110,6 +110,12 @@ class eArrowTypeInfo : public eBaseInfo {
   // calculate: each argument attribute's calculation; otherwise each one's
   // post-semantics (x64 targets, after the domains' sizes are known).
   void attributesSemantic(const eMemberDeclaration* member, bool calculate);
+  // Hands one call's argument terms, with the called member's type, to
+  // every argument attribute.
+  void onGenerateUse_Arguments(const eTypeExpression* memberType, List<const eTerm*> arguments);
+  // The inline size option of the first attribute of the argument that
+  // makes it inline; empty (fails) when none does.
+  std::optional<std::optional<uint32_t>> _tryGetArgumentInlineSizeOpt(uint32_t argumentNumber) const;
   // The argument's attributes that are not erroneous, in list order.
   std::vector<argumentAttribute*> _getArgumentValidAttribute_nd(uint32_t argumentNumber) const;
 

@@ -363,6 +363,80 @@ TEST_F(attributeTest, ProgramPointAddsTheSupportPredicate) {
   EXPECT_EQ(testScope.programPointSupportPredicates.size(), 1u);
 }
 
+// --- Checks at code generation ---
+
+// Attributes that record the checks code generation asks of them.
+class generateUseRecorder : public attribute {
+ public:
+  generateUseRecorder(eTreeContext& ctx, const eTerm* term, std::vector<const eTerm*>& seen)
+      : attribute(ctx, term), seen_(seen) {}
+  void onGenerateUse(const eMemberDeclaration*, const eTerm* usingTerm) override { seen_.push_back(usingTerm); }
+
+ private:
+  std::vector<const eTerm*>& seen_;
+};
+class generateUseArgumentsRecorder : public argumentAttribute {
+ public:
+  generateUseArgumentsRecorder(eTreeContext& ctx, const eTerm* term, std::vector<List<const eTerm*>>& seen)
+      : argumentAttribute(ctx, 1, term), seen_(seen) {}
+  void onGenerateUse_Arguments(const eTypeExpression*, List<const eTerm*> arguments) override {
+    seen_.push_back(arguments);
+  }
+
+ private:
+  std::vector<List<const eTerm*>>& seen_;
+};
+
+// Each emitted use reaches the member's attributes; a call also reaches the
+// argument attributes of the member's type, with the call's arguments.
+TEST_F(attributeTest, AnEmittedCallIsCheckedByTheMemberAndArgumentAttributes) {
+  std::vector<const eTerm*> uses;
+  std::vector<List<const eTerm*>> calls;
+  auto* onArgument = ctx.create<generateUseArgumentsRecorder>(ctx, name(u"checked"), calls);
+  auto* p = predicate(u"p", eTree::makeList(ctx, {integer()}), CallingConvention::cc_zarnik,
+                      {onArgument, argumentAttributeOf(u"in", 1)});
+  eMemberInfo* info = eTools::getMemberInfo(p);
+  info->attributeList(list({ctx.create<generateUseRecorder>(ctx, name(u"checked"), uses),
+                            create(name(u"used"), Ctx::aCtx_memberDeclaration)}));
+
+  const eTerm* call = apply(u"p", {integral(1)});
+  info->onGenerateUse(p, call);
+  const eTerm* reference = name(u"p");
+  info->onGenerateUse(p, reference);
+  EXPECT_EQ(uses, (std::vector<const eTerm*>{call, reference}));
+  ASSERT_EQ(calls.size(), 1u) << "only a call has arguments to check";
+  auto arguments = call->as<eTerm::termApplication>()->arguments;
+  EXPECT_EQ(calls[0].begin(), arguments.begin()) << "the call's own argument list";
+  EXPECT_TRUE(collected().empty());
+}
+
+// An argument attribute that makes its argument inline, with or without a
+// size.
+class inlineSizeGiver : public argumentAttribute {
+ public:
+  inlineSizeGiver(eTreeContext& ctx, uint32_t argumentNumber, const eTerm* term, std::optional<uint32_t> size)
+      : argumentAttribute(ctx, argumentNumber, term), size_(size) {}
+  std::optional<std::optional<uint32_t>> _tryGetInlineSizeOpt() const override { return size_; }
+
+ private:
+  std::optional<uint32_t> size_;
+};
+
+// The inline size of an argument comes from the first of its attributes
+// that makes it inline.
+TEST_F(attributeTest, TheInlineSizeOfAnArgumentComesFromItsFirstInliningAttribute) {
+  auto* p = predicate(u"p", eTree::makeList(ctx, {integer(), integer(), integer()}), CallingConvention::cc_zarnik,
+                      {argumentAttributeOf(u"in", 1), ctx.create<inlineSizeGiver>(ctx, 2, name(u"sized"), 8u),
+                       ctx.create<inlineSizeGiver>(ctx, 2, name(u"other"), 4u),
+                       ctx.create<inlineSizeGiver>(ctx, 3, name(u"unsized"), std::nullopt)});
+  eArrowTypeInfo* info = eTools::getMemberInfo(p)->type()->as<T::arrowType>()->info;
+  EXPECT_FALSE(info->_tryGetArgumentInlineSizeOpt(1));
+  EXPECT_EQ(info->_tryGetArgumentInlineSizeOpt(2), std::optional<std::optional<uint32_t>>(8u));
+  auto unsized = info->_tryGetArgumentInlineSizeOpt(3);
+  ASSERT_TRUE(unsized);
+  EXPECT_FALSE(*unsized);
+}
+
 // --- Deprecation ---
 
 TEST_F(attributeTest, EachUseSiteOfADeprecatedMemberIsWarnedOnce) {

@@ -4,7 +4,9 @@
 // domains, the unfolding guard, the compound classification).
 #include <vector>
 
+#include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/effectiveTypes.h"
+#include "compiler/eTree/treeAccessors.h"
 #include "compiler/eTree/messageTexts.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
 
@@ -121,6 +123,73 @@ TEST_F(declarationInfoTest, RunTimeLinkNamesBecomeBuiltInOperations) {
   }));
 }
 
+// A link name may name a string constant (through other constants); the
+// text decides as for a literal, and a used predicate marks the constant.
+TEST_F(declarationInfoTest, ALinkNameGivenAsAConstantNameIsFollowedToItsText) {
+  auto constant = [&](std::u16string_view name, const eTerm* value) {
+    return make<M::constant>(ctx, eConstantInfo::_new(ctx, at(4, 1), folded(name), name, testScope,
+                                                      eTree::noTypeExpression(), value));
+  };
+  auto nameOfMember = [&](std::u16string_view name, const eMemberDeclaration* member) {
+    auto* info = eNamedTermInfo::_new(ctx, at(6, 3));
+    if (member) info->setMemberDeclaration(member);
+    return make<eTerm::namedTerm>(ctx, eTermInfo::_new(ctx, at(6, 3)), make<eScopeExprOpt::noScope>(ctx),
+                                  make<eSelector>(ctx, info, folded(name), name));
+  };
+  const M* routine = constant(u"routine", str(u"?bitAnd@RunTime@ZRK@@YAIII@Z"));
+  const M* alias = constant(u"alias", nameOfMember(u"routine", routine));
+  ePredicateInfo* viaAlias = newPredicate(u"andBits", testScope, 2);
+  viaAlias->setLinkName(nameOfMember(u"alias", alias));
+  viaAlias->checkLinkName();
+  EXPECT_EQ(viaAlias->speciallyHandledPredicateOpt(), basicTypes::specialPredicates::bitAndPredicate);
+
+  const M* otherCase = constant(u"otherCase", str(u"?bitand@runtime@zrk@@YAIII@Z"));
+  ePredicateInfo* lower = newPredicate(u"lower", testScope, 2);
+  lower->setLinkName(nameOfMember(u"otherCase", otherCase));
+  lower->checkLinkName();
+  EXPECT_FALSE(lower->speciallyHandledPredicateOpt());
+
+  // A decorated name is not a text even when something of its name exists.
+  ePredicateInfo* decorated = newPredicate(u"decoratedOne", testScope, 2);
+  decorated->setLinkName(nameOfMember(u"decoratedW", routine));
+  decorated->checkLinkName();
+  EXPECT_FALSE(decorated->speciallyHandledPredicateOpt());
+  EXPECT_TRUE(ePredicateInfo::isDecoratedNamedTerm(decorated->_tryGetLinkName()));
+  EXPECT_FALSE(ePredicateInfo::isDecoratedNamedTerm(viaAlias->_tryGetLinkName()));
+
+  // Constants that name each other in a circle give no text.
+  auto* first = eConstantInfo::_new(ctx, at(4, 1), folded(u"a"), u"a", testScope, eTree::noTypeExpression(),
+                                    eTree::noTerm());
+  const M* firstDeclaration = make<M::constant>(ctx, first);
+  const M* second = constant(u"b", nameOfMember(u"a", firstDeclaration));
+  first->setValueTerm(nameOfMember(u"b", second));
+  EXPECT_FALSE(ePredicateInfo::_tryLinkName2string(nameOfMember(u"a", firstDeclaration)));
+  EXPECT_FALSE(ePredicateInfo::_tryLinkName2string(nameOfMember(u"unresolved", nullptr)));
+
+  EXPECT_EQ(eTools::getMemberInfo(alias)->_getUsed(), eMemberInfo::isUsedState::unknownState);
+  viaAlias->setUsed(eMemberInfo::isUsedState::usedState);
+  EXPECT_EQ(eTools::getMemberInfo(alias)->_getUsed(), eMemberInfo::isUsedState::usedState);
+}
+
+// Clauses are refused for a predicate resolved from outside and for an
+// apicall predicate (stdcall declared); other predicates may have them.
+TEST_F(declarationInfoTest, ExternallyResolvedAndApiPredicatesCannotHaveClauses) {
+  auto typed = [&](CallingConvention convention, bool isAPI) {
+    auto* info = eArrowTypeInfo::_new(ctx, at(1, 1), predicateMode::pm_procedure, convention, 0, isAPI);
+    auto* type = make<T::arrowType>(ctx, info, eTypeExpressionList::_fixed(ctx, {}),
+                                    make<eEllipsisType::noEllipsis>(ctx), eTree::noTypeExpression(),
+                                    make<eFlowPattern::allIn>(ctx, at(1, 1)));
+    return ePredicateInfo::_new(ctx, at(2, 1), 0, folded(u"p"), u"p", testScope, type, eMemberKind::classMember);
+  };
+  ePredicateInfo* plain = typed(CallingConvention::cc_stdcall, false);
+  EXPECT_FALSE(plain->cannotHaveClause());
+  plain->isResolvedExternally(true);
+  EXPECT_TRUE(plain->cannotHaveClause());
+  EXPECT_TRUE(typed(CallingConvention::cc_stdcall, true)->cannotHaveClause());
+  EXPECT_FALSE(typed(CallingConvention::cc_c, true)->isApiCall());
+  EXPECT_FALSE(newPredicate(u"untyped", testScope)->cannotHaveClause());
+}
+
 TEST_F(declarationInfoTest, ACopyHasItsOwnLinkNameAndNoSymbolOrUsage) {
   ePredicateInfo* p = newPredicate(u"p", testScope);
   p->setLinkName(str(u"link"));
@@ -170,6 +239,91 @@ TEST_F(declarationInfoTest, APropertyHasAGetAndASetView) {
                                       make<eFlow::output>(ctx, eFlowInfo::_new(ctx, at(5, 2))), eMemberKind::objectMember);
   EXPECT_EQ(generic->_getPredicateArrowType()->as<T::arrowType>()->info->_getCallingConvention(),
             CallingConvention::cc_zarnik);
+}
+
+TEST_F(declarationInfoTest, AnAssignmentSelectsTheSetPropertyAnyOtherUseTheGetProperty) {
+  auto* get = newInfo<ePropertyInfo>(at(5, 1), u"size");
+  auto* set = ePropertyInfo::_new(ctx, at(5, 1), folded(u"size"), u"size", testScope, integer(),
+                                  make<eFlow::input>(ctx, eFlowInfo::_new(ctx, at(5, 2))), eMemberKind::objectMember);
+  auto* use = eNamedTermInfo::_new(ctx, at(6, 1));
+  EXPECT_TRUE(get->isPropertyForSelector(*use));
+  EXPECT_FALSE(set->isPropertyForSelector(*use));
+  use->isFactVariableOrPropertyAssign(true);
+  EXPECT_FALSE(get->isPropertyForSelector(*use));
+  EXPECT_TRUE(set->isPropertyForSelector(*use));
+}
+
+// A property gets one predicate declaration in its owner scope, unless a
+// fact variable of its name in the class implementation implements it.
+TEST_F(declarationInfoTest, APropertyGetsAPredicateDeclarationUnlessAFactVariableImplementsIt) {
+  eScope implementation = scopeNamed(u"test");
+  implementation.isImplement = true;
+  auto property = [&](std::u16string_view name) {
+    return ePropertyInfo::_new(ctx, at(5, 1), folded(name), name, implementation, integer(),
+                               make<eFlow::output>(ctx, eFlowInfo::_new(ctx, at(5, 2))), eMemberKind::objectMember);
+  };
+  ePropertyInfo* size = property(u"size");
+  EXPECT_EQ(size->_tryGetPredicateDeclaration(), nullptr);
+  size->createPredicateDeclaration_IfNeed();
+  const eMemberDeclaration* declaration = size->_tryGetPredicateDeclaration();
+  ASSERT_NE(declaration, nullptr);
+  auto* predicate = declaration->as<M::predicate>();
+  ASSERT_NE(predicate, nullptr);
+  EXPECT_EQ(predicate->info, size->_tryGetImplementationPredicateInfo());
+  EXPECT_EQ(&predicate->info->ownScope(), &implementation);
+  EXPECT_EQ(predicate->info->memberKind(), eMemberKind::objectMember);
+  size->createPredicateDeclaration_IfNeed();
+  EXPECT_EQ(implementation.addedMembers, std::vector<const eMemberDeclaration*>{declaration});
+
+  ePropertyInfo* count = property(u"count");
+  auto* variable = eFactInfo::_new_factVariable(ctx, at(8, 1), folded(u"count"), u"count", implementation, integer(),
+                                                integral(0), eMemberKind::objectMember);
+  implementation.factVariables.push_back(make<M::factVariable>(ctx, variable));
+  count->createPredicateDeclaration_IfNeed();
+  EXPECT_NE(count->_tryGetPredicateDeclaration(), nullptr) << "the fact variable does not implement it yet";
+  ePropertyInfo* implemented = property(u"count");
+  variable->setPropertyImplementation_withClauseOpt(*implemented, typeSubstitution::null(ctx), nullptr);
+  implemented->createPredicateDeclaration_IfNeed();
+  EXPECT_EQ(implemented->_tryGetPredicateDeclaration(), nullptr);
+
+  ePropertyInfo* erroneous = property(u"bad");
+  erroneous->errorFlag(true);
+  erroneous->createPredicateDeclaration_IfNeed();
+  EXPECT_EQ(erroneous->_tryGetPredicateDeclaration(), nullptr);
+}
+
+// A property of a number wider than 32 bits (x86 only) or of a 4-byte
+// float, itself or boxed, is boxed: its predicate views take the
+// language's own calling convention.
+TEST_F(declarationInfoTest, BoxedPropertyTypesTakeTheLanguagesOwnConvention) {
+  auto real4 = builtInNamed(u"real32", basicTypes::unifyOperationKind::unifyAs_Real, 4, eTree::typeKind::floatType);
+  struct row {
+    std::u16string_view options;
+    const eTypeExpression* type;
+    bool boxed;
+  };
+  const row rows[] = {
+      {u"/MACH:x86", integer64(), true},
+      {u"/MACH:x64", integer64(), false},
+      {u"/MACH:x86", integer(), false},
+      {u"/MACH:x64", real4, true},
+      {u"/MACH:x64", make<T::boxType>(ctx, make<T::boxType>(ctx, real4)), true},
+      {u"/MACH:x86", real(), true},
+      {u"/MACH:x64", real(), false},
+  };
+  for (const row& r : rows) {
+    useOptions(r.options);
+    auto* property = ePropertyInfo::_new(ctx, at(5, 1), folded(u"v"), u"v", testScope, r.type,
+                                         make<eFlow::input>(ctx, eFlowInfo::_new(ctx, at(5, 2))),
+                                         eMemberKind::classMember);
+    ePredicateInfo* implementation = property->_getImplementationPredicateInfo();
+    auto [type, boxed] = property->box_GetMaybeUpdatedType();
+    EXPECT_EQ(type, r.type);
+    EXPECT_EQ(boxed, r.boxed) << text(eTools::typeExpression2Message(r.type));
+    CallingConvention expected = r.boxed ? CallingConvention::cc_zarnik : CallingConvention::cc_stdcall;
+    EXPECT_EQ(property->_getPredicateArrowType()->as<T::arrowType>()->info->_getCallingConvention(), expected);
+    EXPECT_EQ(implementation->type()->as<T::arrowType>()->info->_getCallingConvention(), expected);
+  }
 }
 
 TEST_F(declarationInfoTest, ConstantsAndReservedTerms) {

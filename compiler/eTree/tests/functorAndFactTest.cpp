@@ -184,6 +184,38 @@ TEST_F(functorAndFactTest, DataSizesOfTheRepresentations) {
             u"Internal error: Illegal fact mode: multi");
 }
 
+// A fact of a generic class takes the type library of each type-variable
+// argument from the class implementation; an internal fact takes none.
+TEST_F(functorAndFactTest, TypeVariableArgumentsTakeTheirTypeLibraryFromTheImplementation) {
+  eScope implementation = scopeNamed(u"test");
+  implementation.isImplement = true;
+  testScope.classImplementation = &implementation;
+  const eTerm* library = integral(7);
+  implementation.typeLibraryTerms.emplace_back(typeVariable(u"T"), library);
+  auto generic = [&](std::u16string_view variable) {
+    return eFactInfo::_new(ctx, at(5, 1), 2, folded(u"item"), u"item", testScope,
+                           arrow(eTree::makeList(ctx, {intType, variableType(variable)}), CallingConvention::cc_zarnik),
+                           predicateMode::pm_determ, eMemberKind::classMember);
+  };
+  auto* fact = generic(u"T");
+  fact->_calculate_Fact(0);
+  EXPECT_EQ(fact->_gen_TryGetArgumentTypeLibrary(1), nullptr);
+  EXPECT_EQ(fact->_gen_TryGetArgumentTypeLibrary(2), library);
+  EXPECT_FALSE(fact->canBeStaticallyInitialized()) << "a type library is read at run time";
+
+  auto* internal = generic(u"U");
+  internal->isInternal(true);
+  internal->_calculate_Fact(0);
+  EXPECT_EQ(internal->_gen_TryGetArgumentTypeLibrary(2), nullptr);
+
+  // (The texts of the fact and the type are those of the message-text
+  // toolbox.)
+  EXPECT_TRUE(internalErrorOf([&] { generic(u"U")->_calculate_Fact(0); })
+                  .starts_with(u"Internal error: No type library for fact '"));
+  testScope.classImplementation = nullptr;
+  EXPECT_NE(internalErrorOf([&] { generic(u"T")->_calculate_Fact(0); }), u"") << "a class not linked yet";
+}
+
 TEST_F(functorAndFactTest, ARetiredLocalPropertyImplementedByAFactVariableIsReportedPerImplementation) {
   auto* property = newInfo<ePropertyInfo>(at(7, 1), u"size");
   auto* retired = retiredAttribute();
