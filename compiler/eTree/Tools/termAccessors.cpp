@@ -5,6 +5,7 @@
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eTermReferenceInfo.h"
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
+#include "compiler/eTree/Tools/memberAccessors.h"
 #include "compiler/eTree/effectiveTypes.h"
 #include "compiler/eTree/messageTexts.h"
 #include "compiler/eTree/sourceCursors.h"
@@ -53,6 +54,29 @@ const eMemberDeclaration* tryGetMemberDeclaration_eTerm(const eTerm* term) {
     else
       return nullptr;
   }
+}
+
+const eSelector* tryGetSelector_eTerm(const eTerm* term) {
+  if (auto* named = term->as<eTerm::namedTerm>()) return named->selector;
+  if (auto* access = term->as<eTerm::objectSelectorApplication>()) return access->selector;
+  return nullptr;
+}
+
+const eSelector* mustGetGetSelector_eTerm(eTreeContext& ctx, const eTerm* term) {
+  if (auto* selector = tryGetSelector_eTerm(term)) return selector;
+  ctx.internalError(getCursor_eTerm(term).where, u"%s: Cannot receive selector from term '%s'",
+                    {std::u16string(u"eTools::mustGetGetSelector_eTerm"), term2Message(term)});
+}
+
+const eSelector* tryGetSelector_eTerm_full(const eTerm* term) {
+  while (auto* application = term->as<eTerm::termApplication>()) term = application->function;
+  return tryGetSelector_eTerm(term);
+}
+
+eFactInfo* tryGetFactInfo_eTerm(const eTerm* term) {
+  auto* selector = tryGetSelector_eTerm_full(term);
+  auto* member = selector ? selector->info->_tryGetMemberDeclaration() : nullptr;
+  return member ? tryGetFactInfoFromFactOrFunctor(member) : nullptr;
 }
 
 const eTypeExpression* getType(eTreeContext& ctx, const eTerm* term) {

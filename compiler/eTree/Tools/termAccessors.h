@@ -31,10 +31,32 @@ const eMemberDeclaration* tryGetMemberFromSelector(const eSelector* selector);
 // looked for through boxes and unboxes; null (fails) for any other term.
 const eMemberDeclaration* tryGetMemberDeclaration_eTerm(const eTerm* term);
 
+// The selector of a named term or a member access; null (fails) for any
+// other term.
+const eSelector* tryGetSelector_eTerm(const eTerm* term);
+// As tryGetSelector_eTerm; raises "%s: Cannot receive selector from term
+// '%s'" where that fails.
+const eSelector* mustGetGetSelector_eTerm(eTreeContext& ctx, const eTerm* term);
+// As tryGetSelector_eTerm, looking through applications to their function.
+const eSelector* tryGetSelector_eTerm_full(const eTerm* term);
+// The fact (or fact of the functor) the term's selector is resolved to.
+eFactInfo* tryGetFactInfo_eTerm(const eTerm* term);
+
 // typeExpressionTerm(_, T): typeLibType of T's effective type; a term with
 // term information: the effective type of its type (made on demand);
 // otherwise (formulas included) noTypeExpression. Never fails.
 const eTypeExpression* getType(eTreeContext& ctx, const eTerm* term);
+// The selector of a named term or a member access; null (fails) for any
+// other term.
+const eSelector* tryGetSelector_eTerm(const eTerm* term);
+// As tryGetSelector_eTerm; raises "%s: Cannot receive selector from term
+// '%s'" where that fails.
+const eSelector* mustGetGetSelector_eTerm(eTreeContext& ctx, const eTerm* term);
+// As tryGetSelector_eTerm, looking through applications to their function.
+const eSelector* tryGetSelector_eTerm_full(const eTerm* term);
+// The fact (or fact of the functor) the term's selector is resolved to.
+eFactInfo* tryGetFactInfo_eTerm(const eTerm* term);
+
 // typeExpressionTerm(_, T): typeLibType of T with synonyms unfolded; a term
 // with term information: its context type (made on demand) with synonyms
 // unfolded; otherwise noTypeExpression.

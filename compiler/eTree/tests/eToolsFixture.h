@@ -27,10 +27,14 @@ class eToolsTest : public eTreeTest {
   const eSelector* selector(std::u16string_view name, const eMemberDeclaration* declaration = nullptr,
                             uint32_t line = 4) {
     auto* info = eNamedTermInfo::_new(ctx, at(line, 1));
-    if (declaration) info->setMemberDeclaration(declaration);
+    if (declaration) {
+      info->setMemberDeclaration(declaration);
+      info->declSubstList(eTree::makeList(ctx, {make<declSubst>(ctx, declaration, typeSubstitution::null(ctx))}));
+    }
     return make<eSelector>(ctx, info, folded(name), name);
   }
-  // A name, resolved to the declaration when one is given.
+  // A name, resolved to the declaration (its one candidate) when one is
+  // given.
   const eTerm* named(std::u16string_view name, const eMemberDeclaration* declaration = nullptr, uint32_t line = 4) {
     return make<E::namedTerm>(ctx, eTermInfo::_new(ctx, at(line, 1)), make<eScopeExprOpt::noScope>(ctx),
                               selector(name, declaration, line));
