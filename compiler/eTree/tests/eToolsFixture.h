@@ -5,6 +5,7 @@
 
 #include "compiler/eTree/ClauseInfo/eTermReferenceInfo.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
+#include "compiler/eTree/treeAccessors.h"
 
 namespace zrk::compiler::testing {
 
@@ -52,7 +53,7 @@ class eToolsTest : public eTreeTest {
   const eTerm* unify(const eTerm* a, const eTerm* b, uint32_t line = 8) {
     return make<E::unify>(ctx, eUnifyTermInfo::_new_user(ctx, at(line, 1), false), a, b);
   }
-  const eTerm* real(double value) {
+  const eTerm* realConstant(double value) {
     return make<E::constant>(ctx, eTermInfo::_new(ctx, at(5, 1)), make<eLiteral::float_>(ctx, value));
   }
   // An occurrence of a variable named so, without a shared record.

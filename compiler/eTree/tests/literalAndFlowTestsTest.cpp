@@ -34,9 +34,9 @@ TEST_F(eToolsTest, FloatsCompareAsATable) {
 
 TEST_F(eToolsTest, LiteralsCompareByMeaning) {
   auto literal = [](const eTerm* constant) { return constant->as<E::constant>()->literal; };
-  EXPECT_FALSE(eTools::isEqual_eLiteral(literal(integral(1)), literal(real(1.0))));
+  EXPECT_FALSE(eTools::isEqual_eLiteral(literal(integral(1)), literal(realConstant(1.0))));
   EXPECT_TRUE(eTools::isEqual_eLiteral(literal(integral(1)), literal(integral(1))));
-  EXPECT_TRUE(eTools::isEqual_eLiteral(literal(real(std::nan(""))), literal(real(std::nan("")))));
+  EXPECT_TRUE(eTools::isEqual_eLiteral(literal(realConstant(std::nan(""))), literal(realConstant(std::nan("")))));
   EXPECT_TRUE(eTools::isEqual_eLiteral(make<eLiteral::string>(ctx, u"ab"), make<eLiteral::string>(ctx, u"ab")));
 
   auto* p = predicate(u"p");
