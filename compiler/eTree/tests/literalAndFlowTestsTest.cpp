@@ -5,6 +5,7 @@
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/Tools/literalAndFlowTests.h"
 #include "compiler/eTree/treeAccessors.h"
+#include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/locationTools.h"
 #include "compiler/eTree/tests/eToolsFixture.h"
 
@@ -71,6 +72,11 @@ TEST_F(eToolsTest, FlowAndBindingStateTests) {
                                  eTree::makeList(ctx, flows));
   };
   auto flows = [&](std::initializer_list<const eFlow*> list) { return eTree::makeList(ctx, list); };
+  auto* g = make<eFlow::compound>(ctx, eBaseInfo::_new(ctx, at(1, 1)),
+                                  make<eFunctor>(ctx, eNamedTermInfo::_new(ctx, at(1, 1)), intern(u"g"), u"g"),
+                                  flows({in}));
+  EXPECT_FALSE(eTools::isEqual_eFlow(compound({in}), g)) << "different functors";
+  EXPECT_TRUE(eTools::isEqual_eFlow(compound({in}), compound({in})));
   EXPECT_TRUE(eTools::isGroundedFlow(compound({})));
   EXPECT_FALSE(eTools::isGroundedFlow(compound({in, out})));
   EXPECT_TRUE(eTools::isInputOrCompoundFlow(compound({out})));
