@@ -40,7 +40,7 @@ const eTypeExpression* eTypeNameInfo::_tryUnfoldSynonymTypeName(List<const eType
   if (!domainInfo_ || domainInfo_->errorFlag()) return nullptr;
   const eTypeExpression* synonym = domainInfo_->_tryGetSynonymType();
   if (!synonym) return nullptr;
-  return eTools::substituteTypeVariables(context(), arguments, parameters_, typeSubstitution_->_substitute(synonym));
+  return eTools::substituteTypeVariables(context(), arguments, parameters_, typeSubstitution_->substitute(synonym));
 }
 
 }  // namespace zrk::compiler

@@ -1,0 +1,54 @@
+#include "compiler/eTree/Tools/constantValues.h"
+
+#include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
+#include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
+#include "compiler/eTree/DeclInfo/eConstantInfo.h"
+#include "compiler/eTree/Tools/termAccessors.h"
+#include "compiler/eTree/Tools/termQueries.h"
+
+namespace zrk::compiler::eTools {
+
+const eTerm* getActualConstantValue(eConstantInfo& constant) {
+  constant.setUsed(eMemberInfo::isUsedState::usedState);
+  return getDereferencedTerm(constant._getValueTerm());
+}
+
+const eTypeExpression* getActualConstantType(eTreeContext& ctx, eConstantInfo& constant) {
+  if (auto* normalized = constant._tryGetNormalizedType()) return normalized;
+  if (!constant.type()->as<eTypeExpression::noTypeExpression>()) return constant.type();
+  return getType(ctx, getActualConstantValue(constant));
+}
+
+const eLiteral* tryGetConstantValue_eTerm(const eTerm* term) {
+  for (;;) {
+    eConstantInfo* constant = nullptr;
+    if (auto* literal = term->as<eTerm::constant>()) return literal->literal;
+    if (auto* named = term->as<eTerm::namedTerm>()) {
+      auto* member = named->selector->info->_tryGetMemberDeclaration();
+      auto* declared = member ? member->as<eMemberDeclaration::constant>() : nullptr;
+      if (!declared) return nullptr;
+      constant = declared->info;
+    } else if (auto* application = term->as<eTerm::termApplication>()) {
+      constant = application->info->constantSubstitutionOpt();
+      if (!constant) return nullptr;
+      auto operation = tryGetSpeciallyHandledPredicates_eTerm(application->function);
+      if (!operation || !basicTypes::isArithmeticOperation(*operation)) return nullptr;
+    } else {
+      return nullptr;
+    }
+    term = getActualConstantValue(*constant);
+  }
+}
+
+bool isZero_eLiteral(const eLiteral* literal) {
+  if (auto* integral = literal->as<eLiteral::integral>()) return integral->value.value == 0;
+  if (auto* real = literal->as<eLiteral::float_>()) return real->value == 0.0;
+  return false;
+}
+
+bool isZero_eTerm(const eTerm* term) {
+  auto* literal = tryGetConstantValue_eTerm(term);
+  return literal && isZero_eLiteral(literal);
+}
+
+}  // namespace zrk::compiler::eTools
