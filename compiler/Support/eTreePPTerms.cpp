@@ -99,8 +99,11 @@ void eTreePP::lpp_paranthesized(const eTerm* term) {
   write(u")");
 }
 
+// Each argument at the basic level, which is where every term but a
+// conjunction or disjunction lands from pp_eTerm: those two come out
+// parenthesised instead of as two arguments.
 void eTreePP::lpp_Arguments(List<const eTerm*> terms) {
-  stream_->writeSeparated(terms, u", ", [this](const eTerm* t) { pp_eTerm(t); });
+  stream_->writeSeparated(terms, u", ", [this](const eTerm* t) { lpp_eTermBasic1(t); });
 }
 
 void eTreePP::lpp_eTermOpt(std::u16string_view prefix, const eTerm* term) {
