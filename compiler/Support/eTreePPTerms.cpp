@@ -1,7 +1,7 @@
 // Terms: the disjunction, conjunction and basic levels, each through the
 // hook, and the printed form of every alternative.
 #include "compiler/Support/eTreePP.h"
-#include "compiler/eTree/Tools/termLocationAndMemberQueries.h"
+#include "compiler/eTree/Tools/termQueries.h"
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/eTreeEquality.h"
 #include "compiler/eTree/eTreeInfo.h"

@@ -57,7 +57,10 @@ void eTreeContext::internalErrorAtProgramTree(std::u16string_view format, std::i
   internalError(state_.programTreeCursor(), format, args, where);
 }
 
-void eTreeContext::cleanup() { metaVariableSeq_ = 0; }
+void eTreeContext::cleanup() {
+  metaVariableSeq_ = 0;
+  nextVarNo_ = 0;
+}
 
 void eTreeContext::setOverrideCursor(const syntax::cursor& c) {
   if (overrideCursor_) runTimeErrors::raiseDetermFactIsAlreadyAsserted(u"overrideCursor", u"eBaseInfo");
@@ -67,6 +70,11 @@ void eTreeContext::setOverrideCursor(const syntax::cursor& c) {
 uint32_t eTreeContext::nextMetaVariableNumber() {
   if (metaVariableSeq_ == UINT32_MAX) runTimeErrors::raiseIntegralOverflow();
   return ++metaVariableSeq_;
+}
+
+int32_t eTreeContext::nextVariableNameNumber() {
+  if (nextVarNo_ == INT32_MAX) runTimeErrors::raiseIntegralOverflow();
+  return nextVarNo_++;
 }
 
 uint32_t eTreeContext::nextAnonymousTypeVariableNumber() {

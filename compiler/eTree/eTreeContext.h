@@ -88,8 +88,8 @@ class eTreeContext {
   [[noreturn]] void internalErrorAtProgramTree(std::u16string_view format, std::initializer_list<MessageArg> args = {},
                                                std::source_location where = std::source_location::current());
 
-  // The start of a source file: the counter of type meta-variables starts
-  // again at 0.
+  // The start of a source file: the counters of type meta-variables and
+  // of generated variable names start again at 0.
   void cleanup();
 
   // --- Class-wide facts --------------------------------------------------
@@ -112,6 +112,11 @@ class eTreeContext {
   // becomes the counter. Raises the run time's integral overflow (the
   // counter unchanged) past 4294967295.
   uint32_t nextMetaVariableNumber();
+
+  // The number of the next generated variable name (0 for the first of
+  // each source file). Raises the run time's integral overflow (the counter
+  // unchanged) past 2147483647.
+  int32_t nextVariableNameNumber();
 
   // The number of a new anonymous type variable: 1, 2, 3 ... until
   // resetAnonymousTypeVariableCount. Raises the run time's integral
@@ -154,6 +159,7 @@ class eTreeContext {
   eFlowInfo* predefinedFlowInfo_ = nullptr;
   postponedWarningStore* postponedWarnings_ = nullptr;
   uint32_t metaVariableSeq_ = 0;
+  int32_t nextVarNo_ = 0;
   uint32_t anonymousTypeVariableNext_ = 1;
   const eTree::eMemberDeclaration* listDeclaration_ = nullptr;
   typeSubstitution* nullSubstitution_ = nullptr;

@@ -11,17 +11,6 @@ const eTypeExpression* getMemberNormalizedType(const eMemberDeclaration* member)
   return getMemberInfo(member)->_getMayBeNormalizedType();
 }
 
-std::optional<List<const eTypeExpression*>> tryGetArguments_arrowType(const eTypeExpression* type) {
-  auto* arrow = type->as<eTypeExpression::arrowType>();
-  if (!arrow) return std::nullopt;
-  return arrow->arguments->_tryGetList();
-}
-
-const eFlowPattern* tryGetFlowPattern_arrowType(const eTypeExpression* type) {
-  auto* arrow = type->as<eTypeExpression::arrowType>();
-  return arrow ? arrow->flows : nullptr;
-}
-
 uint32_t getActualArgumentNumber(uint32_t argumentNumber, const eTypeExpression* type) {
   auto* arrow = type->as<eTypeExpression::arrowType>();
   if (!arrow) return argumentNumber;

@@ -8,17 +8,13 @@
 #include <optional>
 
 #include "compiler/compiler/target.h"
+#include "compiler/eTree/Tools/arrowTypeParts.h"
 #include "compiler/eTree/eTree.h"
 
 namespace zrk::compiler::eTools {
 
 // The member's normalized type when set, else its type.
 const eTypeExpression* getMemberNormalizedType(const eMemberDeclaration* member);
-// The argument types of an arrow type whose list is fixed or bound; empty
-// (fails) for any other type.
-std::optional<List<const eTypeExpression*>> tryGetArguments_arrowType(const eTypeExpression* type);
-// Null (fails) for a type other than an arrow type.
-const eFlowPattern* tryGetFlowPattern_arrowType(const eTypeExpression* type);
 // The position from 1 of a declared argument in a normalized call of the
 // predicate type: one further when a program-point argument goes in
 // front, further by the arguments normalization added. Other types: the

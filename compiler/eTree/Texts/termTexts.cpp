@@ -2,7 +2,7 @@
 
 #include "compiler/eTree/Texts/memberTexts.h"
 #include "compiler/eTree/Texts/typeTexts.h"
-#include "compiler/eTree/Tools/termLocationAndMemberQueries.h"
+#include "compiler/eTree/Tools/termQueries.h"
 #include "compiler/eTree/compileTimeIntSupport.h"
 #include "compiler/eTree/eTreeInfo.h"
 #include "foundation/format.h"
