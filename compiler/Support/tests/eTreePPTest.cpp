@@ -5,6 +5,7 @@
 #include "compiler/Support/eTreePP.h"
 #include "compiler/Support/eTreePP_internal.h"
 #include "compiler/Support/eTreePP_noBox.h"
+#include "compiler/Support/eTreePP_type.h"
 #include "compiler/eTree/Attribute/argumentAttributes.h"
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeMetaVariableInfo.h"
@@ -233,6 +234,23 @@ TEST_F(eTreePPTest, InternalDetails) {
             "_(12,5)             : _$1\n"
             "aVariableWithAVeryLongName: aVariableWithAVeryLongName$2\n"
             "<<<<<<<<<<< end of table of variables\n");
+}
+
+TEST_F(eTreePPTest, TypedClauses) {
+  auto clause = [&](const eTerm* body) {
+    return make<eClause>(ctx, eClauseInfo::_new(ctx, at(1, 1)),
+                         make<eClauseName>(ctx, eBaseInfo::_new(ctx, at(1, 1)), folded(u"r"), u"r"),
+                         List<const eTerm*>(), eTree::noTerm(), body);
+  };
+  // Terms without a type leave the block empty.
+  EXPECT_EQ(printed<eTreePP_type>([&](eTreePP& p) { p.pp_eClause(clause(succeed())); }),
+            "\nr() :-\n    succeed.\n\n{\n}\n");
+  auto* typed = make<E::constant>(ctx, eTermInfo::_new(ctx, at(1, 1), typeNamed(u"integer"), typeNamed(u"integer")),
+                                  make<eLiteral::integral>(ctx, basicTypes::compileTimeInt_ex{7, true}));
+  auto* anonymous = make<E::anonymousPredicateTerm>(ctx, eAnonymousPredicateTermInfo::_new(ctx, at(1, 1), u"ap_1"),
+                                                     std::optional(List<const eTerm*>()), eTree::noTerm(), succeed());
+  EXPECT_EQ(printed<eTreePP_type>([&](eTreePP& p) { p.pp_eClause(clause(conj(unify(var(u"X"), typed), anonymous))); }),
+            "\nr() :-\n    unify X with 7,\n    {}.\n\n{\n    X : T$\n    7 : integer\n    ap_1 : T$2\n}\n");
 }
 
 }  // namespace
