@@ -2,6 +2,7 @@
 // flows, members and clauses in messages, as golden strings.
 #include "compiler/eTree/Attribute/argumentAttributes.h"
 #include "compiler/eTree/Texts/callingConventions.h"
+#include "compiler/eTree/Texts/programPointTerm.h"
 #include "compiler/eTree/messageTexts.h"
 #include "compiler/eTree/tests/termBuilders.h"
 
@@ -236,6 +237,20 @@ TEST_F(messageTextsTest, CallingConventionsAndNames) {
   EXPECT_FALSE(isGenericTypeLibraryTerm(name(u"@abc")));
   EXPECT_FALSE(isGenericTypeLibraryTerm(name(u"@1")));
   EXPECT_FALSE(isGenericTypeLibraryTerm(name(u"Abc")));
+}
+
+TEST_F(messageTextsTest, ProgramPointTerm) {
+  const eTerm* term = mk_programPointTerm(ctx, at(12, 5), u"p", classC);
+  EXPECT_EQ(text(term2Message(term)),
+            "core::programPoint(uncheckedconvert(core::hScopeDescriptor,0), \"p\", core::sourceCursor(\"a.zar\", 12, 5))");
+  auto* application = term->as<E::termApplication>();
+  EXPECT_EQ(text(flowPattern2Message(application->info->_tryGetFlowPattern())), "(i,i,i)");
+  auto* descriptor = application->arguments.front()->as<E::conversionOperation>();
+  EXPECT_FALSE(descriptor->info->isExplicitConversion());
+  EXPECT_EQ(descriptor->term->as<E::constant>()->info->scopeReferenceOpt(), &classC);
+  auto [line, position] = getSourceLineNoAndPos(at(12, 5));
+  EXPECT_EQ(line.value, 12u);
+  EXPECT_EQ(position.value, 5u);
 }
 
 }  // namespace
