@@ -161,6 +161,9 @@ TEST_F(messageTextsTest, MembersPredicatesAndClauses) {
   auto* emptyFlow = predicate(u"p", 0, arrow({}, eTree::noTypeExpression(), flows({})), classC);
   auto* allIn = predicate(u"p", 0, arrow({}), classC);
   EXPECT_EQ(text(member2Message(p)), "c::p/2");
+  // A class c in the namespace n: its message text is n\c.
+  eScope inNamespace = scopeNamed(u"n\\c");
+  EXPECT_EQ(text(member2Message(predicate(u"p", 2, arrow({integerType, integerType}), inNamespace))), "n\\c::p/2");
   EXPECT_EQ(text(member2Message(f)), "c::f/1->");
   EXPECT_EQ(text(member2Message(e)), "c::e/1...->");
   EXPECT_EQ(text(member2Message(unknownArity)), "c::p/");
