@@ -53,12 +53,12 @@ std::u16string_view callingConvention2string(CallingConvention convention, bool 
 std::u16string namespace2DeclarationName(List<const eNamespaceName*> path) {
   std::u16string text;
   if (startsFromRootNamespaceName(path)) {
-    text = rootName;
+    text.push_back(u'\\');
     path = path.tail();
   }
   for (const eNamespaceName* name : path) {
-    text += name->symbol.text();
-    text += rootName;
+    text.append(name->symbol.text());
+    text.push_back(u'\\');
   }
   return text;
 }
