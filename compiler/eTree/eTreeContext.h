@@ -13,10 +13,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <new>
 #include <optional>
 #include <source_location>
+#include <string>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -130,6 +133,10 @@ class eTreeContext {
   // The shared empty type substitution.
   typeSubstitution* nullSubstitution();
 
+  // The print numbers of the semantic-tree printers: per base name of type
+  // meta-variables, the number the next one printed receives (none: 1).
+  std::map<std::u16string, uint32_t, std::less<>>& printNumbers() { return printNumbers_; }
+
  private:
   friend class overrideCursorScope;
   // Raises the run time's error of a second determ fact (311) when an
@@ -156,6 +163,7 @@ class eTreeContext {
   uint32_t anonymousTypeVariableNext_ = 1;
   const eTree::eMemberDeclaration* listDeclaration_ = nullptr;
   typeSubstitution* nullSubstitution_ = nullptr;
+  std::map<std::u16string, uint32_t, std::less<>> printNumbers_;
 };
 
 // The override cursor for the life of the scope: every information object

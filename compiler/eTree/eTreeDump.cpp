@@ -10,7 +10,6 @@
 #include "foundation/format.h"
 
 namespace zrk::compiler::eTree {
-namespace {
 
 std::u16string_view unifyName(basicTypes::unifyOperationKind k) {
   static constexpr std::u16string_view names[] = {u"unifyAs_String",   u"unifyAs_String8", u"unifyAs_Binary",
@@ -30,6 +29,8 @@ std::u16string_view typeKindName(typeKind k) {
       u"factDbType",         u"inlineType",           u"functorlessUnionType"};
   return names[static_cast<size_t>(k) - 1];
 }
+
+namespace {
 
 class Dump {
  public:

@@ -21,4 +21,9 @@ ZRK_ETREE_UNIONS(ZRK_ETREE_TEXT)
 ZRK_ETREE_RECORDS(ZRK_ETREE_TEXT)
 #undef ZRK_ETREE_TEXT
 
+// The names of the unification kinds and of the run time's type kinds, as
+// the run time writes the enumeration values.
+std::u16string_view unifyName(basicTypes::unifyOperationKind k);
+std::u16string_view typeKindName(typeKind k);
+
 }  // namespace zrk::compiler::eTree

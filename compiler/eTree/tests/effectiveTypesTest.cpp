@@ -107,7 +107,7 @@ TEST_F(eTreeTest, FlowListsOfFlowPatterns) {
   auto* anyflow = make<eFlowPattern::anyFlowPattern>(ctx, eAnyflowInfo::_new(ctx, at(7, 1)));
   EXPECT_FALSE(tryGetFlow_list(ctx, types, anyflow));
   std::u16string error = internalErrorOf([&] { getFlow_list(ctx, types, anyflow); });
-  EXPECT_TRUE(error.starts_with(u"Internal error: getFlow_list: Unexpected flowpattern 'anyFlowPattern(<")) << text(error);
+  EXPECT_EQ(text(error), "Internal error: getFlow_list: Unexpected flowpattern 'anyflow'");
 }
 
 TEST_F(eTreeTest, ByteSizesOfBitSizes) {

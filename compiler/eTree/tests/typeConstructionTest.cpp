@@ -84,7 +84,7 @@ TEST_F(TypeConstruction, TheTypeNameOfADomain) {
 
   auto* constant = make<eMemberDeclaration::constant>(ctx, newInfo<eConstantInfo>(at(4, 1), u"c"));
   std::u16string error = internalErrorOf([&] { mk_typeName(ctx, at(4, 4), constant); });
-  EXPECT_TRUE(error.starts_with(u"Internal error: Expected domain: constant(<")) << text(error);
+  EXPECT_EQ(text(error), "Internal error: Expected domain: test::c");
 }
 
 TEST_F(TypeConstruction, TheListTypeOfAnElementType) {
