@@ -23,7 +23,8 @@ using LoadedImageNotice = void (*)(const LoadedImage& image);
 // Calls loaded once for every image in the process now, then for every
 // image loaded later, and unloaded for every image before it goes, for the
 // rest of the process. The notices run inside the system's loader: they
-// must not load libraries or wait for other threads. Fails, with no notice,
+// must not load libraries or wait for other threads. The module that holds
+// loaded is kept loaded to the end of the process. Fails, with no notice,
 // where the system gives none (Linux, whose collector reads the loaded
 // objects' program headers itself); call it once per process.
 bool followLoadedImages(LoadedImageNotice loaded, LoadedImageNotice unloaded);

@@ -109,6 +109,12 @@ bool followLoadedImages(LoadedImageNotice loaded, LoadedImageNotice unloaded) {
       reinterpret_cast<void*>(GetProcAddress(ntdll, "LdrUnregisterDllNotification")));
   std::u16string systemFolder = windowsFolder();
   if (!registerNotice || !unregisterNotice || systemFolder.empty()) return false;
+  // The module of the notices stays to the end of the process: the loader
+  // calls them until then.
+  HMODULE noticesModule = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                          reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(loaded)), &noticesModule))
+    return false;
   // Lives as long as the process: the loader may call until its end.
   auto follower = std::make_unique<Follower>(Follower{loaded, unloaded, std::move(systemFolder)});
   void* cookie = nullptr;
