@@ -100,14 +100,18 @@ function(zrk_third_party name)
 endfunction()
 
 # The collector: one DLL; threads are Win32 threads, registered with the
-# collector by the kernel as on Linux. No parallel marking: the kernel starts
-# the collector while Windows loads its DLL, when no new thread can start,
-# and the collector would wait for its marker threads for ever. The -posix compilers link
+# collector by the kernel as on Linux. Allocation from thread-local free
+# lists, which libgc's build gives a DLL only together with parallel
+# marking. The kernel starts the collector while Windows loads the kernel's
+# DLL, when a new thread cannot run: it asks for one marker then (more would
+# be waited for for ever), and the collector reads no environment variables,
+# so that GC_MARKERS cannot ask for more. The -posix compilers link
 # winpthreads into every program, so the checks that would find POSIX
 # threads (and take the collector's signal machinery) are answered in
 # advance, as is the one for dl_iterate_phdr, whose probe passes wrongly.
 zrk_third_party(libgc VERSION_OF libgc-dev SOURCE_PACKAGE libgc
-  CMAKE_ARGS -DBUILD_SHARED_LIBS=ON -Denable_cplusplus=OFF -Denable_parallel_mark=OFF
+  CMAKE_ARGS -DBUILD_SHARED_LIBS=ON -Denable_cplusplus=OFF -Denable_parallel_mark=ON -Denable_thread_local_alloc=ON
+             -DCFLAGS_EXTRA=-DNO_GETENV
              -DCMAKE_HAVE_PTHREAD_H=OFF -DCMAKE_HAVE_LIBC_PTHREAD=OFF -DCMAKE_HAVE_PTHREADS_CREATE=OFF
              -DCMAKE_HAVE_PTHREAD_CREATE=OFF -DTHREADS_HAVE_PTHREAD_ARG=OFF -DHAVE_DL_ITERATE_PHDR=OFF
              -Denable_docs=OFF -Dbuild_tests=OFF -Dinstall_headers=ON)

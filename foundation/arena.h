@@ -10,7 +10,9 @@
 // maxChunkSize), so a large tree takes few chunks and a small one little
 // memory. An arena made over an ArenaPool takes its chunks from the pool and
 // gives them back when it goes, so the parses of one compilation reuse
-// memory that is already mapped instead of faulting in fresh pages.
+// memory that is already mapped instead of faulting in fresh pages. Chunks
+// come from the C++ heap unless the arena or pool is given another source
+// (platform's pageArenaChunks: whole pages, advised for huge pages).
 #pragma once
 
 #include <cstddef>
@@ -39,26 +41,35 @@ inline void deleteArenaChunk(ArenaChunk chunk) {
   ::operator delete(chunk.data, chunk.size, std::align_val_t{arenaChunkAlignment});
 }
 
+// Where chunks come from and go back to. allocate answers a chunk of at
+// least the size asked (its size says how much), aligned to
+// arenaChunkAlignment, or raises std::bad_alloc.
+struct ArenaChunkSource {
+  ArenaChunk (*allocate)(std::size_t size);
+  void (*release)(ArenaChunk chunk);
+};
+inline constexpr ArenaChunkSource heapArenaChunks{newArenaChunk, deleteArenaChunk};
+
 // The chunks arenas have given back, kept for the next arena of the same
 // owner (one compilation, one parser object). Not shared between threads.
 // The pool must outlive every arena made over it; it frees what it keeps
 // when it goes.
 class ArenaPool {
  public:
-  ArenaPool() = default;
+  explicit ArenaPool(ArenaChunkSource source = heapArenaChunks) : source_(source) {}
   ArenaPool(const ArenaPool&) = delete;
   ArenaPool& operator=(const ArenaPool&) = delete;
   ~ArenaPool() {
-    for (ArenaChunk c : free_) deleteArenaChunk(c);
+    for (ArenaChunk c : free_) source_.release(c);
   }
 
   // A kept chunk of at least size bytes (the largest kept one when several
-  // fit), else a new one of exactly size bytes.
+  // fit), else a new one from the source.
   ArenaChunk take(std::size_t size) {
     std::size_t best = free_.size();
     for (std::size_t i = 0; i < free_.size(); ++i)
       if (free_[i].size >= size && (best == free_.size() || free_[i].size > free_[best].size)) best = i;
-    if (best == free_.size()) return newArenaChunk(size);
+    if (best == free_.size()) return source_.allocate(size);
     ArenaChunk c = free_[best];
     free_[best] = free_.back();
     free_.pop_back();
@@ -67,6 +78,7 @@ class ArenaPool {
   void give(ArenaChunk chunk) { free_.push_back(chunk); }
 
  private:
+  ArenaChunkSource source_;
   std::vector<ArenaChunk> free_;
 };
 
@@ -75,16 +87,19 @@ class Arena {
   static constexpr std::size_t maxChunkSize = std::size_t{4} << 20;
 
   // firstChunkSize is the size of the first chunk; later ones double up to
-  // maxChunkSize. With a pool, chunks come from it and go back to it.
-  explicit Arena(std::size_t firstChunkSize = 64 * 1024, ArenaPool* pool = nullptr)
-      : nextChunkSize_(firstChunkSize), pool_(pool) {}
+  // maxChunkSize. With a pool, chunks come from it and go back to it;
+  // without, from source and back to it when the arena goes.
+  explicit Arena(std::size_t firstChunkSize = 64 * 1024, ArenaPool* pool = nullptr,
+                 ArenaChunkSource source = heapArenaChunks)
+      : nextChunkSize_(firstChunkSize), pool_(pool), source_(source) {}
   explicit Arena(ArenaPool* pool) : Arena(64 * 1024, pool) {}
+  explicit Arena(ArenaChunkSource source) : Arena(64 * 1024, nullptr, source) {}
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
   ~Arena() {
     for (ArenaChunk c : chunks_) {
       if (pool_) pool_->give(c);
-      else deleteArenaChunk(c);
+      else source_.release(c);
     }
   }
 
@@ -121,7 +136,7 @@ class Arena {
   void grow(std::size_t atLeast) {
     std::size_t size = nextChunkSize_ > atLeast ? nextChunkSize_ : atLeast;
     if (nextChunkSize_ < maxChunkSize) nextChunkSize_ = nextChunkSize_ * 2 < maxChunkSize ? nextChunkSize_ * 2 : maxChunkSize;
-    ArenaChunk c = pool_ ? pool_->take(size) : newArenaChunk(size);
+    ArenaChunk c = pool_ ? pool_->take(size) : source_.allocate(size);
     chunks_.push_back(c);
     next_ = c.data;
     limit_ = c.data + c.size;
@@ -129,6 +144,7 @@ class Arena {
 
   std::size_t nextChunkSize_;
   ArenaPool* pool_;
+  ArenaChunkSource source_;
   std::vector<ArenaChunk> chunks_;
   std::byte* next_ = nullptr;
   std::byte* limit_ = nullptr;

@@ -23,6 +23,13 @@ void typedBlocks(benchmark::State& state) {
 }
 BENCHMARK(typedBlocks);
 
+// A full collection of an almost empty heap: the fixed cost every
+// collection pays (roots, stacks, threads) whatever the program keeps.
+void smallHeapCollection(benchmark::State& state) {
+  for (auto _ : state) ZRK::Kernel::GarbageCollector();
+}
+BENCHMARK(smallHeapCollection);
+
 void existingSymbolLookup(benchmark::State& state) {
   ZRK::RunTime::InsertSymbol(u"anExistingSymbolText");
   for (auto _ : state) benchmark::DoNotOptimize(ZRK::RunTime::InsertSymbol(u"anExistingSymbolText"));

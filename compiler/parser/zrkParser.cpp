@@ -2,6 +2,7 @@
 
 #include "compiler/parser/syntaxParser.h"
 #include "compiler/parser/yTreeBuilder.h"
+#include "platform/pageChunks.h"
 
 namespace zrk {
 
@@ -22,7 +23,7 @@ SyntaxTree zrkParserClass::_parse(std::u16string_view fileName, std::u16string_v
                                   std::u16string_view text, ParseErrorCallback errorCallback, bool commentsOn,
                                   uint32_t& lineCount) {
   SyntaxTree tree;
-  tree.arena = std::make_unique<Arena>(pool_);
+  tree.arena = pool_ ? std::make_unique<Arena>(pool_) : std::make_unique<Arena>(platform::pageArenaChunks);
   yTree::yTreeBuilder builder(*tree.arena, errorCallback, commentsOn);
   const auto* source = sourceFiles_.create(fileName, originalFileName);
   tree.root = ZRK::Compiler::Syntax::Parser(source, text, &builder, errorCallback, &lineCount);

@@ -44,7 +44,9 @@ namespace zrkParserDll {
 // A new parser object. With a pool, the arenas of the trees it makes take
 // their chunks from the pool and give them back when the trees go, so the
 // files of one compilation reuse memory; the pool must then outlive the
-// parser object and every tree it made.
+// parser object and every tree it made. Without, each tree's arena takes
+// whole pages from the system (platform's pageArenaChunks) and returns them
+// when the tree goes.
 std::unique_ptr<zrkParser> _getZrkParser(ArenaPool* pool = nullptr);
 }  // namespace zrkParserDll
 

@@ -60,5 +60,34 @@ TEST(ArenaPool, NextArenaReusesTheChunksGivenBack) {
   EXPECT_NE(p, first);
 }
 
+// A source that counts what it hands out and takes back.
+int chunksOut = 0;
+ArenaChunk countedChunk(std::size_t size) {
+  ++chunksOut;
+  return newArenaChunk(size);
+}
+void countedRelease(ArenaChunk chunk) {
+  --chunksOut;
+  deleteArenaChunk(chunk);
+}
+constexpr ArenaChunkSource countedChunks{countedChunk, countedRelease};
+
+// Chunks come from the source the arena or pool names and all go back to
+// it: when the arena goes, or, over a pool, when the pool goes.
+TEST(ArenaChunkSource, EveryChunkGoesBackToItsSource) {
+  {
+    Arena arena(countedChunks);
+    for (int i = 0; i < 20000; ++i) arena.allocate(64, 64);
+    EXPECT_GT(chunksOut, 1);
+  }
+  EXPECT_EQ(chunksOut, 0);
+  {
+    ArenaPool pool(countedChunks);
+    { Arena arena(&pool); arena.allocate(64, 64); }
+    EXPECT_EQ(chunksOut, 1);
+  }
+  EXPECT_EQ(chunksOut, 0);
+}
+
 }  // namespace
 }  // namespace zrk

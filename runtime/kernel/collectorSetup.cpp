@@ -9,7 +9,9 @@
 #define GC_THREADS
 #include <gc/gc.h>
 
+#include "platform/libraryLoading.h"
 #include "runtime/kernel/collectedHeap.h"
+#include "runtime/kernel/imageRoots.h"
 #include "runtime/kernel/rootRanges.h"
 #include "runtime/kernel/traceLog.h"
 
@@ -29,14 +31,24 @@ void GC_CALLBACK logAbort(const char* message) {
   if (message && traceLevel() != 0) zrkLogPrintf(0, "%s\n", {message});
 }
 
+// The collector starts its marker threads when threads may register and
+// waits for them. Where a thread started during a library's load waits for
+// that load to end (Windows), it marks alone.
+CollectorTuning startTuning() {
+  CollectorTuning tuning = userCollectorTuning();
+  if (!zrk::platform::threadsRunDuringLibraryLoad()) tuning.markerThreads = 1;
+  return tuning;
+}
+
 struct CollectorStart {
   CollectorStart() {
-    applyCollectorTuning(userCollectorTuning());
+    applyCollectorTuning(startTuning());
     GC_INIT();
     GC_allow_register_threads();
     GC_set_warn_proc(logWarning);
     GC_set_abort_func(logAbort);
     installRootRangeHooks();
+    followImageRoots();
   }
 };
 

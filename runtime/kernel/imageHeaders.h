@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/memoryMap.h"
@@ -36,6 +37,9 @@ class Bytes {
 class ImageMemory {
  public:
   explicit ImageMemory(uintptr_t base) : base_(base), map_(zrk::platform::MemoryMap::current()) {}
+  // An image read through the given mappings (an image the system's loader
+  // has just placed, as it reported it).
+  ImageMemory(uintptr_t base, zrk::platform::MemoryMap map) : base_(base), map_(std::move(map)) {}
 
   uintptr_t base() const { return base_; }
   // length bytes at base + offset when they are addressable and readable.

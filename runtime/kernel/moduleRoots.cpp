@@ -31,14 +31,11 @@ Section sectionAt(const PeHeaders& headers, uint16_t index) {
   return {name, entry.u32(8), entry.u32(12), entry.u32(36)};
 }
 
-// Calls take(base, section) for every section of the module's image that
+// Calls take(base, section) for every section of the image in memory that
 // lies inside it, in table order, until take answers false; nothing when
 // the image is not a readable PE image.
 template <typename Take>
-void forEachSection(const void* module, Take take) {
-  const void* base = module ? module : zrk::platform::programImageBase();
-  if (base == nullptr) SystemAPIError("GetModuleHandleA");
-  const ImageMemory memory(reinterpret_cast<uintptr_t>(base));
+void forEachSection(const ImageMemory& memory, Take take) {
   std::optional<PeHeaders> headers = peHeaders(memory);
   if (!headers) return;
   for (uint16_t i = 0; i < headers->sectionCount; ++i) {
@@ -46,8 +43,22 @@ void forEachSection(const void* module, Take take) {
     // A section reaching past the image would have the collector scan
     // memory that is not the image's.
     if (uint64_t{section.address} + section.virtualSize > headers->sizeOfImage) continue;
-    if (!take(reinterpret_cast<uintptr_t>(base), section)) return;
+    if (!take(memory.base(), section)) return;
   }
+}
+
+// The same for a module's image (null: the program's), read through the
+// mappings as they are now.
+template <typename Take>
+void forEachSection(const void* module, Take take) {
+  const void* base = module ? module : zrk::platform::programImageBase();
+  if (base == nullptr) SystemAPIError("GetModuleHandleA");
+  forEachSection(ImageMemory(reinterpret_cast<uintptr_t>(base)), take);
+}
+
+bool isData(const Section& section) {
+  return (section.characteristics & writableSection) != 0 &&
+         (section.characteristics & (codeSection | executableSection)) == 0;
 }
 
 // Records the section under the handle the caller gave (null for the
@@ -80,11 +91,21 @@ void ZRK_registrate_moduleGcRoot(const void* module) { ZRK_registrate_moduleGcRo
 
 void ZRK_registrate_moduleAllData2(const void* module, bool dynamic) {
   forEachSection(module, [&](uintptr_t base, const Section& section) {
-    if ((section.characteristics & writableSection) != 0 &&
-        (section.characteristics & (codeSection | executableSection)) == 0)
-      record(module, base, section, dynamic);
+    if (isData(section)) record(module, base, section, dynamic);
     return true;
   });
+}
+
+std::vector<DataSection> loadedImageDataSections(const void* base, size_t size) {
+  const auto start = reinterpret_cast<uintptr_t>(base);
+  std::vector<DataSection> sections;
+  if (size > UINTPTR_MAX - start) return sections;
+  const ImageMemory memory(start, zrk::platform::MemoryMap({{start, start + size, true, false, false}}));
+  forEachSection(memory, [&](uintptr_t at, const Section& section) {
+    if (isData(section)) sections.push_back({at + section.address, at + section.address + section.virtualSize});
+    return true;
+  });
+  return sections;
 }
 
 void ZRK_registrate_moduleAllData(const void* module) { ZRK_registrate_moduleAllData2(module, false); }

@@ -9,6 +9,10 @@
 // libraries record their root sections themselves (ZRK_RECORD_OWN_GC_ROOT).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "foundation/callingConvention.h"
 
 namespace ZRK::Kernel {
@@ -27,5 +31,14 @@ void ZRK_STDCALL ZRK_registrate_moduleGcRoot(const void* module);
 // (0x20) nor executable (0x20000000).
 void ZRK_STDCALL ZRK_registrate_moduleAllData2(const void* module, bool dynamic);
 void ZRK_STDCALL ZRK_registrate_moduleAllData(const void* module);
+
+struct DataSection {
+  uintptr_t start;
+  uintptr_t end;
+};
+// The sections ZRK_registrate_moduleAllData records, of an image the
+// system's loader has placed at [base, base + size) (its headers are read
+// within that extent only); none when it is not a PE image.
+std::vector<DataSection> loadedImageDataSections(const void* base, size_t size);
 
 }  // namespace ZRK::Kernel

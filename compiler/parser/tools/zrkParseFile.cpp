@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::u16string text = zrk::fromUtf8Lossy(file.bytes);
+  // The UTF-8 bytes are not read again: the parse's peak holds the text once.
+  std::string().swap(file.bytes);
   int reports = 0;
   auto onError = [&](uint32_t code, zrk::yTree::cursor* at, std::u16string_view message,
                      std::u16string_view extra) {

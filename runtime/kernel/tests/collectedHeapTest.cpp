@@ -1,6 +1,9 @@
 #include "runtime/kernel/collectedHeap.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <memory>
 
 #include <gc/gc.h>
@@ -9,6 +12,7 @@
 #include "platform/settingsStore.h"
 #include "platform/tests/scratchFolder.h"
 #include "runtime/kernel/runTimeError.h"
+#include "runtime/kernel/symbolTable.h"
 #include "runtime/kernel/traceLog.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 
@@ -154,6 +158,46 @@ TEST(CollectedHeap, WeakCellIsClearedAfterCollection) {
     collect();
     EXPECT_GT(weak.clearedCount(), watched / 2) << offset;
   }
+}
+
+// Static data of the program, zero-filled and initialised: collector roots
+// in every build.
+void* namedFromZeroFilledData[watched];
+void* namedFromInitialisedData[watched] = {&namedFromInitialisedData};
+
+__attribute__((noinline)) void fillStaticData(WeakCells& weak) {
+  for (int i = 0; i < watched; ++i) {
+    namedFromZeroFilledData[i] = AllocHeap(64);
+    namedFromInitialisedData[i] = AllocHeap(64);
+    weak.watch(i, i % 2 ? namedFromZeroFilledData[i] : namedFromInitialisedData[i]);
+  }
+}
+
+TEST(CollectedHeap, BlocksNamedFromStaticDataSurvive) {
+  WeakCells weak;
+  fillStaticData(weak);
+  collect();
+  EXPECT_EQ(weak.clearedCount(), 0);
+  std::fill(std::begin(namedFromZeroFilledData), std::end(namedFromZeroFilledData), nullptr);
+  std::fill(std::begin(namedFromInitialisedData), std::end(namedFromInitialisedData), nullptr);
+  collect();
+  EXPECT_GT(weak.clearedCount(), watched / 2);
+}
+
+// The symbol table's generation is named from the kernel library's own
+// root section only.
+__attribute__((noinline)) void watchNewSymbols(WeakCells& weak) {
+  for (int i = 0; i < watched; ++i) {
+    std::u16string text = u"symbolNamedFromTheKernelsData" + std::u16string(1, static_cast<char16_t>(u'A' + i));
+    weak.watch(i, const_cast<char16_t*>(ZRK::RunTime::InsertSymbol(text.c_str())));
+  }
+}
+
+TEST(CollectedHeap, BlocksNamedFromALibrarysDataSurvive) {
+  WeakCells weak;
+  watchNewSymbols(weak);
+  collect();
+  EXPECT_EQ(weak.clearedCount(), 0);
 }
 
 TEST(CollectedHeap, WeakRegistrationOutsideTheHeapIsIgnored) {
