@@ -20,6 +20,7 @@
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/parser/zrkParser.h"
 #include "platform/ideWindowLink.h"
+#include "platform/pageChunks.h"
 
 namespace zrk::compiler::driver {
 
@@ -37,9 +38,10 @@ extern const PhaseRow browsePhase;
 
 struct DriverState {
   // The arena chunks of this compilation's syntax trees: each file's tree
-  // reuses what the last one gave back. Declared first, so that it goes
-  // after the trees and the parser object.
-  ArenaPool arenaPool;
+  // reuses what the last one gave back; a large file's chunks come in huge
+  // pages. Declared first, so that it goes after the trees and the parser
+  // object.
+  ArenaPool arenaPool{platform::pageArenaChunks};
 
   // Listing and diagnostics.
   std::unique_ptr<TextOutput> listing = std::make_unique<ConsoleOutput>();
