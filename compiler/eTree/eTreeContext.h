@@ -34,6 +34,7 @@ class MessageManager;
 class eBaseInfo;
 class eFlowInfo;
 class postponedWarningStore;
+class embeddedScopesBuilder;
 class typeSubstitution;
 class overrideCursorScope;
 namespace eTree {
@@ -104,6 +105,9 @@ class eTreeContext {
   // The clause warnings held back for clones (ClauseInfo/postponedWarnings.h);
   // null until the first is stored.
   postponedWarningStore*& postponedWarnings() { return postponedWarnings_; }
+  // The built-in class's domains (Builtin/embeddedScopesBuilder.h); null
+  // until the built-in class is built.
+  embeddedScopesBuilder*& embeddedScopes() { return embeddedScopes_; }
 
   // The number of a new type meta-variable: the counter plus one, which
   // becomes the counter. Raises the run time's integral overflow (the
@@ -146,6 +150,7 @@ class eTreeContext {
   eBaseInfo* predefinedInfo_ = nullptr;
   eFlowInfo* predefinedFlowInfo_ = nullptr;
   postponedWarningStore* postponedWarnings_ = nullptr;
+  embeddedScopesBuilder* embeddedScopes_ = nullptr;
   uint32_t metaVariableSeq_ = 0;
   uint32_t anonymousTypeVariableNext_ = 1;
   const eTree::eMemberDeclaration* listDeclaration_ = nullptr;
