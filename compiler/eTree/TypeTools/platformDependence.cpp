@@ -164,7 +164,9 @@ bool isAddressType(const eTypeExpression* type) {
         type = type->as<T::formallyNamedType>()->type;
         break;
       case T::Kind::typeName:
-        if (isStructuralAddress(type)) return true;
+        // An enumeration's values are numbers: its name must not answer
+        // for its bare compound type, which no longer knows it.
+        if (is_EnumericType(type)) return false;
         type = _tryGetType_eTypeName(type->as<T::typeName>()->name);
         if (!type) return false;
         break;
