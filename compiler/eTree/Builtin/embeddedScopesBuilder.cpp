@@ -196,8 +196,8 @@ const eMemberDeclaration* embeddedScopesBuilder::_findOrCreate_inlineDomain(eTre
   auto* variable = make<eTypeVariable::name>(ctx, eTypeVariableInfo::_new(ctx, c), intern(u"A"), u"A", false);
   const eTypeExpression* element = make<T::typeVariable>(ctx, variable);
   auto* typeName = eTypeNameInfo::_new(ctx, c);
-  auto* self = make<T::typeApplication>(ctx, make<eTypeName>(ctx, typeName, make<eScopeExprOpt::noScope>(ctx), symbol, name),
-                                        eTree::makeList(ctx, {element}));
+  auto* ownName = make<eTypeName>(ctx, typeName, make<eScopeExprOpt::noScope>(ctx), symbol, name);
+  auto* self = make<T::typeApplication>(ctx, ownName, eTree::makeList(ctx, {element}));
   auto* functorType = eTools::mk_arrowType(ctx, c, eTree::makeList(ctx, {element}), self, predicateMode::pm_procedure,
                                            CallingConvention::cc_zarnik);
   auto* functor = eFunctorInfo::_new(ctx, c, 1, symbol, name, builtInClass_, functorType);
@@ -207,7 +207,8 @@ const eMemberDeclaration* embeddedScopesBuilder::_findOrCreate_inlineDomain(eTre
   auto* info = eDomainInfo::_new_inline(ctx, c, symbol, name, builtInClass_, compound, n);
   info->setUniqueType(compound);
   functor->setDomain(*info);
-  auto* declaration = make<eMemberDeclaration::domain>(ctx, info, eTree::makeList(ctx, {static_cast<const eTypeVariable*>(variable)}));
+  const eTypeVariable* parameter = variable;
+  auto* declaration = make<eMemberDeclaration::domain>(ctx, info, eTree::makeList(ctx, {parameter}));
   typeName->setDeclaration(declaration);
   builtInClass_.addMember(declaration);
   inlineDomains_.emplace(n, declaration);

@@ -84,8 +84,12 @@ class embeddedScopesBuilder {
   const eMemberDeclaration* handleDeclaration() const { return declaration(slot::handle); }
   const eMemberDeclaration* factDbDeclaration() const { return declaration(slot::factDb); }
   const eMemberDeclaration* ellipsisDeclaration() const { return declaration(slot::ellipsis); }
-  const eMemberDeclaration* integerUnsignedLiteralDeclaration() const { return declaration(slot::integerUnsignedLiteral); }
-  const eMemberDeclaration* integerUnsigned64LiteralDeclaration() const { return declaration(slot::integerUnsigned64Literal); }
+  const eMemberDeclaration* integerUnsignedLiteralDeclaration() const {
+    return declaration(slot::integerUnsignedLiteral);
+  }
+  const eMemberDeclaration* integerUnsigned64LiteralDeclaration() const {
+    return declaration(slot::integerUnsigned64Literal);
+  }
   const eMemberDeclaration* integer64Declaration() const { return declaration(slot::integer64); }
   const eMemberDeclaration* unsigned64Declaration() const { return declaration(slot::unsigned64); }
   // The universal type "any": declared, but no phase asks for it by name;

@@ -83,7 +83,8 @@ uint32_t _getParametersSize(eTreeContext& ctx, List<const eTypeExpression*> type
   if (types.size() != flows.size()) ctx.internalErrorAtProgramTree(u"Not synchronized input lists");
   uint32_t total = 0;
   auto flow = flows.begin();
-  for (const eTypeExpression* type : types) total = sizeSum(total, _getTypeSize_InParameters(ctx, type, *flow++, isForeignCall));
+  for (const eTypeExpression* type : types)
+    total = sizeSum(total, _getTypeSize_InParameters(ctx, type, *flow++, isForeignCall));
   return total;
 }
 

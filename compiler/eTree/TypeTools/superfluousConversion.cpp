@@ -54,8 +54,8 @@ bool isSuperfluousConversion(eTreeContext& ctx, const eTypeExpression* from, con
   if (toSuper && isEqual_eTypeExpression(toSuper, from)) return false;
   if (fromSuper && toSuper && isEqual_eTypeExpression(fromSuper, toSuper)) return false;
   if (eDomainInfo* domain = domainOf(eTools::_tryGetMemberDeclaration_eTypeExpression(to)))
-    if (const eTypeExpression* synonym = domain->_tryGetSynonymType(); synonym && isEqual_eTypeExpression(synonym, from))
-      return true;
+    if (const eTypeExpression* synonym = domain->_tryGetSynonymType())
+      if (isEqual_eTypeExpression(synonym, from)) return true;
   if (is_AnyIntegerUnsignedLiteral(ctx, from) && is_IntegralType(to))
     if (auto target = tryGetNumericTypeProperties(to))
       if (const eLiteral* literal = constantLiteralOf(term))

@@ -94,7 +94,8 @@ uint32_t _internalGetTypeSize_InMemory_domainInfo(eTreeContext& ctx, eDomainInfo
 }
 
 std::optional<uint32_t> _tryGetTypeSize_InMemory_DomainInfo(eTreeContext& ctx, eDomainInfo* domain) {
-  if (auto* properties = domain->_tryGetNumericProperties()) return _numericTypeProperties2sizeInBytes(ctx, *properties);
+  if (auto* properties = domain->_tryGetNumericProperties())
+    return _numericTypeProperties2sizeInBytes(ctx, *properties);
   if (domain->isEnumeric()) return ctx.state().target().functorSizeInBytes();
   if (eDomainInfo* owner = _tryGetUnionInfo_byInfo(domain)) return owner->unionSizeInBytes();
   return std::nullopt;

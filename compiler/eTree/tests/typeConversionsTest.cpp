@@ -223,7 +223,8 @@ TEST_P(conversions, AStringLiteralThatOverrunsItsInlineTypeIsReported) {
   check(u"abcde");
   ASSERT_EQ(reported().size(), 1u);
   EXPECT_EQ(reported().back().code, 508u);
-  EXPECT_EQ(text(reported().back().text), "Inlined term \"abcde\" has size 6 which exceeds the maximal allowed size '5'");
+  EXPECT_EQ(text(reported().back().text),
+            "Inlined term \"abcde\" has size 6 which exceeds the maximal allowed size '5'");
   // Numbers are never reported; an empty string needs one element.
   overrunCheck_InlineLiteral(ctx, *info, make<eLiteral::integral>(ctx, basicTypes::compileTimeInt_ex{5, false}), 0);
   overrunCheck_InlineLiteral(ctx, *info, make<eLiteral::string>(ctx, u""), 0);

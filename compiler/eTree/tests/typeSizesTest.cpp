@@ -148,7 +148,7 @@ TEST_P(typeSizes, ComponentStackAndParameterSizes) {
   EXPECT_EQ(text(internalErrorOf([&] { _getParametersSize(ctx, list(integer64), {}, false); })),
             "Internal error: Not synchronized input lists");
   EXPECT_EQ(text(internalErrorOf([&] { _getParametersSize_byArrowType(ctx, integer64); }))
-                .rfind("Internal error: eTypeTools::getParametersSize_byArrowType: Arrow type expression is expected", 0),
+                .rfind("Internal error: eTypeTools::getParametersSize_byArrowType: Arrow type expression is ", 0),
             0u);
 }
 

@@ -43,9 +43,10 @@ class typeToolsTest : public eTreeTest, public ::testing::WithParamInterface<boo
   const eTerm* real(double value) {
     return make<eTerm::constant>(ctx, eTermInfo::_new(ctx, at(5, 1)), make<eLiteral::float_>(ctx, value));
   }
+  static basicTypes::compileTimeInt_ex signedInt(int64_t value) { return {uint64_t(value), value < 0}; }
   const eTerm* signedValue(int64_t value) {
     return make<eTerm::constant>(ctx, eTermInfo::_new(ctx, at(5, 1)),
-                                 make<eLiteral::integral>(ctx, basicTypes::compileTimeInt_ex{uint64_t(value), value < 0}));
+                                 make<eLiteral::integral>(ctx, signedInt(value)));
   }
   // An integral domain of the bits, signed or unsigned, with its range.
   const eTypeExpression* integralDomain(std::u16string_view name, uint32_t bits, bool isSigned, int64_t low,
