@@ -7,9 +7,9 @@
 // information objects, the creation serials of the identity objects, and
 // the class-wide facts of the tree's classes: the override cursor and the
 // predefined information object, the counter of type meta-variables, the
-// numbering of anonymous type variables, the built-in list declaration and
-// the empty type substitution. It reports through the run's message
-// manager and reads the run's compiler state.
+// numbering of anonymous type variables, the built-in list declaration, the
+// built-in class's domains and the empty type substitution. It reports
+// through the run's message manager and reads the run's compiler state.
 #pragma once
 
 #include <cstdint>
