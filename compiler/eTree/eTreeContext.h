@@ -7,9 +7,9 @@
 // information objects, the creation serials of the identity objects, and
 // the class-wide facts of the tree's classes: the override cursor and the
 // predefined information object, the counter of type meta-variables, the
-// numbering of anonymous type variables, the built-in list declaration and
-// the empty type substitution. It reports through the run's message
-// manager and reads the run's compiler state.
+// numbering of anonymous type variables, the built-in list declaration, the
+// built-in class's domains and the empty type substitution. It reports
+// through the run's message manager and reads the run's compiler state.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,7 @@ class MessageManager;
 class eBaseInfo;
 class eFlowInfo;
 class postponedWarningStore;
+class embeddedScopesBuilder;
 class typeSubstitution;
 class overrideCursorScope;
 namespace eTree {
@@ -107,6 +108,9 @@ class eTreeContext {
   // The clause warnings held back for clones (ClauseInfo/postponedWarnings.h);
   // null until the first is stored.
   postponedWarningStore*& postponedWarnings() { return postponedWarnings_; }
+  // The built-in class's domains (Builtin/embeddedScopesBuilder.h); null
+  // until the built-in class is built.
+  embeddedScopesBuilder*& embeddedScopes() { return embeddedScopes_; }
 
   // The number of a new type meta-variable: the counter plus one, which
   // becomes the counter. Raises the run time's integral overflow (the
@@ -158,6 +162,7 @@ class eTreeContext {
   eBaseInfo* predefinedInfo_ = nullptr;
   eFlowInfo* predefinedFlowInfo_ = nullptr;
   postponedWarningStore* postponedWarnings_ = nullptr;
+  embeddedScopesBuilder* embeddedScopes_ = nullptr;
   uint32_t metaVariableSeq_ = 0;
   int32_t nextVarNo_ = 0;
   uint32_t anonymousTypeVariableNext_ = 1;

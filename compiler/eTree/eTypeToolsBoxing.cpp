@@ -1,91 +1,90 @@
 #include "compiler/eTree/eTypeToolsBoxing.h"
 
 #include "compiler/compiler/compilerState.h"
-#include "compiler/eTree/DeclInfo/eDomainInfo.h"
-#include "compiler/eTree/TypeInfo/eTypeMetaVariableInfo.h"
-#include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
-#include "compiler/eTree/TypeInfo/numericTypeInfo.h"
+#include "compiler/eTree/TypeTools/typeClassification.h"
+#include "compiler/eTree/TypeTools/typeToolsSupport.h"
+#include "runtime/kernel/raisingAsException.h"
+#include "runtime/support/numericConversion.h"
 
 namespace zrk::compiler::eTypeTools {
+
+using namespace support;
+
 namespace {
 
-using T = eTypeExpression;
-
-// Declared domains may name each other in a circle until semantic analysis
-// reports it; the look-up gives up after this many names.
-constexpr int maximalNameDepth = 64;
-
-// The type behind formal names, bound meta-variables and declared type
-// names (each name counts into depth); null at an unbound meta-variable,
-// an undeclared name or past the depth limit.
-const eTypeExpression* behindNames(const eTypeExpression* type, int& depth) {
-  for (;;) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = type->as<T::typeMetaVariable>()->info->_tryGetType();
-        if (!type) return nullptr;
-        break;
-      case T::Kind::typeName: {
-        eTypeNameInfo* name = type->as<T::typeName>()->name->info;
-        if (!name->isDeclared() || ++depth > maximalNameDepth) return nullptr;
-        type = name->domainInfo()->type();
-        break;
-      }
-      default:
-        return type;
-    }
-  }
-}
-
-// Succeeds when the type is an integral type of more than 32 bits or a
-// floating-point type of more than 4 bytes.
-bool isWide(const eTypeExpression* type, int depth) {
-  type = behindNames(type, depth);
-  if (!type) return false;
-  switch (type->kind) {
-    case T::Kind::integralType: {
-      auto* integral = type->as<T::integralType>();
-      if (auto* size = integral->size->as<eTerm::constant>())
-        if (auto* bits = size->literal->as<eLiteral::integral>()) return bits->value.value > 32;
-      if (!integral->base) return false;
-      eTypeNameInfo* base = (*integral->base)->info;
-      return base->isDeclared() && isWide(base->domainInfo()->type(), depth + 1);
-    }
-    case T::Kind::floatType:
-      return type->as<T::floatType>()->info->sizeInBytes() > 4;
-    case T::Kind::builtInType: {
-      const eTypeAttributes* a = type->as<T::builtInType>()->attributes;
-      using K = basicTypes::unifyOperationKind;
-      bool numeric = a->unification == K::unifyAs_Signed || a->unification == K::unifyAs_Unsigned ||
-                     a->unification == K::unifyAs_Real;
-      return numeric && a->sizeInMemory > 4;
-    }
-    default:
-      return false;
-  }
-}
-
-// Succeeds when the type is a floating-point type of exactly 4 bytes.
-bool isFloat4(const eTypeExpression* type) {
-  int depth = 0;
-  type = behindNames(type, depth);
-  if (!type) return false;
-  if (auto* floating = type->as<T::floatType>()) return floating->info->sizeInBytes() == 4;
-  if (auto* builtIn = type->as<T::builtInType>())
-    return builtIn->attributes->unification == basicTypes::unifyOperationKind::unifyAs_Real &&
-           builtIn->attributes->sizeInMemory == 4;
-  return false;
+// A bit-size constant read as integer64 and converted to unsigned by the
+// run time's checked conversion: outside 0 .. 4294967295 its range error.
+uint32_t bitCount(basicTypes::compileTimeInt_ex value) {
+  using ZRK::RunTime::NumericDomain;
+  static const NumericDomain source = NumericDomain::signedInteger(8, INT64_MIN, INT64_MAX, u"integer64");
+  static const NumericDomain target = NumericDomain::unsignedInteger(4, 0, UINT32_MAX, u"unsigned");
+  uint32_t bits = 0;
+  ZRK::Kernel::raisingAsException(
+      [&] { return ZRK::RunTime::universalNumericConvert8_ex(source, target, value.value, &bits, true); });
+  return bits;
 }
 
 }  // namespace
 
-bool isFloat4Type(const eTypeExpression* type) { return isFloat4(type); }
+std::optional<uint32_t> _tryGetBitsSize_integralType(const eTypeExpression* type) {
+  for (int depth = 0; depth <= maximalNameDepth; ++depth) {
+    switch (type->kind) {
+      case T::Kind::formallyNamedType:
+        type = type->as<T::formallyNamedType>()->type;
+        break;
+      case T::Kind::typeName:
+        type = _tryGetType_eTypeName(type->as<T::typeName>()->name);
+        if (!type) return std::nullopt;
+        break;
+      case T::Kind::typeMetaVariable:
+        type = boundType(type);
+        if (!type) return std::nullopt;
+        break;
+      case T::Kind::integralType: {
+        auto* integral = type->as<T::integralType>();
+        if (const eLiteral* literal = constantLiteralOf(integral->size))
+          if (auto* bits = literal->as<eLiteral::integral>()) return bitCount(bits->value);
+        if (!integral->base) return std::nullopt;
+        type = _tryGetType_eTypeName(*integral->base);
+        if (!type) return std::nullopt;
+        break;
+      }
+      default: {
+        auto properties = tryGetNumericTypeProperties(type);
+        if (!properties || !properties->isIntegral()) return std::nullopt;
+        return properties->integral()->bitSize;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool isIntegralType_withSizeGreaterThanDWORD(const eTypeExpression* type) {
+  auto bits = _tryGetBitsSize_integralType(type);
+  return bits && *bits > 32;
+}
+
+bool isIntegral4Type(const eTypeExpression* type) {
+  auto bits = _tryGetBitsSize_integralType(type);
+  return bits && *bits <= 32;
+}
+
+bool isFloatType_withSizeGreaterThanDWORD(const eTypeExpression* type) {
+  auto size = _tryGetFloatTypeSizeInBytes(type);
+  return size && *size > 4;
+}
+
+bool isFloat4Type(const eTypeExpression* type) {
+  auto size = _tryGetFloatTypeSizeInBytes(type);
+  return size && *size == 4;
+}
+
+bool isNumericType_withSizeGreaterThanDWORD(const eTypeExpression* type) {
+  return isFloatType_withSizeGreaterThanDWORD(type) || isIntegralType_withSizeGreaterThanDWORD(type);
+}
 
 bool isNumericType_withBoxing(eTreeContext& ctx, const eTypeExpression* type) {
-  return ctx.state().isTargetMachine_X86() && isWide(type, 0);
+  return ctx.state().isTargetMachine_X86() && isNumericType_withSizeGreaterThanDWORD(type);
 }
 
 bool isBoxNeeded(eTreeContext& ctx, const eTypeExpression* type) {

@@ -1,25 +1,30 @@
-// Whether values of a type need a box: the width tests of the type
-// toolbox that boxing of types and argument-type lists ask. A value needs a
-// box in a generic position when its type is not determined (no type, a
-// type variable, a meta-variable) or, on an x86 target, is a number wider
-// than 32 bits; on x64 the width never asks for a box.
-//
-// The width is read from what the tree holds today: a built-in type's
-// attributes (unification kind and size in memory), an integral type's
-// constant size term or base name, a float type's size, and a type name
-// through its domain's declared type. The type toolbox's full
-// classification replaces this file; its callers stay.
+// Numeric widths beyond 32 bits and the need for boxing: the bit count of
+// an integral type, the width tests of integral and floating-point types,
+// whether a numeric type is boxed on the context's target (numbers wider
+// than 32 bits on x86; on x64 the width never asks for a box), and whether
+// a value must be boxed where it meets a polymorphic position (also when
+// its type is not determined).
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 #include "compiler/eTree/eTree.h"
 
 namespace zrk::compiler::eTypeTools {
 
+// The bit count of an integral type: a written integral type's constant
+// size term (a value outside 0 .. 4294967295 raises the run time's range
+// error), else its base name's; a named or boxed domain by its numeric
+// properties. None for anything else.
+std::optional<uint32_t> _tryGetBitsSize_integralType(const eTypeExpression* type);
+bool isIntegralType_withSizeGreaterThanDWORD(const eTypeExpression* type);
+bool isIntegral4Type(const eTypeExpression* type);
+bool isFloatType_withSizeGreaterThanDWORD(const eTypeExpression* type);
+bool isFloat4Type(const eTypeExpression* type);
+bool isNumericType_withSizeGreaterThanDWORD(const eTypeExpression* type);
 // Succeeds for a numeric type wider than 32 bits when compiling for x86.
 bool isNumericType_withBoxing(eTreeContext& ctx, const eTypeExpression* type);
-// Succeeds for a 4-byte floating-point type (through formal names, bound
-// meta-variables and declared type names).
-bool isFloat4Type(const eTypeExpression* type);
 // Succeeds for noTypeExpression, a type variable and a meta-variable (bound
 // or not), else as isNumericType_withBoxing; nothing is looked through.
 bool isBoxNeeded(eTreeContext& ctx, const eTypeExpression* type);

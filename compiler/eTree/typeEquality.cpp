@@ -4,6 +4,7 @@
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeMetaVariableInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
+#include "compiler/eTree/TypeTools/typeClassification.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 
@@ -45,15 +46,6 @@ const eTypeName* nameOf(const eTypeExpression* type) {
   if (auto* name = type->as<T::typeName>()) return name->name;
   if (auto* application = type->as<T::typeApplication>()) return application->name;
   return nullptr;
-}
-
-// The type a domain stands for: its base domain's normalized type, else
-// the type of the base domain's kind, else the domain's declared type.
-const eTypeExpression* nativeType(eDomainInfo* domain) {
-  eDomainInfo* base = domain->_getInfoOfBaseDomain();
-  if (auto* normalized = base->_tryGetNormalizedType()) return normalized;
-  if (auto* ofKind = base->_tryGetBaseType()) return ofKind;
-  return domain->type();
 }
 
 // The arrow type behind a type, or behind a name when one is given:
@@ -247,7 +239,7 @@ const eTypeAttributes* _tryGet_eTypeAttributes(const eTypeExpression* type) {
     if (auto* builtIn = type->as<T::builtInType>()) return builtIn->attributes;
     auto* name = type->as<T::typeName>();
     if (!name || !name->name->info->isDeclared()) return nullptr;
-    type = nativeType(name->name->info->domainInfo());
+    type = _getNativeType_domainInfo(name->name->info->domainInfo());
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 // What the semantic tree's tests share: a compilation's state and message
 // manager, a tree context, cursors in one source file, built-in types as
-// the built-in scopes declare them (a domain whose type is a builtInType),
+// the built-in scopes declare them (a domain whose type is a builtInType;
+// the wide numbers an integral or float type with numeric properties),
 // and the catching of the errors the tree raises.
 #pragma once
 
@@ -108,12 +109,29 @@ class eTreeTest : public ::testing::Test {
     return builtInNamed(u"integer", basicTypes::unifyOperationKind::unifyAs_Signed, 4,
                         eTree::typeKind::signedIntegralType);
   }
+  // The wide numbers as the built-in class declares them: an integral or
+  // float type whose domain carries its numeric properties.
   const eTypeExpression* integer64() {
-    return builtInNamed(u"integer64", basicTypes::unifyOperationKind::unifyAs_Signed, 8,
-                        eTree::typeKind::signedIntegralType);
+    auto* info = eDomainInfo::_new(ctx, at(1, 1), 0, folded(u"integer64"), u"integer64", testScope,
+                                   make<T::integralType>(ctx, eIntegralTypeInfo::_new(ctx, at(1, 1)), std::nullopt,
+                                                         make<eRange>(ctx, eTree::noTerm(), eTree::noTerm()),
+                                                         integral(64)));
+    info->unifyOperationKind(basicTypes::unifyOperationKind::unifyAs_Signed);
+    info->setNumericProperties(
+        eDomainInfo::integralProperties{{uint64_t(1) << 63, true}, {~uint64_t(0) >> 1, true}, 64});
+    return eTools::mk_typeName(ctx, at(2, 1),
+                               make<eMemberDeclaration::domain>(ctx, info, List<const eTypeVariable*>{}));
   }
   const eTypeExpression* real() {
-    return builtInNamed(u"real", basicTypes::unifyOperationKind::unifyAs_Real, 8, eTree::typeKind::floatType);
+    auto* info = eDomainInfo::_new(ctx, at(1, 1), 0, folded(u"real"), u"real", testScope,
+                                   make<T::floatType>(ctx, eFloatTypeInfo::_new(ctx, at(1, 1)), std::nullopt,
+                                                      make<eRange>(ctx, eTree::noTerm(), eTree::noTerm()),
+                                                      integral(15)));
+    info->unifyOperationKind(basicTypes::unifyOperationKind::unifyAs_Real);
+    info->setNumericProperties(
+        eDomainInfo::floatProperties{-1.7976931348623157e308, 1.7976931348623157e308, 15, 8});
+    return eTools::mk_typeName(ctx, at(2, 1),
+                               make<eMemberDeclaration::domain>(ctx, info, List<const eTypeVariable*>{}));
   }
   const eTypeExpression* string() {
     return builtInNamed(u"string", basicTypes::unifyOperationKind::unifyAs_String, 4, eTree::typeKind::stringType);
