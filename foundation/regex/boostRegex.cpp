@@ -70,11 +70,23 @@ std::optional<std::vector<matchSpan>> boostRegex::matchPos(std::u16string_view t
 }
 
 std::u16string boostRegex::search_and_replace(std::u16string_view text, std::u16string_view format) const {
+  // The text between matches is appended in blocks, not unit by unit
+  // through an inserter: in the win64 build each unit would otherwise be
+  // a call into the C++ runtime's DLL.
   std::u16string result;
   result.reserve(text.size());
+  const std::u16string formatText(format);
+  const char16_t* begin = text.data();
+  const char16_t* end = begin + text.size();
   guarded([&] {
-    boost::regex_replace(std::back_inserter(result), text.data(), text.data() + text.size(), expression_,
-                         std::u16string(format));
+    const char16_t* rest = begin;
+    boost::regex_iterator<const char16_t*, char16_t, unitTraits> match(begin, end, expression_), last;
+    for (; match != last; ++match) {
+      result.append(match->prefix().first, match->prefix().second);
+      match->format(std::back_inserter(result), formatText, boost::format_default, expression_);
+      rest = (*match)[0].second;
+    }
+    result.append(rest, end);
     return 0;
   });
   return result;

@@ -43,8 +43,14 @@ boost::regex_constants::escape_syntax_type unitTraits::escape_syntax_type(char16
                   : boost::regex_constants::escape_type_identity;
 }
 
-char16_t unitTraits::translate_nocase(char16_t c) const { return platform::toLower(c); }
-char16_t unitTraits::tolower(char16_t c) const { return platform::toLower(c); }
+// Matching ignoring case folds every unit of the text: ASCII, most of any
+// source text, is folded here without a call into the tables' library
+// (a DLL call per unit in the win64 build); the tables fold it alike.
+char16_t unitTraits::translate_nocase(char16_t c) const {
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+  return platform::toLower(c);
+}
+char16_t unitTraits::tolower(char16_t c) const { return translate_nocase(c); }
 char16_t unitTraits::toupper(char16_t c) const { return platform::toUpper(c); }
 
 unitTraits::string_type unitTraits::transform_primary(const char16_t* p1, const char16_t* p2) const {
