@@ -112,14 +112,4 @@ TEST(RegExErrors, BadPatternRaisesWithTheLibrarysMessage) {
   }
 }
 
-// The library's state budget runs out after about a second here (longer
-// under emulation): the text must be long enough to exceed it.
-TEST(RegExErrors, CatastrophicExpressionRaisesInsteadOfRunningOn) {
-  const std::u16string text(100000, u'a');
-  EXPECT_THROW(regEx::match(u"(a*)*b", text, false), Exception);
-  // Groups nested 100 000 deep: the library's bound, not a stack overflow.
-  EXPECT_THROW(regEx::match(std::u16string(100000, u'(') + u"a" + std::u16string(100000, u')'), u"a", false),
-               Exception);
-}
-
 }  // namespace

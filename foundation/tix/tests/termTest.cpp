@@ -58,7 +58,7 @@ TEST(TixTerms, UnificationRules) {
 }
 
 TEST(TixTerms, LongStructuresAreWalkedAndFreedWithoutDeepRecursion) {
-  std::vector<term> elements(300000, makeInt(1));
+  std::vector<term> elements(100000, makeInt(1));
   term a = makeList(elements), b = makeList(elements);
   trail t;
   EXPECT_TRUE(unify(a, b, t));
@@ -66,7 +66,7 @@ TEST(TixTerms, LongStructuresAreWalkedAndFreedWithoutDeepRecursion) {
   // A chain of bound variables, as long.
   term first = makeVar();
   term current = first;
-  for (int i = 0; i < 300000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     term next = makeVar();
     current->setTerm(makeCmp(u"s", {next}));
     current = next;

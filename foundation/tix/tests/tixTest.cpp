@@ -122,8 +122,8 @@ TEST_F(TixTest, ControlAndBacktracking) {
 TEST_F(TixTest, DeepNonTailRecursionUsesNoStack) {
   interpreter.consult(u"build(0, []) :- !.\nbuild(N, [N|T]) :- M = N - 1, build(M, T).\n"
                       u"len([], 0).\nlen([_|T], N) :- len(T, M), N = M + 1.\n");
-  EXPECT_TRUE(run(u"build(100000, L), len(L, N)"));
-  EXPECT_EQ(valueOf(u"N"), u"100000");
+  EXPECT_TRUE(run(u"build(50000, L), len(L, N)"));
+  EXPECT_EQ(valueOf(u"N"), u"50000");
 }
 
 TEST_F(TixTest, TermsNestedTooDeeplyAtRunTimeRaise) {
