@@ -130,6 +130,64 @@ if(ZRK_BUILD_BENCHMARKS)
                -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF)
 endif()
 
+# Boost.Regex for foundation/regex: Debian's boost1.74 source package, the
+# one the Linux builds' libboost-regex was built from (Debian's patches do
+# not touch it). Of its 48 000 files only the libraries' headers and
+# libs/regex/src are unpacked; the sources compile into one static library
+# (the ICU part left out), which the folder's DLL links. The Linux builds'
+# traits class is written against this version's interface: another
+# upstream version stops the configure.
+function(zrk_boost_regex_source debianVersion version out)
+  if(NOT version MATCHES "^1\\.74\\.0")
+    message(FATAL_ERROR "foundation/regex is written for Boost.Regex 1.74.0; Debian's is ${version}")
+  endif()
+  set(folder ${zrk_third_party_root}/boostRegex-${version})
+  set(source ${folder}/source)
+  set(${out} ${source} PARENT_SCOPE)
+  set(done ${source}/.unpacked)
+  if(EXISTS ${done})
+    return()
+  endif()
+  file(MAKE_DIRECTORY ${folder}/download)
+  file(LOCK ${folder}.unpack.lock GUARD FUNCTION TIMEOUT 1800)
+  if(EXISTS ${done})
+    return()
+  endif()
+  file(GLOB archive ${folder}/download/boost1.74_*.orig.tar.xz)
+  if(NOT archive)
+    zrk_run_step("apt-get source boost1.74=${debianVersion} (scripts/setup enables deb-src)"
+      ${CMAKE_COMMAND} -E chdir ${folder}/download apt-get source --download-only -qq boost1.74=${debianVersion})
+    file(GLOB archive ${folder}/download/boost1.74_*.orig.tar.xz)
+  endif()
+  file(REMOVE_RECURSE ${source})
+  file(MAKE_DIRECTORY ${source})
+  # The archive keeps each library's headers in libs/<name>/include: they
+  # come together in one include/ folder.
+  zrk_run_step("Unpacking Boost.Regex" tar -xJf ${archive} -C ${source} --wildcards
+    "--transform=s,^boost/libs/.*/include/boost/,include/boost/,"
+    "--transform=s,^boost/libs/regex/src/,src/,"
+    "boost/libs/*/include/boost/*" "boost/libs/regex/src/*")
+  file(WRITE ${source}/CMakeLists.txt [=[
+cmake_minimum_required(VERSION 3.25)
+project(boostRegex CXX)
+file(GLOB sources src/*.cpp)
+list(FILTER sources EXCLUDE REGEX "/icu\\.cpp$")
+add_library(boostRegex STATIC ${sources})
+target_include_directories(boostRegex PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+target_compile_definitions(boostRegex PRIVATE BOOST_ALL_NO_LIB)
+install(TARGETS boostRegex ARCHIVE DESTINATION lib)
+]=])
+  file(WRITE ${done} "")
+endfunction()
+zrk_debian_version(libboost-regex1.74-dev zrk_boost_debian_version zrk_boost_version)
+zrk_boost_regex_source(${zrk_boost_debian_version} ${zrk_boost_version} zrk_boost_source)
+zrk_third_party(boostRegex VERSION_OF libboost-regex1.74-dev SOURCE_DIR ${zrk_boost_source})
+add_library(Boost::regex STATIC IMPORTED GLOBAL)
+set_target_properties(Boost::regex PROPERTIES
+  IMPORTED_LOCATION ${zrk_boostRegex_PREFIX}/lib/libboostRegex.a
+  INTERFACE_INCLUDE_DIRECTORIES ${zrk_boost_source}/include
+  INTERFACE_COMPILE_DEFINITIONS BOOST_ALL_NO_LIB)
+
 # The collector as the kernel links it (ZRK_GC_LIBRARY, which the Linux
 # builds find as libgc): its import library, headers and DLL.
 add_library(zrkCollector SHARED IMPORTED GLOBAL)

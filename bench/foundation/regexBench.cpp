@@ -1,0 +1,69 @@
+// search_and_replace over a text of 10 MB (five million UTF-16 units of
+// source-like lines), with a literal word, a pattern with groups and a
+// case change in the format, and a case-insensitive one; and matchPos
+// line by line as the grep searches. The win64 build runs the same
+// program under wine64; its figures are compared with the host's.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "foundation/regex/boostRegex.h"
+
+namespace {
+
+using zrk::regex::boostRegex;
+
+std::u16string text() {
+  const std::u16string lines[] = {
+      u"namespace tools\\support % the helpers of the tools\n",
+      u"    clauses\n",
+      u"        count(List, N) :- N = list::length(List), stdio::write(\"count \", N), !.\n",
+      u"    predicates\n",
+      u"        count : (integer* List, integer N [out]) determ.\n",
+  };
+  std::u16string t;
+  while (t.size() < 5 * 1024 * 1024)
+    for (const auto& line : lines) t += line;
+  return t;
+}
+
+void replaceCase(benchmark::State& state, const char16_t* pattern, unsigned options, const char16_t* format) {
+  auto expression = boostRegex::init(pattern, options);
+  const std::u16string subject = text();
+  for (auto _ : state) benchmark::DoNotOptimize(expression.search_and_replace(subject, format));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * subject.size() * sizeof(char16_t)));
+}
+
+void SearchAndReplaceWord(benchmark::State& state) { replaceCase(state, u"clauses", 0, u"facts"); }
+BENCHMARK(SearchAndReplaceWord)->Unit(benchmark::kMillisecond);
+
+void SearchAndReplaceGroups(benchmark::State& state) {
+  replaceCase(state, u"\\b(\\w+)::(\\w+)\\(", 0, u"\\u$2_\\1(");
+}
+BENCHMARK(SearchAndReplaceGroups)->Unit(benchmark::kMillisecond);
+
+void SearchAndReplaceIgnoringCase(benchmark::State& state) {
+  replaceCase(state, u"\\bNAMESPACE\\s+(\\w+(\\\\\\w+)*)\\b", zrk::regex::ignoreCase, u"namespace x");
+}
+BENCHMARK(SearchAndReplaceIgnoringCase)->Unit(benchmark::kMillisecond);
+
+void MatchPosLineByLine(benchmark::State& state) {
+  auto expression = boostRegex::init(u"list::length", zrk::regex::ignoreCase | zrk::regex::noPerlEx |
+                                                         zrk::regex::noEscapeInLists);
+  const std::u16string subject = text();
+  for (auto _ : state) {
+    size_t found = 0;
+    for (size_t start = 0; start < subject.size();) {
+      size_t end = subject.find(u'\n', start);
+      if (expression.matchPos(subject, start, end)) ++found;
+      start = end + 1;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * subject.size() * sizeof(char16_t)));
+}
+BENCHMARK(MatchPosLineByLine)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
