@@ -1,14 +1,9 @@
 #include "foundation/registry/registryConversion.h"
 
+#include "platform/registryValue.h"
+
 namespace zrk::registry {
 namespace {
-
-std::u16string unitsOf(const binary& bytes) {
-  std::u16string units(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < units.size(); ++i)
-    units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  return units;
-}
 
 uint64_t littleEndian(const binary& bytes) {
   uint64_t number = 0;
@@ -23,20 +18,13 @@ value convert(const platform::registryValue::RawValue& raw) {
   switch (raw.type) {
     case valueType::string:
     case valueType::expandString:
-    case valueType::link: {
-      std::u16string text = unitsOf(bytes);
-      if (size_t end = text.find(u'\0'); end != std::u16string::npos) text.resize(end);
-      return text;
-    }
+    case valueType::link:
+      // The store's decoder reads texts and multi-strings as the registry does.
+      return std::get<std::u16string>(*platform::registryValue::decode(valueType::string, bytes));
     case valueType::multiString: {
-      std::u16string units = unitsOf(bytes), joined;
-      for (size_t at = 0; at < units.size();) {
-        size_t end = units.find(u'\0', at);
-        if (end == std::u16string::npos) end = units.size();
-        if (end == at) break;  // the empty string that ends the list
-        joined.append(units, at, end - at);
-        at = end + 1;
-      }
+      auto strings = platform::registryValue::decode(valueType::multiString, bytes);
+      std::u16string joined;
+      for (const auto& part : std::get<std::vector<std::u16string>>(*strings)) joined += part;
       return joined;
     }
     case valueType::dword:
