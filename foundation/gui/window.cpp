@@ -39,6 +39,10 @@ std::optional<std::optional<intptr_t>> window::handleOwn(const Event& e) {
           if (auto result = handler(e.wParam, e.lParam)) return std::optional<intptr_t>(*result);
       }
       break;
+    case e_KeyDown:
+      if (!helpResponder_ || e.key != ZRK_JUI::keyCode::k_f1 || e.modifiers != ZRK_JUI::modifier::c_Nothing) break;
+      helpResponder_();
+      return std::optional<intptr_t>(0);
     case e_Size:
       sizeEvent_.notify(e.point);
       break;

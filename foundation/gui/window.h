@@ -1,5 +1,5 @@
 // The base of the library's window objects over zrkJui: a window's size
-// and destroy listeners, actions run after the current event (postAction),
+// and destroy listeners, a help responder, actions run after the current event (postAction),
 // calls delayed by a time with replacement by key (delayCall), handlers of
 // raw system messages (addNativeMessageHandler), and the outer rectangle.
 //
@@ -72,6 +72,9 @@ class window {
   // first result wins, and when none gives one the user's handler and then
   // the system's default processing follow.
   void addNativeMessageHandler(uint32_t message, nativeHandler handler);
+  // Called for the help key (F1 without modifiers) instead of the user's
+  // handler; none set: the key goes on as any other.
+  void setHelpResponder(std::function<void()> responder) { helpResponder_ = std::move(responder); }
 
   Rect getOuterRect() const { return jui_.win_GetOuterRect(handle_); }
   void setOuterRect(Rect outer) { jui_.win_Move(handle_, outer); }
@@ -93,6 +96,7 @@ class window {
   std::deque<std::function<void()>> actions_;
   std::map<std::u16string, delayedCall> delayed_;
   std::map<uint32_t, std::vector<nativeHandler>> nativeHandlers_;
+  std::function<void()> helpResponder_;
 };
 
 }  // namespace zrk::gui
