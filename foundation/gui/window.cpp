@@ -41,7 +41,7 @@ std::optional<std::optional<intptr_t>> window::handleOwn(const Event& e) {
       break;
     case e_KeyDown:
       if (!helpResponder_ || e.key != ZRK_JUI::keyCode::k_f1 || e.modifiers != ZRK_JUI::modifier::c_Nothing) break;
-      helpResponder_();
+      if (!helpResponder_()) break;
       return std::optional<intptr_t>(0);
     case e_Size:
       sizeEvent_.notify(e.point);

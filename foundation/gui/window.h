@@ -72,9 +72,10 @@ class window {
   // first result wins, and when none gives one the user's handler and then
   // the system's default processing follow.
   void addNativeMessageHandler(uint32_t message, nativeHandler handler);
-  // Called for the help key (F1 without modifiers) instead of the user's
-  // handler; none set: the key goes on as any other.
-  void setHelpResponder(std::function<void()> responder) { helpResponder_ = std::move(responder); }
+  // Asked for the help key (F1 without modifiers): true when it handled the
+  // request; false (or none set) lets the key go on to the user's handler
+  // and the window's default help.
+  void setHelpResponder(std::function<bool()> responder) { helpResponder_ = std::move(responder); }
 
   Rect getOuterRect() const { return jui_.win_GetOuterRect(handle_); }
   void setOuterRect(Rect outer) { jui_.win_Move(handle_, outer); }
@@ -96,7 +97,7 @@ class window {
   std::deque<std::function<void()>> actions_;
   std::map<std::u16string, delayedCall> delayed_;
   std::map<uint32_t, std::vector<nativeHandler>> nativeHandlers_;
-  std::function<void()> helpResponder_;
+  std::function<bool()> helpResponder_;
 };
 
 }  // namespace zrk::gui

@@ -38,7 +38,8 @@ class registry {
   std::optional<std::u16string> tryGetString(rootKey root, std::u16string_view keyPath,
                                              std::u16string_view name) const;
   std::optional<uint32_t> tryGetUnsigned(rootKey root, std::u16string_view keyPath, std::u16string_view name) const;
-  // Every value of the key in stored order; empty when the key is absent.
+  // Every value of the key in the store's order (the file's: the order of
+  // writing; the registry's own); empty when the key is absent.
   std::vector<namedValue> getValues(rootKey root, std::u16string_view keyPath) const;
 
   // Creates the key (and those above it) when missing and writes the

@@ -71,11 +71,17 @@ TEST_F(FormWindowTest, TheCloseResponderDecidesAndHelpHasItsResponder) {
     ++asked;
     return mayClose;
   });
-  form.setHelpResponder([&] { ++help; });
-  form.show();
+  form.setHelpResponder([&] { return ++help == 1; });
+  std::vector<intptr_t> keys;
+  form.show([&](WinHandle, const Event& e) -> std::optional<intptr_t> {
+    if (e.kind == ZRK_JUI::eventKind::e_KeyDown) keys.push_back(e.key);
+    return std::nullopt;
+  });
   WinHandle handle = form.handle();
-  jui.deliverNative(handle, native(msg::keyDown, 0x70));  // F1
-  EXPECT_EQ(help, 1);
+  jui.deliverNative(handle, native(msg::keyDown, 0x70));  // F1: handled by the responder
+  jui.deliverNative(handle, native(msg::keyDown, 0x70));  // not handled: goes on
+  EXPECT_EQ(help, 2);
+  EXPECT_EQ(keys, std::vector<intptr_t>{ZRK_JUI::keyCode::k_f1});
   jui.deliverNative(handle, native(msg::close));
   EXPECT_TRUE(jui.exists(handle));
   mayClose = true;

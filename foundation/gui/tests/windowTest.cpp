@@ -105,7 +105,10 @@ TEST(ApplicationWindow, StatesHelpAndTheLoop) {
   applicationWindow app(jui);
   std::vector<std::string> seen;
   int help = 0;
-  app.setHelpResponder([&] { ++help; });
+  app.setHelpResponder([&] {
+    ++help;
+    return true;
+  });
   int step = 0;
   jui.setIdle([&] {
     WinHandle task = jui.jui_GetTaskWin();

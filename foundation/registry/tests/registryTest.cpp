@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/exceptions/nativeCallException.h"
 #include "foundation/registry/registry.h"
 #include "platform/registryValue.h"
@@ -73,10 +75,13 @@ TEST_F(RegistryTest, WritesReadBackWithTheirKinds) {
   EXPECT_FALSE(reg.tryGetUnsigned(rootKey::currentUser, key, u"Title"));
   EXPECT_FALSE(reg.tryGetString(rootKey::currentUser, key, u"Lines"));
   EXPECT_FALSE(reg.tryGetValue(rootKey::currentUser, key, u"Absent"));
-  EXPECT_EQ(reg.getValues(rootKey::currentUser, key),
-            (std::vector<namedValue>{{u"Title", std::u16string(u"Messages")},
-                                     {u"Lines", uint32_t(3)},
-                                     {u"Text", std::u16string(u"abc")}}));
+  // In the store's order: the file's is the order of writing, the
+  // registry's its own.
+  auto values = reg.getValues(rootKey::currentUser, key);
+  std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  EXPECT_EQ(values, (std::vector<namedValue>{{u"Lines", uint32_t(3)},
+                                             {u"Text", std::u16string(u"abc")},
+                                             {u"Title", std::u16string(u"Messages")}}));
   EXPECT_TRUE(reg.getValues(rootKey::currentUser, key + u"\\never").empty());
 }
 
