@@ -146,3 +146,66 @@ set(ZRK_WIN64_LINUX_ONLY_CASES
   Interruption.EveryFileReadLooksAtTheRequest
   PeImage.InterruptedLinkDeletesItsOutput
 )
+
+# Scintilla and Lexilla, the editing control and its lexers (foundation/gui's
+# message control, the editor): from Debian's scite source package, whose
+# upstream version must be 5.3.3 (the control's messages and the lexers'
+# names are those of this version; another one stops configuring). Fetched
+# with `apt-get source` into the third-party cache and built there once with
+# the packages' own makefiles into two static libraries; targets
+# zrkScintilla and zrkLexilla.
+set(zrk_scite_upstream 5.3.3)
+execute_process(COMMAND apt-cache showsrc scite OUTPUT_VARIABLE zrk_scite_records ERROR_QUIET)
+string(REGEX MATCHALL "\nVersion: [^\n]+" zrk_scite_versions "\n${zrk_scite_records}")
+set(zrk_scite_version "")
+foreach(candidate ${zrk_scite_versions})
+  string(REGEX REPLACE "\nVersion: " "" candidate "${candidate}")
+  string(REGEX REPLACE "^[0-9]+:" "" upstream "${candidate}")
+  string(REGEX REPLACE "-[^-]*$" "" upstream "${upstream}")
+  if(upstream STREQUAL zrk_scite_upstream)
+    set(zrk_scite_version ${candidate})
+  endif()
+endforeach()
+if(zrk_scite_version STREQUAL "")
+  message(FATAL_ERROR "The win64 build needs Debian's scite source package of upstream version ${zrk_scite_upstream}"
+                      " (apt-cache showsrc scite offers: ${zrk_scite_versions}; scripts/setup enables deb-src)")
+endif()
+set(zrk_scite_folder ${zrk_third_party_root}/scite-${zrk_scite_upstream})
+set(zrk_scite_source ${zrk_scite_folder}/source/scite-${zrk_scite_upstream})
+set(zrk_scite_done ${zrk_scite_folder}/.complete)
+set(zrk_scite_stamp "${zrk_scite_version} ${CMAKE_CXX_COMPILER}\n")
+set(zrk_scite_built "")
+if(EXISTS ${zrk_scite_done})
+  file(READ ${zrk_scite_done} zrk_scite_built)
+endif()
+if(NOT zrk_scite_built STREQUAL zrk_scite_stamp)
+  file(MAKE_DIRECTORY ${zrk_scite_folder})
+  file(LOCK ${zrk_scite_folder}.lock TIMEOUT 1800)
+  if(EXISTS ${zrk_scite_done})
+    file(READ ${zrk_scite_done} zrk_scite_built)
+  endif()
+  if(NOT zrk_scite_built STREQUAL zrk_scite_stamp)
+    message(STATUS "Building Scintilla and Lexilla ${zrk_scite_upstream} for win64 in ${zrk_scite_folder}")
+    file(REMOVE_RECURSE ${zrk_scite_folder}/source)
+    file(MAKE_DIRECTORY ${zrk_scite_folder}/source)
+    zrk_run_step("apt-get source scite=${zrk_scite_version} (scripts/setup enables deb-src)"
+      ${CMAKE_COMMAND} -E chdir ${zrk_scite_folder}/source apt-get source -qq scite=${zrk_scite_version})
+    set(zrk_scite_make make -j3 CXX=${CMAKE_CXX_COMPILER} AR=${CMAKE_AR} RANLIB=${CMAKE_RANLIB}
+        WINDRES=${CMAKE_RC_COMPILER})
+    zrk_run_step("Building Scintilla" ${CMAKE_COMMAND} -E chdir ${zrk_scite_source}/scintilla/win32
+      ${zrk_scite_make} ../bin/libscintilla.a)
+    zrk_run_step("Building Lexilla" ${CMAKE_COMMAND} -E chdir ${zrk_scite_source}/lexilla/src
+      ${zrk_scite_make} ../bin/liblexilla.a)
+    file(WRITE ${zrk_scite_done} "${zrk_scite_stamp}")
+  endif()
+  file(LOCK ${zrk_scite_folder}.lock RELEASE)
+endif()
+add_library(zrkScintilla STATIC IMPORTED GLOBAL)
+set_target_properties(zrkScintilla PROPERTIES
+  IMPORTED_LOCATION ${zrk_scite_source}/scintilla/bin/libscintilla.a
+  INTERFACE_INCLUDE_DIRECTORIES ${zrk_scite_source}/scintilla/include
+  INTERFACE_LINK_LIBRARIES "gdi32;user32;imm32;ole32;uuid;oleaut32;msimg32")
+add_library(zrkLexilla STATIC IMPORTED GLOBAL)
+set_target_properties(zrkLexilla PROPERTIES
+  IMPORTED_LOCATION ${zrk_scite_source}/lexilla/bin/liblexilla.a
+  INTERFACE_INCLUDE_DIRECTORIES "${zrk_scite_source}/lexilla/include;${zrk_scite_source}/scintilla/include")

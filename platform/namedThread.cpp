@@ -23,12 +23,12 @@ void* threadMain(void* argument) {
 
 }  // namespace
 
-bool startNamedThread(std::string_view name, std::function<void()> body) {
+bool startNamedThread(std::string_view name, std::function<void()> body, size_t stackSize) {
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return false;
-  // The thread only waits; the system's minimum stack is enough, with room
-  // for the sanitizers' instrumentation.
-  pthread_attr_setstacksize(&attributes, PTHREAD_STACK_MIN < 65536 ? 65536 : PTHREAD_STACK_MIN);
+  // The smallest stack keeps room for the sanitizers' instrumentation.
+  size_t smallest = PTHREAD_STACK_MIN < 65536 ? 65536 : PTHREAD_STACK_MIN;
+  pthread_attr_setstacksize(&attributes, stackSize > smallest ? stackSize : smallest);
   pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
   auto start = std::make_unique<Start>(Start{std::string(name), std::move(body)});
   pthread_t thread;

@@ -22,12 +22,6 @@ inline constexpr uint32_t typeExpandString = 2;    // REG_EXPAND_SZ, read as a s
 inline constexpr uint32_t typeDword = 4;           // REG_DWORD (little-endian)
 inline constexpr uint32_t typeMultiString = 7;     // REG_MULTI_SZ
 
-struct RawValue {
-  uint32_t type;
-  std::vector<uint8_t> bytes;
-  bool operator==(const RawValue&) const = default;
-};
-
 // Fails (nullopt) for a type that is no settings value and for a number
 // that is not four bytes.
 std::optional<SettingValue> decode(uint32_t type, std::span<const uint8_t> bytes);

@@ -11,6 +11,7 @@
 #include "foundation/exception.h"
 #include "foundation/ustring.h"
 #include "platform/charClass.h"
+#include "platform/registryValue.h"
 #include "platform/settingsFile.h"
 #include "platform/wholeFile.h"
 
@@ -132,6 +133,12 @@ std::optional<SettingValue> SettingsStore::read(std::u16string_view key, std::u1
     for (const Value& v : k->values)
       if (sameName(v.name, name)) return v.value;
   return std::nullopt;
+}
+
+std::optional<registryValue::RawValue> SettingsStore::readRaw(std::u16string_view key, std::u16string_view name) const {
+  auto value = read(key, name);
+  if (!value) return std::nullopt;
+  return registryValue::encode(*value);
 }
 
 std::vector<std::u16string> SettingsStore::valueNames(std::u16string_view key) const {

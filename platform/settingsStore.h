@@ -29,6 +29,16 @@ namespace zrk::platform {
 
 using SettingValue = std::variant<std::u16string, std::vector<std::u16string>, uint32_t>;
 
+namespace registryValue {
+// A value as the registry holds it: its type (REG_SZ, REG_BINARY...) and
+// its bytes (registryValue.h converts).
+struct RawValue {
+  uint32_t type;
+  std::vector<uint8_t> bytes;
+  bool operator==(const RawValue&) const = default;
+};
+}  // namespace registryValue
+
 class SettingsStore {
  public:
   explicit SettingsStore(std::string filePath);
@@ -44,6 +54,10 @@ class SettingsStore {
   std::optional<std::u16string> readString(std::u16string_view key, std::u16string_view name) const;
   std::optional<std::vector<std::u16string>> readMultiString(std::u16string_view key, std::u16string_view name) const;
   std::optional<uint32_t> readDword(std::u16string_view key, std::u16string_view name) const;
+  // The value's type and bytes as the registry holds them; on Linux the
+  // encoding of the typed value (registryValue::encode), since the file
+  // holds strings, multi-strings and numbers only. Fails as read does.
+  std::optional<registryValue::RawValue> readRaw(std::u16string_view key, std::u16string_view name) const;
 
   // The value and sub-key names directly under key, in stored order.
   std::vector<std::u16string> valueNames(std::u16string_view key) const;

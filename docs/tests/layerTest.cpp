@@ -43,7 +43,8 @@ struct LayerRow {
 // option model and browse types it shares, and opcodeLens, which it loads.
 #define IDE                                                                                                   \
   "ide", "runtime/kernel", "runtime/support", "runtime/chainDB", "projectStorage", "symbolAtlas", "resources", \
-      "platform/jui", "commonTools", "disassembler", "platform", "foundation/time", "foundation"
+      "platform/jui", "commonTools", "disassembler", "platform", "foundation/time", "foundation/threads",       \
+      "foundation/registry", "foundation/program", "foundation/gui", "foundation"
 
 const std::vector<LayerRow> layers = {
     {"platform", {"foundation"}},
@@ -54,6 +55,12 @@ const std::vector<LayerRow> layers = {
     // The time classes read the clock and the zone through platform's
     // services, which build on the foundation's core: a layer above both.
     {"foundation/time", {"platform", "foundation"}},
+    // So do threads, the registry class and the program's runner and
+    // streams; the window objects build on the GUI library.
+    {"foundation/threads", {"platform", "foundation"}},
+    {"foundation/registry", {"platform", "foundation"}},
+    {"foundation/program", {"platform", "foundation"}},
+    {"foundation/gui", {"platform/jui", "foundation/program", "platform", "foundation"}},
     {"runtime/kernel", {"platform", "foundation"}},
     {"runtime/support", {"runtime/kernel", "platform", "foundation"}},
     {"runtime/chainDB", {"runtime/kernel", "runtime/support", "platform", "foundation"}},

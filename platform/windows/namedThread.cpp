@@ -32,10 +32,10 @@ DWORD WINAPI threadMain(void* argument) {
 
 }  // namespace
 
-bool startNamedThread(std::string_view name, std::function<void()> body) {
+bool startNamedThread(std::string_view name, std::function<void()> body, size_t stackSize) {
   auto start = std::make_unique<Start>(Start{fromUtf8Lossy(name), std::move(body)});
-  // The thread only waits: 64 KB of reserved stack are enough.
-  HANDLE thread = CreateThread(nullptr, 65536, threadMain, start.get(), STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  // Without a size, 64 KB of reserved stack.
+  HANDLE thread = CreateThread(nullptr, stackSize ? stackSize : 65536, threadMain, start.get(), STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
   if (!thread) return false;
   start.release();  // the thread owns it now
   CloseHandle(thread);

@@ -82,6 +82,12 @@ std::string SettingsStore::userFilePath() {
 }
 
 std::optional<SettingValue> SettingsStore::read(std::u16string_view key, std::u16string_view name) const {
+  auto raw = readRaw(key, name);
+  if (!raw) return std::nullopt;
+  return registryValue::decode(raw->type, raw->bytes);
+}
+
+std::optional<registryValue::RawValue> SettingsStore::readRaw(std::u16string_view key, std::u16string_view name) const {
   OpenKey open(filePath_, key, KEY_QUERY_VALUE);
   if (!open) return std::nullopt;
   std::u16string valueName(name);
@@ -94,7 +100,7 @@ std::optional<SettingValue> SettingsStore::read(std::u16string_view key, std::u1
     if (status == ERROR_MORE_DATA) continue;  // it grew in between
     if (status != ERROR_SUCCESS) return std::nullopt;
     bytes.resize(size);
-    return registryValue::decode(type, bytes);
+    return registryValue::RawValue{type, std::move(bytes)};
   }
 }
 
