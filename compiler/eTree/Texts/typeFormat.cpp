@@ -3,6 +3,8 @@
 #include "compiler/Support/eTreePP_noBox.h"
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeMetaVariableInfo.h"
+#include "compiler/eTree/TypeTools/inlineTypes.h"
+#include "foundation/format.h"
 
 namespace zrk::compiler::eTypeTools {
 
@@ -21,6 +23,11 @@ const eTypeExpression* _getEffectiveType(const eTypeExpression* type) {
 
 std::u16string _format(const eTypeExpression* type) {
   const eTypeExpression* effective = _getEffectiveType(type);
+  if (auto inlined = tryGetInlinedTypeInfo(effective)) {
+    std::u16string element = eTreePP_noBox::_format_eTypeExpression(inlined->element);
+    if (inlineTypeMustHaveExplicitSize(inlined->element)) return zrk::format(u"%s [inline(%u)]", element, inlined->size);
+    return element + u" [inline]";
+  }
   std::u16string text = eTreePP_noBox::_format_eTypeExpression(effective);
   if (auto* arrow = effective->as<eTypeExpression::arrowType>(); arrow && arrow->info->hasImplicitProgramPointArgument())
     text += u" [programpoint])";

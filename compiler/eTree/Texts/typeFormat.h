@@ -13,7 +13,9 @@ namespace zrk::compiler::eTypeTools {
 // by their types, repeatedly; an unbound meta-variable and every other
 // type as it is.
 const eTypeExpression* _getEffectiveType(const eTypeExpression* type);
-// The effective type's text; a predicate type with an implicit
+// The effective type's text. An inline type prints as its element type
+// with " [inline(<size>)]" when an inline use of the element needs an
+// explicit size, else with " [inline]"; a predicate type with an implicit
 // program-point argument gets " [programpoint])" after it.
 std::u16string _format(const eTypeExpression* type);
 

@@ -7,6 +7,7 @@
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/Tools/memberKinds.h"
+#include "compiler/eTree/TypeTools/typeClassification.h"
 #include "compiler/eTree/effectiveTypes.h"
 #include "compiler/eTree/treeAccessors.h"
 #include "compiler/eTree/typeEquality.h"
@@ -17,14 +18,6 @@ namespace {
 
 using E = eTerm;
 using D = eMemberDeclaration;
-
-// A floating-point type: a float type, or a built-in type unified as a
-// real (through names to their base domains).
-bool isFloatingPointType(const eTypeExpression* type) {
-  if (type->as<eTypeExpression::floatType>()) return true;
-  auto* attributes = eTypeTools::_tryGet_eTypeAttributes(type);
-  return attributes && attributes->unification == basicTypes::unifyOperationKind::unifyAs_Real;
-}
 
 // The member a name not applied to arguments stands for: its declaration,
 // else its first candidate; it changes no state when it is a constant,
@@ -70,7 +63,7 @@ bool locationDoesNotRequireBinding(eTreeContext& ctx, const eLocation* location)
 }
 
 bool bindingValueCanBeOmitted(eTreeContext& ctx, const eTypeExpression* type, const eTerm* value) {
-  return !isFloatingPointType(type) || !boundValueHasSideEffect(ctx, value);
+  return !eTypeTools::is_FloatingPointType(type) || !boundValueHasSideEffect(ctx, value);
 }
 
 bool variableBindingCanBeOmitted(eTreeContext& ctx, const eLocation* location, const eTerm* value) {

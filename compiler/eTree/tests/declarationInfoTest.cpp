@@ -296,7 +296,7 @@ TEST_F(declarationInfoTest, APropertyGetsAPredicateDeclarationUnlessAFactVariabl
 // float, itself or boxed, is boxed: its predicate views take the
 // language's own calling convention.
 TEST_F(declarationInfoTest, BoxedPropertyTypesTakeTheLanguagesOwnConvention) {
-  auto real4 = builtInNamed(u"real32", basicTypes::unifyOperationKind::unifyAs_Real, 4, eTree::typeKind::floatType);
+  auto real4 = real32();
   struct row {
     std::u16string_view options;
     const eTypeExpression* type;

@@ -122,14 +122,18 @@ class eTreeTest : public ::testing::Test {
     return eTools::mk_typeName(ctx, at(2, 1),
                                make<eMemberDeclaration::domain>(ctx, info, List<const eTypeVariable*>{}));
   }
-  const eTypeExpression* real() {
-    auto* info = eDomainInfo::_new(ctx, at(1, 1), 0, folded(u"real"), u"real", testScope,
-                                   make<T::floatType>(ctx, eFloatTypeInfo::_new(ctx, at(1, 1)), std::nullopt,
+  const eTypeExpression* real() { return floatDomain(u"real", 15, 8, 1.7976931348623157e308); }
+  const eTypeExpression* real32() { return floatDomain(u"real32", 7, 4, 3.4028234663852886e38); }
+  // A float domain of the digits and byte size, its range -largest .. largest.
+  const eTypeExpression* floatDomain(std::u16string_view name, uint32_t digits, uint32_t bytes, double largest) {
+    auto* typeInfo = eFloatTypeInfo::_new(ctx, at(1, 1));
+    typeInfo->sizeInBytes(bytes);
+    auto* info = eDomainInfo::_new(ctx, at(1, 1), 0, folded(name), name, testScope,
+                                   make<T::floatType>(ctx, typeInfo, std::nullopt,
                                                       make<eRange>(ctx, eTree::noTerm(), eTree::noTerm()),
-                                                      integral(15)));
+                                                      integral(digits)));
     info->unifyOperationKind(basicTypes::unifyOperationKind::unifyAs_Real);
-    info->setNumericProperties(
-        eDomainInfo::floatProperties{-1.7976931348623157e308, 1.7976931348623157e308, 15, 8});
+    info->setNumericProperties(eDomainInfo::floatProperties{-largest, largest, digits, bytes});
     return eTools::mk_typeName(ctx, at(2, 1),
                                make<eMemberDeclaration::domain>(ctx, info, List<const eTypeVariable*>{}));
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
+#include "compiler/eTree/Texts/typeFormat.h"
 #include "compiler/eTree/TypeTools/inlineTypes.h"
 #include "compiler/eTree/TypeTools/rangesAndUnions.h"
 #include "compiler/eTree/TypeTools/superfluousConversion.h"
@@ -209,6 +210,17 @@ TEST_P(conversions, InlineTypes) {
                                                                    testScope, generic->type()),
                                             eTree::makeList(ctx, {typeVariable(u"A")})));
   EXPECT_FALSE(typeCanBeInlined(genericName));
+}
+
+TEST_P(conversions, InlineTypesInTheTextForm) {
+  // The element prints as the printer prints it alone (qualified by the
+  // test's built-in class).
+  const std::u16string string_ = _format(string());
+  auto* inline8 = inlineOf(string(), 8);
+  EXPECT_EQ(_format(inline8), string_ + u" [inline(8)]");
+  EXPECT_EQ(_format(formal(boundTo(inline8))), string_ + u" [inline(8)]") << "the effective type is inline";
+  EXPECT_EQ(_format(inlineOf(integer(), 3)), _format(integer()) + u" [inline]") << "an integer has its own size";
+  EXPECT_EQ(string_.find(u"inline"), std::u16string::npos);
 }
 
 TEST_P(conversions, AStringLiteralThatOverrunsItsInlineTypeIsReported) {
