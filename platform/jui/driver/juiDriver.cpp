@@ -72,12 +72,12 @@ HWND windowOf(const std::string& word) {
   return number ? reinterpret_cast<HWND>(static_cast<intptr_t>(*number)) : nullptr;
 }
 
-void press(WORD key, bool up) {
+INPUT keyInput(WORD key, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
+  return input;
 }
 
 void settle() { Sleep(150); }
@@ -113,13 +113,18 @@ Reply key(HWND window, const std::vector<std::string>& w) {
   std::optional<int> modifiers = modifiersOfName(w.size() > 2 ? w[2] : "");
   if (!virtualKey || !modifiers) return error("bad key");
   bringForward(window);
+  // One SendInput call for the whole chord: its events enter the input
+  // stream together, so the key never arrives before its modifiers are
+  // down, however loaded the machine.
   const WORD modifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+  std::vector<INPUT> chord;
   for (int i = 0; i < 3; ++i)
-    if (*modifiers & (1 << i)) press(modifierKeys[i], false);
-  press(static_cast<WORD>(*virtualKey), false);
-  press(static_cast<WORD>(*virtualKey), true);
+    if (*modifiers & (1 << i)) chord.push_back(keyInput(modifierKeys[i], false));
+  chord.push_back(keyInput(static_cast<WORD>(*virtualKey), false));
+  chord.push_back(keyInput(static_cast<WORD>(*virtualKey), true));
   for (int i = 2; i >= 0; --i)
-    if (*modifiers & (1 << i)) press(modifierKeys[i], true);
+    if (*modifiers & (1 << i)) chord.push_back(keyInput(modifierKeys[i], true));
+  SendInput(static_cast<UINT>(chord.size()), chord.data(), sizeof(INPUT));
   settle();
   return ok();
 }
