@@ -175,15 +175,12 @@ void embeddedScopesBuilder::addOperation(eScope& scope, const operation& op) {
   maybeAddToOperatorDeclarations(op, member);
 }
 
-// An operation whose operands all have its result type, a type name, is
-// a homogeneous arithmetic overload: recorded for the arithmetic look-up.
+// An operation whose operands all have its result type (a type name, as
+// the table guarantees) is a homogeneous arithmetic overload: recorded for
+// the arithmetic look-up.
 void embeddedScopesBuilder::maybeAddToOperatorDeclarations(const operation& op, const eMemberDeclaration* member) {
   for (const operationArgument& argument : op.arguments())
     if (argument != op.result) return;
-  if (op.result.kind != operationArgument::is::typeName)
-    ctx_.internalErrorAtProgramTree(u"%s::%s: Unexpected operator",
-                                    {std::u16string(u"embeddedScopesBuilder"),
-                                     std::u16string(u"maybeAddToOperatorDeclarations")});
   current_.operators.push_back({intern(op.name), op.arity, intern(op.result.name), member});
 }
 

@@ -102,6 +102,13 @@ constexpr std::array<operation, operationCount> buildTable() {
   b.add(u"sizeofdomain", {{arg::is::typeLibrary, u"TL"}}, integer, predicateMode::pm_procedure,
         sp::sizeOfDomainPredicate);
   if (b.next != operationCount) throw "the operation table has another size";
+  // An operation whose operands all have its result type is a homogeneous
+  // arithmetic overload; its result must be a type name to be looked up.
+  for (const operation& op : b.table) {
+    bool homogeneous = true;
+    for (size_t i = 0; i < op.arity; ++i) homogeneous = homogeneous && op.operands[i] == op.result;
+    if (homogeneous && op.result.kind != arg::is::typeName) throw "a homogeneous operation without result type";
+  }
   return b.table;
 }
 

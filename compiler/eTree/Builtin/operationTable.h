@@ -6,7 +6,9 @@
 //
 // The table is constant data computed at compile time from the families it
 // is made of (comparisons over the comparable types, arithmetic over the
-// rows of number types, the unary families, the two size operators).
+// rows of number types, the unary families, the two size operators); the
+// compilation checks its size and that every operation whose operands all
+// have its result type has a type name as result.
 #pragma once
 
 #include <array>

@@ -174,6 +174,14 @@ TEST_P(builtInClass, PredicatesAreFiledAsDeclared) {
   EXPECT_FALSE(in->as<M::predicate>()->info->_tryGetLinkName());
   auto in2 = argumentsOf(in);
   EXPECT_NE(in2.front()->as<T::typeVariable>()->variable, in2.back()->as<T::typeVariable>()->variable);
+  // Each handle argument is a type name value of its own; fromEllipsis
+  // takes an ellipsis.
+  auto handles = argumentsOf(one(scope, u"_enter_guarded_monitor"));
+  EXPECT_NE(handles.front(), handles.back());
+  EXPECT_TRUE(memberInfo(one(scope, u"fromellipsis")).type()->as<T::arrowType>()->ellipsis->as<eEllipsisType::ellipsis>());
+  // isMember$ shares one element variable between the element and the list.
+  auto isMember = argumentsOf(one(scope, u"ismember$"));
+  EXPECT_EQ(isMember.back()->as<T::typeApplication>()->arguments.front(), isMember.front());
   // retract is the only nondeterministic fact operation.
   EXPECT_EQ(arrowOf(one(scope, u"retract"))->_getMode(), predicateMode::pm_nondeterm);
   EXPECT_EQ(arrowOf(one(scope, u"iserroneous"))->_getMode(), predicateMode::pm_determ);
