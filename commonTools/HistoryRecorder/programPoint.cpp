@@ -56,7 +56,8 @@ void splitFunctionName(std::string_view functionName, std::u16string& className,
   className.clear();
   for (size_t i = 0; i + 1 < parts.size(); ++i) {
     if (i > 0) className += u'\\';
-    className += fromUtf8Lossy(parts[i]);
+    // A class template is named without its arguments, as one class.
+    className += fromUtf8Lossy(parts[i].substr(0, parts[i].find('<')));
   }
 }
 

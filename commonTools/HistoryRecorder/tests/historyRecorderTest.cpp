@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"std::vector<int> zrk::a::b(std::map<int, int>)", u"a", u"b"},
                       SplitCase{"int main()", u"", u"main"},
                       SplitCase{"zrk::ide::tube::run()::<lambda()>", u"ide\\tube", u"run"},
-                      SplitCase{"void zrk::ide::keeper<T>::add(T) [with T = bool]", u"ide\\keeper<T>", u"add"}));
+                      SplitCase{"void zrk::ide::keeper<T>::add(T) [with T = bool]", u"ide\\keeper", u"add"}));
 
 }  // namespace
 }  // namespace zrk
