@@ -43,8 +43,8 @@ struct LayerRow {
 // option model and browse types it shares, and opcodeLens, which it loads.
 #define IDE                                                                                                   \
   "ide", "runtime/kernel", "runtime/support", "runtime/chainDB", "projectStorage", "symbolAtlas", "resources", \
-      "platform/jui", "commonTools", "disassembler", "platform", "foundation/time", "foundation/threads",       \
-      "foundation/registry", "foundation/program", "foundation/gui", "foundation"
+      "platform/jui", "commonTools", "commonTools/HistoryRecorder", "disassembler", "platform", "foundation/time",  \
+      "foundation/threads", "foundation/registry", "foundation/program", "foundation/gui", "foundation"
 
 const std::vector<LayerRow> layers = {
     {"platform", {"foundation"}},
@@ -67,6 +67,8 @@ const std::vector<LayerRow> layers = {
     {"compiler/api", {"runtime/kernel", "platform", "foundation"}},
     {"compiler/parser", {"compiler/api", "runtime/kernel", "runtime/support", "platform", "foundation"}},
     {"commonTools", {"runtime/kernel", "runtime/support", "platform", "foundation"}},
+    // The development environment's event history locks and writes streams.
+    {"commonTools/HistoryRecorder", {"foundation/threads", "foundation/program", "platform", "foundation"}},
     // The message manager and log read the compiler state; the printers
     // print the semantic tree.
     {"compiler/Support", {COMPILER_BASE, "compiler/eTree", "compiler/compiler/compilerState.h",
