@@ -5,12 +5,14 @@
 // a list domain and of user domains, and the text of a result.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "compiler/eTree/Calculate/calculate.h"
 #include "compiler/eTree/Calculate/semanticCalculate.h"
 #include "compiler/eTree/Calculate/specialPredicates.h"
+#include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/Texts/termTexts.h"
 #include "compiler/eTree/TypeTools/typeClassification.h"
 #include "compiler/eTree/Tools/termConstructors.h"
@@ -41,7 +43,11 @@ class calculateTest : public typeToolsTest {
   // A variable occurrence; the same name is the same variable. Typed when
   // a type is given.
   const eTerm* var(std::u16string_view name, const eTypeExpression* type = nullptr) {
-    auto* location = make<eLocation::variableName>(ctx, eVariableInfo::_new(ctx, at(3, 1)), intern(name), name);
+    auto [record, isNew] = variables.try_emplace(std::u16string(name), nullptr);
+    if (isNew) record->second = variableInfo::_newTemporaryLocalVariable(ctx, name);
+    eVariableInfo* occurrence = eVariableInfo::_new(ctx, at(3, 1));
+    occurrence->setVariableInfo(record->second);
+    auto* location = make<eLocation::variableName>(ctx, occurrence, intern(name), name);
     eTermInfo* info = type ? eTermInfo::_new(ctx, at(3, 1), type, type) : eTermInfo::_new(ctx, at(3, 1));
     return make<E::location>(ctx, info, location);
   }
@@ -94,7 +100,7 @@ class calculateTest : public typeToolsTest {
   std::vector<const M*> functorsOf(eDomainInfo* domain) {
     std::vector<const M*> functors;
     uint64_t n = 0;
-    for (const M* f : *eTypeTools::_tryGetCompoundTypeFunctors(domain->type())) {
+    for (const M* f : domain->type()->as<T::compoundType>()->functors) {
       f->as<M::functor>()->info->setFunctorValue(n++);
       functors.push_back(f);
     }
@@ -146,6 +152,7 @@ class calculateTest : public typeToolsTest {
   semanticCalculate constants{ctx};
   specialPredicates special{ctx, constants};
   calculate calc{special, constants};
+  std::map<std::u16string, variableInfo*> variables;
   eFunctorInfo* nilFunctor = nullptr;
   eFunctorInfo* consFunctor = nullptr;
 };
