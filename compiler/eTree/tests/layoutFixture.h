@@ -80,9 +80,13 @@ class layoutTest : public typeToolsTest {
     messages.flush();
     return messages.collected();
   }
-  std::vector<uint32_t> codes() {
+  // The codes of the messages reported since the mark, which moves past
+  // them.
+  std::vector<uint32_t> codesSince(size_t& mark) {
     std::vector<uint32_t> result;
-    for (const auto& m : collected()) result.push_back(m.code);
+    const std::vector<Msg>& all = collected();
+    for (size_t i = mark; i < all.size(); ++i) result.push_back(all[i].code);
+    mark = all.size();
     return result;
   }
 };
