@@ -22,7 +22,7 @@ struct domainLayoutFacts {
   uint32_t numberOfCompounds = 0;
   std::optional<List<const eMemberDeclaration*>> packedFunctorTable;
   // Kept for the whole run.
-  std::optional<std::u16string> externalName_det;
+  mutable std::optional<std::u16string> externalName_det;
   // Dropped at the end of each source file.
   referedEntity* typeLibraryReferedEntity_det = nullptr;
   std::vector<std::pair<const eTypeVariable*, uint32_t>> typeLibraryIndexes;

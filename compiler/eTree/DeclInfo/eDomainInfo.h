@@ -170,6 +170,9 @@ class eDomainInfo : public eMemberInfo {
 
   // The base reset, then the generic type-library arguments go.
   void finish_compile1Source() override;
+  // "<member's external name>$<arity>$domain$", made once for the run
+  // (DeclInfo/domainTypeLibraries.cpp).
+  std::u16string _gen_GetExternalName() const override;
 
  private:
   const eTypeExpression* typeOfKind(domainKind kind) const {
