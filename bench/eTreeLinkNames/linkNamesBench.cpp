@@ -18,6 +18,7 @@
 #include "compiler/eTree/eTreeInfo.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/typeConstruction.h"
+#include "foundation/ustring.h"
 
 namespace {
 
