@@ -62,17 +62,21 @@ class linkNamesTest : public layoutTest {
   const eNamespaceName* namespaceName(std::u16string_view name) {
     return make<eNamespaceName>(ctx, at(1, 1), folded(name), ctx.keepText(name));
   }
-  std::string undecorated(const std::u16string& name) {
+  // The declarations llvm-undname reads the names as, in order; empty
+  // when the tool is missing.
+  std::vector<std::string> undecorated(const std::vector<std::u16string>& names) {
     auto tool = zrk::testing::findProgram("llvm-undname", "/usr/lib/llvm-14/bin/llvm-undname");
-    if (!tool) return "<no llvm-undname>";
-    auto result = zrk::testing::runCommand(*tool + " '" + text(name) + "'");
-    // The tool echoes the name, then gives the declaration.
-    std::string out = result.out;
-    size_t line = out.find('\n');
-    std::string declarationText = line == std::string::npos ? out : out.substr(line + 1);
-    while (!declarationText.empty() && (declarationText.back() == '\n' || declarationText.back() == ' '))
-      declarationText.pop_back();
-    return declarationText;
+    if (!tool) return {};
+    std::string command = *tool;
+    for (const auto& name : names) command += " '" + text(name) + "'";
+    // Per name: the name, its declaration, an empty line.
+    std::string out = zrk::testing::runCommand(command).out;
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(out.substr(start, end - start));
+    std::vector<std::string> declarations;
+    for (size_t i = 1; i < lines.size(); i += 3) declarations.push_back(lines[i]);
+    return declarations;
   }
 
   eScope app = scopeNamed(u"app");
@@ -157,7 +161,12 @@ TEST_P(linkNamesTest, TheMangledNamesDemangle) {
       {mangled(u"l", app, {{listOf(integer())}}),
        "public: static void __cdecl app::l(struct __packedList_struct<struct integer> *)"},
   };
-  for (const row& r : rows) EXPECT_EQ(undecorated(r.name), r.declaration) << text(r.name);
+  std::vector<std::u16string> names;
+  for (const row& r : rows) names.push_back(r.name);
+  std::vector<std::string> declarations = undecorated(names);
+  if (declarations.empty()) ZRK_MISSING_PEER("llvm-undname not found: install clang (scripts/setup)");
+  ASSERT_EQ(declarations.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(declarations[i], rows[i].declaration) << text(rows[i].name);
 }
 
 TEST_P(linkNamesTest, DecorationLetters) {
