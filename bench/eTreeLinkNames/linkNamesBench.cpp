@@ -48,6 +48,11 @@ void externalNames(benchmark::State& state) {
   auto* point = named(make<eMemberDeclaration::domain>(
       ctx, eDomainInfo::_new(ctx, at, 0, intern(u"point"), u"point", shapes, named(builtIn.integerDeclaration())),
       List<const eTypeVariable*>{}));
+  // The list domain "*" of one parameter, as the built-in class declares it.
+  auto* element = make<eTypeVariable::name>(ctx, eTypeVariableInfo::_new(ctx, at), intern(u"E"), u"E", false);
+  ctx.setListDeclaration(make<eMemberDeclaration::domain>(
+      ctx, eDomainInfo::_new(ctx, at, 1, intern(u"*"), u"*", builtInClass, eTree::noTypeExpression()),
+      eTree::makeList<const eTypeVariable*>(ctx, {element})));
   const eTypeExpression* types[] = {named(builtIn.integerDeclaration()), named(builtIn.stringDeclaration()),
                                     named(builtIn.realDeclaration()), point,
                                     eTools::mk_listType(ctx, at, named(builtIn.integerDeclaration())),
