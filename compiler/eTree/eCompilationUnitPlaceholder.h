@@ -25,6 +25,7 @@ namespace zrk::compiler {
 class attribute;
 namespace eTree {
 struct eMemberDeclaration;
+struct eNamespaceName;
 struct eTerm;
 struct eTypeVariable;
 }
@@ -55,6 +56,10 @@ struct eScope {
   // A class declaration's implementation, once linked (an implementation
   // is its own).
   eScope* classImplementation = nullptr;
+  // The namespace path, outermost first (empty: the root namespace), and
+  // the type parameters, as the link names of its members write them.
+  std::vector<const eTree::eNamespaceName*> eNamespace;
+  std::vector<const eTree::eTypeVariable*> parameterList;
   // The type-library terms of an implementation's type parameters.
   std::vector<std::pair<const eTree::eTypeVariable*, const eTree::eTerm*>> typeLibraryTerms;
 

@@ -1,8 +1,9 @@
 // The attributes of one argument of a predicate type: the base class with
 // the argument's number (counted from 1 as declared), the flow attributes
 // "in" and "out", "byval" (a structure passed by value to a foreign
-// predicate), the user attribute of an argument, and "formatstring" and
-// "inline", which have the base behaviour until their own checks come.
+// predicate), the user attribute of an argument, and "formatstring",
+// which has the base behaviour until its own checks come ("inline" is
+// inlineArgumentAttribute.h).
 // The predicate type's information keeps them, in argument order.
 #pragma once
 
@@ -22,9 +23,8 @@ class argumentAttribute : public attribute {
   // The flow the attribute fixes; null (fails) when it fixes none.
   virtual const eFlow* _tryGetFlow() const { return nullptr; }
   // When the attribute makes the argument inline: its size in type
-  // elements, or none when it gives no size; empty (fails) otherwise,
-  // which is the answer of every attribute until the inline attribute has
-  // its own behaviour.
+  // elements, or none when it gives no size; empty (fails) otherwise:
+  // only the inline attribute answers.
   virtual std::optional<std::optional<uint32_t>> _tryGetInlineSizeOpt() const { return std::nullopt; }
   // The type of this argument in the member's best-known type (an arrow
   // type with an argument list), at its position in the current list;
@@ -105,22 +105,6 @@ class formatStringAttribute : public argumentAttribute {
     return ctx.create<formatStringAttribute>(ctx, argumentNumber, term);
   }
   std::u16string name() const override { return u"formatstring"; }
-};
-
-class inlineArgumentAttribute : public argumentAttribute {
- public:
-  // size: the single argument, or null when written without one.
-  inlineArgumentAttribute(eTreeContext& ctx, uint32_t argumentNumber, const eTerm* term, const eTerm* size)
-      : argumentAttribute(ctx, argumentNumber, term), size_(size) {}
-  static inlineArgumentAttribute* _new(eTreeContext& ctx, uint32_t argumentNumber, const eTerm* term,
-                                       const eTerm* size) {
-    return ctx.create<inlineArgumentAttribute>(ctx, argumentNumber, term, size);
-  }
-  std::u16string name() const override { return u"inline"; }
-  const eTerm* sizeTerm() const { return size_; }
-
- private:
-  const eTerm* size_;
 };
 
 namespace attributes {

@@ -2,6 +2,7 @@
 
 #include "compiler/Support/messageMgr.h"
 #include "compiler/eTree/Attribute/argumentAttributes.h"
+#include "compiler/eTree/Attribute/inlineArgumentAttribute.h"
 #include "compiler/eTree/Attribute/deprecateAttribute.h"
 #include "compiler/eTree/Attribute/markerAttributes.h"
 #include "compiler/eTree/Attribute/nameReferenceAttributes.h"

@@ -169,6 +169,7 @@ eFunctorInfo* eDomainInfo::_tryGetStructureFunctorInfo() const {
 void eDomainInfo::finish_compile1Source() {
   eMemberInfo::finish_compile1Source();
   factDbGenericTypeLibraryArguments_.reset();
+  layoutFacts_.typeLibraryReferedEntity_det = nullptr;
 }
 
 }  // namespace zrk::compiler

@@ -17,6 +17,7 @@
 
 #include "compiler/compiler/target.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
+#include "compiler/eTree/DeclInfo/domainLayoutFacts.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/compileTimeIntSupport.h"
 
@@ -159,8 +160,19 @@ class eDomainInfo : public eMemberInfo {
   // The type-library index the next type parameter gets.
   uint32_t nextIndex() const { return nextIndex_; }
 
+  // --- Set by the domain representation and the type-library numbering ---
+  void effectiveAlignment(uint32_t value) { effectiveAlignment_ = value; }
+  void isUserDefinedAlignment(bool value) { isUserDefinedAlignment_ = value; }
+  void functorArity(int32_t value) { functorArity_ = value; }
+  void nextIndex(uint32_t value) { nextIndex_ = value; }
+  domainLayoutFacts& layoutFacts() { return layoutFacts_; }
+  const domainLayoutFacts& layoutFacts() const { return layoutFacts_; }
+
   // The base reset, then the generic type-library arguments go.
   void finish_compile1Source() override;
+  // "<member's external name>$<arity>$domain$", made once for the run
+  // (DeclInfo/domainTypeLibraries.cpp).
+  std::u16string _gen_GetExternalName() const override;
 
  private:
   const eTypeExpression* typeOfKind(domainKind kind) const {
@@ -196,6 +208,7 @@ class eDomainInfo : public eMemberInfo {
   bool isClosure_ = false;
   bool isPredicateDomain_;
   ePredicateInfo* presenter_ = nullptr;
+  domainLayoutFacts layoutFacts_;
 };
 
 }  // namespace zrk::compiler

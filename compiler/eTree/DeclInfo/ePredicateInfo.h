@@ -140,6 +140,18 @@ class ePredicateInfo : public eMemberInfo {
   bool isObjectPredicateConverted2classPredicate() const { return isObjectPredicateConverted_; }
   void isObjectPredicateConverted2classPredicate(bool value) { isObjectPredicateConverted_ = value; }
 
+  // --- External names (DeclInfo/predicateExternalNames.cpp) ---
+  // The link name in object files: computed on the first request and kept
+  // for the run (a copy starts without it).
+  std::u16string _gen_GetExternalName() const override;
+  bool hasExternalName() const override;
+  // The link name in 8-bit text; c311 and "ILLEGAL_NAME" when it has no
+  // 8-bit form.
+  virtual std::string externalName_ANSI() const;
+  // The name an API predicate is looked up by in a DLL: without the
+  // leading "_" and the "@<size>" of its C-style name.
+  virtual std::string externalName_ForLoadingFromDLL() const;
+
   // The text of a link name: a string literal's text, or the text of the
   // constant a resolved name refers to (followed through constants that
   // name constants); empty for any other term, and for a chain of
@@ -166,6 +178,7 @@ class ePredicateInfo : public eMemberInfo {
   bool isObjectPredicateConverted_ = false;
   ePredicateInfo* predicatesFromOriginal_ = nullptr;
   const eTerm* linkName_ = nullptr;
+  mutable std::optional<std::u16string> externalName_det_;
 };
 
 }  // namespace zrk::compiler

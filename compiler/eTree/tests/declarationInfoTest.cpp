@@ -53,18 +53,23 @@ TEST_F(declarationInfoTest, AFreshMemberHasItsDefaults) {
 
 TEST_F(declarationInfoTest, SymbolsAreMadeOncePerSourceFile) {
   eScope stack = scopeNamed(u"stack");
-  ePredicateInfo* max = newPredicate(u"max", stack);
-  EXPECT_EQ(max->_gen_GetExternalName(), u"$max$stack_class");
+  ePredicateInfo* max = ePredicateInfo::_new(
+      ctx, at(2, 1), 0, folded(u"max"), u"max", stack,
+      eTools::mk_arrowType(ctx, at(2, 1), {}, eTree::noTypeExpression(), predicateMode::pm_procedure,
+                           CallingConvention::cc_zarnik),
+      eMemberKind::classMember);
+  EXPECT_EQ(max->eMemberInfo::_gen_GetExternalName(), u"$max$stack_class");
   referedEntity* first = max->_gen_GetReferedEntity();
   EXPECT_EQ(max->_gen_GetReferedEntity(), first);
-  EXPECT_EQ(first->name(), std::optional<std::u16string>(u"$max$stack_class"));
+  EXPECT_EQ(first->name(), std::optional<std::u16string>(u"$max$stack_class$predicate$()$b$"));
   max->finish_compile1Source();
   EXPECT_NE(max->_gen_GetReferedEntity(), first);
 
   eScope implementation = scopeNamed(u"stack");
   implementation.isImplement = true;
   ePredicateInfo* local = newPredicate(u"helper", implementation);
-  EXPECT_FALSE(local->hasExternalName());
+  useOptions(u"/DEBUG:NONE");
+  EXPECT_FALSE(local->hasExternalName()) << "local, without debug information";
   EXPECT_FALSE(local->_gen_GetReferedEntity()->name());
 
   auto* constant = eConstantInfo::_new(ctx, at(2, 1), folded(u"max"), u"max", stack, eTree::noTypeExpression(),
