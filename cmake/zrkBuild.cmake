@@ -37,9 +37,9 @@ elseif(NOT ZRK_DEBUG_INFO STREQUAL "full")
 endif()
 
 # The optimisation level over the build type's own: empty keeps it; a level
-# (0, 1, 2, 3, s, g) replaces it. CI builds x86 and win64 with 1 (scripts/test):
-# those builds are there to run the tests, and GCC at -O1 compiles them in
-# about three quarters of the time -O2 takes.
+# (0, 1, 2, 3, s, g) replaces it. `ZRK_TEST_OPTIMIZE=1 scripts/test` builds
+# x86 and win64, which are there to run the tests, at 1: GCC then takes
+# about three quarters of the CPU time -O2 takes.
 set(ZRK_OPTIMIZE "" CACHE STRING "Optimisation level over the build type's (empty: the build type's own)")
 if(NOT ZRK_OPTIMIZE STREQUAL "")
   if(NOT ZRK_OPTIMIZE MATCHES "^[0123sg]$")
