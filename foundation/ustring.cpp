@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "foundation/exception.h"
 
@@ -78,6 +79,30 @@ std::optional<char32_t> decodeUtf8(std::string_view text, size_t& i) {
   return cp;
 }
 
+// Encodes the whole of text into out. Every unpaired surrogate goes to
+// bad(its index), which answers the code point to put in its place, or
+// nullopt to stop: encodeAll then fails. Runs of ASCII are appended whole.
+template <class Bad>
+bool encodeAll(std::u16string_view text, std::string& out, Bad bad) {
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    size_t end = i;
+    while (end < text.size() && text[end] < 0x80) ++end;
+    if (end > i) {
+      size_t at = out.size();
+      out.resize(at + (end - i));
+      for (char& c : std::span(out).subspan(at)) c = static_cast<char>(text[i++]);
+      continue;
+    }
+    size_t at = i;
+    std::optional<char32_t> cp = decodeUtf16(text, i);
+    if (!cp) cp = bad(at);
+    if (!cp) return false;
+    appendUtf8(out, *cp);
+  }
+  return true;
+}
+
 // Decodes the whole of text into out. Every malformed sequence goes to
 // bad(position of its first byte), which answers the unit to put in its
 // place, or nullopt to stop: decodeAll then fails. Runs of ASCII are copied
@@ -125,12 +150,7 @@ bool decodeAll(std::string_view text, std::u16string& out, Bad bad) {
 
 std::optional<std::string> tryToUtf8(std::u16string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    auto cp = decodeUtf16(text, i);
-    if (!cp) return std::nullopt;
-    appendUtf8(out, *cp);
-  }
+  if (!encodeAll(text, out, [](size_t) { return std::optional<char32_t>(); })) return std::nullopt;
   return out;
 }
 
@@ -142,13 +162,7 @@ std::optional<std::u16string> tryFromUtf8(std::string_view text) {
 
 std::string toUtf8(std::u16string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    size_t at = i;
-    auto cp = decodeUtf16(text, i);
-    if (!cp) raiseMalformed(at);
-    appendUtf8(out, *cp);
-  }
+  encodeAll(text, out, [](size_t at) -> std::optional<char32_t> { raiseMalformed(at); });
   return out;
 }
 
@@ -160,8 +174,7 @@ std::u16string fromUtf8(std::string_view text) {
 
 std::string toUtf8Lossy(std::u16string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) appendUtf8(out, decodeUtf16(text, i).value_or(replacementCharacter));
+  encodeAll(text, out, [](size_t) { return std::optional<char32_t>(replacementCharacter); });
   return out;
 }
 
