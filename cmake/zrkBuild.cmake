@@ -36,6 +36,18 @@ elseif(NOT ZRK_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "ZRK_DEBUG_INFO is full, lines or none, not ${ZRK_DEBUG_INFO}")
 endif()
 
+# The optimisation level over the build type's own: empty keeps it; a level
+# (0, 1, 2, 3, s, g) replaces it. `ZRK_TEST_OPTIMIZE=1 scripts/test` builds
+# x86 and win64, which are there to run the tests, at 1: GCC then takes
+# about three quarters of the CPU time -O2 takes.
+set(ZRK_OPTIMIZE "" CACHE STRING "Optimisation level over the build type's (empty: the build type's own)")
+if(NOT ZRK_OPTIMIZE STREQUAL "")
+  if(NOT ZRK_OPTIMIZE MATCHES "^[0123sg]$")
+    message(FATAL_ERROR "ZRK_OPTIMIZE is empty or one of 0 1 2 3 s g, not ${ZRK_OPTIMIZE}")
+  endif()
+  add_compile_options(-O${ZRK_OPTIMIZE})
+endif()
+
 # The win64 build (preset win64, cmake/toolchain-mingw64.cmake): Windows
 # programs and DLLs run under wine64 (cmake/winBuild.cmake).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")

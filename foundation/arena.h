@@ -37,8 +37,10 @@ inline constexpr std::size_t arenaChunkAlignment = 64;
 inline ArenaChunk newArenaChunk(std::size_t size) {
   return {static_cast<std::byte*>(::operator new(size, std::align_val_t{arenaChunkAlignment})), size};
 }
+// The unsized form: compilers that leave sized deallocation off by default
+// (clang before 19) do not declare the sized aligned one.
 inline void deleteArenaChunk(ArenaChunk chunk) {
-  ::operator delete(chunk.data, chunk.size, std::align_val_t{arenaChunkAlignment});
+  ::operator delete(chunk.data, std::align_val_t{arenaChunkAlignment});
 }
 
 // Where chunks come from and go back to. allocate answers a chunk of at

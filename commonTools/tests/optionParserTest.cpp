@@ -114,6 +114,25 @@ TEST_F(OptionFiles, QuotedNameWithBlankAndUtf16File) {
   EXPECT_TRUE(r.reports.empty());
 }
 
+// The text as the option reader and the source excerpts see it: the
+// encoding by its mark, each CR LF pair made one LF, a lone CR kept.
+TEST_F(OptionFiles, TextFilesAreDecodedWithSingleLineEnds) {
+  struct Case {
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {"", u""},
+      {"plain ascii text, longer than one block\n", u"plain ascii text, longer than one block\n"},
+      {"a\r\nb\r\r\nc\rd\r", u"a\nb\r\nc\rd\r"},
+      {"\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n", u"\u00e9t\u00e9\n"},
+      {"bad \xC3( byte", u"bad \uFFFD( byte"},
+      {std::string("\xFF\xFE" "a\0\r\0\n\0\xAC\x20", 10), u"a\n\u20ac"},
+      {std::string("\xFE\xFF" "\0a\0\r\0\n\0", 9), u"a\n"},  // the odd last byte is no unit
+  };
+  for (const Case& c : cases) EXPECT_EQ(readTextFile(write("t.txt", c.bytes)), c.text) << c.bytes;
+}
+
 TEST_F(OptionFiles, MissingFileIsReportedByItsNameAsWritten) {
   OptionRecorder r;
   CompilerOptions o = r.parse(u"@\"no such.txt\" /MAXE:3");

@@ -46,5 +46,35 @@ TEST(Utf, MalformedUtf8IsRejected) {
   EXPECT_EQ(fromUtf8Lossy("x\xE2\x82"), u"x\uFFFD");
 }
 
+// Runs of ASCII take a quicker path; a multi-byte character, a bad byte or
+// a lone surrogate may sit at any offset in or after such a run.
+TEST(Utf, NonAsciiAtEveryOffsetOfAnAsciiRun) {
+  for (size_t prefix = 0; prefix <= 17; ++prefix) {
+    const std::u16string ascii(prefix, u'k');
+    for (std::u16string tail : {u"\u00e9", u"\u20ac!", u"\U0001F600abcdefghij", u""}) {
+      const std::u16string text = ascii + tail + ascii;
+      EXPECT_EQ(fromUtf8(toUtf8(text)), text) << prefix;
+    }
+    const std::u16string lone = ascii + char16_t(0xDC00) + u"(" + ascii;
+    EXPECT_EQ(toUtf8Lossy(lone), toUtf8(ascii) + "\xEF\xBF\xBD(" + toUtf8(ascii)) << prefix;
+    EXPECT_FALSE(tryToUtf8(lone)) << prefix;
+    try {
+      toUtf8(lone);
+      ADD_FAILURE() << "no exception at " << prefix;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.extra(u"Position"), fromUtf8(std::to_string(prefix)));
+    }
+    const std::string bad = std::string(prefix, 'k') + "\xC3(" + std::string(9, 'z');
+    EXPECT_EQ(fromUtf8Lossy(bad), ascii + u"\uFFFD(" + std::u16string(9, u'z')) << prefix;
+    EXPECT_FALSE(tryFromUtf8(bad)) << prefix;
+    try {
+      fromUtf8(bad);
+      ADD_FAILURE() << "no exception at " << prefix;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.extra(u"Position"), fromUtf8(std::to_string(prefix)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zrk
