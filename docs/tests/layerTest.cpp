@@ -44,7 +44,8 @@ struct LayerRow {
 #define IDE                                                                                                   \
   "ide", "runtime/kernel", "runtime/support", "runtime/chainDB", "projectStorage", "symbolAtlas", "resources", \
       "platform/jui", "commonTools", "disassembler", "platform", "foundation/time", "foundation/threads",       \
-      "foundation/registry", "foundation/program", "foundation/gui", "foundation"
+      "foundation/registry", "foundation/program", "foundation/gui", "foundation/tix", "foundation/observable",   \
+      "foundation/exceptions", "foundation"
 
 const std::vector<LayerRow> layers = {
     {"platform", {"foundation"}},
