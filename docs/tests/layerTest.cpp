@@ -68,6 +68,8 @@ const std::vector<LayerRow> layers = {
     {"compiler/api", {"runtime/kernel", "platform", "foundation"}},
     {"compiler/parser", {"compiler/api", "runtime/kernel", "runtime/support", "platform", "foundation"}},
     {"commonTools", {"runtime/kernel", "runtime/support", "platform", "foundation"}},
+    // The development environment's event history locks and writes streams.
+    {"commonTools/HistoryRecorder", {"foundation/threads", "foundation/program", "platform", "foundation"}},
     // The message manager and log read the compiler state; the printers
     // print the semantic tree.
     {"compiler/Support", {COMPILER_BASE, "compiler/eTree", "compiler/compiler/compilerState.h",
