@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "commonTools/versionText.h"
+#include "commonTools/version/version.h"
 #include "commonTools/warningTable.h"
 #include "foundation/format.h"
 #include "foundation/path.h"
@@ -100,7 +100,7 @@ void CompilerOptions::loadSettings() {
   showHelp_ = false;
   showVersion_ = false;
   for (uint32_t number : defaultSuppressedWarnings) values_.warnings_fact.push_back({number, Severity::skipMessage});
-  compilerBuildDateAndTime_ = version::buildDateAndTimeStamp();
+  compilerBuildDateAndTime_ = support::version(support::compilerBuildTime)._getBuildDateAndTimeStamp();
 }
 
 Severity CompilerOptions::getWarningKind(uint32_t messageNumber) const {
@@ -129,9 +129,10 @@ void CompilerOptions::helpAndVer(TextOutput& stream) const {
 }
 
 void CompilerOptions::printCompilerVersion(TextOutput& stream) const {
-  stream.write(zrk::format(u"%s %s; Build Time: %s\n", version::displayZrkVersion(), version::buildZrkVersion(),
+  support::version texts(support::compilerBuildTime);
+  stream.write(zrk::format(u"%s %s; Build Time: %s\n", texts._getDisplayZrkVersion(), texts._getBuildZrkVersion(),
                            compilerBuildDateAndTime_));
-  stream.write(zrk::format(u"%s\n", version::copyRight()));
+  stream.write(zrk::format(u"%s\n", texts.copyRight()));
 }
 
 bool CompilerOptions::isGoodObjectDirectory() const { return platform::toLower(values_.objectDirectory) != u"nul"; }
