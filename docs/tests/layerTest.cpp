@@ -45,7 +45,7 @@ struct LayerRow {
   "ide", "runtime/kernel", "runtime/support", "runtime/chainDB", "projectStorage", "symbolAtlas", "resources", \
       "platform/jui", "commonTools", "disassembler", "platform", "foundation/time", "foundation/threads",       \
       "foundation/registry", "foundation/program", "foundation/gui", "foundation/tix", "foundation/observable",   \
-      "foundation/exceptions", "foundation"
+      "foundation/exceptions", "commonTools/HistoryRecorder", "foundation"
 
 const std::vector<LayerRow> layers = {
     {"platform", {"foundation"}},
@@ -105,6 +105,7 @@ const std::vector<LayerRow> layers = {
     {"ide/frame", {IDE}},
     {"ide/CodeExpert", {IDE}},
     {"ide/debugger", {IDE}},
+    {"ide/script", {IDE}},
     {"ide/components", {IDE}},
     {"ide/Editor/BoxEditor", {IDE}},
     {"ide/Editor/ImageEditor", {IDE}},
