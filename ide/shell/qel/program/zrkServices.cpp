@@ -35,7 +35,11 @@ void registrySection::writeNumber(std::u16string_view name, uint32_t value) {
 
 zrkServices::zrkServices(gui::applicationWindow& frame, cooperationService& signals, startupState& startup,
                          std::u16string commandLine)
-    : frame_(frame), signals_(signals), startup_(startup), commandLine_(std::move(commandLine)) {}
+    : frame_(frame),
+      signals_(signals),
+      startup_(startup),
+      commandLine_(std::move(commandLine)),
+      engine_(std::make_unique<scriptEngine::scriptEngine>(*this)) {}
 
 bool zrkServices::menuCommand(menuTag tag) { return qel::menuCommand(*this, tag); }
 
@@ -56,7 +60,6 @@ void zrkServices::exitZNIK(bool keepTaskWindow) {
 void zrkServices::closeIDEwithSaveFilesPromt() { exitZNIK(false); }
 
 void zrkServices::executeScriptFile(std::u16string_view file, std::u16string_view platform) {
-  engine_ = std::make_unique<scriptEngine::scriptEngine>(*this);
   engine_->executeFile(file, platform);
 }
 

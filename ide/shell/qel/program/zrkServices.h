@@ -120,8 +120,9 @@ class zrkServices : public taskWindowServices, public menuTarget, public scriptE
   cooperationService& signals_;
   startupState& startup_;
   std::u16string commandLine_;
-  std::unique_ptr<scriptEngine::scriptEngine> engine_;
   program::profileTime timeProfile_;
+  // The one engine of the run; its delayed resume and listeners refer to it.
+  std::unique_ptr<scriptEngine::scriptEngine> engine_;
   uintptr_t lastListener_ = 0;
 };
 
