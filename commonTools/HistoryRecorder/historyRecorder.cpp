@@ -7,11 +7,7 @@
 #include "foundation/program/exceptionDump.h"
 
 namespace zrk {
-namespace {
-
-// The exception behind a trace as the library's exception, whatever its
-// C++ type.
-Exception asException(const std::exception_ptr& trace) {
+Exception exceptionOfTrace(const std::exception_ptr& trace) {
   try {
     std::rethrow_exception(trace);
   } catch (const Exception& e) {
@@ -22,8 +18,6 @@ Exception asException(const std::exception_ptr& trace) {
     return internalException(u"unknown exception");
   }
 }
-
-}  // namespace
 
 unsigned historyRecorder::_getNewIndex() {
   lastRecordedEntry_ = lastRecordedEntry_ < capacity ? lastRecordedEntry_ + 1 : 1;
@@ -66,7 +60,7 @@ void historyRecorder::writeExtraInfo(program::outputStream& stream) const {
   stream.write(historyHeader);
   for (const historyEntry& e : events) {
     stream.write(format(u"%s in %s::%s\n", e.text, e.point.className, e.point.predicateName));
-    if (e.trace) program::dumpException(stream, asException(e.trace));
+    if (e.trace) program::dumpException(stream, exceptionOfTrace(e.trace));
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "commonTools/HistoryRecorder/programPoint.h"
+#include "foundation/exception.h"
 #include "foundation/program/outputStream.h"
 #include "foundation/threads/criticalSection.h"
 
@@ -75,6 +76,10 @@ class historyRecorder {
   unsigned lastRecordedEntry_ = 0;
   addInfo_proc addInfo_ = [](program::outputStream&) {};
 };
+
+// The exception behind a trace as the library's exception, whatever its
+// C++ type (another type becomes the library's internal error).
+Exception exceptionOfTrace(const std::exception_ptr& trace);
 
 // The header that opens the written history.
 inline constexpr std::u16string_view historyHeader = u"\n--------------- History Information ----------------\n";

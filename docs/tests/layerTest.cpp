@@ -43,9 +43,9 @@ struct LayerRow {
 // option model and browse types it shares, and opcodeLens, which it loads.
 #define IDE                                                                                                   \
   "ide", "runtime/kernel", "runtime/support", "runtime/chainDB", "projectStorage", "symbolAtlas", "resources", \
-      "platform/jui", "commonTools", "disassembler", "platform", "foundation/time", "foundation/threads",       \
-      "foundation/registry", "foundation/program", "foundation/gui", "foundation/tix", "foundation/observable",   \
-      "foundation/exceptions", "commonTools/HistoryRecorder", "foundation"
+      "platform/jui", "commonTools", "commonTools/HistoryRecorder", "disassembler", "platform", "foundation/time",  \
+      "foundation/threads", "foundation/registry", "foundation/program", "foundation/gui", "foundation/tix",         \
+      "foundation/observable", "foundation/exceptions", "foundation"
 
 const std::vector<LayerRow> layers = {
     {"platform", {"foundation"}},
