@@ -1,8 +1,12 @@
-// search_and_replace over a text of 10 MB (five million UTF-16 units of
-// source-like lines), with a literal word, a pattern with groups and a
-// case change in the format, and a case-insensitive one; and matchPos
-// line by line as the grep searches. The win64 build runs the same
-// program under wine64; its figures are compared with the host's.
+// search_and_replace over texts of source-like lines, with a literal word,
+// a pattern with groups and a case change in the format, and a
+// case-insensitive one; and matchPos line by line as the grep searches.
+// The win64 build runs the same program under wine64; its figures are
+// compared with the host's. Each replacement runs over a 10 MB text and a
+// 200 KB one (a large editor document): the system heap of the win64 build
+// gives a block of 10 MB back to the system when it is freed, so each call
+// there pays the page faults of a fresh result, which the smaller text
+// does not.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,7 +17,7 @@ namespace {
 
 using zrk::regex::boostRegex;
 
-std::u16string text() {
+std::u16string text(size_t units = 5 * 1024 * 1024) {
   const std::u16string lines[] = {
       u"namespace tools\\support % the helpers of the tools\n",
       u"    clauses\n",
@@ -22,30 +26,30 @@ std::u16string text() {
       u"        count : (integer* List, integer N [out]) determ.\n",
   };
   std::u16string t;
-  while (t.size() < 5 * 1024 * 1024)
+  while (t.size() < units)
     for (const auto& line : lines) t += line;
   return t;
 }
 
 void replaceCase(benchmark::State& state, const char16_t* pattern, unsigned options, const char16_t* format) {
   auto expression = boostRegex::init(pattern, options);
-  const std::u16string subject = text();
+  const std::u16string subject = text(static_cast<size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(expression.search_and_replace(subject, format));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * subject.size() * sizeof(char16_t)));
 }
 
 void SearchAndReplaceWord(benchmark::State& state) { replaceCase(state, u"clauses", 0, u"facts"); }
-BENCHMARK(SearchAndReplaceWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAndReplaceWord)->Arg(5 << 20)->Arg(100 << 10)->Unit(benchmark::kMillisecond);
 
 void SearchAndReplaceGroups(benchmark::State& state) {
   replaceCase(state, u"\\b(\\w+)::(\\w+)\\(", 0, u"\\u$2_\\1(");
 }
-BENCHMARK(SearchAndReplaceGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAndReplaceGroups)->Arg(5 << 20)->Arg(100 << 10)->Unit(benchmark::kMillisecond);
 
 void SearchAndReplaceIgnoringCase(benchmark::State& state) {
   replaceCase(state, u"\\bNAMESPACE\\s+(\\w+(\\\\\\w+)*)\\b", zrk::regex::ignoreCase, u"namespace x");
 }
-BENCHMARK(SearchAndReplaceIgnoringCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAndReplaceIgnoringCase)->Arg(5 << 20)->Arg(100 << 10)->Unit(benchmark::kMillisecond);
 
 void MatchPosLineByLine(benchmark::State& state) {
   auto expression = boostRegex::init(u"list::length", zrk::regex::ignoreCase | zrk::regex::noPerlEx |

@@ -76,6 +76,8 @@ class window {
   // request; false (or none set) lets the key go on to the user's handler
   // and the window's default help.
   void setHelpResponder(std::function<bool()> responder) { helpResponder_ = std::move(responder); }
+  // The window's icon: the program's icon resource of that number.
+  void setIcon(intptr_t iconResource) { jui_.win_SetIcon(handle_, iconResource); }
 
   Rect getOuterRect() const { return jui_.win_GetOuterRect(handle_); }
   void setOuterRect(Rect outer) { jui_.win_Move(handle_, outer); }

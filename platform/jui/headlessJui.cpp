@@ -373,6 +373,11 @@ Point HeadlessJui::win_GetTextExtent(WinHandle window, std::u16string_view text)
 void HeadlessJui::win_SetFont(WinHandle window, const Font& font) { knownRecord(window, u"win_SetFont").font = font; }
 Font HeadlessJui::win_GetFont(WinHandle window) { return knownRecord(window, u"win_GetFont").font; }
 
+// A headless program has every icon it asks for: there is nothing to draw.
+void HeadlessJui::win_SetIcon(WinHandle window, intptr_t iconResource) {
+  knownRecord(window, u"win_SetIcon").icon = iconResource;
+}
+
 const Canvas& HeadlessJui::canvas(WinHandle window) { return known(window, u"canvas").canvas; }
 
 void HeadlessJui::dde_Init(std::span<const intptr_t>) { ddeInitialised_ = true; }

@@ -17,6 +17,12 @@ intptr_t Jui::win_GetData(WinHandle window) const {
   return found->second->data;
 }
 
+intptr_t Jui::win_GetIcon(WinHandle window) const {
+  auto found = windows_.find(window);
+  if (found == windows_.end()) raiseNativeCallError(u"win_GetIcon", invalidWindowHandle);
+  return found->second->icon;
+}
+
 std::unique_ptr<Jui::WindowRecord> Jui::makeRecord(int type, const menu_struct* menu, EventHandler handler,
                                                   intptr_t data) {
   auto made = std::make_unique<WindowRecord>();

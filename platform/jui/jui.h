@@ -167,6 +167,11 @@ class Jui {
   virtual Point win_GetTextExtent(WinHandle window, std::u16string_view text) = 0;
   virtual void win_SetFont(WinHandle window, const Font& font) = 0;
   virtual Font win_GetFont(WinHandle window) = 0;
+  // Makes the program's icon resource of that number the window's small and
+  // large icon; raises the native-call error when the program has no such
+  // icon. win_GetIcon answers the number last set, 0 before any.
+  virtual void win_SetIcon(WinHandle window, intptr_t iconResource) = 0;
+  intptr_t win_GetIcon(WinHandle window) const;
 
   // DDE: the task window receives e_DDE for connections and executes.
   virtual void dde_Init(std::span<const intptr_t> flags) = 0;
@@ -180,6 +185,7 @@ class Jui {
     int type = 0;
     MenuModel menu;
     Font font;
+    intptr_t icon = 0;
   };
 
   // A record of a new window: its menu read from the term, the default font.

@@ -1,18 +1,22 @@
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 
-#include <limits>
 #include <string>
 
-#include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/Builtin/runtimeFunctions.h"
+#include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
-#include "compiler/eTree/DeclInfo/eDomainInfo.h"
+#include "compiler/eTree/ClauseInfo/eUnifyTermInfo.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
+#include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
+#include "compiler/eTree/TypeInfo/eFlowInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
-#include "compiler/eTree/TypeInfo/numericTypeInfo.h"
 #include "compiler/eTree/TypeInfo/typeVariableInfo.h"
+#include "compiler/eTree/eBaseInfo.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/runTimeErrors.h"
-#include "compiler/eTree/typeConstruction.h"
+#include "platform/charClass.h"
+#include "platform/fileTime.h"
 
 namespace zrk::compiler {
 
@@ -20,199 +24,226 @@ namespace {
 
 using eTree::make;
 using T = eTypeExpression;
-using U = basicTypes::unifyOperationKind;
-using K = eTree::typeKind;
-using ctInt = basicTypes::compileTimeInt_ex;
-using slot = embeddedScopesBuilder::slot;
 
-// A bound of a numeric row: absent (open), an integral or a real value.
-struct bound {
-  enum class is : uint8_t { open, integral, real } kind = is::open;
-  ctInt integral{};
-  double real = 0;
-};
-constexpr bound open{};
-constexpr bound integralBound(uint64_t value, bool isSigned = false) {
-  return {bound::is::integral, {value, isSigned}, 0};
-}
-constexpr bound realBound(double value) { return {bound::is::real, {}, value}; }
+// A scope's key: its name folded to lower case.
+std::u16string keyOf(const eScope& scope) { return platform::toLower(scope.name); }
 
-// The properties of a row: a number (bit count, or digits of a real),
-// address-sized with a descriptor kind, or the fixed 2-byte character.
-struct numeric {
-  bound low;
-  bound high;
-  uint32_t size;
-};
-constexpr numeric N1{open, open, 32};
-constexpr numeric N2{integralBound(0), open, 32};
-constexpr numeric N3{realBound(-1.7976931348623157e308), realBound(1.7976931348623157e308), 16};
-constexpr numeric N4{realBound(-3.4e38), realBound(3.4e38), 7};
-constexpr numeric N5{integralBound(0), integralBound(255), 8};
-constexpr numeric N6{integralBound(0), integralBound(2147483647), 32};
-constexpr numeric N7{integralBound(uint64_t(1) << 63, true), integralBound(9223372036854775807u), 64};
-constexpr numeric N8{integralBound(0), integralBound(std::numeric_limits<uint64_t>::max()), 64};
-constexpr numeric N9{integralBound(0), integralBound(9223372036854775807u), 64};
+// The keys of the built-in domains a construction interface may not be
+// named after.
+constexpr std::u16string_view builtinDomainNames[] = {
+    u"string",  u"string8",   u"symbol", u"char",   u"integer", u"unsigned", u"integer64",
+    u"unsigned64", u"$byte", u"real",   u"real32", u"binary",  u"binarynonatomic", u"pointer",
+    u"handle",  u"boolean",   u"factdb", u"compareresult", u"any"};
 
-enum class properties : uint8_t { number, addressSized, character, nativeSigned, nativeUnsigned };
-
-struct row {
+// The keys of the special predicates the built-in implementation resolves
+// externally, with the texts of the resolutions ("errorexit" keeps its
+// key as text).
+struct resolutionRow {
   std::u16string_view key;
   std::u16string_view text;
-  bool compileTimeOnly;
-  U unification;
-  properties shape;
-  numeric number;  // for numbers
-  K kind;          // for address-sized rows
-  slot which;
 };
-
-// The base domains in declaration order; "string" comes before "symbol",
-// whose attributes name it.
-const row baseDomains[] = {
-    {u"integer", u"integer", false, U::unifyAs_Signed, properties::number, N1, {}, slot::integer},
-    {u"unsigned", u"unsigned", false, U::unifyAs_Unsigned, properties::number, N2, {}, slot::unsigned32},
-    {u"real", u"real", false, U::unifyAs_Real, properties::number, N3, {}, slot::real},
-    {u"real32", u"real32", false, U::unifyAs_Real, properties::number, N4, {}, slot::real32},
-    {u"$byte", u"$byte", false, U::unifyAs_Unsigned, properties::number, N5, {}, slot::byte},
-    {u"string", u"string", false, U::unifyAs_String, properties::addressSized, {}, K::stringType, slot::string},
-    {u"symbol", u"symbol", false, U::unifyAs_Unsigned, properties::addressSized, {}, K::symbolType, slot::symbol},
-    {u"$symbolStringLiteral", u"string", true, U::unifyAs_String, properties::addressSized, {}, K::stringType,
-     slot::symbolString},
-    {u"string8", u"string8", false, U::unifyAs_String8, properties::addressSized, {}, K::string8Type,
-     slot::string8},
-    {u"char", u"char", false, U::unifyAs_Unsigned, properties::character, {}, K::characterType, slot::character},
-    {u"binary", u"binary", false, U::unifyAs_Binary, properties::addressSized, {}, K::binaryType, slot::binary},
-    {u"binarynonatomic", u"binaryNonAtomic", false, U::unifyAs_Binary, properties::addressSized, {}, K::binaryType,
-     slot::binaryNonAtomic},
-    {u"pointer", u"pointer", false, U::unifyAs_Unsigned, properties::addressSized, {}, K::pointerType,
-     slot::pointer},
-    {u"handle", u"handle", false, U::unifyAs_Unsigned, properties::addressSized, {}, K::handleType, slot::handle},
-    {u"factdb", u"factdb", false, U::unifyAs_Unsigned, properties::addressSized, {}, K::factDbType, slot::factDb},
-    {u"...", u"...", false, U::unifyAs_Unsigned, properties::addressSized, {}, K::pointerType, slot::ellipsis},
-    {u"$integerUnsignedLiteral", u"integer", true, U::unifyAs_Unsigned, properties::number, N6, {},
-     slot::integerUnsignedLiteral},
-    {u"integer64", u"integer64", false, U::unifyAs_Signed, properties::number, N7, {}, slot::integer64},
-    {u"unsigned64", u"unsigned64", false, U::unifyAs_Unsigned, properties::number, N8, {}, slot::unsigned64},
-    {u"$integerUnsigned64Literal", u"integer64", true, U::unifyAs_Unsigned, properties::number, N9, {},
-     slot::integerUnsigned64Literal},
-    {u"any", u"any", false, U::unifyAs_Unsigned, properties::addressSized, {}, K::anyType, slot::any},
-    {u"integernative", u"integerNative", false, U::unifyAs_Signed, properties::nativeSigned, {}, K::signedIntegralType,
-     slot::integerNative},
-    {u"unsignednative", u"unsignedNative", false, U::unifyAs_Unsigned, properties::nativeUnsigned, {},
-     K::unsignedIntegralType, slot::unsignedNative},
+constexpr resolutionRow externalResolutions[] = {
+    {u"fail", u"fail"},
+    {u"succeed", u"succeed"},
+    {u"errorexit", u"errorexit"},
+    {u"unify$", u"unify$"},
+    {u"must_unify$", u"must_unify$"},
+    {u"compare", u"compare"},
+    {u"tostring", u"toString"},
+    {u"tobinary", u"toBinary"},
+    {u"toterm", u"toTerm"},
+    {u"trytoterm", u"tryToTerm"},
+    {u"toany", u"toAny"},
+    {u"_create_monitor", u"_create_monitor"},
+    {u"_create_entry_guard", u"_create_entry_guard"},
+    {u"_enter_monitor", u"_enter_monitor"},
+    {u"_enter_guarded_monitor", u"_enter_guarded_monitor"},
+    {u"_leave_monitor", u"_leave_monitor"},
+    {u"_close_monitor_or_guard", u"_close_monitor_or_guard"},
+    {u"_set_signaled", u"_set_signaled"},
+    {u"fromellipsis", u"fromEllipsis"},
+    {u"toellipsis", u"toEllipsis"},
+    {u"in$", u"in"},
+    {u"ismember$", u"isMember$"},
+    {u"getmember_nd$", u"getMember_nd$"},
 };
-
-const eTerm* boundTerm(eTreeContext& ctx, const syntax::cursor& c, bound value) {
-  switch (value.kind) {
-    case bound::is::integral:
-      return make<eTerm::constant>(ctx, eTermInfo::_new(ctx, c), make<eLiteral::integral>(ctx, value.integral));
-    case bound::is::real:
-      return make<eTerm::constant>(ctx, eTermInfo::_new(ctx, c), make<eLiteral::float_>(ctx, value.real));
-    case bound::is::open:
-      break;
-  }
-  return eTree::noTerm();
-}
-
-// The numeric properties a row gives its domain: an open integral bound is
-// the limit of the bit size read signed or unsigned.
-eDomainInfo::numericProperties numericPropertiesOf(const numeric& n, U unification) {
-  if (unification == U::unifyAs_Real)
-    return eDomainInfo::floatProperties{n.low.real, n.high.real, n.size, n.size > 7 ? 8u : 4u};
-  bool isSigned = unification == U::unifyAs_Signed;
-  uint64_t span = n.size == 64 ? 0 : uint64_t(1) << n.size;
-  ctInt low = n.low.kind == bound::is::integral ? n.low.integral
-              : isSigned                        ? ctInt{uint64_t(0) - span / 2, true}
-                                                : ctInt{0, false};
-  ctInt high = n.high.kind == bound::is::integral ? n.high.integral
-               : isSigned                         ? ctInt{span / 2 - 1, true}
-                                                  : ctInt{span - 1, false};
-  return eDomainInfo::integralProperties{low, high, n.size};
-}
 
 }  // namespace
 
-embeddedScopesBuilder& embeddedScopesBuilder::addBuiltInTypes(eTreeContext& ctx, eScope& builtInClass) {
-  auto* self = ctx.create<embeddedScopesBuilder>(builtInClass);
-  const Target& target = ctx.state().target();
-  const syntax::cursor& c = *basicTypes::_createPredefinedCursor();
-  uint32_t address = target.addressSizeInBytes();
-  for (const row& r : baseDomains) {
-    numeric number = r.number;
-    if (r.shape == properties::nativeSigned) number = target.isNativeIntegerSameAsInteger() ? N1 : N7;
-    if (r.shape == properties::nativeUnsigned) number = target.isNativeIntegerSameAsInteger() ? N2 : N8;
-    const eTypeExpression* type;
-    if (r.shape == properties::addressSized || r.shape == properties::character) {
-      bool doubled = r.kind == K::factDbType || r.kind == K::anyType;
-      uint32_t memory = r.shape == properties::character ? 2 : doubled ? 2 * address : address;
-      uint32_t stack = r.shape == properties::character ? 2 : address;
-      const eTypeExpression* related =
-          r.key == u"symbol" ? eTools::mk_typeName(ctx, c, self->stringDeclaration()) : eTree::noTypeExpression();
-      type = make<T::builtInType>(
-          ctx, make<eTypeAttributes>(ctx, eTree::minOrMax::max, related, r.unification, memory, stack, r.kind));
-    } else {
-      auto* range = make<eRange>(ctx, boundTerm(ctx, c, number.low), boundTerm(ctx, c, number.high));
-      auto* size = boundTerm(ctx, c, integralBound(number.size));
-      if (r.unification == U::unifyAs_Real) {
-        auto* info = eFloatTypeInfo::_new(ctx, c);
-        info->sizeInBytes(number.size > 7 ? 8 : 4);
-        type = make<T::floatType>(ctx, info, std::nullopt, range, size);
-      } else {
-        auto* info = eIntegralTypeInfo::_new(ctx, c);
-        info->isPlatformDependent(r.shape != properties::number);
-        type = make<T::integralType>(ctx, info, std::nullopt, range, size);
-      }
-    }
-    auto* info = eDomainInfo::_new(ctx, c, 0, intern(r.key), r.text, builtInClass, type);
-    info->unifyOperationKind(r.unification);
-    info->isCompileTimeType(r.compileTimeOnly);
-    if (r.shape != properties::addressSized && r.shape != properties::character) {
-      info->setNumericProperties(numericPropertiesOf(number, r.unification));
-      info->isSemanticDone(true);
-    }
-    auto* declaration = make<eMemberDeclaration::domain>(ctx, info, List<const eTypeVariable*>{});
-    builtInClass.addMember(declaration);
-    self->slots_[static_cast<int>(r.which)] = declaration;
-  }
-  ctx.embeddedScopes() = self;
-  return *self;
-}
+embeddedScopesBuilder::embeddedScopesBuilder(eTreeContext& ctx)
+    : ctx_(ctx),
+      theCursor_(*basicTypes::_createPredefinedCursor()),
+      clock_([] { return platform::localCalendarTime(static_cast<platform::Moment>(platform::currentFileTime())); }) {}
 
-embeddedScopesBuilder& embeddedScopesBuilder::of(eTreeContext& ctx) {
-  if (!ctx.embeddedScopes()) runTimeErrors::raiseSingleFactHasNoValue(u"stringDeclaration", u"embeddedScopesBuilder");
+embeddedScopesBuilder& embeddedScopesBuilder::_ofRun(eTreeContext& ctx) {
+  if (!ctx.embeddedScopes()) ctx.embeddedScopes() = ctx.create<embeddedScopesBuilder>(ctx);
   return *ctx.embeddedScopes();
 }
 
-const eMemberDeclaration* embeddedScopesBuilder::_findOrCreate_inlineDomain(eTreeContext& ctx,
-                                                                             std::optional<uint32_t> size) {
-  uint32_t n = size.value_or(1);
-  if (auto found = inlineDomains_.find(n); found != inlineDomains_.end()) return found->second;
-  const syntax::cursor& c = *basicTypes::_createPredefinedCursor();
-  std::u16string text = u"$inline_";
-  for (char digit : std::to_string(n)) text += static_cast<char16_t>(digit);
-  std::u16string_view name = ctx.keepText(text);
-  Symbol symbol = intern(name);
-  auto* variable = make<eTypeVariable::name>(ctx, eTypeVariableInfo::_new(ctx, c), intern(u"A"), u"A", false);
-  const eTypeExpression* element = make<T::typeVariable>(ctx, variable);
-  auto* typeName = eTypeNameInfo::_new(ctx, c);
-  auto* ownName = make<eTypeName>(ctx, typeName, make<eScopeExprOpt::noScope>(ctx), symbol, name);
-  auto* self = make<T::typeApplication>(ctx, ownName, eTree::makeList(ctx, {element}));
-  auto* functorType = eTools::mk_arrowType(ctx, c, eTree::makeList(ctx, {element}), self, predicateMode::pm_procedure,
-                                           CallingConvention::cc_zarnik);
-  auto* functor = eFunctorInfo::_new(ctx, c, 1, symbol, name, builtInClass_, functorType);
-  functor->browse_isOverloadedOrInternalName(true);
-  const eMemberDeclaration* functorDeclaration = make<eMemberDeclaration::functor>(ctx, functor);
-  auto* compound = make<T::compoundType>(ctx, eTree::makeList(ctx, {functorDeclaration}), eTree::noTerm());
-  auto* info = eDomainInfo::_new_inline(ctx, c, symbol, name, builtInClass_, compound, n);
-  info->setUniqueType(compound);
-  functor->setDomain(*info);
-  const eTypeVariable* parameter = variable;
-  auto* declaration = make<eMemberDeclaration::domain>(ctx, info, eTree::makeList(ctx, {parameter}));
-  typeName->setDeclaration(declaration);
-  builtInClass_.addMember(declaration);
-  inlineDomains_.emplace(n, declaration);
-  return declaration;
+embeddedScopesBuilder& embeddedScopesBuilder::of(eTreeContext& ctx) {
+  if (!ctx.embeddedScopes() || !ctx.embeddedScopes()->hasBuild_)
+    runTimeErrors::raiseSingleFactHasNoValue(u"stringDeclaration", u"embeddedScopesBuilder");
+  return *ctx.embeddedScopes();
+}
+
+eScope& embeddedScopesBuilder::newScope(std::u16string_view text) {
+  eScope* scope = ctx_.create<eScope>();
+  scope->name = text;
+  return *scope;
+}
+
+void embeddedScopesBuilder::startBuild(eScope& builtInClass) {
+  current_ = build{};
+  current_.builtInClass = &builtInClass;
+  hasBuild_ = true;
+}
+
+eScope& embeddedScopesBuilder::mk_BuiltinClassDeclaration() {
+  eScope& scope = newScope(u"_builtIn");
+  startBuild(scope);
+  addBuiltInConstants(scope);
+  addBuiltInTypes(scope);
+  addBuiltInPredicates(scope);
+  return scope;
+}
+
+embeddedScopesBuilder& embeddedScopesBuilder::addBuiltInTypes(eTreeContext& ctx, eScope& builtInClass) {
+  embeddedScopesBuilder& self = _ofRun(ctx);
+  self.startBuild(builtInClass);
+  self.addBuiltInTypes(builtInClass);
+  return self;
+}
+
+embeddedScopesBuilder::builtInImplementation embeddedScopesBuilder::mk_BuiltinClassImplementation() {
+  eScope& scope = newScope(u"_builtIn");
+  scope.isImplement = true;
+  ListBuilder resolutions(ctx_.arena());
+  for (const resolutionRow& row : externalResolutions) {
+    auto* predicate = make<ePredicateResolution>(
+        ctx_, eBaseInfo::_new(ctx_, theCursor_), intern(row.key), row.text,
+        make<ePredicateResolutionProperties::noPredicateResolutionProperties>(ctx_));
+    resolutions.append(make<eResolution::externalPredicateResolution>(ctx_, predicate));
+  }
+  return {scope, resolutions.list<const eResolution*>()};
+}
+
+eScope& embeddedScopesBuilder::mk_GlobalClassDeclaration() { return newScope(u"_global"); }
+
+eScope& embeddedScopesBuilder::mk_ObjectInterfaceDefinition() {
+  if (!objectScope_) {
+    objectScope_ = &newScope(u"object");
+    objectScope_->isInterface = true;
+  }
+  return *objectScope_;
+}
+
+eScope& embeddedScopesBuilder::getObjectInterface() const {
+  if (!objectScope_) runTimeErrors::raiseSingleFactHasNoValue(u"objectScope", u"embeddedScopesBuilder");
+  return *objectScope_;
+}
+
+List<const eNamespaceName*> embeddedScopesBuilder::rootNamespace() {
+  if (!hasRootNamespace_) {
+    rootNamespace_ = eTree::makeList<const eNamespaceName*>(
+        ctx_, {make<eNamespaceName>(ctx_, theCursor_, intern(u"\\"), u"\\")});
+    hasRootNamespace_ = true;
+  }
+  return rootNamespace_;
+}
+
+bool embeddedScopesBuilder::isBuiltInClassDeclaration(const eScope& scope) {
+  return scope._isClassDeclaration() && keyOf(scope) == u"_builtin";
+}
+
+bool embeddedScopesBuilder::isGlobalClassDeclaration(const eScope& scope) {
+  return scope._isClassDeclaration() && keyOf(scope) == u"_global";
+}
+
+bool embeddedScopesBuilder::isNameOfEmbeddedScope(Symbol name) {
+  return name.text() == u"_builtin" || name.text() == u"_global";
+}
+
+bool embeddedScopesBuilder::isEmbeddedScope(const eScope& scope) {
+  std::u16string key = keyOf(scope);
+  return key == u"_builtin" || key == u"_global";
+}
+
+bool embeddedScopesBuilder::isPredefinedObjectInterface(const eScope& scope) { return keyOf(scope) == u"object"; }
+
+bool embeddedScopesBuilder::isEmbeddedScopeOrPredefinedObjectInterface(const eScope& scope) {
+  return isEmbeddedScope(scope) || isPredefinedObjectInterface(scope);
+}
+
+bool embeddedScopesBuilder::isBuiltinDomainName(Symbol name) {
+  for (std::u16string_view key : builtinDomainNames)
+    if (name.text() == key) return true;
+  return false;
+}
+
+bool embeddedScopesBuilder::isBasicBuiltin(const eMemberInfo& member) {
+  return isBuiltInClassDeclaration(member.ownScope()) && !member.type()->as<T::compoundType>();
+}
+
+const eMemberDeclaration* embeddedScopesBuilder::tryGetValidArithmeticOperator(Symbol name, int32_t arity,
+                                                                               const eTypeExpression* operandType) const {
+  const auto* typeName = operandType->as<T::typeName>();
+  if (!typeName) return nullptr;
+  for (const operatorEntry& entry : current_.operators)
+    if (entry.name == name && entry.arity == arity && entry.typeKey == typeName->name->symbol) return entry.declaration;
+  return nullptr;
+}
+
+const eTerm* embeddedScopesBuilder::mk_unifyPredicate(eUnifyTermInfo& unify) {
+  const syntax::cursor& c = unify.getCursor();
+  bool must = unify.isMustUnify();
+  const eTypeExpression* type = must ? current_.mustUnifyType : current_.unifyType;
+  const eMemberDeclaration* member = declaration(must ? slot::mustUnify : slot::unify);
+  std::u16string_view name = must ? u"must_unify$" : u"unify$";
+  auto* selector = make<eSelector>(ctx_, eNamedTermInfo::_new(ctx_, c, type, type, member),
+                                             intern(name), name);
+  return make<eTerm::namedTerm>(ctx_, eTermInfo::_new(ctx_, c, type, type), make<eScopeExprOpt::noScope>(ctx_),
+                                selector);
+}
+
+const eTerm* embeddedScopesBuilder::getBuiltinValue_emptyTypeLib(const syntax::cursor& c) {
+  auto* info = eTypeNameInfo::_new(ctx_, c);
+  info->setDeclaration(declaration(slot::emptyTypeLib));
+  auto* name = make<eTypeName>(ctx_, info, make<eScopeExprOpt::noScope>(ctx_), intern(u"domEmptyTypeLib"), u"_someType");
+  const eTypeExpression* library = make<T::typeLibType>(ctx_, make<T::typeName>(ctx_, name));
+  return make<eTerm::typeLib>(ctx_, eTermInfo::_new(ctx_, c, library, library), name, List<const eTerm*>{});
+}
+
+const eTypeExpression* embeddedScopesBuilder::mk_BuiltInTypeName(std::u16string_view key, std::u16string_view text) {
+  auto* name = make<eTypeName>(ctx_, eTypeNameInfo::_new(ctx_, theCursor_), make<eScopeExprOpt::noScope>(ctx_),
+                               intern(key), text);
+  return make<T::typeName>(ctx_, name);
+}
+
+const eTypeVariable* embeddedScopesBuilder::mk_localTypeVariable(std::u16string_view name) {
+  return make<eTypeVariable::name>(ctx_, eTypeVariableInfo::_new(ctx_, theCursor_), intern(platform::toLower(name)),
+                                   name, false);
+}
+
+const eTypeExpression* embeddedScopesBuilder::mk_localTypeVariable_expr(std::u16string_view name) {
+  return make<T::typeVariable>(ctx_, mk_localTypeVariable(name));
+}
+
+const eTypeExpression* embeddedScopesBuilder::mk_typeLibrary(std::u16string_view name) {
+  return make<T::typeLibType>(ctx_, mk_localTypeVariable_expr(name));
+}
+
+const eMemberDeclaration* embeddedScopesBuilder::mk_functor(eScope& scope, std::u16string_view name,
+                                                            List<const eTypeExpression*> arguments,
+                                                            const eTypeExpression* result) {
+  auto arity = static_cast<int32_t>(arguments.size());
+  auto* type = make<T::arrowType>(
+      ctx_, eArrowTypeInfo::_new(ctx_, theCursor_, predicateMode::pm_procedure, CallingConvention::cc_zarnik, arity),
+      eTypeExpressionList::_fixed(ctx_, arguments), make<eEllipsisType::noEllipsis>(ctx_), result,
+      make<eFlowPattern::anyFlowPattern>(ctx_, eAnyflowInfo::_new(ctx_, theCursor_)));
+  const eMemberDeclaration* functor =
+      make<eMemberDeclaration::functor>(ctx_, eFunctorInfo::_new(ctx_, theCursor_, arity, intern(name), name, scope, type));
+  scope.addMember(functor);
+  return functor;
 }
 
 }  // namespace zrk::compiler

@@ -273,6 +273,20 @@ TEST(HeadlessJui, DrawingModesTextBaselinesAndFonts) {
   EXPECT_EQ(canvas.pixel(40, 80), HeadlessJui::windowColor);
 }
 
+TEST(HeadlessJui, IconsAreKeptPerWindow) {
+  HeadlessJui jui;
+  Recorder one, two;
+  WinHandle a = jui.win_Create(winType::topLevel, {0, 0, 10, 10}, u"", nullptr, 0, {}, one.handler(), 0);
+  WinHandle b = jui.win_Create(winType::topLevel, {0, 0, 10, 10}, u"", nullptr, 0, {}, two.handler(), 0);
+  EXPECT_EQ(jui.win_GetIcon(a), 0);
+  jui.win_SetIcon(a, 10004);
+  EXPECT_EQ(jui.win_GetIcon(a), 10004);
+  EXPECT_EQ(jui.win_GetIcon(b), 0);
+  auto e = ZRK::Kernel::testing::raisedBy([&] { jui.win_SetIcon(0x4242, 1); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->description(), u"win_SetIcon: error 1400");
+}
+
 TEST(HeadlessJui, DdeConnectionsAndExecutes) {
   HeadlessJui jui;
   Recorder task;

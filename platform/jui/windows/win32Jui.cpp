@@ -418,6 +418,18 @@ std::u16string Win32Jui::win_GetText(WinHandle window) {
   return zrk::platform::windows::fromWide(text.c_str(), static_cast<size_t>(copied));
 }
 
+// LoadIconW gives a shared icon of the module: the system frees it, so the
+// window may keep it for as long as it lives.
+void Win32Jui::win_SetIcon(WinHandle window, intptr_t iconResource) {
+  WindowRecord& known = knownRecord(window, u"win_SetIcon");
+  if (iconResource < 1 || iconResource > 0xFFFF) raiseNativeCallError(u"win_SetIcon", ERROR_RESOURCE_NAME_NOT_FOUND);
+  HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(static_cast<WORD>(iconResource)));
+  if (icon == nullptr) raiseLastError(u"win_SetIcon");
+  SendMessageW(hwndOf(window), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(hwndOf(window), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  known.icon = iconResource;
+}
+
 Rect Win32Jui::win_GetClientRect(WinHandle window) {
   RECT r;
   if (!GetClientRect(hwndOf(window), &r)) raiseLastError(u"win_GetClientRect");

@@ -65,6 +65,7 @@ class Win32Jui : public Jui {
   void draw_Text(WinHandle window, intptr_t x, intptr_t y, std::u16string_view text) override;
   Point win_GetTextExtent(WinHandle window, std::u16string_view text) override;
   void win_SetFont(WinHandle window, const Font& font) override;
+  void win_SetIcon(WinHandle window, intptr_t iconResource) override;
   Font win_GetFont(WinHandle window) override;
 
   void dde_Init(std::span<const intptr_t> flags) override;

@@ -39,10 +39,9 @@ TEST_F(Tube, TheWindowLivesWhileIdeStateIsTrue) {
   EXPECT_EQ(windows.last->windowName, u"IDECommunicationTube_00001A2B");
   EXPECT_EQ(tube.windowName(), u"IDECommunicationTube_00001A2B");
   EXPECT_EQ(windows.last->timers, (std::map<uintptr_t, unsigned>{{1111, 1000}}));
-  auto* window = windows.last;
   signals.ideState().sendSignal(false);
-  EXPECT_TRUE(window->destroyed);
-  EXPECT_TRUE(window->timers.empty());
+  EXPECT_EQ(windows.destroyed, 1);
+  EXPECT_EQ(windows.killed, (std::vector<uintptr_t>{1111}));
   EXPECT_FALSE(tube.windowExists());
 }
 

@@ -20,7 +20,9 @@ struct fakeWindow : platform::MessageOnlyWindow {
   std::map<uintptr_t, unsigned> timers;
   int pendingPosts = 0;
   uint32_t refuseWith = 0;  // a post answers this code when set
-  bool destroyed = false;
+  // What outlives the window: its destruction and the timers it killed.
+  int* destroyed = nullptr;
+  std::vector<uintptr_t>* killed = nullptr;
 
   uintptr_t handle() const override { return 0x1234; }
   uint32_t post(uint32_t) override {
@@ -29,8 +31,13 @@ struct fakeWindow : platform::MessageOnlyWindow {
     return 0;
   }
   void setTimer(uintptr_t id, unsigned ms) override { timers[id] = ms; }
-  void killTimer(uintptr_t id) override { timers.erase(id); }
-  void destroy() override { destroyed = true; }
+  void killTimer(uintptr_t id) override {
+    timers.erase(id);
+    if (killed) killed->push_back(id);
+  }
+  void destroy() override {
+    if (destroyed) ++*destroyed;
+  }
 
   intptr_t send(uint32_t message, uintptr_t wParam = 0) {
     return procedure(platform::WindowMessage{message, wParam, 0, 0, {}}).value_or(-1);
@@ -53,8 +60,10 @@ struct fakeWindow : platform::MessageOnlyWindow {
 };
 
 struct fakeWindows : platform::MessageOnlyWindows {
-  fakeWindow* last = nullptr;
+  fakeWindow* last = nullptr;  // valid while the tube holds the window
   int created = 0;
+  int destroyed = 0;
+  std::vector<uintptr_t> killed;
   std::unique_ptr<platform::MessageOnlyWindow> create(std::u16string_view className, std::u16string_view windowName,
                                                       platform::MessageOnlyWindow::Procedure procedure,
                                                       platform::MessageOnlyWindow::ErrorHandler errors) override {
@@ -63,6 +72,8 @@ struct fakeWindows : platform::MessageOnlyWindows {
     w->windowName = windowName;
     w->procedure = std::move(procedure);
     w->errors = std::move(errors);
+    w->destroyed = &destroyed;
+    w->killed = &killed;
     last = w.get();
     ++created;
     return w;

@@ -146,6 +146,13 @@ TEST_F(Win32JuiTest, TypesStatesAndInvalidHandles) {
   const int minimize[] = {winState::minimized, winState::disabled};
   jui.win_SetState(w, minimize);
   EXPECT_EQ(jui.win_GetState(w), (std::vector<int>{winState::visible, winState::disabled, winState::minimized}));
+  // This program has no icon resources: the window keeps the class's icon.
+  for (intptr_t missing : {intptr_t{10004}, intptr_t{0}, intptr_t{0x10000}}) {
+    auto noIcon = ZRK::Kernel::testing::raisedBy([&] { jui.win_SetIcon(w, missing); });
+    ASSERT_TRUE(noIcon) << missing;
+    EXPECT_EQ(noIcon->code(), juiErrorCode::nativeCall);
+  }
+  EXPECT_EQ(jui.win_GetIcon(w), 0);
   jui.win_Destroy(w);
   auto e = ZRK::Kernel::testing::raisedBy([&] { jui.win_SetState(w, minimize); });
   ASSERT_TRUE(e);

@@ -1,0 +1,41 @@
+// One build of the built-in class per iteration, in a run of its own for
+// the target (the argument: 0 x86, 1 x64), as the translation builds it
+// for every compilation unit. Counter: members per build.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "compiler/Support/messageFormatter.h"
+#include "compiler/Support/messageMgr.h"
+#include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
+#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/eTreeContext.h"
+
+namespace {
+
+using namespace zrk;
+using namespace zrk::compiler;
+
+void buildBuiltInClass(benchmark::State& state) {
+  auto options = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
+  options->parse(state.range(0) ? u"/MACH:x64" : u"/MACH:x86");
+  compilerState settings{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
+  settings.initiate(options);
+  MessageManager messages{settings};
+  size_t members = 0;
+  for (auto _ : state) {
+    // A run per build, so that the arena does not grow across iterations;
+    // making the context is part of what every unit pays.
+    eTreeContext ctx(settings, messages);
+    eScope& scope = embeddedScopesBuilder::_ofRun(ctx).mk_BuiltinClassDeclaration();
+    members = scope.addedMembers.size();
+    benchmark::DoNotOptimize(scope);
+  }
+  state.counters["members"] = static_cast<double>(members);
+}
+BENCHMARK(buildBuiltInClass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
