@@ -44,7 +44,8 @@ struct LayerRow {
 #define IDE                                                                                                   \
   "ide", "runtime/kernel", "runtime/support", "runtime/chainDB", "projectStorage", "symbolAtlas", "resources", \
       "platform/jui", "commonTools", "commonTools/HistoryRecorder", "disassembler", "platform", "foundation/time",  \
-      "foundation/threads", "foundation/registry", "foundation/program", "foundation/gui", "foundation"
+      "foundation/threads", "foundation/registry", "foundation/program", "foundation/gui", "foundation/tix",         \
+      "foundation/observable", "foundation/exceptions", "foundation"
 
 const std::vector<LayerRow> layers = {
     {"platform", {"foundation"}},
@@ -104,6 +105,7 @@ const std::vector<LayerRow> layers = {
     {"ide/frame", {IDE}},
     {"ide/CodeExpert", {IDE}},
     {"ide/debugger", {IDE}},
+    {"ide/script", {IDE}},
     {"ide/components", {IDE}},
     {"ide/Editor/BoxEditor", {IDE}},
     {"ide/Editor/ImageEditor", {IDE}},
