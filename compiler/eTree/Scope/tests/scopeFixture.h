@@ -1,0 +1,168 @@
+// What the scope tests share: a small concrete scope on the scope base (an
+// interface, a class declaration or an implementation by its kind, whose
+// own members are the base's and whose inner members are those of its
+// supports), a compilation unit with a built-in and a global class, and
+// makers of scope expressions, members and look-up keys.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/Texts/callingConventions.h"
+#include "compiler/eTree/tests/eTreeFixture.h"
+#include "compiler/eTree/typeConstruction.h"
+#include "compiler/eTree/treeAccessors.h"
+#include "compiler/eTree/typeSubstitution.h"
+
+namespace zrk::compiler::testing {
+
+enum class scopeKind { interface, classDeclaration, implementation };
+
+class trialScope : public eScopeSupport {
+ public:
+  trialScope(eTreeContext& ctx, const eScopeExpr* declaration, scopeKind kind)
+      : eScopeSupport(ctx, declaration, {}, {}), kind_(kind) {
+    eScope::isInterface = kind == scopeKind::interface;
+    eScope::isImplement = kind == scopeKind::implementation;
+  }
+
+  std::u16string_view kindString() const override {
+    return kind_ == scopeKind::interface ? u"interface" : kind_ == scopeKind::implementation ? u"implement" : u"class";
+  }
+  declSubstList lookUpDS_internal(typeSubstitution& subst, const lookUpIdent& ident) override {
+    return lookUpDS_supports(subst, ident);
+  }
+  void registerPredicateOrPropertryFromInterface(const eMemberDeclaration* member) override {
+    registered.push_back(member);
+  }
+  std::vector<const eTypeExpression*> getImmediateSupportedFormalType_nd() override {
+    return getImmediateSupportedFormalType_nd_base();
+  }
+  eScopeSupport* isClassDeclaration() override { return kind_ == scopeKind::classDeclaration ? this : nullptr; }
+  eScopeSupport* isClassImplementation() override { return kind_ == scopeKind::implementation ? this : nullptr; }
+  eScopeSupport* isInterfaceDefinition() override { return kind_ == scopeKind::interface ? this : nullptr; }
+  std::u16string gen_getExternalName() const override { return u"$" + std::u16string(originalName()); }
+  std::vector<eScopeSupport*> getSupportedInterfaceScope_nd() override { return getSupportedInterfaceScope_nd_base(); }
+  declSubstList lookUpDS_inScopeOnly_nd(typeSubstitution& subst, const lookUpIdent& ident) override {
+    return lookUpDS_inScopeOnly_nd_base(subst, ident);
+  }
+  declSubstList lookUpDS_inscope_and_supports_nd(typeSubstitution& subst, const lookUpIdent& ident) override {
+    declSubstList found = lookUpDS_inScopeOnly_nd_base(subst, ident);
+    for (const declSubst* ds : lookUpDS_supports_nd(subst, ident)) found.push_back(ds);
+    return found;
+  }
+  declSubstList lookUpDS_qualified_internal(typeSubstitution& subst, const lookUpIdent& ident) override {
+    return lookUpDS_inScopeOnly_nd_base(subst, ident);
+  }
+  bool membersAreLocal() const override { return kind_ == scopeKind::implementation; }
+  std::optional<eMemberKind> tryGetMonitorKind() const override { return std::nullopt; }
+  bool is_objectProvider() const override { return kind_ != scopeKind::interface; }
+  bool isImplement() const override { return kind_ == scopeKind::implementation; }
+  bool isInterface() const override { return kind_ == scopeKind::interface; }
+  bool isClass() const override { return kind_ == scopeKind::classDeclaration; }
+  eScopeSupport* tryGetConstructionInterface() override { return constructionInterface; }
+
+  std::vector<const eMemberDeclaration*> registered;
+  eScopeSupport* constructionInterface = nullptr;
+
+ private:
+  scopeKind kind_;
+};
+
+class testUnit : public eScopeUnit {
+ public:
+  eScopeSupport* tryGetBuiltinClassDeclaration() const override { return builtIn; }
+  eScopeSupport* tryGetGlobalClassDeclaration() const override { return global; }
+  eScopeSupport* builtIn = nullptr;
+  eScopeSupport* global = nullptr;
+};
+
+class scopeTest : public eTreeTest {
+ protected:
+  using M = eMemberDeclaration;
+
+  // A namespace path of the names; "\" is the root name.
+  namespacePath path(std::initializer_list<std::u16string_view> names) {
+    ListBuilder b(ctx.arena());
+    for (std::u16string_view n : names) b.append(make<eNamespaceName>(ctx, at(1, 1), folded(n), n));
+    return b.list<const eNamespaceName*>();
+  }
+  const eScopeExpr* scopeExpr(std::u16string_view name, namespacePath ns = {},
+                              List<const eTypeExpression*> arguments = {}, uint32_t line = 1) {
+    return make<eScopeExpr>(ctx, eScopeInfo::_new(ctx, at(line, 1)), ns, folded(name), name,
+                                              arguments);
+  }
+  // A scope expression resolved to the scope.
+  const eScopeExpr* refer(eScopeSupport& scope, List<const eTypeExpression*> arguments = {}, uint32_t line = 30) {
+    const eScopeExpr* e = scopeExpr(scope.originalName(), scope.eNamespace(), arguments, line);
+    e->info->setScope(scope);
+    return e;
+  }
+  trialScope& newScope(std::u16string_view name, scopeKind kind = scopeKind::classDeclaration, namespacePath ns = {},
+                      List<const eTypeExpression*> parameters = {}) {
+    auto* scope = ctx.create<trialScope>(ctx, scopeExpr(name, ns, parameters), kind);
+    scope->compilationUnit(&unit);
+    return *scope;
+  }
+  // The types integer, ..., n times.
+  List<const eTypeExpression*> integers(int32_t n) {
+    ListBuilder b(ctx.arena());
+    for (int32_t i = 0; i < n; ++i) b.append(integer());
+    return b.list<const eTypeExpression*>();
+  }
+  const eTypeExpression* predicateType(int32_t arity, bool function = false) {
+    return eTools::mk_arrowType(ctx, at(2, 1), integers(arity), function ? integer() : eTree::noTypeExpression(),
+                                predicateMode::pm_procedure, CallingConvention::cc_zarnik);
+  }
+  // A predicate (a function when asked) of the arity in the scope.
+  const M* predicate(eScopeSupport& scope, std::u16string_view name, int32_t arity, uint32_t line = 10,
+                     bool function = false, eMemberKind kind = eMemberKind::classMember) {
+    return make<M::predicate>(ctx, ePredicateInfo::_new(ctx, at(line, 1), arity, folded(name), name, scope,
+                                                        predicateType(arity, function), kind));
+  }
+  const M* constant(eScopeSupport& scope, std::u16string_view name, uint32_t line = 10) {
+    return make<M::constant>(ctx, eConstantInfo::_new(ctx, at(line, 1), folded(name), name, scope, integer(),
+                                                      eTree::noTerm()));
+  }
+  const M* constructor(eScopeSupport& scope, std::u16string_view name, int32_t arity, uint32_t line = 10) {
+    auto* info = ePredicateInfo::_new(ctx, at(line, 1), arity, folded(name), name, scope, predicateType(arity),
+                                      eMemberKind::objectMember);
+    return make<M::constructor>(ctx, info);
+  }
+  const M* domainOf(eScopeSupport& scope, std::u16string_view name, const eTypeExpression* type, uint32_t line = 10) {
+    return make<M::domain>(ctx, eDomainInfo::_new(ctx, at(line, 1), 0, folded(name), name, scope, type),
+                           List<const eTypeVariable*>{});
+  }
+
+  static lookUpKind call(returnKind returns = returnKind::returnsVoid, isObjectKind object = isObjectKind::noMatterIsObject) {
+    return lookUpKind::nodomain(returns, parenthesesKind::noMatterParenthesKind, object);
+  }
+  lookUpIdent ident(std::u16string_view name, int32_t arity, lookUpKind kind = call(), uint32_t line = 40) {
+    return {folded(name), arity, kind, reportError::at(at(line, 5), std::u16string(name))};
+  }
+  static lookUpIdent silent(std::u16string_view name, int32_t arity, lookUpKind kind = call()) {
+    return {folded(name), arity, kind, reportError::none()};
+  }
+  typeSubstitution& none() { return *typeSubstitution::null(ctx); }
+
+  const std::vector<Msg>& collected() {
+    messages.flush();
+    return messages.collected();
+  }
+  std::vector<uint32_t> codes() {
+    std::vector<uint32_t> result;
+    for (const Msg& m : collected()) result.push_back(m.code);
+    return result;
+  }
+  // The lines of the message's see-also positions.
+  static std::vector<uint32_t> seeAlsoLines(const Msg& m) {
+    std::vector<uint32_t> lines;
+    for (const syntax::shortCursor& c : m.seeAlso) lines.push_back(syntax::lineOf(c.start));
+    return lines;
+  }
+
+  testUnit unit;
+};
+
+}  // namespace zrk::compiler::testing
