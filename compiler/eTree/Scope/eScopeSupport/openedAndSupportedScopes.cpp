@@ -129,7 +129,9 @@ void eScopeSupport::checkOneOpenedScope(eScopeSupport& scope, const eScopeExpr* 
 
 bool eScopeSupport::needsSuperfluousOpenWarning(eScopeSupport& scope) {
   if (unit_ && unit_->isEmbeddedScope(scope)) return false;
-  constexpr uint32_t superfluousOpening = 231;
+  // The warning kind the options give this number is that of the warnings
+  // in general: no option names it and no default suppresses it.
+  constexpr uint32_t superfluousOpening = 1000231;
   if (scope.isClass() && scope.name() == intern(u"core") &&
       ctx().state().options().getWarningKind(superfluousOpening) == Severity::warning &&
       eTools::isRootNamespace(scope.eNamespace()))

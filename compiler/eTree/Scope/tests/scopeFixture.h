@@ -10,6 +10,7 @@
 
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/Texts/callingConventions.h"
+#include "compiler/eTree/Tools/memberAccessors.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
 #include "compiler/eTree/typeConstruction.h"
 #include "compiler/eTree/treeAccessors.h"
@@ -21,8 +22,9 @@ enum class scopeKind { interface, classDeclaration, implementation };
 
 class trialScope : public eScopeSupport {
  public:
-  trialScope(eTreeContext& ctx, const eScopeExpr* declaration, scopeKind kind)
-      : eScopeSupport(ctx, declaration, {}, {}), kind_(kind) {
+  trialScope(eTreeContext& ctx, const eScopeExpr* declaration, scopeKind kind,
+             construction made = construction::plain)
+      : eScopeSupport(ctx, declaration, {}, {}, made), kind_(kind) {
     eScope::isInterface = kind == scopeKind::interface;
     eScope::isImplement = kind == scopeKind::implementation;
   }
@@ -150,10 +152,15 @@ class scopeTest : public eTreeTest {
     messages.flush();
     return messages.collected();
   }
-  std::vector<uint32_t> codes() {
+  // The codes of the messages reported since the first ones skipped.
+  std::vector<uint32_t> codes(size_t skipped = 0) {
     std::vector<uint32_t> result;
-    for (const Msg& m : collected()) result.push_back(m.code);
+    for (size_t i = skipped; i < collected().size(); ++i) result.push_back(collected()[i].code);
     return result;
+  }
+  // A declared type parameter.
+  const eTypeExpression* parameter(std::u16string_view name) {
+    return make<eTypeExpression::typeVariable>(ctx, typeVariable(name, true));
   }
   // The lines of the message's see-also positions.
   static std::vector<uint32_t> seeAlsoLines(const Msg& m) {
