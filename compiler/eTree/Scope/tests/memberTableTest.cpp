@@ -8,13 +8,6 @@ namespace {
 
 class memberTableTest : public scopeTest {
  protected:
-  // Lines of the declarations, in order.
-  static std::vector<uint32_t> lines(const std::vector<const eMemberDeclaration*>& members) {
-    std::vector<uint32_t> result;
-    for (const eMemberDeclaration* m : members)
-      result.push_back(syntax::lineOf(eTools::getMemberInfo(m)->getCursor().start()));
-    return result;
-  }
   // A predicate whose type has the fixed arguments and an ellipsis.
   const M* ellipsisPredicate(eScopeSupport& scope, std::u16string_view name, int32_t fixed, uint32_t line) {
     auto* arrow = predicateType(fixed)->as<eTypeExpression::arrowType>();

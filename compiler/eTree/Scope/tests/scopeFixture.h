@@ -80,6 +80,12 @@ class testUnit : public eScopeUnit {
   eScopeSupport* global = nullptr;
 };
 
+// The look-up kind of a call: a predicate call by default.
+inline lookUpKind callOf(returnKind returns = returnKind::returnsVoid,
+                         isObjectKind object = isObjectKind::noMatterIsObject) {
+  return lookUpKind::nodomain(returns, parenthesesKind::noMatterParenthesKind, object);
+}
+
 class scopeTest : public eTreeTest {
  protected:
   using M = eMemberDeclaration;
@@ -138,7 +144,7 @@ class scopeTest : public eTreeTest {
   }
 
   static lookUpKind call(returnKind returns = returnKind::returnsVoid, isObjectKind object = isObjectKind::noMatterIsObject) {
-    return lookUpKind::nodomain(returns, parenthesesKind::noMatterParenthesKind, object);
+    return callOf(returns, object);
   }
   lookUpIdent ident(std::u16string_view name, int32_t arity, lookUpKind kind = call(), uint32_t line = 40) {
     return {folded(name), arity, kind, reportError::at(at(line, 5), std::u16string(name))};
@@ -161,6 +167,13 @@ class scopeTest : public eTreeTest {
   // A declared type parameter.
   const eTypeExpression* parameter(std::u16string_view name) {
     return make<eTypeExpression::typeVariable>(ctx, typeVariable(name, true));
+  }
+  // Lines of the declarations, in order.
+  static std::vector<uint32_t> lines(const std::vector<const eMemberDeclaration*>& members) {
+    std::vector<uint32_t> result;
+    for (const eMemberDeclaration* m : members)
+      result.push_back(syntax::lineOf(eTools::getMemberInfo(m)->getCursor().start()));
+    return result;
   }
   // The lines of the message's see-also positions.
   static std::vector<uint32_t> seeAlsoLines(const Msg& m) {
