@@ -1,8 +1,14 @@
-// The look-up operations shared between scopes: the ambiguity check of a
-// look-up result. Members found in several scopes clash unless the scopes
-// are one (the same object, or a class declaration and its implementation),
-// a read-only and a read-write property of related interfaces excepted;
-// the global class is never one scope with anything, itself included.
+// The look-up operations shared between scopes.
+//
+// The ambiguity check of a look-up result: members found in several scopes
+// clash unless the scopes are one (the same object, or a class declaration
+// and its implementation), a read-only and a read-write property of related
+// interfaces excepted; the global class is never one scope with anything,
+// itself included.
+//
+// The look-up of an object member selector in the object types a receiver
+// may have: only a member every type offers is found, with one
+// substitution per type, and it must be selectable from an object.
 #pragma once
 
 #include <functional>
@@ -36,6 +42,23 @@ bool areRelatedInterfaces(const eScope* a, const eScope* b);
 const eScope* getEffectiveScope(const eMemberInfo& info);
 bool isSameScope(eScopeUnit* unit, const eScope* a, const eScope* b);
 bool isScopeOfSameKind(const eScopeSupport& a, const eScopeSupport& b);
+
+// A member found in several object types, one substitution per type in
+// the order of the types.
+struct declSubstL {
+  const eMemberDeclaration* member;
+  std::vector<typeSubstitution*> substitutions;
+};
+
+// The object members (predicates, constructors, properties usable with
+// the selector) of the name and arity that every type offers, first from
+// the types' full look-up and, when only unselectable object properties
+// were found, from their supports. Reports the failure: c200 or c286 for a
+// member that cannot be selected from an object, c229 when nothing is
+// found. A type that is no object type is an internal error.
+std::vector<declSubstL> lookUpInObjectTypes(eTreeContext& ctx, eScopeUnit* unit,
+                                            std::span<const eTypeExpression* const> types, const eSelector* selector,
+                                            int32_t arity, bool returnsVoid);
 
 }  // namespace scope
 }  // namespace zrk::compiler

@@ -21,12 +21,16 @@ List<const eTypeExpression*> eScopeSupport::getActualArgList(List<const eTypeExp
   return fresh.list<const eTypeExpression*>();
 }
 
+// A scope without type parameters maps nothing: its substitution is the
+// shared empty one (a look-up through it makes no new substitution).
 typeSubstitution* eScopeSupport::getTypeSubstitution(List<const eTypeExpression*> arguments) {
+  if (parameterList_.empty() && arguments.empty()) return typeSubstitution::null(ctx());
   return typeSubstitution::_new(ctx(), getCursor(), parameterList_, getActualArgList(arguments));
 }
 
 typeSubstitution* eScopeSupport::composeTypeSubstitution(List<const eTypeExpression*> arguments,
                                                         typeSubstitution& outer) {
+  if (parameterList_.empty() && arguments.empty()) return typeSubstitution::null(ctx());
   return typeSubstitution::_new_compose(ctx(), getCursor(), parameterList_, getActualArgList(arguments), outer);
 }
 

@@ -132,3 +132,68 @@ TEST_F(scopeSupportTest, SubstitutionsMapTheParameters) {
 
 }  // namespace
 }  // namespace zrk::compiler::testing
+
+namespace zrk::compiler::testing {
+namespace {
+
+class scopeInfoTest : public scopeTest {};
+
+TEST_F(scopeInfoTest, AScopeIsSetOnceAndCopiedWithTheInformation) {
+  trialScope& s = newScope(u"c");
+  eScopeInfo* info = eScopeInfo::_new(ctx, at(5, 1));
+  EXPECT_EQ(info->tryGetScope(), nullptr);
+  EXPECT_EQ(eScopeInfo::_new_info(ctx, *info)->tryGetScope(), nullptr);
+  EXPECT_EQ(internalErrorOf([&] { info->_getScope(); }), u"Internal error: Scope is not set");
+  info->brw_originalArguments(eTree::makeList(ctx, {integer()}));
+  info->setScope_withCheck(s, {});
+  EXPECT_EQ(&info->_getScope(), &s);
+  EXPECT_EQ(codes(), std::vector<uint32_t>{98}) << "only the internal error of the unresolved information";
+  eScopeInfo* copy = eScopeInfo::_new_info(ctx, *info);
+  EXPECT_EQ(copy->tryGetScope(), &s);
+  EXPECT_TRUE(copy->brw_originalArguments().empty());
+  EXPECT_TRUE(runTimeErrorOf([&] { info->setScope(s); }));
+
+  eMonitorEntry* entry = eMonitorEntry::_new(ctx, predicate(s, u"p", 0));
+  EXPECT_EQ(entry->guardPredicate(), nullptr);
+  EXPECT_EQ(entry->guardControlFact(), nullptr);
+}
+
+TEST_F(scopeInfoTest, ServicesOfAScope) {
+  trialScope& s = newScope(u"c");
+  EXPECT_FALSE(s.hasConstructor());
+  s.addMember(constructor(s, u"new", 0));
+  EXPECT_TRUE(s.hasConstructor());
+
+  const eMemberDeclaration* p = predicate(s, u"p", 0);
+  s.registerOperatorInImplementationPredicate(basicTypes::specialPredicates::inPredicate_test, p);
+  s.registerOperatorInImplementationPredicate(basicTypes::specialPredicates::inPredicate_test, p);
+  EXPECT_EQ(s.getOperatorInImplementationPredicate_nd(basicTypes::specialPredicates::inPredicate_test).size(), 1u);
+  s.registerOperatorInImplementationPredicate(basicTypes::specialPredicates::inPredicate_iterate, p);
+  EXPECT_TRUE(s.getOperatorInImplementationPredicate_nd(basicTypes::specialPredicates::inPredicate_test).empty());
+  EXPECT_EQ(internalErrorOf([&] {
+              s.registerOperatorInImplementationPredicate(basicTypes::specialPredicates::inPredicate_test, constant(s, u"k"));
+            }).substr(0, 40),
+            u"Internal error: Predicate is expected: '");
+
+  EXPECT_EQ(&s.mustGetClassDeclaration(), &s);
+  EXPECT_EQ(internalErrorOf([&] { s.mustGetInterfaceDefinition(); }), u"Internal error: Is not an interface");
+  EXPECT_EQ(internalErrorOf([&] { s.mustGetClassImplementation(); }), u"Internal error: Is not an implementation");
+
+  EXPECT_TRUE(s.ignoredAttributes_forOnUseCheck().empty());
+  trialScope& old = newScope(u"old");
+  old.eScope::attributeList.push_back(retiredAttribute());
+  EXPECT_EQ(old.ignoredAttributes_forOnUseCheck(),
+            (std::vector<attributeKind>{attributeKind::ak_Retired, attributeKind::ak_Deprecated}));
+
+  referedEntity* entity = s.gen_getReferedEntity();
+  EXPECT_EQ(s.gen_getReferedEntity(), entity);
+  s.brw_addReferedMember(at(7, 1), p);
+  s.brw_addReferedMember(at(7, 1), p);
+  EXPECT_EQ(s.brw_getReferedMember_nd().size(), 2u);
+  s.finish_compile1Source();
+  EXPECT_TRUE(s.brw_getReferedMember_nd().empty());
+  EXPECT_NE(s.gen_getReferedEntity(), entity);
+}
+
+}  // namespace
+}  // namespace zrk::compiler::testing
