@@ -54,6 +54,26 @@ TEST_F(openedScopesTest, OpenedScopesAreKeptInOrderAndRemovedByIdentity) {
   EXPECT_EQ(s.getOpenedScope_nd(), std::vector<const eScopeExpr*>{second});
 }
 
+TEST_F(openedScopesTest, UpdatingAListReplacesEachEntryInPlace) {
+  trialScope& s = newScope(u"a");
+  trialScope& x = newScope(u"x");
+  trialScope& y = newScope(u"y", scopeKind::interface);
+  s.addOpenedScope(scopeExpr(u"x"));
+  s.addSupportedInterface(scopeExpr(u"y"));
+  s.addSupportedInterface(scopeExpr(u"unknown"));
+  EXPECT_TRUE(s.getSupportedInterfaceScopeList().empty());
+  auto resolve = [&](const eScopeExpr* e) {
+    return e->symbol == x.name() ? refer(x) : e->symbol == y.name() ? refer(y) : e;
+  };
+  s.updateOpenedScopeList(resolve);
+  s.updateSupportedInterfaceList(resolve);
+  ASSERT_EQ(s.getOpenedScope_nd().size(), 1u);
+  EXPECT_EQ(s.getOpenedScope_nd()[0]->info->tryGetScope(), &x);
+  EXPECT_EQ(s.getSupportedInterfaceScopeList(), std::vector<eScopeSupport*>{&y});
+  EXPECT_EQ(s.getSupportedInterfaceList().size(), 2u);
+  EXPECT_EQ(names(s.getImmediateSuperType_nd({})), std::vector<std::u16string>{u"y"});
+}
+
 TEST_F(openedScopesTest, AnUnusedOpenIsReportedOnceUnlessItIsExempt) {
   trialScope& builtIn = newScope(u"_builtIn");
   unit.builtIn = &builtIn;
