@@ -79,6 +79,22 @@ TEST_F(memberLookUpTest, BuiltInMembersAndInterfaceDomainsComeLast) {
   EXPECT_EQ(text(collected()[1].text), "Unknown domain/interface 'circle'");
 }
 
+TEST_F(memberLookUpTest, InterfaceDomainsAreSoughtUnderTheScopesNamespaceFirst) {
+  trialScope& global = newScope(u"_global");
+  unit.global = &global;
+  trialScope& inNs = newScope(u"shape", scopeKind::interface, path({u"\\", u"ns"}));
+  trialScope& inRoot = newScope(u"shape", scopeKind::interface);
+  global.addDomain(domainOf(global, u"\\ns\\shape", inNs.mkObjectType(), 17));
+  global.addDomain(domainOf(global, u"shape", inRoot.mkObjectType(), 18));
+  trialScope& user = newScope(u"user", scopeKind::classDeclaration, path({u"\\", u"ns"}));
+  EXPECT_EQ(lines(user.lookUp(ident(u"shape", 0, lookUpKind::domain()))), std::vector<uint32_t>{17});
+  EXPECT_EQ(lines(s.lookUp(ident(u"shape", 0, lookUpKind::domain()))), std::vector<uint32_t>{18});
+  declSubstList qualified = global.lookUpDS_qualified(none(), ident(u"shape", 0, lookUpKind::domain()));
+  ASSERT_EQ(qualified.size(), 1u);
+  EXPECT_EQ(lines({qualified[0]->member}), std::vector<uint32_t>{18});
+  EXPECT_TRUE(collected().empty());
+}
+
 TEST_F(memberLookUpTest, APropertyOfPredicateTypeAnswersACallOfItsArity) {
   auto property = [&](std::u16string_view name, bool function, uint32_t line) {
     auto* info = ePropertyInfo::_new(ctx, at(line, 1), folded(name), name, s, predicateType(2, function),
