@@ -33,6 +33,8 @@ struct eTypeVariable;
 enum class recyclingState { rs_noProcessed, rs_processedOK, rs_processedMayBeWithErrors };
 
 struct eScope {
+  // The scope objects (Scope/eScopeSupport) extend this record.
+  virtual ~eScope() = default;
   std::u16string name;
   syntax::shortCursor cursor = basicTypes::predefinedShortCursor;
   bool isImplement = false;

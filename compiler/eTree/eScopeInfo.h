@@ -1,16 +1,4 @@
-// The information object of a scope expression (scopeApplication): its
-// cursor, and the scope it denotes once semantic analysis links it (the
-// scope objects add that part).
+// The information of a scope expression lives with the scope objects.
 #pragma once
 
-#include "compiler/eTree/eBaseInfo.h"
-
-namespace zrk::compiler {
-
-class eScopeInfo : public eBaseInfo {
- public:
-  using eBaseInfo::eBaseInfo;
-  static eScopeInfo* _new(eTreeContext& ctx, const syntax::cursor& c) { return ctx.create<eScopeInfo>(ctx, c); }
-};
-
-}  // namespace zrk::compiler
+#include "compiler/eTree/Scope/eScopeInfo.h"
