@@ -98,3 +98,5 @@ void externalNames(benchmark::State& state) {
 BENCHMARK(externalNames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
