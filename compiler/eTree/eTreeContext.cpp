@@ -11,8 +11,8 @@
 
 namespace zrk::compiler {
 
-eTreeContext::eTreeContext(const compilerState& state, MessageManager& messages)
-    : state_(state), messages_(messages) {}
+eTreeContext::eTreeContext(const compilerState& state, MessageManager& messages, ArenaPool* pool)
+    : state_(state), messages_(messages), arena_(pool) {}
 
 eTreeContext::~eTreeContext() {
   for (auto it = destructors_.rbegin(); it != destructors_.rend(); ++it) it->destroy(it->object);

@@ -46,8 +46,11 @@ struct eMemberDeclaration;
 
 class eTreeContext {
  public:
-  // The state and the manager outlive the context.
-  eTreeContext(const compilerState& state, MessageManager& messages);
+  // The state and the manager outlive the context. With a pool (which
+  // outlives it too), the arena takes its chunks from the pool and gives
+  // them back when the context goes: contexts made one after another reuse
+  // memory already mapped instead of faulting in fresh pages.
+  eTreeContext(const compilerState& state, MessageManager& messages, ArenaPool* pool = nullptr);
   eTreeContext(const eTreeContext&) = delete;
   eTreeContext& operator=(const eTreeContext&) = delete;
   // Runs the destructors of the objects that need one, newest first.

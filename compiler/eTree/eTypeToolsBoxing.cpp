@@ -27,34 +27,21 @@ uint32_t bitCount(basicTypes::compileTimeInt_ex value) {
 }  // namespace
 
 std::optional<uint32_t> _tryGetBitsSize_integralType(const eTypeExpression* type) {
+  // An integral type without a size of its own takes its base domain's.
   for (int depth = 0; depth <= maximalNameDepth; ++depth) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::typeName:
-        type = _tryGetType_eTypeName(type->as<T::typeName>()->name);
-        if (!type) return std::nullopt;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return std::nullopt;
-        break;
-      case T::Kind::integralType: {
-        auto* integral = type->as<T::integralType>();
-        if (const eLiteral* literal = constantLiteralOf(integral->size))
-          if (auto* bits = literal->as<eLiteral::integral>()) return bitCount(bits->value);
-        if (!integral->base) return std::nullopt;
-        type = _tryGetType_eTypeName(*integral->base);
-        if (!type) return std::nullopt;
-        break;
-      }
-      default: {
-        auto properties = tryGetNumericTypeProperties(type);
-        if (!properties || !properties->isIntegral()) return std::nullopt;
-        return properties->integral()->bitSize;
-      }
+    type = lookThrough(type, {.names = true});
+    if (!type) return std::nullopt;
+    auto* integral = type->as<T::integralType>();
+    if (!integral) {
+      auto properties = tryGetNumericTypeProperties(type);
+      if (!properties || !properties->isIntegral()) return std::nullopt;
+      return properties->integral()->bitSize;
     }
+    if (const eLiteral* literal = constantLiteralOf(integral->size))
+      if (auto* bits = literal->as<eLiteral::integral>()) return bitCount(bits->value);
+    if (!integral->base) return std::nullopt;
+    type = _tryGetType_eTypeName(*integral->base);
+    if (!type) return std::nullopt;
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "compiler/eTree/TypeInfo/eTypeMetaVariableInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/TypeTools/typeClassification.h"
+#include "compiler/eTree/TypeTools/typeToolsSupport.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 
@@ -13,40 +14,12 @@ namespace zrk::compiler {
 namespace {
 
 using T = eTypeExpression;
+using eTypeTools::support::lookThrough;
+using eTypeTools::support::maximalNameDepth;
+using eTypeTools::support::nameOf;
+using eTypeTools::support::wrappers;
 
-// The type behind the wrappers the caller names, repeatedly: formal names
-// and boxes when asked, type-library types when asked, bound
-// meta-variables always.
-struct wrappers {
-  bool formalNames;
-  bool boxes;
-  bool typeLibraries;
-};
-const eTypeExpression* lookThrough(const eTypeExpression* type, wrappers through) {
-  for (;;) {
-    if (auto* named = type->as<T::formallyNamedType>(); named && through.formalNames)
-      type = named->type;
-    else if (auto* box = type->as<T::boxType>(); box && through.boxes)
-      type = box->type;
-    else if (auto* lib = type->as<T::typeLibType>(); lib && through.typeLibraries)
-      type = lib->type;
-    else if (auto* meta = type->as<T::typeMetaVariable>(); meta && meta->info->_tryGetType())
-      type = meta->info->_tryGetType();
-    else
-      return type;
-  }
-}
-constexpr wrappers namesAndBoxes{true, true, false};
-
-// Domains may name each other in a circle until semantic analysis reports
-// it: the look-ups that follow domain names give up after this many.
-constexpr int maximalNameDepth = 64;
-
-const eTypeName* nameOf(const eTypeExpression* type) {
-  if (auto* name = type->as<T::typeName>()) return name->name;
-  if (auto* application = type->as<T::typeApplication>()) return application->name;
-  return nullptr;
-}
+constexpr wrappers formalNamesAndBoxes{.boxes = true};
 
 // The arrow type behind a type, or behind a name when one is given:
 // through formal names, boxes, bound meta-variables and domain names (to
@@ -54,15 +27,14 @@ const eTypeName* nameOf(const eTypeExpression* type) {
 const eTypeExpression* arrowTypeBehind(const eTypeExpression* type, const eTypeName* name) {
   for (int depth = 0; depth <= maximalNameDepth; ++depth) {
     if (!name) {
-      type = lookThrough(type, namesAndBoxes);
+      type = lookThrough(type, formalNamesAndBoxes);
       if (type->kind == T::Kind::arrowType) return type;
       name = nameOf(type);
       if (!name) return nullptr;
     }
-    auto* declaration = name->info->_tryGetDeclaration();
-    auto* domain = declaration ? declaration->as<eMemberDeclaration::domain>() : nullptr;
+    eDomainInfo* domain = eTypeTools::support::domainOf(name->info->_tryGetDeclaration());
     if (!domain) return nullptr;
-    type = domain->info->_getInfoOfBaseDomain()->type();
+    type = domain->_getInfoOfBaseDomain()->type();
     name = nullptr;
   }
   return nullptr;
@@ -77,7 +49,7 @@ const eMemberDeclaration* _tryGetMemberDeclaration_eTypeName(const eTypeName* na
 }
 
 const eMemberDeclaration* _tryGetMemberDeclaration_eTypeExpression(const eTypeExpression* type) {
-  auto* name = nameOf(lookThrough(type, namesAndBoxes));
+  auto* name = nameOf(lookThrough(type, formalNamesAndBoxes));
   return name ? _tryGetMemberDeclaration_eTypeName(name) : nullptr;
 }
 
@@ -190,15 +162,8 @@ bool equalTypesOrBothStrings(const eTypeExpression* a, const eTypeExpression* b)
 }
 
 bool isTypeDefined(const eTypeExpression* type) {
-  for (;;) {
-    if (auto* box = type->as<T::boxType>())
-      type = box->type;
-    else if (auto* meta = type->as<T::typeMetaVariable>()) {
-      if (!meta->info->_tryGetType()) return false;
-      type = meta->info->_tryGetType();
-    } else
-      return type->kind != T::Kind::noTypeExpression;
-  }
+  type = lookThrough(type, {.formalNames = false, .boxes = true});
+  return type->kind != T::Kind::typeMetaVariable && type->kind != T::Kind::noTypeExpression;
 }
 
 const eTypeExpression* _deName_eTypeExpression(const eTypeExpression* type) {
@@ -207,11 +172,11 @@ const eTypeExpression* _deName_eTypeExpression(const eTypeExpression* type) {
 }
 
 const eTypeName* _tryGetTypeName_eTypeExpression(const eTypeExpression* type) {
-  return nameOf(lookThrough(type, namesAndBoxes));
+  return nameOf(lookThrough(type, formalNamesAndBoxes));
 }
 
 const eTypeVariable* _tryGetTypeVariable(const eTypeExpression* type) {
-  auto* variable = lookThrough(type, {false, true, false})->as<T::typeVariable>();
+  auto* variable = lookThrough(type, {.formalNames = false, .boxes = true})->as<T::typeVariable>();
   return variable ? variable->variable : nullptr;
 }
 
@@ -225,7 +190,7 @@ bool isTypeVariableType(const eTypeExpression* type, const eTypeVariable* variab
 }
 
 List<const eTypeExpression*> _extractTypeArguments(const eTypeExpression* type) {
-  type = lookThrough(type, {true, true, true});
+  type = lookThrough(type, {.boxes = true, .typeLibraries = true});
   if (auto* application = type->as<T::typeApplication>()) return application->arguments;
   if (auto* object = type->as<T::objectType>()) return object->arguments;
   return {};
@@ -234,14 +199,9 @@ List<const eTypeExpression*> _extractTypeArguments(const eTypeExpression* type) 
 eTree::typeKind _getRuntimeTypeKind_eTypeAttributes(const eTypeAttributes* attributes) { return attributes->kind; }
 
 const eTypeAttributes* _tryGet_eTypeAttributes(const eTypeExpression* type) {
-  for (int depth = 0; depth <= maximalNameDepth; ++depth) {
-    type = lookThrough(type, {true, true, true});
-    if (auto* builtIn = type->as<T::builtInType>()) return builtIn->attributes;
-    auto* name = type->as<T::typeName>();
-    if (!name || !name->name->info->isDeclared()) return nullptr;
-    type = _getNativeType_domainInfo(name->name->info->domainInfo());
-  }
-  return nullptr;
+  type = lookThrough(type, {.boxes = true, .typeLibraries = true, .names = true});
+  auto* builtIn = type ? type->as<T::builtInType>() : nullptr;
+  return builtIn ? builtIn->attributes : nullptr;
 }
 
 bool is_StringType(const eTypeExpression* type) {
@@ -258,7 +218,7 @@ bool isStaticallyKnown_TypeLibraryExpression_list(List<const eTerm*> terms) {
 }
 
 bool isIllegalTypeForCompoundFlow(const eTypeExpression* type) {
-  return lookThrough(type, namesAndBoxes)->kind == T::Kind::typeVariable;
+  return lookThrough(type, formalNamesAndBoxes)->kind == T::Kind::typeVariable;
 }
 
 const eTypeExpression* _tryGetArrowTypeFromType(const eTypeExpression* type) { return arrowTypeBehind(type, nullptr); }

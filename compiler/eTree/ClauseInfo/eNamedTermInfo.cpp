@@ -1,7 +1,8 @@
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
-#include "compiler/eTree/DeclInfo/eMemberInfo.h"
+#include "compiler/eTree/DeclInfo/ePropertyInfo.h"
+#include "compiler/eTree/Tools/memberAccessors.h"
 #include "compiler/eTree/runTimeErrors.h"
 #include "compiler/eTree/treeAccessors.h"
 #include "compiler/eTree/typeSubstitution.h"
@@ -66,6 +67,43 @@ void eNamedTermInfo::memberAndTypeInstanceList(List<const memberAndTypeInstance*
   for (const memberAndTypeInstance* instance : instances)
     candidates.append(eTree::make<declSubst>(context(), instance->member, instance->substitution));
   declSubstList(candidates.list<const declSubst*>());
+}
+
+List<const memberAndTypeInstance*> eNamedTermInfo::memberAndTypeInstanceList() {
+  if (instances_) return *instances_;
+  ListBuilder instances(context().arena());
+  for (const declSubst* candidate : candidates_) instances.append(instanceOf(*candidate));
+  instances_ = instances.list<const memberAndTypeInstance*>();
+  return *instances_;
+}
+
+namespace {
+
+// The member has type variables whose instances the occurrence keeps.
+bool keepsVariableTypes(const eMemberDeclaration* member) {
+  using D = eMemberDeclaration;
+  if (auto* property = member->as<D::property>()) {
+    const eMemberDeclaration* declaration = property->info->_tryGetPredicateDeclaration();
+    auto* predicate = declaration ? declaration->as<D::predicate>() : nullptr;
+    return !property->info->typeVariables().empty() || !predicate || !predicate->info->typeVariables().empty();
+  }
+  if (auto* predicate = member->as<D::predicate>()) return !predicate->info->typeVariables().empty();
+  if (auto* constructor = member->as<D::constructor>()) return !constructor->info->typeVariables().empty();
+  return true;
+}
+
+}  // namespace
+
+const memberAndTypeInstance* eNamedTermInfo::instanceOf(const declSubst& candidate) {
+  eTreeContext& ctx = context();
+  const eMemberDeclaration* member = candidate.member;
+  const eTypeExpression* type = eTools::getMemberType_forInstance(this, member);
+  List<const eTypeExpression*> variableTypes;
+  if (member->kind != eMemberDeclaration::Kind::fact && member->kind != eMemberDeclaration::Kind::factVariable) {
+    type = candidate.substitution->instance(type, variableTypes);
+    if (!keepsVariableTypes(member)) variableTypes = {};
+  }
+  return eTree::make<memberAndTypeInstance>(ctx, member, type, variableTypes, candidate.substitution);
 }
 
 typeSubstitution* eNamedTermInfo::_getTypeSubstitution() const {

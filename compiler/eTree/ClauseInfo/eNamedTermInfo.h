@@ -42,11 +42,13 @@ class eNamedTermInfo : public eTermInfo {
   List<const eMemberDeclaration*> _getMemberDeclarationList() const;
   // Empties the cache, stores the list, and sets the candidates from it.
   void memberAndTypeInstanceList(List<const memberAndTypeInstance*> instances);
-  // The cached instances; null while none are set (building them needs the
-  // member types of an occurrence, which type analysis provides).
-  const List<const memberAndTypeInstance*>* memberAndTypeInstanceList() const {
-    return instances_ ? &*instances_ : nullptr;
-  }
+  // The cached instances; when none are, one per candidate is made and
+  // cached: the member's type at this occurrence, instantiated by the
+  // candidate's substitution (a fact's or fact variable's as it is), with
+  // the types of its type variables' instances. Those types are kept only
+  // for a member with type variables (a property: of its own or of its
+  // predicate declaration); a fact keeps none.
+  List<const memberAndTypeInstance*> memberAndTypeInstanceList();
   // The one candidate's substitution; else, with a declaration chosen, the
   // empty substitution; else the internal error "Not a unique typeSubst".
   typeSubstitution* _getTypeSubstitution() const;
@@ -81,6 +83,7 @@ class eNamedTermInfo : public eTermInfo {
 
  private:
   static void unbindListener(void* object, actionEventSource& source);
+  const memberAndTypeInstance* instanceOf(const declSubst& candidate);
 
   List<const declSubst*> candidates_;
   const eMemberDeclaration* member_ = nullptr;

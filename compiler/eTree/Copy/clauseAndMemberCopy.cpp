@@ -1,9 +1,11 @@
 #include "compiler/eTree/Copy/clauseAndMemberCopy.h"
 
+#include <type_traits>
+
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
 #include "compiler/eTree/Copy/termCopy.h"
 #include "compiler/eTree/Copy/typeCopy.h"
-#include "compiler/eTree/DeclInfo/ePredicateInfo.h"
+#include "compiler/eTree/DeclInfo/ePropertyInfo.h"
 #include "compiler/eTree/Texts/memberTexts.h"
 #include "compiler/eTree/sourceCursors.h"
 
@@ -11,16 +13,23 @@ namespace zrk::compiler::eTools {
 
 namespace {
 
-// The copy of a predicate declaration with the new information object.
-const eMemberDeclaration* copyPredicate(eTreeContext& ctx, const eMemberDeclaration::predicate* member,
-                                        ePredicateInfo* info) {
-  info->type(copyTypeExpression(ctx, member->info->type()));
-  return eTree::make<eMemberDeclaration::predicate>(ctx, info);
-}
-
-[[noreturn]] void unexpectedMember(eTreeContext& ctx, const eMemberDeclaration* member, const syntax::cursor& at) {
-  if (member->as<eMemberDeclaration::property>())
-    ctx.internalError(at.where, u"Not implemented: property copies: %s", {member2Message(member)});
+// The copy of a predicate or property declaration: the information made
+// by `copyInfo` (given the source's information) with a copy of the
+// source's type; any other member is the internal error "Unexpected
+// member: %s" at `at`.
+template <class CopyInfo>
+const eMemberDeclaration* copyDeclaration(eTreeContext& ctx, const eMemberDeclaration* member,
+                                          const syntax::cursor& at, CopyInfo copyInfo) {
+  if (auto* predicate = member->as<eMemberDeclaration::predicate>()) {
+    ePredicateInfo* info = copyInfo(*predicate->info);
+    info->type(copyTypeExpression(ctx, predicate->info->type()));
+    return eTree::make<eMemberDeclaration::predicate>(ctx, info);
+  }
+  if (auto* property = member->as<eMemberDeclaration::property>()) {
+    ePropertyInfo* info = copyInfo(*property->info);
+    info->type(copyTypeExpression(ctx, property->info->type()));
+    return eTree::make<eMemberDeclaration::property>(ctx, info);
+  }
   ctx.internalError(at.where, u"Unexpected member: %s", {member2Message(member)});
 }
 
@@ -42,16 +51,16 @@ List<const eClause*> copyClauseFamily(eTreeContext& ctx, List<const eClause*> cl
 }
 
 const eMemberDeclaration* copyMember(eTreeContext& ctx, const eMemberDeclaration* member) {
-  auto* predicate = member->as<eMemberDeclaration::predicate>();
-  if (!predicate) unexpectedMember(ctx, member, getCursor_eMemberDeclaration(member));
-  return copyPredicate(ctx, predicate, ePredicateInfo::_new_copy(ctx, *predicate->info));
+  return copyDeclaration(ctx, member, getCursor_eMemberDeclaration(member), [&](const auto& info) {
+    return std::remove_cvref_t<decltype(info)>::_new_copy(ctx, info);
+  });
 }
 
 const eMemberDeclaration* copyMember_withCursor(eTreeContext& ctx, const eMemberDeclaration* member,
                                                 const syntax::cursor& at) {
-  auto* predicate = member->as<eMemberDeclaration::predicate>();
-  if (!predicate) unexpectedMember(ctx, member, at);
-  return copyPredicate(ctx, predicate, ePredicateInfo::_new_copyWithCursor(ctx, *predicate->info, at));
+  return copyDeclaration(ctx, member, at, [&](const auto& info) {
+    return std::remove_cvref_t<decltype(info)>::_new_copyWithCursor(ctx, info, at);
+  });
 }
 
 }  // namespace zrk::compiler::eTools

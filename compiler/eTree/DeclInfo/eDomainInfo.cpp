@@ -3,6 +3,7 @@
 #include <string>
 
 #include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/Texts/callingConventions.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/TypeInfo/typeVariableInfo.h"
 #include "compiler/eTree/eTreeDump.h"
@@ -136,6 +137,11 @@ eDomainInfo* eDomainInfo::_getInfoOfBaseDomain() {
     domain = next;
   }
   return domain;
+}
+
+std::pair<std::u16string_view, int32_t> eDomainInfo::deb_GetNameAndArity() const {
+  if (arity() > 0) return {eTools::deParameterizeName(originalName()), arity()};
+  return {originalName(), arity()};
 }
 
 bool eDomainInfo::setUnfolding_dt() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "compiler/compiler/target.h"
@@ -108,6 +109,10 @@ class eDomainInfo : public eMemberInfo {
   const numericProperties* _tryGetNumericProperties() const { return numeric_ ? &*numeric_ : nullptr; }
   // Once per domain (else the run time's error of a second determ fact).
   void setNumericProperties(numericProperties value);
+
+  // The name and arity the browser and debugger show: with type parameters
+  // (arity above 0) the name without its parameter text ("{...}").
+  std::pair<std::u16string_view, int32_t> deb_GetNameAndArity() const;
 
   // --- Representation ---
   bool isFunctorlessOrUnion() const { return isFunctorless_ || isFunctorlessUnion_; }

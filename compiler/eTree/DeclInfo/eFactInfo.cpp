@@ -6,6 +6,8 @@
 #include "compiler/compiler/compilerState.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/DeclInfo/ePropertyInfo.h"
+#include "compiler/eTree/TypeTools/pointerArguments.h"
+#include "compiler/eTree/TypeTools/typeClassification.h"
 #include "compiler/eTree/messageTexts.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/runTimeErrors.h"
@@ -107,6 +109,7 @@ uint32_t eFactInfo::_calculate_Fact(int32_t offset) {
       break;
   }
   if (isPlacesUsedForArguments()) placeArguments();
+  recordPointerChecks();
   recordArgumentTypeLibraries();
   return size;
 }
@@ -123,6 +126,25 @@ void eFactInfo::placeArguments() {
   for (int32_t argumentOffset : factFunctor().argumentOffsets())
     argumentPlaces_.push_back(
         placeKeeper::_new_place(context(), placeKeeper::memory{data, argumentOffset - functorWord}));
+}
+
+void eFactInfo::recordPointerChecks() {
+  argument2PointerCheck_.clear();
+  if (!context().state().isCheckFacts() || !isSingleUserObjectFact()) return;
+  eFunctorInfo& functor = factFunctor();
+  bool dataVariable = isFactVariable_ && representation_ == kind::representFactAs_data;
+  uint32_t number = 0;
+  for (const eTypeExpression* type : functor._getArgumentTypes()) {
+    ++number;
+    if (!eTypeTools::isFunctorArgumentTreatedAsPointer(context(), type, functor.isBoxingRequired())) continue;
+    if (dataVariable && eTypeTools::is_PointerType(type)) continue;
+    argument2PointerCheck_.push_back(number);
+  }
+}
+
+bool eFactInfo::gen_IsFactArgumentNeedRunTimePointerCheck(uint32_t argument) const {
+  return std::find(argument2PointerCheck_.begin(), argument2PointerCheck_.end(), argument) !=
+         argument2PointerCheck_.end();
 }
 
 void eFactInfo::recordArgumentTypeLibraries() {

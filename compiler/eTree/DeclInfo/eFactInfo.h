@@ -56,6 +56,9 @@ class eFactInfo : public ePredicateInfo {
   // target's fact data element for data, one element for an erroneous
   // value or a determ fact, two for a nondeterm one. A class fact
   // represented as data gets one place per argument in the data symbol.
+  // With fact checking on, a single user object fact records the
+  // arguments held as pointers in the functor's terms for a run-time
+  // pointer check (not a pointer-typed fact variable represented as data).
   // Unless the fact is internal, each argument whose type is a type
   // variable gets the type-library term of that variable in the owner's
   // class implementation (none there: the internal error "No type library
@@ -70,6 +73,10 @@ class eFactInfo : public ePredicateInfo {
   // used for arguments.
   placeKeeper* _gen_TryGetFactArgumentPlaceKeeper(uint32_t argument) const;
   placeKeeper* _gen_GetFactArgumentPlaceKeeper(uint32_t argument) const;
+  // The argument (counted from 1) is checked as a pointer at run time.
+  bool gen_IsFactArgumentNeedRunTimePointerCheck(uint32_t argument) const;
+  // Those arguments, ascending.
+  const std::vector<uint32_t>& argument2PointerCheck() const { return argument2PointerCheck_; }
 
   // --- Properties implemented by a fact variable ---
   // Records the implementation; a retired local property is reported
@@ -113,6 +120,7 @@ class eFactInfo : public ePredicateInfo {
 
  private:
   void placeArguments();
+  void recordPointerChecks();
   void recordArgumentTypeLibraries();
 
   const eTerm* initValue_;
@@ -124,6 +132,7 @@ class eFactInfo : public ePredicateInfo {
   bool isCheckedForErroneousValue_ = false;
   referedEntity* dataSymbol_ = nullptr;
   std::vector<placeKeeper*> argumentPlaces_;
+  std::vector<uint32_t> argument2PointerCheck_;
   std::vector<propertyImplementation> properties_;
   bool checkEverywhere_ = false;
   std::vector<eClauseInfo*> checkedClauses_;

@@ -1,5 +1,7 @@
 #include "compiler/eTree/DeclInfo/ePropertyInfo.h"
 
+#include "compiler/eTree/Copy/clauseAndMemberCopy.h"
+#include "compiler/eTree/Copy/typeCopy.h"
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/eTypeToolsBoxing.h"
@@ -15,6 +17,24 @@ ePropertyInfo::ePropertyInfo(eTreeContext& ctx, const syntax::cursor& c, Symbol 
                              const eFlow* flow, eMemberKind memberKind, List<attribute*> attributes)
     : ePredicateInfo(ctx, c, 0, name, originalName, ownScope, type, memberKind, attributes) {
   initiate(type, flow);
+}
+
+ePropertyInfo::ePropertyInfo(eTreeContext& ctx, const ePropertyInfo& source, const syntax::cursor& c, bool newCursor)
+    : ePredicateInfo(ctx, source, c) {
+  copyData(source, newCursor ? &c : nullptr);
+}
+
+void ePropertyInfo::copyData(const ePropertyInfo& source, const syntax::cursor* cursor) {
+  eTreeContext& ctx = context();
+  isReadOnly_ = source.isReadOnly_;
+  predicateArrowType_ = eTools::copyTypeExpression(ctx, source.predicateArrowType_);
+  if (source.implementation_)
+    implementation_ = cursor ? ePredicateInfo::_new_copyWithCursor(ctx, *source.implementation_, *cursor)
+                             : ePredicateInfo::_new_copy(ctx, *source.implementation_);
+  if (source.predicateDeclaration_) predicateDeclaration_ = eTools::copyMember(ctx, source.predicateDeclaration_);
+  if (source.nativeArrowType_) nativeArrowType_ = eTools::copyTypeExpression(ctx, source.nativeArrowType_);
+  if (source.roProperty_) roProperty_ = _new_copy(ctx, *source.roProperty_);
+  inversedFlowPropertyExists_ = source.inversedFlowPropertyExists_;
 }
 
 void ePropertyInfo::initiate(const eTypeExpression* type, const eFlow* flow) {

@@ -24,6 +24,18 @@ class ePropertyInfo : public ePredicateInfo {
                              const eFlow* flow, eMemberKind memberKind, List<attribute*> attributes = {}) {
     return ctx.create<ePropertyInfo>(ctx, c, name, originalName, ownScope, type, flow, memberKind, attributes);
   }
+  // A copy: the predicate copy, then copies of the predicate view's arrow
+  // type, the implementing predicate (at the cursor given to
+  // _new_copyWithCursor), its declaration, the native arrow type and the
+  // get property of a set property; the flags are taken over.
+  ePropertyInfo(eTreeContext& ctx, const ePropertyInfo& source, const syntax::cursor& c, bool newCursor);
+  static ePropertyInfo* _new_copy(eTreeContext& ctx, const ePropertyInfo& source) {
+    return ctx.create<ePropertyInfo>(ctx, source, source.getCursor(), false);
+  }
+  static ePropertyInfo* _new_copyWithCursor(eTreeContext& ctx, const ePropertyInfo& source,
+                                            const syntax::cursor& c) {
+    return ctx.create<ePropertyInfo>(ctx, source, c, true);
+  }
 
   const eTypeExpression* _getPredicateArrowType() const { return predicateArrowType_; }
   // 0 for the get property, 1 for the set property.
@@ -62,6 +74,7 @@ class ePropertyInfo : public ePredicateInfo {
 
  private:
   void initiate(const eTypeExpression* type, const eFlow* flow);
+  void copyData(const ePropertyInfo& source, const syntax::cursor* cursor);
   // Not erroneous, no declaration made for the owner scope yet, and not
   // implemented by a fact variable of the same name in the owner class
   // implementation.

@@ -4,6 +4,7 @@
 
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eTermReferenceInfo.h"
+#include "compiler/eTree/ClauseInfo/eVariableInfo.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/DeclInfo/eFactInfo.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
@@ -11,6 +12,11 @@
 #include "compiler/eTree/Tools/memberAccessors.h"
 #include "compiler/eTree/Tools/memberKinds.h"
 #include "compiler/eTree/Tools/termAccessors.h"
+#include "compiler/eTree/TypeTools/inlineTypes.h"
+#include "compiler/eTree/TypeTools/typeClassification.h"
+#include "compiler/eTree/Tools/arrowTypeParts.h"
+#include "compiler/eTree/memberTypeTools.h"
+#include "compiler/eTree/messageTexts.h"
 #include "compiler/eTree/sourceCursors.h"
 #include "compiler/eTree/typeEquality.h"
 
@@ -165,6 +171,28 @@ bool isObjectFact_eTerm(eTreeContext& ctx, const eTerm* term) {
 
 bool isNotObjectFact(const eMemberDeclaration* member) {
   return !(tryGetFactInfo(member) && is_ObjectMember(member));
+}
+
+std::pair<eTermInfo*, const eLocation*> isFreeInlinedPointerNotAnonymousVariable(eTreeContext& ctx,
+                                                                                 const eTerm* term) {
+  auto* location = term->as<eTerm::location>();
+  auto* variable = location ? location->value->as<eLocation::variableName>() : nullptr;
+  if (!variable || !variable->info->_getBindingStateBefore()->as<eBindingState::freeBS>()) return {nullptr, nullptr};
+  const eTypeExpression* context = tryGetContextTypeIffExists(ctx, term);
+  if (!context || !eTypeTools::isInlinedPointerType(context)) return {nullptr, nullptr};
+  return {location->info, location->value};
+}
+
+eFunctorInfo& getClosureFunctor(eTreeContext& ctx, const eAnonymousPredicateTermInfo& info) {
+  const eMemberDeclaration* declaration = info.predicateDeclaration();
+  List<const eTypeExpression*> arguments = getArguments_arrowType(ctx, getMemberNormalizedType(declaration));
+  if (arguments.empty())
+    ctx.internalError(info.getCursor().where, u"Match failed: %", {std::u16string(u"[ClosureType|_]")});
+  const eTypeExpression* closureType = arguments.front();
+  eDomainInfo* domain = eTypeTools::_getTypeBaseDomainInfo(ctx, closureType);
+  if (eFunctorInfo* functor = domain->_tryGetStructureFunctorInfo()) return *functor;
+  ctx.internalError(domain->getCursor().where, u"Illegal not-functorless type '%s' for domain '%s'",
+                    {typeExpression2Message(domain->_getMayBeNormalizedType()), domain2Message(*domain)});
 }
 
 }  // namespace zrk::compiler::eTools

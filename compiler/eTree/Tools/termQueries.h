@@ -62,4 +62,15 @@ bool isObjectFact_eTerm(eTreeContext& ctx, const eTerm* term);
 // Fails exactly for an object fact or fact variable.
 bool isNotObjectFact(const eMemberDeclaration* member);
 
+// A variable occurrence, free before it, whose context type is an inlined
+// pointer type: its term information and location; nulls (fails)
+// otherwise.
+std::pair<eTermInfo*, const eLocation*> isFreeInlinedPointerNotAnonymousVariable(eTreeContext& ctx,
+                                                                                 const eTerm* term);
+// The functor of an anonymous predicate's closure record: the structure
+// functor of the base domain of its declaration's first argument type. No
+// argument raises "Match failed: [ClosureType|_]"; a domain without a
+// structure functor "Illegal not-functorless type '%s' for domain '%s'".
+eFunctorInfo& getClosureFunctor(eTreeContext& ctx, const eAnonymousPredicateTermInfo& info);
+
 }  // namespace zrk::compiler::eTools

@@ -27,35 +27,24 @@ bool platformDependentIntegral(const eIntegralTypeInfo& info, std::optional<cons
 }
 
 bool platformDependent(const eTypeExpression* type, int depth) {
-  for (;;) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::boxType:
-        type = type->as<T::boxType>()->type;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return false;
-        break;
-      case T::Kind::typeName:
-        return platformDependentName(type->as<T::typeName>()->name, depth);
-      case T::Kind::typeApplication:
-      case T::Kind::arrowType:
-      case T::Kind::compoundType:
-      case T::Kind::typeLibType:
-      case T::Kind::objectType:
-        return true;
-      case T::Kind::integralType: {
-        auto* integral = type->as<T::integralType>();
-        return platformDependentIntegral(*integral->info, integral->base, integral->size, depth);
-      }
-      case T::Kind::builtInType:
-        return isPlatformDependentType_byKind(type->as<T::builtInType>()->attributes->kind);
-      default:
-        return false;
+  type = lookThrough(type, {.boxes = true});
+  switch (type->kind) {
+    case T::Kind::typeName:
+      return platformDependentName(type->as<T::typeName>()->name, depth);
+    case T::Kind::typeApplication:
+    case T::Kind::arrowType:
+    case T::Kind::compoundType:
+    case T::Kind::typeLibType:
+    case T::Kind::objectType:
+      return true;
+    case T::Kind::integralType: {
+      auto* integral = type->as<T::integralType>();
+      return platformDependentIntegral(*integral->info, integral->base, integral->size, depth);
     }
+    case T::Kind::builtInType:
+      return isPlatformDependentType_byKind(type->as<T::builtInType>()->attributes->kind);
+    default:
+      return false;
   }
 }
 
@@ -78,20 +67,8 @@ bool staticallyKnownName(const eTypeName* name, int depth) {
 
 bool staticallyKnown(const eTypeExpression* type, int depth) {
   for (;;) {
+    type = lookThrough(type, {.boxes = true, .typeLibraries = true});
     switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::boxType:
-        type = type->as<T::boxType>()->type;
-        break;
-      case T::Kind::typeLibType:
-        type = type->as<T::typeLibType>()->type;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return false;
-        break;
       case T::Kind::typeName:
         return staticallyKnownName(type->as<T::typeName>()->name, depth);
       case T::Kind::typeApplication: {
@@ -157,26 +134,18 @@ bool isPotentiallyDangerousUncheckedConversion(const eTypeExpression* source, co
 }
 
 bool isAddressType(const eTypeExpression* type) {
+  // The kind is asked at every domain name on the way (the kind queries
+  // look through formal names and meta-variables themselves).
   for (int depth = 0; depth <= maximalNameDepth; ++depth) {
     if (isAddressKind(type)) return true;
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::typeName:
-        // An enumeration's values are numbers: its name must not answer
-        // for its bare compound type, which no longer knows it.
-        if (is_EnumericType(type)) return false;
-        type = _tryGetType_eTypeName(type->as<T::typeName>()->name);
-        if (!type) return false;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return false;
-        break;
-      default:
-        return isStructuralAddress(type);
-    }
+    type = lookThrough(type, {});
+    auto* name = type->as<T::typeName>();
+    if (!name) return isStructuralAddress(type);
+    // An enumeration's values are numbers: its name must not answer for
+    // its bare compound type, which no longer knows it.
+    if (is_EnumericType(type)) return false;
+    type = _tryGetType_eTypeName(name->name);
+    if (!type) return false;
   }
   return false;
 }

@@ -48,26 +48,9 @@ bool is_EllipsisType(const eTypeExpression* type) {
 }
 
 const eTypeExpression* _tryGetOriginalBoxedType(const eTypeExpression* type) {
-  for (int depth = 0; depth <= maximalNameDepth; ++depth) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::typeName:
-        type = _tryGetType_eTypeName(type->as<T::typeName>()->name);
-        if (!type) return nullptr;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return nullptr;
-        break;
-      case T::Kind::boxType:
-        return type->as<T::boxType>()->type;
-      default:
-        return nullptr;
-    }
-  }
-  return nullptr;
+  type = lookThrough(type, {.names = true});
+  auto* box = type ? type->as<T::boxType>() : nullptr;
+  return box ? box->type : nullptr;
 }
 
 bool is_BoxedType(const eTypeExpression* type) { return _tryGetOriginalBoxedType(type) != nullptr; }
@@ -89,88 +72,29 @@ numericTypeProperties getNumericTypeProperties(eTreeContext& ctx, const eTypeExp
 bool is_NumericType(const eTypeExpression* type) { return tryGetNumericTypeProperties(type).has_value(); }
 
 std::optional<List<const eMemberDeclaration*>> _tryGetCompoundTypeFunctors(const eTypeExpression* type) {
-  for (int depth = 0; depth <= maximalNameDepth; ++depth) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::boxType:
-        type = type->as<T::boxType>()->type;
-        break;
-      case T::Kind::typeLibType:
-        type = type->as<T::typeLibType>()->type;
-        break;
-      case T::Kind::typeName:
-      case T::Kind::typeApplication:
-        type = _tryGetType_eTypeName(nameOf(type));
-        if (!type) return std::nullopt;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return std::nullopt;
-        break;
-      case T::Kind::compoundType: {
-        auto functors = type->as<T::compoundType>()->functors;
-        if (_tryGetUnionDomainInfo_byDummyFunctorList(functors)) return std::nullopt;
-        return functors;
-      }
-      default:
-        return std::nullopt;
-    }
-  }
-  return std::nullopt;
+  type = lookThrough(type, {.boxes = true, .typeLibraries = true, .names = true, .applications = true});
+  auto* compound = type ? type->as<T::compoundType>() : nullptr;
+  if (!compound || _tryGetUnionDomainInfo_byDummyFunctorList(compound->functors)) return std::nullopt;
+  return compound->functors;
 }
 
 bool is_CompoundType(const eTypeExpression* type) { return _tryGetCompoundTypeFunctors(type).has_value(); }
 
 std::optional<uint32_t> _tryGetFloatTypeSizeInBytes(const eTypeExpression* type) {
-  for (int depth = 0; depth <= maximalNameDepth; ++depth) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::typeName:
-        type = _tryGetType_eTypeName(type->as<T::typeName>()->name);
-        if (!type) return std::nullopt;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return std::nullopt;
-        break;
-      case T::Kind::floatType:
-        return type->as<T::floatType>()->info->sizeInBytes();
-      default:
-        return std::nullopt;
-    }
-  }
-  return std::nullopt;
+  type = lookThrough(type, {.names = true});
+  auto* real = type ? type->as<T::floatType>() : nullptr;
+  if (!real) return std::nullopt;
+  return real->info->sizeInBytes();
 }
 
 bool is_FloatingPointType(const eTypeExpression* type) { return _tryGetFloatTypeSizeInBytes(type).has_value(); }
 
 bool is_IntegralType(const eTypeExpression* type) {
-  for (int depth = 0; depth <= maximalNameDepth; ++depth) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::typeName:
-        type = _tryGetType_eTypeName(type->as<T::typeName>()->name);
-        if (!type) return false;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return false;
-        break;
-      case T::Kind::integralType:
-        return true;
-      default: {
-        auto properties = tryGetNumericTypeProperties(type);
-        return properties && properties->isIntegral();
-      }
-    }
-  }
-  return false;
+  type = lookThrough(type, {.names = true});
+  if (!type) return false;
+  if (type->kind == T::Kind::integralType) return true;
+  auto properties = tryGetNumericTypeProperties(type);
+  return properties && properties->isIntegral();
 }
 
 bool is_EnumericType(const eTypeExpression* type) {
@@ -227,27 +151,13 @@ bool is_ArrowType(const eTypeExpression* type) {
 }
 
 bool isBoxRealOrRealType(const eTypeExpression* type) {
+  // A name leads to its domain's declared type, not its native type.
   for (int depth = 0; depth <= maximalNameDepth; ++depth) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::boxType:
-        type = type->as<T::boxType>()->type;
-        break;
-      case T::Kind::typeName:
-        // Names met here are resolved: reading an undeclared one raises.
-        type = type->as<T::typeName>()->name->info->domainInfo()->type();
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return false;
-        break;
-      case T::Kind::floatType:
-        return true;
-      default:
-        return false;
-    }
+    type = lookThrough(type, {.boxes = true});
+    auto* name = type->as<T::typeName>();
+    if (!name) return type->kind == T::Kind::floatType;
+    // Names met here are resolved: reading an undeclared one raises.
+    type = name->name->info->domainInfo()->type();
   }
   return false;
 }
@@ -299,34 +209,26 @@ bool domainRepresentedByValue(eDomainInfo* domain, int depth) {
 }
 
 bool representedByValue(const eTypeExpression* type, int depth) {
-  for (;;) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return false;
-        break;
-      case T::Kind::typeName: {
-        eDomainInfo* domain = domainOf(type->as<T::typeName>()->name);
-        return domain && domainRepresentedByValue(domain, depth);
-      }
-      case T::Kind::typeApplication: {
-        auto* application = type->as<T::typeApplication>();
-        return application->arguments.size() == 1 && _tryGetInlinedTypeSize_eTypeName(application->name);
-      }
-      case T::Kind::arrowType:
-        return type->as<T::arrowType>()->info->_getCallingConvention() != CallingConvention::cc_zarnik;
-      case T::Kind::integralType:
-      case T::Kind::floatType:
-      case T::Kind::objectType:
-        return true;
-      case T::Kind::builtInType:
-        return is_TypeRepresentedByValue_TypeAttributes(type->as<T::builtInType>()->attributes);
-      default:
-        return false;
+  type = lookThrough(type, {});
+  switch (type->kind) {
+    case T::Kind::typeName: {
+      eDomainInfo* domain = domainOf(type->as<T::typeName>()->name);
+      return domain && domainRepresentedByValue(domain, depth);
     }
+    case T::Kind::typeApplication: {
+      auto* application = type->as<T::typeApplication>();
+      return application->arguments.size() == 1 && _tryGetInlinedTypeSize_eTypeName(application->name);
+    }
+    case T::Kind::arrowType:
+      return type->as<T::arrowType>()->info->_getCallingConvention() != CallingConvention::cc_zarnik;
+    case T::Kind::integralType:
+    case T::Kind::floatType:
+    case T::Kind::objectType:
+      return true;
+    case T::Kind::builtInType:
+      return is_TypeRepresentedByValue_TypeAttributes(type->as<T::builtInType>()->attributes);
+    default:
+      return false;
   }
 }
 

@@ -40,44 +40,32 @@ uint32_t integralSize(eTreeContext& ctx, std::optional<const eTypeName*> base, c
 }
 
 uint32_t sizeOf(eTreeContext& ctx, const eTypeExpression* type, int depth) {
-  uint32_t address = ctx.state().target().addressSizeInBytes();
-  for (;;) {
-    switch (type->kind) {
-      case T::Kind::formallyNamedType:
-        type = type->as<T::formallyNamedType>()->type;
-        break;
-      case T::Kind::boxType:
-        type = type->as<T::boxType>()->type;
-        break;
-      case T::Kind::typeMetaVariable:
-        type = boundType(type);
-        if (!type) return 0;
-        break;
-      case T::Kind::typeName:
-        return nameSize(ctx, type->as<T::typeName>()->name, depth);
-      case T::Kind::typeApplication: {
-        auto* application = type->as<T::typeApplication>();
-        return _internalGetTypeSize_InMemory_typeApplication(ctx, application->name, application->arguments);
-      }
-      case T::Kind::arrowType:
-        return _internalGetTypeSize_InMemory_ArrowType(ctx, type->as<T::arrowType>()->info->_getCallingConvention());
-      case T::Kind::integralType: {
-        auto* integral = type->as<T::integralType>();
-        return integralSize(ctx, integral->base, integral->size, depth);
-      }
-      case T::Kind::floatType:
-        return type->as<T::floatType>()->info->sizeInBytes();
-      case T::Kind::compoundType:
-        return _internalGetTypeSize_InMemory_compoundType(type->as<T::compoundType>()->functors);
-      case T::Kind::builtInType:
-        return type->as<T::builtInType>()->attributes->sizeInMemory;
-      case T::Kind::typeVariable:
-      case T::Kind::typeLibType:
-      case T::Kind::objectType:
-        return address;
-      case T::Kind::noTypeExpression:
-        return 0;
+  type = lookThrough(type, {.boxes = true});
+  switch (type->kind) {
+    case T::Kind::typeName:
+      return nameSize(ctx, type->as<T::typeName>()->name, depth);
+    case T::Kind::typeApplication: {
+      auto* application = type->as<T::typeApplication>();
+      return _internalGetTypeSize_InMemory_typeApplication(ctx, application->name, application->arguments);
     }
+    case T::Kind::arrowType:
+      return _internalGetTypeSize_InMemory_ArrowType(ctx, type->as<T::arrowType>()->info->_getCallingConvention());
+    case T::Kind::integralType: {
+      auto* integral = type->as<T::integralType>();
+      return integralSize(ctx, integral->base, integral->size, depth);
+    }
+    case T::Kind::floatType:
+      return type->as<T::floatType>()->info->sizeInBytes();
+    case T::Kind::compoundType:
+      return _internalGetTypeSize_InMemory_compoundType(type->as<T::compoundType>()->functors);
+    case T::Kind::builtInType:
+      return type->as<T::builtInType>()->attributes->sizeInMemory;
+    case T::Kind::typeVariable:
+    case T::Kind::typeLibType:
+    case T::Kind::objectType:
+      return ctx.state().target().addressSizeInBytes();
+    default:  // an unbound meta-variable, noTypeExpression
+      return 0;
   }
 }
 

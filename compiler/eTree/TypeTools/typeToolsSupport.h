@@ -1,6 +1,7 @@
 // What the type toolbox's files share inside: the bound of a meta-variable,
-// the domain information of a declaration, the name of a named type, and
-// the depth at which a look-up that follows domain names gives up.
+// the domain information of a declaration, the name of a named type, the
+// depth at which a look-up that follows domain names gives up, and the
+// look-through that follows wrappers and names up to that depth.
 #pragma once
 
 #include "compiler/eTree/ClauseInfo/eTermReferenceInfo.h"
@@ -17,6 +18,23 @@ using T = eTypeExpression;
 // Declared domains may name each other in a circle until semantic analysis
 // reports it; a look-up that follows names gives up after this many.
 inline constexpr int maximalNameDepth = 64;
+
+// What a look-through follows besides bound meta-variables (always):
+// formal names, boxes, type-library types, declared domain names (to their
+// native type) and type applications (by their name, as a domain name).
+struct wrappers {
+  bool formalNames = true;
+  bool boxes = false;
+  bool typeLibraries = false;
+  bool names = false;
+  bool applications = false;
+};
+
+// The type behind bound meta-variables and the wrappers `through` asks
+// for: the first type that is none of them, an unbound meta-variable or an
+// undeclared name. Null once maximalNameDepth names have been followed;
+// without `names` it never fails.
+const eTypeExpression* lookThrough(const eTypeExpression* type, wrappers through);
 
 // The type a meta-variable is bound to; null when unbound or no
 // meta-variable.

@@ -4,6 +4,8 @@
 #include "compiler/eTree/Copy/clauseAndMemberCopy.h"
 #include "compiler/eTree/Copy/termCopy.h"
 #include "compiler/eTree/Copy/typeCopy.h"
+#include "compiler/eTree/DeclInfo/ePropertyInfo.h"
+#include "compiler/eTree/typeEquality.h"
 #include "compiler/eTree/Tools/termQueries.h"
 #include "compiler/eTree/messageTexts.h"
 #include "compiler/eTree/tests/termBuilders.h"
@@ -161,6 +163,57 @@ TEST_F(copyTest, ClausesAndMembers) {
   auto* constructor = make<eMemberDeclaration::constructor>(
       ctx, ePredicateInfo::_new(ctx, at(1, 1), 0, folded(u"new"), u"new", testScope, arrow({}), eMemberKind::objectMember));
   EXPECT_EQ(text(internalErrorOf([&] { copyMember(ctx, constructor); })), "Internal error: Unexpected member: test::new/0");
+}
+
+// A property copy: a new information with copies of its predicate view,
+// implementing predicate and declaration, native arrow type and linked get
+// property; a copy with a cursor places the implementing predicate there.
+TEST_F(copyTest, PropertyCopies) {
+  auto property = [&](const eFlow* flow) {
+    return ePropertyInfo::_new(ctx, at(5, 1), folded(u"size"), u"size", testScope, typeNamed(u"t"), flow,
+                               eMemberKind::objectMember);
+  };
+  ePropertyInfo* get = property(make<eFlow::output>(ctx, eFlowInfo::_new(ctx, at(5, 2))));
+  ePropertyInfo* set = property(make<eFlow::input>(ctx, eFlowInfo::_new(ctx, at(5, 2))));
+  set->roPropertyOpt(get);
+  set->inversedFlowPropertyExists(true);
+  set->setNativeArrowType(arrow({typeNamed(u"t")}));
+  set->createPredicateDeclaration_IfNeed();
+  auto* member = make<eMemberDeclaration::property>(ctx, set);
+
+  for (bool withCursor : {false, true}) {
+    SCOPED_TRACE(withCursor);
+    const eMemberDeclaration* result =
+        withCursor ? copyMember_withCursor(ctx, member, at(9, 3)) : copyMember(ctx, member);
+    auto* copied = result->as<eMemberDeclaration::property>();
+    ASSERT_TRUE(copied);
+    ePropertyInfo* copy = copied->info;
+    EXPECT_NE(copy, set);
+    EXPECT_FALSE(copy->isReadOnly());
+    EXPECT_TRUE(copy->inversedFlowPropertyExists());
+    EXPECT_NE(copy->type(), set->type());
+    EXPECT_TRUE(eTypeTools::isEqual_eTypeExpression(copy->type(), set->type()));
+    EXPECT_NE(copy->_getPredicateArrowType(), set->_getPredicateArrowType());
+    EXPECT_EQ(text(typeExpression2Message(copy->_getPredicateArrowType())),
+              text(typeExpression2Message(set->_getPredicateArrowType())));
+    ASSERT_TRUE(copy->_tryGetNativeArrowType());
+    EXPECT_NE(copy->_tryGetNativeArrowType(), set->_tryGetNativeArrowType());
+    ASSERT_TRUE(copy->roPropertyOpt());
+    EXPECT_NE(copy->roPropertyOpt(), get);
+    EXPECT_TRUE(copy->roPropertyOpt()->isReadOnly());
+    ePredicateInfo* implementation = copy->_tryGetImplementationPredicateInfo();
+    ASSERT_TRUE(implementation);
+    EXPECT_NE(implementation, set->_tryGetImplementationPredicateInfo());
+    EXPECT_EQ(syntax::lineOf(implementation->getCursor().start()), withCursor ? 9u : 5u);
+    EXPECT_EQ(syntax::lineOf(copy->getCursor().start()), withCursor ? 9u : 5u);
+    auto* declaration = copy->_tryGetPredicateDeclaration();
+    ASSERT_TRUE(declaration && declaration->as<eMemberDeclaration::predicate>());
+    EXPECT_NE(declaration, set->_tryGetPredicateDeclaration());
+  }
+  ePropertyInfo* plain = ePropertyInfo::_new_copy(ctx, *get);
+  EXPECT_EQ(plain->_tryGetImplementationPredicateInfo(), nullptr);
+  EXPECT_EQ(plain->_tryGetPredicateDeclaration(), nullptr);
+  EXPECT_EQ(plain->roPropertyOpt(), nullptr);
 }
 
 }  // namespace

@@ -394,6 +394,23 @@ TEST_F(declarationInfoTest, SynonymAndSubtypeChainsLeadToTheBaseDomain) {
   EXPECT_EQ(a->_getInfoOfBaseDomain(), a);
 }
 
+// The browser and debugger name a generic domain without its parameters.
+TEST_F(declarationInfoTest, TheDebuggerNameOfADomainDropsItsTypeParameters) {
+  struct row {
+    std::u16string_view originalName;
+    int32_t arity;
+    std::u16string_view shown;
+  };
+  for (const row& r : {row{u"tree{K,V}", 2, u"tree"}, row{u"list{T}", 1, u"list"}, row{u"plain", 0, u"plain"},
+                       row{u"odd{T}", 0, u"odd{T}"}}) {
+    eDomainInfo* domain = eDomainInfo::_new(ctx, at(3, 1), r.arity, folded(r.originalName), r.originalName,
+                                            testScope, eTree::noTypeExpression());
+    auto [name, arity] = domain->deb_GetNameAndArity();
+    EXPECT_EQ(name, r.shown);
+    EXPECT_EQ(arity, r.arity);
+  }
+}
+
 TEST_F(declarationInfoTest, TheUnfoldingGuardSucceedsOnce) {
   eDomainInfo* d = newDomain(u"d");
   EXPECT_TRUE(d->setUnfolding_dt());

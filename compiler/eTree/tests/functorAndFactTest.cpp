@@ -249,5 +249,41 @@ TEST_F(functorAndFactTest, InitialisationChecksOfSingleObjectFacts) {
   EXPECT_TRUE(fact->needFactInitializationCheckInClause(*other));
 }
 
+// With fact checking on, a single object fact checks its arguments held as
+// pointers at run time; a pointer-typed fact variable held as data is not
+// checked.
+TEST_F(functorAndFactTest, RunTimePointerChecksOfSingleObjectFacts) {
+  const eTypeExpression* number = real32();  // held by value, no box
+  const eTypeExpression* pointer =
+      builtInNamed(u"pointer", basicTypes::unifyOperationKind::unifyAs_Unsigned, 4, eTree::typeKind::pointerType);
+  auto fact = [&](eMemberKind kind, predicateMode mode) {
+    auto* info = eFactInfo::_new(ctx, at(5, 1), 3, folded(u"f"), u"f", testScope,
+                                 arrow(eTree::makeList(ctx, {number, string(), pointer}), CallingConvention::cc_zarnik),
+                                 mode, kind);
+    info->_calculate_Fact(0);
+    return info->argument2PointerCheck();
+  };
+  auto variable = [&](const eTypeExpression* type) {
+    auto* info = eFactInfo::_new_factVariable(ctx, at(6, 1), folded(u"v"), u"v", testScope, type, integral(0),
+                                              eMemberKind::objectMember);
+    info->_calculate_Fact(0);
+    return info;
+  };
+  using numbers = std::vector<uint32_t>;
+  EXPECT_EQ(fact(eMemberKind::objectMember, predicateMode::pm_procedure), (numbers{2, 3}));
+  EXPECT_EQ(fact(eMemberKind::classMember, predicateMode::pm_procedure), numbers{}) << "a class fact";
+  EXPECT_EQ(fact(eMemberKind::objectMember, predicateMode::pm_determ), numbers{}) << "not single";
+  eFactInfo* text = variable(string());
+  EXPECT_EQ(text->argument2PointerCheck(), numbers{1});
+  EXPECT_TRUE(text->gen_IsFactArgumentNeedRunTimePointerCheck(1));
+  EXPECT_FALSE(text->gen_IsFactArgumentNeedRunTimePointerCheck(2));
+  EXPECT_EQ(variable(pointer)->argument2PointerCheck(), numbers{}) << "a pointer fact variable held as data";
+  EXPECT_EQ(variable(number)->argument2PointerCheck(), numbers{});
+
+  useOptions(u"/NOC");
+  EXPECT_EQ(fact(eMemberKind::objectMember, predicateMode::pm_procedure), numbers{}) << "fact checking off";
+  EXPECT_EQ(variable(string())->argument2PointerCheck(), numbers{});
+}
+
 }  // namespace
 }  // namespace zrk::compiler::testing

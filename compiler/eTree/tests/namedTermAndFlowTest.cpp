@@ -6,6 +6,7 @@
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/TypeInfo/eFlowInfo.h"
+#include "compiler/eTree/typeConstruction.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
@@ -46,7 +47,46 @@ TEST_F(namedTermTest, AFactVariableCandidateShadowsProperties) {
   info->memberAndTypeInstanceList(eTree::makeList(ctx, {instance, propertyInstance}));
   ASSERT_EQ(info->declSubstList().size(), 1u);
   EXPECT_EQ(info->declSubstList().front()->member, factVariable->member);
-  EXPECT_EQ(info->memberAndTypeInstanceList()->size(), 2u);
+  EXPECT_EQ(info->memberAndTypeInstanceList().size(), 2u);
+}
+
+// Each candidate's instance: its type at the occurrence instantiated by
+// its substitution, keeping the instances of its type variables only when
+// it declares some; a fact is not instantiated. The list is made once.
+TEST_F(namedTermTest, TheInstancesOfTheCandidatesAreMadeOnce) {
+  auto generic = [&](std::u16string_view name, bool declaresVariable) {
+    auto* type = eTools::mk_arrowType(ctx, at(2, 1), eTree::makeList(ctx, {variableType(u"T")}),
+                                      eTree::noTypeExpression(), predicateMode::pm_procedure,
+                                      CallingConvention::cc_zarnik);
+    auto* info = ePredicateInfo::_new(ctx, at(2, 1), 1, folded(name), name, testScope, type, eMemberKind::classMember);
+    if (declaresVariable) info->typeVariables(eTree::makeList(ctx, {typeVariable(u"T")}));
+    return make<M::predicate>(ctx, info);
+  };
+  const eMemberDeclaration* p = generic(u"p", true);
+  const eMemberDeclaration* q = generic(u"q", false);
+  auto* factInfo = eFactInfo::_new(ctx, at(2, 1), 1, folded(u"f"), u"f", testScope,
+                                   eTools::getMemberInfo(p)->type(), predicateMode::pm_determ, eMemberKind::classMember);
+  const eMemberDeclaration* f = make<M::fact>(ctx, factInfo);
+  auto* info = eNamedTermInfo::_new(ctx, at(1, 1));
+  info->declSubstList(candidates({candidate(p), candidate(q), candidate(f)}));
+
+  List<const memberAndTypeInstance*> instances = info->memberAndTypeInstanceList();
+  ASSERT_EQ(instances.size(), 3u);
+  auto it = instances.begin();
+  const memberAndTypeInstance* ofP = *it++;
+  const memberAndTypeInstance* ofQ = *it++;
+  const memberAndTypeInstance* ofF = *it;
+  EXPECT_EQ(ofP->member, p);
+  ASSERT_EQ(ofP->arguments.size(), 1u);
+  EXPECT_EQ(ofP->arguments.front()->kind, T::Kind::typeMetaVariable);
+  auto* instanceArrow = ofP->type->as<T::arrowType>();
+  ASSERT_TRUE(instanceArrow);
+  EXPECT_EQ(instanceArrow->arguments->list().front(), ofP->arguments.front());
+  EXPECT_NE(ofQ->type, eTools::getMemberInfo(q)->type()) << "instantiated";
+  EXPECT_TRUE(ofQ->arguments.empty()) << "q declares no type variables";
+  EXPECT_EQ(ofF->type, factInfo->type()) << "a fact is not instantiated";
+  EXPECT_TRUE(ofF->arguments.empty());
+  EXPECT_EQ(info->memberAndTypeInstanceList().front(), ofP) << "cached";
 }
 
 TEST_F(namedTermTest, TheTypeSubstitutionOfTheCandidates) {
