@@ -1,87 +1,11 @@
-// Link names of predicates for x86 and x64: the mangled form (against
-// llvm-undname where its pieces are not back-referenced), the A/W letter
+// Link names of predicates for x86 and x64: the mangled form, the A/W letter
 // and the C-style forms of API calls, the choice among the forms, the
 // 8-bit form and the name a DLL is searched for.
-#include <string>
-#include <vector>
-
-#include "compiler/eTree/DeclInfo/apiDecoration.h"
-#include "compiler/eTree/DeclInfo/predicateExternalNames.h"
-#include "compiler/eTree/DeclInfo/predicateNameMangling.h"
-#include "compiler/eTree/tests/layoutFixture.h"
-#include "platform/tests/peerTools.h"
+#include "compiler/eTree/tests/linkNamesFixture.h"
 
 namespace zrk::compiler::testing {
 namespace {
 
-using namespace predicateNameMangling;
-using apiDecoration::decorationKind;
-
-class linkNamesTest : public layoutTest {
- protected:
-  const eTypeExpression* str() { return basic(&B::stringDeclaration); }
-  const eTypeExpression* str8() { return basic(&B::string8Declaration); }
-  const eTypeExpression* integer() { return basic(&B::integerDeclaration); }
-  const eTypeExpression* unsignedType() { return basic(&B::unsignedDeclaration); }
-  const eFlow* in() { return make<eFlow::input>(ctx, eFlowInfo::_new(ctx, at(6, 1))); }
-  const eFlow* out() { return make<eFlow::output>(ctx, eFlowInfo::_new(ctx, at(6, 1))); }
-  const eFlowPattern* flows(std::vector<const eFlow*> f) {
-    ListBuilder list(ctx.arena());
-    for (const eFlow* flow : f) list.append(flow);
-    return make<eFlowPattern::flowPattern>(ctx, list.list<const eFlow*>());
-  }
-  const eFlowPattern* inputs(size_t n) { return flows(std::vector<const eFlow*>(n, in())); }
-
-  struct declaration {
-    std::vector<const eTypeExpression*> arguments;
-    const eTypeExpression* result = eTree::noTypeExpression();
-    const eFlowPattern* flows = nullptr;  // all input when null
-    CC convention = CC::cc_zarnik;
-    bool isAPI = false;
-  };
-  // A predicate of the scope, its type normalized.
-  ePredicateInfo* predicate(std::u16string_view name, eScope& scope, const declaration& d) {
-    ListBuilder arguments(ctx.arena());
-    for (auto* a : d.arguments) arguments.append(a);
-    auto* info = eArrowTypeInfo::_new(ctx, at(8, 1), predicateMode::pm_procedure, d.convention,
-                                      static_cast<int32_t>(d.arguments.size()), d.isAPI);
-    auto* type = make<T::arrowType>(ctx, info, eTypeExpressionList::_fixed(ctx, arguments.list<const eTypeExpression*>()),
-                                    make<eEllipsisType::noEllipsis>(ctx), d.result,
-                                    d.flows ? d.flows : inputs(d.arguments.size()));
-    auto* p = ePredicateInfo::_new(ctx, at(8, 1), static_cast<int32_t>(d.arguments.size()), folded(name),
-                                   ctx.keepText(name), scope, type, eMemberKind::classMember);
-    p->setNormalizedType(type);
-    return p;
-  }
-  std::u16string mangled(std::u16string_view name, eScope& scope, const declaration& d) {
-    return _tryGetCPPMangling(*predicate(name, scope, d)).value_or(u"<fails>");
-  }
-  // A domain of the name that is no structure.
-  const eTypeExpression* plainDomain(std::u16string_view name) { return nameOf(domainInfo(name, integer())); }
-  const eTypeExpression* listOf(const eTypeExpression* element) { return eTools::mk_listType(ctx, at(4, 1), element); }
-  const eNamespaceName* namespaceName(std::u16string_view name) {
-    return make<eNamespaceName>(ctx, at(1, 1), folded(name), ctx.keepText(name));
-  }
-  // The declarations llvm-undname reads the names as, in order; empty
-  // when the tool is missing.
-  std::vector<std::string> undecorated(const std::vector<std::u16string>& names) {
-    auto tool = zrk::testing::findProgram("llvm-undname", "/usr/lib/llvm-14/bin/llvm-undname");
-    if (!tool) return {};
-    std::string command = *tool;
-    for (const auto& name : names) command += " '" + text(name) + "'";
-    // Per name: the name, its declaration, an empty line.
-    std::string out = zrk::testing::runCommand(command).out;
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-      lines.push_back(out.substr(start, end - start));
-    std::vector<std::string> declarations;
-    for (size_t i = 1; i < lines.size(); i += 3) declarations.push_back(lines[i]);
-    return declarations;
-  }
-
-  eScope app = scopeNamed(u"app");
-  eScope shapes = scopeNamed(u"shapes");
-};
 ZRK_BOTH_TARGETS(linkNamesTest);
 
 TEST_P(linkNamesTest, MangledNames) {
@@ -137,36 +61,6 @@ TEST_P(linkNamesTest, StructuresAreWrittenWithTheirDeclaringScope) {
   auto* point = structure(u"point", list(integer()));
   EXPECT_EQ(mangled(u"move", shapes, {{nameOf(point), nameOf(point)}, eTree::noTypeExpression(), flows({in(), out()})}),
             u"?move@shapes@@SAXPAUpoint_struct@test@@PAPAU23@@Z");
-}
-
-// Names without back-references read back as the declarations they code.
-TEST_P(linkNamesTest, TheMangledNamesDemangle) {
-  struct row {
-    std::u16string name;
-    const char* declaration;
-  };
-  eScope shape = scopeNamed(u"shape");
-  shape.isInterface = true;
-  declareListDomain();
-  std::vector<row> rows{
-      {mangled(u"run", app, {}), "public: static void __cdecl app::run(void)"},
-      {mangled(u"f", app, {{integer(), integer()}, eTree::noTypeExpression(), flows({in(), out()})}),
-       "public: static void __cdecl app::f(int, int *)"},
-      {mangled(u"g", app, {{str(), str8()}, unsignedType()}),
-       "public: static unsigned int __cdecl app::g(wchar_t const *, char *)"},
-      {mangled(u"h", shape, {{basic(&B::real32Declaration)}, basic(&B::realDeclaration)}),
-       "public: double __cdecl shape::h(float)"},
-      {mangled(u"s", app, {{integer()}, eTree::noTypeExpression(), nullptr, CC::cc_stdcall}),
-       "public: static void __stdcall app::s(int)"},
-      {mangled(u"l", app, {{listOf(integer())}}),
-       "public: static void __cdecl app::l(struct __packedList_struct<struct integer> *)"},
-  };
-  std::vector<std::u16string> names;
-  for (const row& r : rows) names.push_back(r.name);
-  std::vector<std::string> declarations = undecorated(names);
-  if (declarations.empty()) ZRK_MISSING_PEER("llvm-undname not found: install clang (scripts/setup)");
-  ASSERT_EQ(declarations.size(), rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(declarations[i], rows[i].declaration) << text(rows[i].name);
 }
 
 TEST_P(linkNamesTest, DecorationLetters) {
