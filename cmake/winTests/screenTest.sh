@@ -17,10 +17,12 @@ while [ "$colours" -le 8 ] && [ $tries -lt 38 ]; do
   sleep 0.5
   tries=$((tries + 1))
   rm -f "$png"
-  "$screenshot" "$DISPLAY" "$png"
-  colours=$(identify -format %k "$png")
+  # A capture can fail while the display is busy (X_GetImage refused): the
+  # next try takes another.
+  if "$screenshot" "$DISPLAY" "$png"; then colours=$(identify -format %k "$png"); fi
 done
 kill $shown 2>/dev/null || true
 wait $shown || true
+[ -f "$png" ] || { echo "$png: no capture succeeded"; exit 1; }
 echo "$png: $(identify -format '%wx%h' "$png"), $colours colours"
 [ "$colours" -gt 8 ]
