@@ -73,11 +73,15 @@ TEST_F(OnWindows, PostedActionsRunAfterTheCurrentHandlerInOrder) {
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "first ends", "second", "third"}));
 }
 
-TEST_F(OnWindows, FiveDelayedCallsOfOneKeyRunOnceAboutThirtyMillisecondsAfterTheLast) {
+// The delay is long beside the 5 ms the loop runs between the calls, so
+// that a loaded machine does not let one of them fall due before the next
+// replaces it.
+TEST_F(OnWindows, FiveDelayedCallsOfOneKeyRunOnceTheDelayAfterTheLast) {
+  constexpr DWORD delay = 300;
   int calls = 0;
   DWORD ranAt = 0, lastCall = 0;
   for (int i = 0; i < 5; ++i) {
-    win.delayCall(30, u"key", [&] {
+    win.delayCall(delay, u"key", [&] {
       ++calls;
       ranAt = GetTickCount();
     });
@@ -89,8 +93,8 @@ TEST_F(OnWindows, FiveDelayedCallsOfOneKeyRunOnceAboutThirtyMillisecondsAfterThe
   EXPECT_EQ(calls, 1);
   // Timers of the system are coarse (about 16 ms) and a loaded machine
   // late: at least the delay, and well before a second delay.
-  EXPECT_GE(ranAt - lastCall, 25u);
-  EXPECT_LT(ranAt - lastCall, 500u);
+  EXPECT_GE(ranAt - lastCall, delay - 5);
+  EXPECT_LT(ranAt - lastCall, 2 * delay);
 }
 
 TEST_F(OnWindows, ANativeHandlerSeesDropFilesAndDefaultProcessingFollows) {
