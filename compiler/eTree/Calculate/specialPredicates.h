@@ -5,8 +5,8 @@
 // switch that silences every error an evaluation would report, and the
 // application under evaluation (mainTerm).
 //
-// One per compiler run (the class facts of the original design are its
-// members), used by the run's term evaluator (calculate.h) on the
+// One per compiler run (its state is members, not process-wide), used by
+// the run's term evaluator (calculate.h) on the
 // compilation thread. Results never depend on the report switch; only the
 // messages do. The range-test warning (666) is never silenced.
 #pragma once
