@@ -16,6 +16,7 @@
 #include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
 #include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Scope/tests/scopeFixture.h"
+#include "compiler/eTree/Texts/typeTexts.h"
 #include "compiler/eTree/TypeInfo/eFlowInfo.h"
 
 namespace zrk::compiler::testing {
