@@ -14,7 +14,7 @@
 // Files: eClassImplementation.cpp (identity, declaration link, lists),
 // clauseFamilies.cpp, generationFields.cpp (monitor entries, type-library
 // facts, labels, fact variables by name), supportedPredicates.cpp,
-// implementationLookUp.cpp.
+// implementationLookUp.cpp, genericSubclassArguments.cpp.
 #pragma once
 
 #include <functional>
@@ -63,6 +63,23 @@ class eClassImplementation : public eScopeSupport {
     eClassDeclaration* declaration;
     ePredicateInfo* provider;
     bool byResolution;
+  };
+  // Where the type library of one type argument of an inherited generic
+  // class comes from: a creator function of this implementation, the
+  // implementation's own type parameter (its position), or a static one.
+  struct argumentTypeLibrary {
+    enum class kind : uint8_t { atl_Function = 1, atl_Self, atl_Static };
+    kind source;
+    ePredicateInfo* creator = nullptr;
+    const eTypeVariable* parameter = nullptr;
+    uint32_t index = 0;
+    const eTypeExpression* type = nullptr;
+  };
+  // One type argument of an inherits entry, numbered from the last written.
+  struct genericSubclassArgument {
+    uint32_t number;
+    const eTypeExpression* type;
+    argumentTypeLibrary library;
   };
   struct typeLibraryFact {
     const eTypeVariable* variable;
@@ -192,6 +209,18 @@ class eClassImplementation : public eScopeSupport {
   declSubstList lookUpDS_constructionInterface(typeSubstitution& subst, const lookUpIdent& ident);
   declSubstList lookUpDS_inheritedScope(typeSubstitution& subst, const lookUpIdent& ident);
 
+  // --- Inherited generic classes (genericSubclassArguments.cpp) ------------
+
+  // For each inherits entry that applies a sound generic class declaration
+  // to type arguments, in order: one argument per type argument, the last
+  // written first; a type met again in the entry shares the first one's
+  // source. Creators are added as internal object functions with a clause
+  // family of their own.
+  void addGenericSubclassArgumentsAll();
+  // The first entry of the class; the internal error "Cannot find arguments
+  // info for inherited generic class ..." when it has none.
+  const std::vector<genericSubclassArgument>& getGenericSubclassArguments(const eClassDeclaration& inherited) const;
+
   // --- Monitor entries, type-library facts, fields (generationFields.cpp) ----
 
   // The entry stored for the predicate, else a new one for the member.
@@ -245,6 +274,11 @@ class eClassImplementation : public eScopeSupport {
   void addSupportedPredicate(const eMemberDeclaration* member, supportedPredicateAttributes how);
   bool isRenamedFromOneOfList(const declSubst* found, const declSubstList& all) const;
   declSubstList filterOffHomonymousRenameResolutionAmbiguity(const declSubstList& found, const declSubstList& all) const;
+  argumentTypeLibrary mk_GenericSubclassATL(uint32_t number, const eTypeExpression* type,
+                                            eClassDeclaration& inherited,
+                                            const std::vector<genericSubclassArgument>& earlier);
+  uint32_t getClassParameterIndex(const eTypeVariable::name& parameter) const;
+  ePredicateInfo* mk_GenericSubclassTypelibArgCreator(const eTypeExpression* type, Symbol name);
   void markAllSameClauseFamiliesAsErroneous(const clauseFamily& family, const std::vector<clauseFamily>& all);
 
   eClassDeclaration* declaration_ = nullptr;
@@ -273,6 +307,7 @@ class eClassImplementation : public eScopeSupport {
   // Keyed by the predicate information's creation serial.
   std::map<uint64_t, eMonitorEntry*> monitorEntries_;
   std::vector<typeLibraryFact> typeLibraryFact_fact_;
+  std::vector<std::pair<eClassDeclaration*, std::vector<genericSubclassArgument>>> genericSubclass_nd_;
 };
 
 }  // namespace zrk::compiler

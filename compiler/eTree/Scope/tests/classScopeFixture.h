@@ -56,8 +56,9 @@ class classScopeTest : public scopeTest {
     scope->compilationUnit(&unit);
     return *scope;
   }
-  eClassImplementation& newImplementation(std::u16string_view name, namespacePath ns = {}, uint32_t line = 50) {
-    auto* scope = eClassImplementation::_new(ctx, scopeExpr(name, ns, {}, line), at(92, 1), {});
+  eClassImplementation& newImplementation(std::u16string_view name, namespacePath ns = {}, uint32_t line = 50,
+                                          List<const eTypeExpression*> parameters = {}) {
+    auto* scope = eClassImplementation::_new(ctx, scopeExpr(name, ns, parameters, line), at(92, 1), {});
     scope->compilationUnit(&unit);
     return *scope;
   }
