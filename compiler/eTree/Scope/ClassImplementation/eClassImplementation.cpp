@@ -27,7 +27,6 @@ eClassImplementation::eClassImplementation(eTreeContext& ctx, const eScopeExpr* 
                                            const syntax::cursor& endScopeCursor, List<attribute*> attributes)
     : eScopeSupport(ctx, declaration, endScopeCursor, attributes) {
   eScope::isImplement = true;
-  eScope::classImplementation = this;
 }
 
 bool eClassImplementation::is_objectProvider() const { return declaration_ && declaration_->is_objectProvider(); }

@@ -52,6 +52,7 @@ TEST_F(classImplementationTest, TheDeclarationLink) {
             "Internal error: eClassImplementation::getClassDeclaration: Class Declaration not asserted: c");
   c.setClassDeclaration(d);
   EXPECT_EQ(&c.getClassDeclaration(), &d);
+  EXPECT_EQ(d._tryGetClassImplementation(), &c);
   EXPECT_EQ(c.gen_getExternalName(), u"class$c");
   EXPECT_TRUE(c.is_objectProvider());
   EXPECT_EQ(c.tryGetMonitorKind(), eMemberKind::objectMember);
