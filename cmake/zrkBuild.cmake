@@ -48,6 +48,20 @@ if(NOT ZRK_OPTIMIZE STREQUAL "")
   add_compile_options(-O${ZRK_OPTIMIZE})
 endif()
 
+# Debug builds (the sanitizer build, fuzz) link Linux programs and
+# libraries with lld (scripts/setup installs it): a sanitized test program
+# links in about a third of GNU ld's CPU time. From -O2 GCC splits
+# functions into hot and cold parts and writes a zero-length unwind entry
+# for an empty cold part; lld keeps it and may place it where another
+# function's cold part starts, whose cleanup then cannot unwind. GNU ld
+# drops such entries, so the optimised builds keep it (the x86 suite has
+# not yet been run linked with lld at -O1).
+find_program(ZRK_LLD ld.lld)
+if(ZRK_LLD AND NOT CMAKE_SYSTEM_NAME STREQUAL "Windows" AND CMAKE_BUILD_TYPE STREQUAL "Debug"
+   AND ZRK_OPTIMIZE MATCHES "^[01g]?$")
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # The win64 build (preset win64, cmake/toolchain-mingw64.cmake): Windows
 # programs and DLLs run under wine64 (cmake/winBuild.cmake).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")

@@ -8,8 +8,8 @@
 // class keeps: the compiler state (options, target, main source name,
 // program tree cursor, start time), the message manager, the compiler log,
 // the recycle stock, the file routines with their caches, the compiled-file
-// list and the driver's state (listing, current file, trees, recycling
-// flags, parser object, phase table).
+// list, the driver's state (listing, current file, trees, recycling
+// flags, parser object, phase table) and the run time's scalar types.
 #pragma once
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/compiler/recycleStock.h"
+#include "runtime/support/descriptorBuilder/scalarTypes.h"
 
 namespace zrk::compiler {
 
@@ -42,6 +43,8 @@ class Compilation {
   fileRoutines files;
   compiledFileList fileList;
   DriverState driver;
+  // The type libraries the checks read numbers with, made once per run.
+  ZRK::RunTime::builder::ScalarTypes scalarTypes;
 };
 
 }  // namespace zrk::compiler

@@ -63,21 +63,36 @@ const FixedSymbols& fixedSymbols() {
   return symbols;
 }
 
-const OperatorEntry* operatorOfKind(int kind, std::size_t* index = nullptr) {
+// Each raw kind's place in the directive and in the operator table (-1:
+// none), so that a token finds its entry with one look-up, not a search.
+constexpr int rawKindBound = 128;
+struct KindPlaces {
+  int8_t directive[rawKindBound];
+  int8_t operatorText[rawKindBound];
+};
+constexpr KindPlaces kindPlaces = [] {
+  KindPlaces places{};
+  for (int8_t& place : places.directive) place = -1;
+  for (int8_t& place : places.operatorText) place = -1;
+  for (std::size_t i = 0; i < std::size(directiveTable); ++i)
+    places.directive[directiveTable[i].kind] = static_cast<int8_t>(i);
   for (std::size_t i = 0; i < std::size(operatorTable); ++i)
-    if (operatorTable[i].kind == kind) {
-      if (index) *index = i;
-      return &operatorTable[i];
-    }
-  return nullptr;
+    places.operatorText[operatorTable[i].kind] = static_cast<int8_t>(i);
+  return places;
+}();
+
+template <class Entry, std::size_t n>
+const Entry* entryOfKind(const Entry (&table)[n], const int8_t (&places)[rawKindBound], int kind, std::size_t* index) {
+  int place = kind >= 0 && kind < rawKindBound ? places[kind] : -1;
+  if (place < 0) return nullptr;
+  *index = static_cast<std::size_t>(place);
+  return &table[place];
+}
+const OperatorEntry* operatorOfKind(int kind, std::size_t* index) {
+  return entryOfKind(operatorTable, kindPlaces.operatorText, kind, index);
 }
 const DirectiveEntry* directiveOfKind(int kind, std::size_t* index) {
-  for (std::size_t i = 0; i < std::size(directiveTable); ++i)
-    if (directiveTable[i].kind == kind) {
-      *index = i;
-      return &directiveTable[i];
-    }
-  return nullptr;
+  return entryOfKind(directiveTable, kindPlaces.directive, kind, index);
 }
 
 uint32_t columnAt(const ParseContext& c, const char16_t* p) { return static_cast<uint32_t>(p - c.lineStart) + 1; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "compiler/parser/yTree.h"
+#include "runtime/support/descriptorBuilder/scalarTypes.h"
 
 namespace zrk::compiler {
 
@@ -54,8 +55,9 @@ std::vector<section> getScopeLegalSections(const yTree::yScopeKind* kind);
 std::u16string_view section2Message(section kind);
 
 // The arity of a resolution, written as decimal digits: fails for an empty
-// text, any other character, or a value above 4294967295.
-std::optional<uint32_t> tryGetResolveArity(std::u16string_view text);
+// text, any other character, or a value above 4294967295. The types are the
+// compilation's (read with the run time's unsigned reader).
+std::optional<uint32_t> tryGetResolveArity(ZRK::RunTime::builder::ScalarTypes& types, std::u16string_view text);
 
 // The attributes of the list that have a legal form, in list order; each
 // illegal one is reported once (error 150, at the attribute or at its first

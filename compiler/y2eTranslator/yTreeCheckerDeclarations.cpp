@@ -14,8 +14,6 @@
 #include "compiler/y2eTranslator/yTreeChecker.h"
 #include "compiler/y2eTranslator/yTreeCheckerReport.h"
 #include "foundation/format.h"
-#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
-#include "runtime/support/text/string2Term.h"
 
 namespace zrk::compiler::yTreeChecker {
 
@@ -170,7 +168,7 @@ void check_yPredicateDeclaration(Compilation& c, const yPredicateDeclaration* de
 void validate_yResolveArity(Compilation& c, const yResolveArity* arity) {
   auto written = arity->as<yResolveArity::arity>();
   if (!written) return;
-  std::optional<uint32_t> value = tryGetResolveArity(written->digits);
+  std::optional<uint32_t> value = tryGetResolveArity(c.scalarTypes, written->digits);
   if (!value || *value >= resolveArityBound) invalidPredicateResolutionArity(c, written->cursor, resolveArityBound);
 }
 
@@ -184,7 +182,7 @@ void check_yPredicateResolution_ForProperty(Compilation& c, bool function, const
   }
   auto written = arity->as<yResolveArity::arity>();
   if (!written) return;
-  std::optional<uint32_t> value = tryGetResolveArity(written->digits);
+  std::optional<uint32_t> value = tryGetResolveArity(c.scalarTypes, written->digits);
   uint32_t expected = value && function ? 0 : 1;
   if (!value || *value != expected) invalidPredicateResolutionArity(c, written->cursor, expected);
 }
@@ -223,15 +221,12 @@ void check_yResolution(Compilation& c, const yResolution* resolution) {
 
 }  // namespace
 
-std::optional<uint32_t> tryGetResolveArity(std::u16string_view text) {
+std::optional<uint32_t> tryGetResolveArity(ZRK::RunTime::builder::ScalarTypes& types, std::u16string_view text) {
   // The run time's reader also takes white space, a sign and other bases;
   // an arity is written in decimal digits only.
   if (text.empty() || !std::ranges::all_of(text, [](char16_t c) { return c >= u'0' && c <= u'9'; }))
     return std::nullopt;
-  ZRK::RunTime::builder::DescriptorBuilder types;
-  std::optional<ZRK::RunTime::descriptors::Term> arity = ZRK::RunTime::tryTermFromString(types.unsignedLibrary(4), text);
-  if (!arity) return std::nullopt;
-  return static_cast<uint32_t>(*arity);
+  return types.tryUnsigned(text);
 }
 
 void checkTypeOrScopeDeclartionParameterAll(Compilation& c, List<const yTypeExpression*> parameters,

@@ -1,9 +1,6 @@
 #include "projectStorage/storage/termText.h"
 
-#include <cstring>
-
-#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
-#include "runtime/support/text/string2Term.h"
+#include "runtime/support/descriptorBuilder/scalarTypes.h"
 
 namespace storage::termText {
 namespace {
@@ -20,18 +17,9 @@ std::u16string decimal(uint64_t magnitude, bool negative) {
   return text;
 }
 
-using ZRK::RunTime::descriptors::Term;
-using ZRK::RunTime::builder::DescriptorBuilder;
-
-// text read as one term of the type that type() makes on a descriptor
-// image of its own; empty when the text is no such term.
-template <class Type>
-std::optional<Term> tryRead(std::u16string_view text, Type type) {
-  DescriptorBuilder types;
-  return ZRK::RunTime::tryTermFromString(type(types), text);
-}
-
 }  // namespace
+
+using ZRK::RunTime::builder::ScalarTypes;
 
 std::u16string unsignedText(uint32_t value) { return decimal(value, false); }
 
@@ -44,35 +32,12 @@ std::u16string addressText(uint64_t value) { return decimal(value, false); }
 
 std::u16string booleanText(bool value) { return value ? u"true" : u"false"; }
 
-std::optional<uint32_t> tryUnsigned(std::u16string_view text) {
-  auto term = tryRead(text, [](DescriptorBuilder& types) { return types.unsignedLibrary(4); });
-  if (!term) return std::nullopt;
-  return static_cast<uint32_t>(*term);
-}
-
-std::optional<int32_t> tryInteger(std::u16string_view text) {
-  auto term = tryRead(text, [](DescriptorBuilder& types) { return types.integerLibrary(4); });
-  if (!term) return std::nullopt;
-  return static_cast<int32_t>(static_cast<uint32_t>(*term));
-}
-
-std::optional<uint64_t> tryAddress(std::u16string_view text) {
-  // An 8-byte number's term is the address of its value.
-  auto term = tryRead(text, [](DescriptorBuilder& types) { return types.unsignedLibrary(8); });
-  if (!term) return std::nullopt;
-  uint64_t value;
-  std::memcpy(&value, reinterpret_cast<const void*>(*term), sizeof value);
-  return value;
-}
-
-std::optional<bool> tryBoolean(std::u16string_view text) {
-  // The language's boolean: false and true, whose values are 1 and 2.
-  auto term = tryRead(text, [](DescriptorBuilder& types) {
-    return types.library(types.enumerationType(u"boolean", types.scope(u"core"), {u"false", u"true"}));
-  });
-  if (!term) return std::nullopt;
-  return *term == 2;
-}
+// A storage tree's typed views have no context to keep the types in: each
+// read makes them on a small image of its own.
+std::optional<uint32_t> tryUnsigned(std::u16string_view text) { return ScalarTypes().tryUnsigned(text); }
+std::optional<int32_t> tryInteger(std::u16string_view text) { return ScalarTypes().tryInteger(text); }
+std::optional<uint64_t> tryAddress(std::u16string_view text) { return ScalarTypes().tryUnsigned64(text); }
+std::optional<bool> tryBoolean(std::u16string_view text) { return ScalarTypes().tryBoolean(text); }
 
 std::u16string stringText(std::u16string_view text) {
   static constexpr char16_t hex[] = u"0123456789ABCDEF";

@@ -2,8 +2,8 @@
 // texts its messages show: the run time's term texts.
 //
 // The readers are the run time's `tryTermFromString` for the types
-// unsigned, integer, unsigned64 and boolean (made with the descriptor
-// builder for each call): white space around the term, an optional sign,
+// unsigned, integer, unsigned64 and boolean (the descriptor builder's
+// ScalarTypes, made for each call): white space around the term, an optional sign,
 // decimal, "0x" hexadecimal or "0o" octal digits, range-checked; boolean
 // names in any letter case, optionally followed by "()". They fail, never
 // raise, on a text that is not such a term. The writers hold the least of

@@ -65,6 +65,7 @@ endif()
 add_library(zrkDescriptorBuilder STATIC
   ${CMAKE_CURRENT_LIST_DIR}/descriptorBuilder/descriptorBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptorBuilder/termBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/descriptorBuilder/scalarTypes.cpp
 )
 target_link_libraries(zrkDescriptorBuilder PUBLIC zrkRun zrkFoundation)
 set_target_properties(zrkDescriptorBuilder PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -102,6 +103,7 @@ set(ZRK_TEXT_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/formattedWritesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/textWriterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/universalValuesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/scalarTypesTest.cpp
 )
 if(ZRK_X86)
   list(APPEND ZRK_TEXT_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/backtrackPoint.S

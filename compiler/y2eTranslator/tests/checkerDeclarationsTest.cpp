@@ -6,6 +6,7 @@
 
 #include "compiler/parser/tests/builderFixture.h"
 #include "compiler/y2eTranslator/tests/checkerRun.h"
+#include "compiler/y2eTranslator/yTreeChecker.h"
 
 namespace zrk::compiler {
 namespace {
@@ -134,7 +135,8 @@ TEST(ResolveArity, ReadsDecimalDigitsOnly) {
                         {u"+1", std::nullopt},
                         {u" 1", std::nullopt},
                         {u"0x10", std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(yTreeChecker::tryGetResolveArity(c.text), c.arity) << toUtf8(c.text);
+  ZRK::RunTime::builder::ScalarTypes types;
+  for (const Case& c : cases) EXPECT_EQ(yTreeChecker::tryGetResolveArity(types, c.text), c.arity) << toUtf8(c.text);
 }
 
 // What the grammar does not produce, built by hand.
