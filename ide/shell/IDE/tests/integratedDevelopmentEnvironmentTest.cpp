@@ -7,25 +7,12 @@
 #include "foundation/exception.h"
 #include "foundation/path.h"
 #include "platform/fileTime.h"
-#include "platform/tests/scratchFolder.h"
+#include "ide/shell/IDE/tests/ideTesting.h"
 
 namespace zrk::ide {
 namespace {
 
-struct noTimers : timerHost {
-  void setTimer(listenerTimerSignalKeeper&, unsigned) override {}
-  void killTimer(listenerTimerSignalKeeper&) override {}
-};
-
-struct Ide : ::testing::Test {
-  platform::testing::ScratchFolder folder;
-  platform::SettingsStore store{folder.file("settings")};
-  registry::registry reg{store};
-  registryUserInfo settings{reg};
-  historyRecorder history;
-  noTimers timers;
-  cooperationService signals{history, timers};
-  program::nullOutputStream nullStream;
+struct Ide : ::testing::Test, testing::ideWorld {
   std::u16string root = path::fromHostPath(folder.path().string());
 
   std::unique_ptr<integratedDevelopmentEnvironment> make() {
