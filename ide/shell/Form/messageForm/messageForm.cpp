@@ -26,8 +26,13 @@ bool isMinimized(ZRK_JUI::Jui& jui, gui::WinHandle window) {
 
 }  // namespace
 
+messageWindows::messageWindows(messageFormServices services) : services_(std::move(services)) {
+  services_.ide.setMessageFocus([this] { messageFocus(); });
+}
+
 // A window still open goes with its keeper: its handlers call the object.
 messageWindows::~messageWindows() {
+  services_.ide.setMessageFocus(nullptr);
   if (!form_) return;
   try {
     ZRK::Kernel::raisingAsException([this] { form_->destroy(); });

@@ -44,7 +44,8 @@ struct messageFormServices {
 
 class messageWindows {
  public:
-  explicit messageWindows(messageFormServices services) : services_(std::move(services)) {}
+  // Becomes the IDE object's Messages-window focus while it exists.
+  explicit messageWindows(messageFormServices services);
   ~messageWindows();
   messageWindows(const messageWindows&) = delete;
   messageWindows& operator=(const messageWindows&) = delete;

@@ -89,5 +89,27 @@ TEST_F(Ide, DisplayOnceShowsAPageOncePerChangeOfItsFile) {
   EXPECT_EQ(shown.size(), 3u);
 }
 
+struct recordingOpener : ideOpener {
+  std::vector<std::u16string> opened;
+  void showWikiHelp(std::u16string_view topic) override { opened.push_back(u"help " + std::u16string(topic)); }
+  void shellOpen(const std::u16string& file) override { opened.push_back(u"open " + file); }
+};
+
+TEST_F(Ide, TheStartOpensTheHelpAndTheChangesOncePerInstallation) {
+  recordingOpener opener;
+  auto ide = std::make_unique<integratedDevelopmentEnvironment>(ideServices{history, settings, signals, &opener},
+                                                                nullStream, root + u"\\Z\\bin\\zrk.exe", u"C:\\start");
+  std::filesystem::create_directories(folder.path() / "Z" / "doc");
+  std::ofstream(folder.path() / "Z" / "doc" / "Zrk.chm") << "help";
+  std::ofstream(folder.path() / "Z" / "changes.htm") << "new";
+  signals.ideState().sendSignal(false);
+  EXPECT_TRUE(opener.opened.empty());
+  signals.ideState().sendSignal(true);
+  EXPECT_EQ(opener.opened, (std::vector<std::u16string>{u"help Main Page", u"open " + root + u"\\Z\\changes.htm"}));
+  signals.ideState().sendSignal(false);
+  signals.ideState().sendSignal(true);
+  EXPECT_EQ(opener.opened.size(), 2u);
+}
+
 }  // namespace
 }  // namespace zrk::ide

@@ -163,12 +163,14 @@ TEST_F(MessagesWindow, HelpOpensTheMessagesTopic) {
 }
 
 TEST_F(MessagesWindow, MessageFocusGoesToTheWindowWhenThereIsOne) {
-  windows->messageFocus();
+  s.messageFocus();
   EXPECT_EQ(jui.win_GetFocus(), 0u);
   messageForm& f = windows->_display();
   jui.win_SetFocus(frame.handle());
-  windows->messageFocus();
+  s.messageFocus();
   EXPECT_EQ(jui.win_GetFocus(), f.handle());
+  windows.reset();
+  s.messageFocus();  // no keeper: nothing
 }
 
 }  // namespace
