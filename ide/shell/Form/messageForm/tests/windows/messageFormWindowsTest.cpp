@@ -2,14 +2,15 @@
 // frame of Windows itself (win64 under wine): the document window in the
 // client area, the streams, the control's zoom folded into the IDE's,
 // the re-layout against the real client area, closing and destruction.
-#include <windows.h>
+#include "ide/shell/Form/messageForm/messageForm.h"
 
-#include <Scintilla.h>
 #include <gtest/gtest.h>
 
 #include "ide/shell/Control/Studio/tests/studioTesting.h"
-#include "ide/shell/Form/messageForm/messageForm.h"
 #include "ide/shell/Form/messageForm/scintillaMessageView.h"
+// The system's header (its "interface" macro) after the run time's.
+#include <Scintilla.h>
+
 #include "platform/jui/tests/windows/messagePump.h"
 
 namespace zrk::ide {

@@ -3,26 +3,51 @@
 // IDE's message stream, at zoom 1.2 (the title shows it). Ends after the
 // milliseconds of its argument (default 4000).
 #include <cstdlib>
+#include <filesystem>
 
-#include "ide/shell/Control/Studio/tests/studioTesting.h"
 #include "ide/shell/Form/messageForm/messageForm.h"
 #include "ide/shell/Form/messageForm/scintillaMessageView.h"
 
 using namespace zrk;
 using namespace zrk::ide;
 
+namespace {
+
+struct noTimers : timerHost {
+  void setTimer(listenerTimerSignalKeeper&, unsigned) override {}
+  void killTimer(listenerTimerSignalKeeper&) override {}
+};
+
+struct fixedFonts : studioFonts {
+  std::shared_ptr<observable::varM<Font>> mono = std::make_shared<observable::varM<Font>>(Font{u"Consolas", 9, 0});
+  Font mainFont() override { return Font{u"Verdana", 8, 0}; }
+  std::shared_ptr<observable::varM<Font>> monotypeFontVar() override { return mono; }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   unsigned shownFor = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 4000;
-  testing::studioWorld world;
+  std::filesystem::path settingsFile = std::filesystem::temp_directory_path() / "messageWindowShow.settings";
+  std::filesystem::remove(settingsFile);
+  platform::SettingsStore store(settingsFile.string());
+  registry::registry reg(store);
+  registryUserInfo settings(reg);
+  historyRecorder history;
+  noTimers timers;
+  cooperationService signals(history, timers);
+  program::nullOutputStream nullStream;
+  fixedFonts fonts;
+  support::version version(support::ideBuildTime, u"Zarnik IDE", nullptr);
   auto jui = ZRK_JUI::makeSystemJui();
   jui->jui_SetAttrVal(ZRK_JUI::attribute::mdiMode, 1);
-  studio s(ideServices{world.history, world.settings, world.signals}, world.nullStream, u"C:\\Z\\bin\\zrk.exe",
-           u"C:\\", world.fonts, world.version, *jui, 1.0);
+  studio s(ideServices{history, settings, signals}, nullStream, u"C:\\Z\\bin\\zrk.exe", u"C:\\", fonts, version, *jui,
+           1.0);
   gui::applicationWindow frame(*jui);
-  ideWindowList list(s, frame, world.history, world.signals);
+  ideWindowList list(s, frame, history, signals);
   settingTerms terms;
   program::standardIO standardIO;
-  messageWindows windows(messageFormServices{s, frame, list, world.settings, terms, standardIO, world.nullStream,
+  messageWindows windows(messageFormServices{s, frame, list, settings, terms, standardIO, nullStream,
                                              scintillaMessageView::make, nullptr});
   const intptr_t flags[] = {ZRK_JUI::wsf::TitleBar, ZRK_JUI::wsf::SizeBorder, ZRK_JUI::wsf::Close,
                             ZRK_JUI::wsf::Maximize, ZRK_JUI::wsf::Minimize};
