@@ -4,7 +4,8 @@
 //
 //   find CLASS TITLE MS      the first top-level window of the class and
 //                            title ("-": any title), waiting up to MS
-//   child PARENT CLASS       the first child of the class
+//   child PARENT CLASS [N]   the first (or the N-th from 0) child of the
+//                            class
 //   text WINDOW              the window's text (WM_GETTEXT, which crosses
 //                            processes)
 //   click WINDOW X Y         a left click at the client point
@@ -236,9 +237,11 @@ Reply run(const Command& c) {
     return ok();
   }
   if (!IsWindow(window)) return error("not a window: " + w[0]);
-  if (c.name == "child" && w.size() == 2) {
+  if (c.name == "child" && (w.size() == 2 || w.size() == 3)) {
     std::wstring className = wideOf(w[1]);
+    long long skip = w.size() == 3 ? number(2) : 0;
     HWND child = FindWindowExW(window, nullptr, className.c_str(), nullptr);
+    for (; child && skip > 0; --skip) child = FindWindowExW(window, child, className.c_str(), nullptr);
     return child ? ok(hexOf(reinterpret_cast<uintptr_t>(child))) : error("not found");
   }
   if (c.name == "text") return text(window);
