@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/jui/mdiArrangement.h"
+#include "platform/jui/windows/win32Jui.h"
 
 namespace ZRK_JUI {
 
@@ -25,8 +26,20 @@ void sendToClient(Jui& jui, UINT message, std::span<const int> modes) {
 
 }  // namespace
 
-void jui_MoveMDIWindowsTile(Jui& jui, std::span<const int> modes) { sendToClient(jui, WM_MDITILE, modes); }
+// A context of another form (the headless system, which this build has
+// too) arranges its documents its own way.
+void jui_MoveMDIWindowsTile(Jui& jui, std::span<const int> modes) {
+  if (dynamic_cast<Win32Jui*>(&jui))
+    sendToClient(jui, WM_MDITILE, modes);
+  else
+    jui.jui_MoveMDIWindowsTile();
+}
 
-void jui_MoveMDIWindowsCascade(Jui& jui, std::span<const int> modes) { sendToClient(jui, WM_MDICASCADE, modes); }
+void jui_MoveMDIWindowsCascade(Jui& jui, std::span<const int> modes) {
+  if (dynamic_cast<Win32Jui*>(&jui))
+    sendToClient(jui, WM_MDICASCADE, modes);
+  else
+    jui.jui_MoveMDIWindowsCascade();
+}
 
 }  // namespace ZRK_JUI

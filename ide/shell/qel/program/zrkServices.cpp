@@ -69,6 +69,12 @@ void zrkServices::exceptionDialog(const Exception& e, std::u16string_view extraT
 
 void zrkServices::closeIDEwithSaveFilesPromt() { qel::closeIDEwithSaveFilesPromt(*this, steps_); }
 
+void zrkServices::layoutToolbars() {
+  ZRK_JUI::Jui& jui = frame_.jui();
+  if (ZRK_JUI::WinHandle client = jui.jui_GetAttrVal(ZRK_JUI::attribute::mdiClient))
+    jui.win_Move(client, jui.win_GetClientRect(frame_.handle()));
+}
+
 void zrkServices::lockEditorsTogether(bool locked) {
   // The check mark only: the editors' mode belongs to the editors.
   frame_.jui().menu_Check(frame_.handle(), lockEditors, locked);

@@ -68,7 +68,9 @@ class zrkServices : public taskWindowServices,
   void checkExistingProjects() override {}
   void handleMenuItems() override {}
   void redirectToolbars() override {}
-  void layoutToolbars() override {}
+  // No toolbar or status bar exists: the documents' client area takes the
+  // frame's whole client area.
+  void layoutToolbars() override;
   void hideTooltip() override {}
   std::u16string commandLine() override { return commandLine_; }
   void setUpTabManager() override {}

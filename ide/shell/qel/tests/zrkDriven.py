@@ -105,6 +105,9 @@ frame = drive("find KWBFrame32 \"%s\" 60000" % title)
 check(frame.startswith("ok "), "the frame is titled \"%s\"" % title)
 task = word(frame)
 client = word(drive("child %s MDIClient" % task))
+area = drive("rect " + client).split()[1:]
+check(len(area) == 4 and int(area[2]) > int(area[0]) and int(area[3]) > int(area[1]),
+      "the documents' client area fills the frame (%s)" % area)
 
 
 def messages_window(limit):
@@ -140,7 +143,9 @@ if messages:
     check(captured.startswith("ok "), "the driver captures the frame")
     if captured.startswith("ok "):
         subprocess.run(["convert", "bmp:" + bmp, "png:" + png], check=False)
-        check(os.path.exists(png), "the frame's picture is kept as %s" % png)
+        colours = subprocess.run(["identify", "-format", "%k", png], capture_output=True, text=True).stdout.strip()
+        check(colours.isdigit() and int(colours) > 8,
+              "the picture %s shows more than a blank frame (%s colours)" % (png, colours))
     drive("close " + messages)
     check(drive("gone %s 10000" % messages) == "ok", "the Messages window closes")
     drive("menu %s 10914" % task)
