@@ -13,6 +13,11 @@ EventHandler window::eventHandler(EventHandler user) {
 }
 
 std::optional<std::optional<intptr_t>> window::handleOwn(const Event& e) {
+  if (auto found = nativeHandlers_.find(e.message); e.message != 0 && found != nativeHandlers_.end()) {
+    auto handlers = found->second;  // a handler may add others
+    for (const auto& handler : handlers)
+      if (auto result = handler(e.wParam, e.lParam)) return std::optional<intptr_t>(*result);
+  }
   switch (e.kind) {
     case e_User:
       if (e.id != postActionEventId || actions_.empty()) break;
@@ -32,19 +37,18 @@ std::optional<std::optional<intptr_t>> window::handleOwn(const Event& e) {
         return std::optional<intptr_t>(0);
       }
       break;
-    case e_Native:
-      if (auto found = nativeHandlers_.find(e.message); found != nativeHandlers_.end()) {
-        auto handlers = found->second;  // a handler may add others
-        for (const auto& handler : handlers)
-          if (auto result = handler(e.wParam, e.lParam)) return std::optional<intptr_t>(*result);
-      }
-      break;
     case e_KeyDown:
       if (!helpResponder_ || e.key != ZRK_JUI::keyCode::k_f1 || e.modifiers != ZRK_JUI::modifier::c_Nothing) break;
       if (!helpResponder_()) break;
       return std::optional<intptr_t>(0);
     case e_Size:
       sizeEvent_.notify(e.point);
+      break;
+    case e_State:
+      if (e.state == ZRK_JUI::stateText) textEvent_.notify(e.text);
+      break;
+    case e_GetFocus:
+      getFocusEvent_.notify(handle_);
       break;
     case e_Destroy:
       dropPendingCalls();

@@ -59,6 +59,10 @@ class window {
   observable::event1<Point>& sizeEvent() { return sizeEvent_; }
   // Told once, when the window is destroyed.
   observable::event1<WinHandle>& destroyEvent() { return destroyEvent_; }
+  // Told with the new text whenever the window's text has been set.
+  observable::event1<std::u16string>& textEvent() { return textEvent_; }
+  // Told when the window gets the keyboard focus.
+  observable::event1<WinHandle>& getFocusEvent() { return getFocusEvent_; }
 
   // Runs action from the message loop after the current event has been
   // handled; actions run in the order they were posted.
@@ -68,9 +72,11 @@ class window {
   // time counted from its own delayCall.
   void delayCall(unsigned milliseconds, std::u16string key, std::function<void()> action);
   bool hasPendingCall(const std::u16string& key) const { return delayed_.count(key) != 0; }
-  // Handlers of one message are asked in the order they were added; the
-  // first result wins, and when none gives one the user's handler and then
-  // the system's default processing follow.
+  // Handlers of one message are asked in the order they were added, for
+  // every event made from that message (e_Native, and the kinds the library
+  // translates, such as e_MouseWheel or e_Activate); the first result wins,
+  // and when none gives one the event goes on as usual: the window's own
+  // handling, the user's handler, then the system's default processing.
   void addNativeMessageHandler(uint32_t message, nativeHandler handler);
   // Asked for the help key (F1 without modifiers): true when it handled the
   // request; false (or none set) lets the key go on to the user's handler
@@ -96,6 +102,8 @@ class window {
   WinHandle handle_ = 0;
   observable::event1<Point> sizeEvent_;
   observable::event1<WinHandle> destroyEvent_;
+  observable::event1<std::u16string> textEvent_;
+  observable::event1<WinHandle> getFocusEvent_;
   std::deque<std::function<void()>> actions_;
   std::map<std::u16string, delayedCall> delayed_;
   std::map<uint32_t, std::vector<nativeHandler>> nativeHandlers_;

@@ -50,30 +50,42 @@ boostRegex boostRegex::init(std::u16string_view pattern, unsigned options) {
 
 std::optional<std::vector<matchSpan>> boostRegex::matchPos(std::u16string_view text, size_t start,
                                                            size_t end) const {
+  matchResults results;
+  if (!matchPos(text, results, start, end)) return std::nullopt;
+  return std::move(results.groups_);
+}
+
+bool boostRegex::matchPos(std::u16string_view text, matchResults& results, size_t start, size_t end) const {
+  results.groups_.clear();
   end = std::min(end, text.size());
-  if (start > end) return std::nullopt;
+  if (start > end) return false;
   const char16_t* base = text.data();
-  boost::match_results<const char16_t*> found;
   auto flags = start > 0 ? boost::match_prev_avail : boost::match_default;
   bool matched =
-      guarded([&] { return boost::regex_search(base + start, base + end, found, expression_, flags); });
-  if (!matched) return std::nullopt;
-  std::vector<matchSpan> groups;
-  groups.reserve(found.size());
-  for (const auto& group : found) {
+      guarded([&] { return boost::regex_search(base + start, base + end, results.found_, expression_, flags); });
+  if (!matched) return false;
+  for (const auto& group : results.found_) {
     if (group.matched)
-      groups.push_back({static_cast<size_t>(group.first - base), static_cast<size_t>(group.length()), true});
+      results.groups_.push_back(
+          {static_cast<size_t>(group.first - base), static_cast<size_t>(group.length()), true});
     else
-      groups.push_back({});
+      results.groups_.push_back({});
   }
-  return groups;
+  return true;
 }
 
 std::u16string boostRegex::search_and_replace(std::u16string_view text, std::u16string_view format) const {
+  std::u16string result;
+  search_and_replace(text, format, result);
+  return result;
+}
+
+void boostRegex::search_and_replace(std::u16string_view text, std::u16string_view format,
+                                    std::u16string& result) const {
   // The text between matches is appended in blocks, not unit by unit
   // through an inserter: in the win64 build each unit would otherwise be
   // a call into the C++ runtime's DLL.
-  std::u16string result;
+  result.clear();
   result.reserve(text.size());
   const std::u16string formatText(format);
   const char16_t* begin = text.data();
@@ -89,7 +101,6 @@ std::u16string boostRegex::search_and_replace(std::u16string_view text, std::u16
     result.append(rest, end);
     return 0;
   });
-  return result;
 }
 
 std::u16string boostRegex::replace(std::u16string_view pattern, std::u16string_view text, unsigned options,

@@ -43,6 +43,19 @@ struct matchSpan {
   bool matched = false;
 };
 
+// What matchPos found, kept by a caller that matches many times (the grep,
+// line by line) so that no call after the first allocates: the groups of
+// the last match, as matchPos answers them.
+class matchResults {
+ public:
+  const std::vector<matchSpan>& groups() const { return groups_; }
+
+ private:
+  friend class boostRegex;
+  boost::match_results<const char16_t*> found_;
+  std::vector<matchSpan> groups_;
+};
+
 // The exception every failure of the library becomes.
 Exception regExpException(std::u16string_view libraryMessage,
                           std::source_location where = std::source_location::current());
@@ -60,6 +73,10 @@ class boostRegex {
   // up.
   std::optional<std::vector<matchSpan>> matchPos(std::u16string_view text, size_t start = 0,
                                                  size_t end = std::u16string_view::npos) const;
+  // The same search with its groups left in results (true), or false when
+  // nothing matches (the groups are then empty).
+  bool matchPos(std::u16string_view text, matchResults& results, size_t start = 0,
+                size_t end = std::u16string_view::npos) const;
 
   // The text with every match replaced by format, in which \1 .. \9 and
   // $1, ${12}, $& name groups, \u and \l change the case of the next
@@ -68,6 +85,11 @@ class boostRegex {
   // overlap; an empty match advances by one unit. Raises
   // regExp_exception as matchPos does.
   std::u16string search_and_replace(std::u16string_view text, std::u16string_view format) const;
+  // The same replacement written into result, whose former text it
+  // replaces and whose capacity it keeps: a caller that replaces over large
+  // texts again and again keeps one buffer, and no call after the first
+  // asks the system's heap for a block of the text's size.
+  void search_and_replace(std::u16string_view text, std::u16string_view format, std::u16string& result) const;
 
   // init(pattern, options) and search_and_replace(text, format) in one.
   static std::u16string replace(std::u16string_view pattern, std::u16string_view text, unsigned options,

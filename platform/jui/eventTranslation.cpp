@@ -103,7 +103,9 @@ int controlInfoOfNotification(int controlType, unsigned notification) {
   }
 }
 
-std::optional<Event> eventOfMessage(const NativeMessage& m) {
+namespace {
+
+std::optional<Event> translated(const NativeMessage& m) {
   using namespace eventKind;
   namespace msg = nativeMessage;
   Event e;
@@ -188,11 +190,20 @@ std::optional<Event> eventOfMessage(const NativeMessage& m) {
     case msg::postedEvent: return std::nullopt;
     default:
       e.kind = e_Native;
-      e.message = m.message;
-      e.wParam = m.wParam;
-      e.lParam = m.lParam;
       return e;
   }
+}
+
+}  // namespace
+
+std::optional<Event> eventOfMessage(const NativeMessage& m) {
+  std::optional<Event> e = translated(m);
+  if (e) {
+    e->message = m.message;
+    e->wParam = m.wParam;
+    e->lParam = m.lParam;
+  }
+  return e;
 }
 
 }  // namespace ZRK_JUI

@@ -27,7 +27,8 @@ int controlInfoOfNotification(int controlType, unsigned notification);
 
 // The event a message becomes. Every message has one (e_Native for those
 // that no other kind names), except the library's own posted-event message
-// and a session end that does not happen, which give none.
+// and a session end that does not happen, which give none. Every event
+// made also carries the message itself (message, wParam, lParam).
 std::optional<Event> eventOfMessage(const NativeMessage& message);
 
 }  // namespace ZRK_JUI

@@ -110,6 +110,7 @@ void HeadlessJui::destroyTree(WinHandle window) {
   WinHandle parent = tree_[window].parent;
   if (auto p = tree_.find(parent); p != tree_.end()) std::erase(p->second.children, window);
   timers_.stopAll(window);
+  std::erase_if(hotKeys_, [&](const HotKey& key) { return key.window == window; });
   std::erase_if(posted_, [&](const auto& entry) { return entry.first == window; });
   tree_.erase(window);
   windows_.erase(window);
@@ -188,7 +189,14 @@ void HeadlessJui::win_SetFocus(WinHandle window) {
   deliver(window, kindOnly(eventKind::e_GetFocus));
 }
 
-void HeadlessJui::win_SetText(WinHandle window, std::u16string_view text) { known(window, u"win_SetText").text = text; }
+void HeadlessJui::win_SetText(WinHandle window, std::u16string_view text) {
+  known(window, u"win_SetText").text = text;
+  Event changed;
+  changed.kind = eventKind::e_State;
+  changed.state = stateText;
+  changed.text = text;
+  deliver(window, changed);
+}
 std::u16string HeadlessJui::win_GetText(WinHandle window) { return known(window, u"win_GetText").text; }
 Rect HeadlessJui::win_GetClientRect(WinHandle window) { return sizeOnly(known(window, u"win_GetClientRect").outer); }
 Rect HeadlessJui::win_GetOuterRect(WinHandle window) { return known(window, u"win_GetOuterRect").outer; }
@@ -370,7 +378,10 @@ Point HeadlessJui::win_GetTextExtent(WinHandle window, std::u16string_view text)
   return {height / 2 * static_cast<intptr_t>(text.size()), height};
 }
 
-void HeadlessJui::win_SetFont(WinHandle window, const Font& font) { knownRecord(window, u"win_SetFont").font = font; }
+void HeadlessJui::win_SetFont(WinHandle window, const Font& font) {
+  knownRecord(window, u"win_SetFont").font = font;
+  known(window, u"win_SetFont").fontSet = true;
+}
 Font HeadlessJui::win_GetFont(WinHandle window) { return knownRecord(window, u"win_GetFont").font; }
 
 // A headless program has every icon it asks for: there is nothing to draw.

@@ -85,6 +85,11 @@ class HeadlessJui : public Jui {
   void dde_RegisterService(std::u16string_view service, bool registerIt) override;
   void dde_End() override;
 
+  std::vector<WinHandle> win_GetDescendants(WinHandle window) override;
+  std::optional<std::u16string> win_GetReportedFontFace(WinHandle window) override;
+  bool win_RegisterHotKey(WinHandle window, int id, unsigned modifiers, unsigned virtualKey) override;
+  bool win_UnregisterHotKey(WinHandle window, int id) override;
+
   // --- The headless system's user: input, time, the loop's idle work.
 
   // Delivers a system message to the window as the system would: the
@@ -113,6 +118,20 @@ class HeadlessJui : public Jui {
   const MenuModel& menu(WinHandle window);
   bool exists(WinHandle window) const { return windows_.count(window) != 0; }
 
+  // A registered hot key, in registration order.
+  struct HotKey {
+    WinHandle window = 0;
+    int id = 0;
+    unsigned modifiers = 0;
+    unsigned virtualKey = 0;
+    bool operator==(const HotKey&) const = default;
+  };
+  const std::vector<HotKey>& hotKeys() const { return hotKeys_; }
+  // Presses a key with modifiers as the user would: a registered hot key
+  // sends its window e_Native(0x0312, id, modifiers | key << 16). False
+  // when no registration holds the key.
+  bool pressHotKey(unsigned modifiers, unsigned virtualKey);
+
  private:
   struct Window {
     int type = 0;
@@ -128,6 +147,7 @@ class HeadlessJui : public Jui {
     Brush brush;
     int mode = drawMode::copy;
     Canvas canvas;
+    bool fontSet = false;
   };
   Window& known(WinHandle window, const char16_t* function);
   WinHandle newWindow(int type, WinHandle parent, Rect outer, std::u16string_view title);
@@ -147,6 +167,7 @@ class HeadlessJui : public Jui {
   std::function<bool()> idle_;
   bool ddeInitialised_ = false;
   std::set<std::u16string> services_;
+  std::vector<HotKey> hotKeys_;
 };
 
 }  // namespace ZRK_JUI

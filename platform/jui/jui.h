@@ -178,6 +178,22 @@ class Jui {
   virtual void dde_RegisterService(std::u16string_view service, bool registerIt) = 0;
   virtual void dde_End() = 0;
 
+  // Every descendant of the window in the order the system enumerates
+  // them: each child, then that child's own descendants.
+  virtual std::vector<WinHandle> win_GetDescendants(WinHandle window) = 0;
+  // The face name of the font the window reports as its own (for the
+  // library's windows, one set with win_SetFont); nullopt when it reports
+  // none or the font cannot be read.
+  virtual std::optional<std::u16string> win_GetReportedFontFace(WinHandle window) = 0;
+  // A system-wide hot key of the window: while it is registered, pressing
+  // it sends the window e_Native(0x0312, id). False when the system
+  // refuses it (another registration holds the key). A second key under
+  // the same window and id is kept beside the first.
+  virtual bool win_RegisterHotKey(WinHandle window, int id, unsigned modifiers, unsigned virtualKey) = 0;
+  // Releases the oldest hot key of the window under id; false when there
+  // is none.
+  virtual bool win_UnregisterHotKey(WinHandle window, int id) = 0;
+
  protected:
   struct WindowRecord {
     EventHandler handler;

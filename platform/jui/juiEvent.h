@@ -121,6 +121,10 @@ inline constexpr int minimized = 15;
 inline constexpr int normal = 16;
 }  // namespace winState
 
+// The state change e_State reports when a window's text has been set (the
+// new text in Event::text).
+inline constexpr int stateText = 20;
+
 // DDE events of e_DDE.
 namespace ddeKind {
 inline constexpr int connect = 1;  // service, topic
@@ -137,10 +141,12 @@ inline constexpr int execute = 2;  // topic, command
 //   e_VScroll, e_HScroll: scrollCode (1-8, 0 other), position
 //   e_Menu: tag, modifiers
 //   e_Control: id, controlType, control, info (controlInfo, 0 other)
-//   e_Timer: id; e_User: id, data; e_State: state (winState)
+//   e_Timer: id; e_User: id, data; e_State: state (stateText: text)
 //   e_Native: message, wParam, lParam (and e_OwnerMeasureItem, e_OwnerDraw:
 //     id, lParam, the system's item structure)
 //   e_DDE: conversation, dde (kind, service, topic, command)
+// An event made from a system message also carries that message (message,
+// wParam, lParam; message 0 for the others).
 struct DdeEvent {
   int kind = 0;
   std::u16string service;
@@ -170,6 +176,7 @@ struct Event {
   intptr_t lParam = 0;
   uintptr_t conversation = 0;
   DdeEvent dde;
+  std::u16string text;
 };
 
 inline Event userEvent(intptr_t id, intptr_t data) {

@@ -47,6 +47,9 @@ inline constexpr uint32_t middleButtonUp = 0x0208;
 inline constexpr uint32_t middleButtonDouble = 0x0209;
 inline constexpr uint32_t mouseWheel = 0x020A;
 inline constexpr uint32_t mdiActivate = 0x0222;
+inline constexpr uint32_t setText = 0x000C;
+inline constexpr uint32_t getFont = 0x0031;
+inline constexpr uint32_t hotKey = 0x0312;
 // The library's own: a posted event waits in its queue (the first private
 // number of applications).
 inline constexpr uint32_t postedEvent = 0x8000;

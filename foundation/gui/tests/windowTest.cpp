@@ -85,6 +85,22 @@ TEST_F(PlainWindow, NativeHandlersSeeTheMessageAndDefaultProcessingFollows) {
   EXPECT_EQ(seen, std::vector<std::string>{"native 563"});
 }
 
+TEST_F(PlainWindow, NativeHandlersAlsoSeeMessagesTheLibraryTranslates) {
+  std::vector<uintptr_t> wheels;
+  win.addNativeMessageHandler(msg::mouseWheel, [&](uintptr_t wParam, intptr_t) {
+    wheels.push_back(wParam);
+    return wheels.size() == 1 ? nativeResult(0) : defaultNativeHandling();
+  });
+  int sizes = 0;
+  win.addNativeMessageHandler(msg::size, [](uintptr_t, intptr_t) { return defaultNativeHandling(); });
+  win.sizeEvent().addListener([&](const Point&) { ++sizes; });
+  jui.deliverNative(handle, native(msg::mouseWheel, ZRK_JUI::makeWParam(8, 120)));
+  jui.deliverNative(handle, native(msg::mouseWheel, ZRK_JUI::makeWParam(0, 120)));
+  jui.deliverNative(handle, native(msg::size, 0, 10 | (10 << 16)));
+  EXPECT_EQ(wheels, (std::vector<uintptr_t>{ZRK_JUI::makeWParam(8, 120), ZRK_JUI::makeWParam(0, 120)}));
+  EXPECT_EQ(sizes, 1);  // the window's own handling follows a declined message
+}
+
 TEST_F(PlainWindow, SizeAndDestroyListeners) {
   std::vector<std::string> told;
   win.sizeEvent().addListener([&](const Point& size) {
@@ -98,6 +114,15 @@ TEST_F(PlainWindow, SizeAndDestroyListeners) {
   win.destroy();
   jui.advanceClock(20);
   EXPECT_EQ(told, (std::vector<std::string>{"size 100x50", "destroyed"}));
+}
+
+TEST_F(PlainWindow, TextAndFocusListeners) {
+  std::vector<std::string> told;
+  win.textEvent().addListener([&](const std::u16string& text) { told.push_back(text == u"new" ? "text" : "other"); });
+  win.getFocusEvent().addListener([&](const WinHandle& w) { told.push_back(w == handle ? "focus" : "other"); });
+  jui.win_SetText(handle, u"new");
+  jui.win_SetFocus(handle);
+  EXPECT_EQ(told, (std::vector<std::string>{"text", "focus"}));
 }
 
 TEST(ApplicationWindow, StatesHelpAndTheLoop) {

@@ -25,6 +25,30 @@ TEST(BoostRegex, OneExpressionServesManySearches) {
   EXPECT_EQ(expression.search_and_replace(u"a1b22", u"<\\2>"), u"a<1>b<22>");
 }
 
+TEST(BoostRegex, KeptResultsAndBuffersAnswerAsFreshOnes) {
+  auto expression = boostRegex::init(u"(x)?(\\d+)");
+  const std::u16string text = u"ab 12\nnone\nx7 y\n";
+  regex::matchResults kept;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find(u'\n', start);
+    auto fresh = expression.matchPos(text, start, end);
+    ASSERT_EQ(expression.matchPos(text, kept, start, end), fresh.has_value());
+    std::vector<regex::matchSpan> expected = fresh ? *fresh : std::vector<regex::matchSpan>{};
+    ASSERT_EQ(kept.groups().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(kept.groups()[i].position, expected[i].position);
+      EXPECT_EQ(kept.groups()[i].length, expected[i].length);
+      EXPECT_EQ(kept.groups()[i].matched, expected[i].matched);
+    }
+    start = end + 1;
+  }
+  std::u16string buffer = u"former text, longer than the results";
+  for (std::u16string_view subject : {u"a1b22", u"", u"no digits", u"9"}) {
+    expression.search_and_replace(subject, u"<\\u\\2>", buffer);
+    EXPECT_EQ(buffer, expression.search_and_replace(subject, u"<\\u\\2>"));
+  }
+}
+
 TEST(BoostRegex, ReplaceIsInitAndSearchAndReplace) {
   EXPECT_EQ(boostRegex::replace(u"namespace\\s+old", u"namespace  old;", regex::ignoreCase, u"namespace new"),
             u"namespace new;");

@@ -29,6 +29,8 @@ integratedDevelopmentEnvironment::integratedDevelopmentEnvironment(ideServices s
   zarnikDirectory_ =
       ideExeDirectory_.empty() ? std::u16string() : directoryOf(std::u16string_view(ideExeDirectory_).substr(
                                                         0, ideExeDirectory_.size() - 1));
+  services_.signals.ideState().add(
+      listenerSignalTerm<bool>::listener::bound(this, &integratedDevelopmentEnvironment::ideListener));
   startDirectory_ = std::move(startDirectory);
   services_.signals.projectListener().add(
       listenerSignalTerm<bool>::listener::bound(this, &integratedDevelopmentEnvironment::projectListener));
@@ -36,12 +38,25 @@ integratedDevelopmentEnvironment::integratedDevelopmentEnvironment(ideServices s
 }
 
 integratedDevelopmentEnvironment::~integratedDevelopmentEnvironment() {
+  services_.signals.ideState().remove(
+      listenerSignalTerm<bool>::listener::bound(this, &integratedDevelopmentEnvironment::ideListener));
   services_.signals.projectListener().remove(
       listenerSignalTerm<bool>::listener::bound(this, &integratedDevelopmentEnvironment::projectListener));
 }
 
 void integratedDevelopmentEnvironment::projectListener(const bool& opened) {
   if (!opened) currentDirectory_ = startDirectory_;
+}
+
+void integratedDevelopmentEnvironment::ideListener(const bool& started) {
+  if (!started) return;
+  ideOpener* opener = services_.opener;
+  displayOnce(u"$(ZarDir)doc\\Zrk.chm", [opener](const std::u16string&) {
+    if (opener) opener->showWikiHelp(u"Main Page");
+  });
+  displayOnce(u"$(ZarDir)changes.htm", [opener](const std::u16string& file) {
+    if (opener) opener->shellOpen(file);
+  });
 }
 
 void integratedDevelopmentEnvironment::exceptionAsWarning_explicit(const programPoint& point, std::u16string_view text,

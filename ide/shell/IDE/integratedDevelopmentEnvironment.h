@@ -19,11 +19,26 @@
 
 namespace zrk::ide {
 
+// What the IDE object opens outside the environment (the program's
+// wiring gives it).
+class ideOpener {
+ public:
+  virtual ~ideOpener() = default;
+  // The online help page of a topic.
+  virtual void showWikiHelp(std::u16string_view topic) = 0;
+  // A file with the shell's "open" verb, without owner window, parameters
+  // or working directory, shown with the show-window value 0.
+  virtual void shellOpen(const std::u16string& fileName) = 0;
+};
+
 // What the IDE object works with.
 struct ideServices {
   historyRecorder& history;
   registryUserInfo& settings;
   cooperationService& signals;
+  // None: the pages of the start are not opened (their dates are still
+  // recorded).
+  ideOpener* opener = nullptr;
 };
 
 class integratedDevelopmentEnvironment {
@@ -65,6 +80,18 @@ class integratedDevelopmentEnvironment {
 
   // A closed project sends the current directory back to the start.
   void projectListener(const bool& opened);
+  // When the environment has started (true): the online help's main page
+  // for a new "$(ZarDir)doc\Zrk.chm", then a new "$(ZarDir)changes.htm"
+  // opened by the shell, each once per change of its file.
+  void ideListener(const bool& started);
+
+  // Gives the Messages window the keyboard focus; nothing without one.
+  void messageFocus() {
+    if (messageFocus_) messageFocus_();
+  }
+  // The Messages window's focus operation, set while the window's keeper
+  // exists (empty: none).
+  void setMessageFocus(std::function<void()> focus) { messageFocus_ = std::move(focus); }
 
  protected:
   ideServices services_;
@@ -77,6 +104,7 @@ class integratedDevelopmentEnvironment {
   std::u16string zarnikDirectory_;
   std::u16string ideExeDirectory_;
   program::outputStream* outputMessageStream_;
+  std::function<void()> messageFocus_;
   bool zrk_time_;
   bool silentMode_ = false;
 };

@@ -260,6 +260,10 @@ LRESULT Win32Jui::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         EndPaint(window, &paint);
         return 0;
       }
+      case WM_GETFONT:
+        // The font set with win_SetFont is the window's own.
+        if (extra.font) return reinterpret_cast<LRESULT>(extra.font);
+        break;
       case WM_NCDESTROY: {
         LRESULT result = defaultProcessing(window, message, wParam, lParam);
         forget(window);
@@ -290,7 +294,15 @@ LRESULT Win32Jui::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == WM_DESTROY && handle == taskWindow_) PostQuitMessage(0);
     if (message == WM_CREATE) return result ? 0 : defaultProcessing(window, message, wParam, lParam);
     if (result) return static_cast<LRESULT>(*result);
-    return defaultProcessing(window, message, wParam, lParam);
+    LRESULT processed = defaultProcessing(window, message, wParam, lParam);
+    if (message == WM_SETTEXT && processed) {
+      Event changed;
+      changed.kind = eventKind::e_State;
+      changed.state = stateText;
+      if (lParam) changed.text = reinterpret_cast<const char16_t*>(lParam);
+      deliver(handle, changed);
+    }
+    return processed;
   } catch (...) {
     if (errorHandler_) {
       try {

@@ -72,6 +72,11 @@ class Win32Jui : public Jui {
   void dde_RegisterService(std::u16string_view service, bool registerIt) override;
   void dde_End() override;
 
+  std::vector<WinHandle> win_GetDescendants(WinHandle window) override;
+  std::optional<std::u16string> win_GetReportedFontFace(WinHandle window) override;
+  bool win_RegisterHotKey(WinHandle window, int id, unsigned modifiers, unsigned virtualKey) override;
+  bool win_UnregisterHotKey(WinHandle window, int id) override;
+
   // What the system keeps for one window beside its record.
   struct Extra {
     enum class Kind { frame, document, plain } kind = Kind::plain;

@@ -18,26 +18,14 @@
 #include "foundation/exception.h"
 #include "foundation/gui/window.h"
 #include "foundation/ustring.h"
+#include "platform/jui/tests/windows/messagePump.h"
 
 namespace zrk::gui {
 namespace {
 
 using namespace ZRK_JUI::eventKind;
 
-// Runs the message loop until done() or the time is up.
-bool pumpUntil(const std::function<bool()>& done, DWORD milliseconds = 3000) {
-  DWORD start = GetTickCount();
-  while (!done()) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    if (GetTickCount() - start > milliseconds) return false;
-    Sleep(1);
-  }
-  return true;
-}
+using ZRK_JUI::testing::pumpUntil;
 
 class OnWindows : public ::testing::Test {
  protected:

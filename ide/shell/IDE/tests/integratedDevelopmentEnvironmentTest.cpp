@@ -7,25 +7,12 @@
 #include "foundation/exception.h"
 #include "foundation/path.h"
 #include "platform/fileTime.h"
-#include "platform/tests/scratchFolder.h"
+#include "ide/shell/IDE/tests/ideTesting.h"
 
 namespace zrk::ide {
 namespace {
 
-struct noTimers : timerHost {
-  void setTimer(listenerTimerSignalKeeper&, unsigned) override {}
-  void killTimer(listenerTimerSignalKeeper&) override {}
-};
-
-struct Ide : ::testing::Test {
-  platform::testing::ScratchFolder folder;
-  platform::SettingsStore store{folder.file("settings")};
-  registry::registry reg{store};
-  registryUserInfo settings{reg};
-  historyRecorder history;
-  noTimers timers;
-  cooperationService signals{history, timers};
-  program::nullOutputStream nullStream;
+struct Ide : ::testing::Test, testing::ideWorld {
   std::u16string root = path::fromHostPath(folder.path().string());
 
   std::unique_ptr<integratedDevelopmentEnvironment> make() {
@@ -100,6 +87,28 @@ TEST_F(Ide, DisplayOnceShowsAPageOncePerChangeOfItsFile) {
   settings.removeSettingsValue(u"WhatsNew7209", u"$(ZarDir)changes.htm");
   ide->displayOnce(u"$(ZarDir)changes.htm", show);
   EXPECT_EQ(shown.size(), 3u);
+}
+
+struct recordingOpener : ideOpener {
+  std::vector<std::u16string> opened;
+  void showWikiHelp(std::u16string_view topic) override { opened.push_back(u"help " + std::u16string(topic)); }
+  void shellOpen(const std::u16string& file) override { opened.push_back(u"open " + file); }
+};
+
+TEST_F(Ide, TheStartOpensTheHelpAndTheChangesOncePerInstallation) {
+  recordingOpener opener;
+  auto ide = std::make_unique<integratedDevelopmentEnvironment>(ideServices{history, settings, signals, &opener},
+                                                                nullStream, root + u"\\Z\\bin\\zrk.exe", u"C:\\start");
+  std::filesystem::create_directories(folder.path() / "Z" / "doc");
+  std::ofstream(folder.path() / "Z" / "doc" / "Zrk.chm") << "help";
+  std::ofstream(folder.path() / "Z" / "changes.htm") << "new";
+  signals.ideState().sendSignal(false);
+  EXPECT_TRUE(opener.opened.empty());
+  signals.ideState().sendSignal(true);
+  EXPECT_EQ(opener.opened, (std::vector<std::u16string>{u"help Main Page", u"open " + root + u"\\Z\\changes.htm"}));
+  signals.ideState().sendSignal(false);
+  signals.ideState().sendSignal(true);
+  EXPECT_EQ(opener.opened.size(), 2u);
 }
 
 }  // namespace

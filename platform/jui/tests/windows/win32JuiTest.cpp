@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/jui/tests/menuTerms.h"
+#include "platform/jui/tests/windows/messagePump.h"
 #include "runtime/kernel/tests/errorExpectation.h"
 
 namespace ZRK_JUI {
@@ -13,20 +14,7 @@ namespace {
 
 using namespace eventKind;
 
-// Runs the message loop until done() or the time is up.
-bool pumpUntil(const std::function<bool()>& done, DWORD milliseconds = 3000) {
-  DWORD start = GetTickCount();
-  while (!done()) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    if (GetTickCount() - start > milliseconds) return false;
-    Sleep(5);
-  }
-  return true;
-}
+using testing::pumpUntil;
 
 struct Seen {
   std::vector<std::string> events;

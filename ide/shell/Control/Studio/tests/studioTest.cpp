@@ -3,45 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ustring.h"
-#include "platform/jui/headlessJui.h"
-#include "platform/tests/scratchFolder.h"
+#include "ide/shell/Control/Studio/tests/studioTesting.h"
 
 namespace zrk::ide {
 namespace {
 
-struct noTimers : timerHost {
-  void setTimer(listenerTimerSignalKeeper&, unsigned) override {}
-  void killTimer(listenerTimerSignalKeeper&) override {}
-};
-
-struct fixedFonts : studioFonts {
-  Font main{u"Verdana", 8, 0};
-  std::shared_ptr<observable::varM<Font>> mono = std::make_shared<observable::varM<Font>>(Font{u"Consolas", 9, 0});
-  Font mainFont() override { return main; }
-  std::shared_ptr<observable::varM<Font>> monotypeFontVar() override { return mono; }
-};
-
-struct Studio : ::testing::Test {
-  platform::testing::ScratchFolder folder;
-  platform::SettingsStore store{folder.file("settings")};
-  registry::registry reg{store};
-  registryUserInfo settings{reg};
-  historyRecorder history;
-  noTimers timers;
-  cooperationService signals{history, timers};
-  program::nullOutputStream nullStream;
-  fixedFonts fonts;
-  support::version version{support::ideBuildTime, u"Zarnik IDE", nullptr};
-  ZRK_JUI::HeadlessJui jui;
+struct Studio : ::testing::Test, testing::studioWorld {
   int environmentChanges = 0;
 
   Studio() {
     signals.changeEnvironment().add(plainListener::keyed(this, "count", [this] { ++environmentChanges; }));
   }
-  std::unique_ptr<studio> make(double zoom = 1.0) {
-    return std::make_unique<studio>(ideServices{history, settings, signals}, nullStream, u"C:\\Z\\bin\\zrk.exe",
-                                    u"C:\\", fonts, version, jui, zoom);
-  }
+  std::unique_ptr<studio> make(double zoom = 1.0) { return makeStudio(zoom); }
   std::u16string storedZoom() { return settings._getSettingsAsStr(u"", u"Zoom Factor", u"none"); }
 };
 

@@ -2,37 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/jui/headlessJui.h"
-#include "platform/tests/scratchFolder.h"
+#include "ide/shell/Control/Studio/tests/studioTesting.h"
 
 namespace zrk::ide {
 namespace {
 
-struct noTimers : timerHost {
-  void setTimer(listenerTimerSignalKeeper&, unsigned) override {}
-  void killTimer(listenerTimerSignalKeeper&) override {}
-};
-
-struct fixedFonts : studioFonts {
-  std::shared_ptr<observable::varM<Font>> mono = std::make_shared<observable::varM<Font>>(Font{u"Consolas", 9, 0});
-  Font mainFont() override { return Font{u"Verdana", 8, 0}; }
-  std::shared_ptr<observable::varM<Font>> monotypeFontVar() override { return mono; }
-};
-
-struct ZoomKeys : ::testing::Test {
-  platform::testing::ScratchFolder folder;
-  platform::SettingsStore store{folder.file("settings")};
-  registry::registry reg{store};
-  registryUserInfo settings{reg};
-  historyRecorder history;
-  noTimers timers;
-  cooperationService signals{history, timers};
-  program::nullOutputStream nullStream;
-  fixedFonts fonts;
-  support::version version{support::ideBuildTime, u"Zarnik IDE", nullptr};
-  ZRK_JUI::HeadlessJui jui;
-  studio s{ideServices{history, settings, signals}, nullStream, u"C:\\Z\\bin\\zrk.exe", u"C:\\", fonts, version, jui,
-           1.0};
+struct ZoomKeys : ::testing::Test, testing::studioWorld {
+  std::unique_ptr<studio> made = makeStudio();
+  studio& s = *made;
   std::u16string percent() { return zoomPercentText(s.zoomFactor()); }
 };
 
