@@ -12,8 +12,7 @@ void closeIDEwithSaveFilesPromt(closeCommandServices& services, inithxw& startup
   std::optional<ZRK_JUI::WinHandle> messages = services.messageWindowFrame();
   for (ZRK_JUI::WinHandle child : services.taskWindowChildren()) {
     if (messages && child == *messages) continue;
-    std::optional<std::u16string> className = services.windowClassName(child);
-    if (!className || *className != documentWindowClass) continue;
+    if (!services.isDocumentWindow(child).value_or(false)) continue;
     services.sendCloseRequest(child);
   }
   startup.exitZNIK(false);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "ide/shell/qel/inithxw.h"
@@ -25,15 +24,14 @@ class closeCommandServices {
   virtual void setIdeClosing() = 0;
   // The frame of the Messages window; nullopt when it does not exist.
   virtual std::optional<ZRK_JUI::WinHandle> messageWindowFrame() = 0;
-  // The task window's child windows in the GUI library's order, a window's
-  // class name (nullopt when it cannot be read), and the close-request
-  // event sent synchronously (its answer does not matter).
+  // The task window's child windows in the GUI library's order, whether a
+  // window is of the document windows' class "KWBMDI32" (nullopt when its
+  // class cannot be read), and the close-request event sent synchronously
+  // (its answer does not matter).
   virtual std::vector<ZRK_JUI::WinHandle> taskWindowChildren() = 0;
-  virtual std::optional<std::u16string> windowClassName(ZRK_JUI::WinHandle window) = 0;
+  virtual std::optional<bool> isDocumentWindow(ZRK_JUI::WinHandle window) = 0;
   virtual void sendCloseRequest(ZRK_JUI::WinHandle window) = 0;
 };
-
-inline constexpr std::u16string_view documentWindowClass = u"KWBMDI32";
 
 // Always succeeds; the IDE ends only when every step agrees.
 void closeIDEwithSaveFilesPromt(closeCommandServices& services, inithxw& startup);

@@ -44,7 +44,10 @@ void inithxw::openZNIK() {
 
 void inithxw::show_Toolbars_and_MessageWin() {
   services_.task_toolbar_show();
-  if (settings_._getSettingsAsDword(u"messageWin", u"showMessageWin", 1) == 1) services_.displayMessageWindow();
+  // The Messages window writes the flag as a stored boolean (11 or 10);
+  // 1 and 0 mean the same.
+  uint32_t shown = settings_._getSettingsAsDword(u"messageWin", u"showMessageWin", 1);
+  if (shown != 0 && shown != 10) services_.displayMessageWindow();
 }
 
 void inithxw::init_ui() {

@@ -14,6 +14,7 @@
 #include "foundation/path.h"
 #include "foundation/program/exceptionDump.h"
 #include "foundation/program/outputStream.h"
+#include "foundation/program/standardIO.h"
 #include "foundation/registry/registry.h"
 #include "foundation/ustring.h"
 #include "ide/script/scriptHost.h"
@@ -23,9 +24,11 @@
 #include "ide/shell/IDE/ideTubeHost.h"
 #include "ide/shell/Menu/mainMenu.h"
 #include "ide/shell/qel/componentVersions.h"
-#include "ide/shell/qel/program/defaultStudioFonts.h"
+#include "ide/shell/Control/ideWindow/ideWindow.h"
+#include "ide/shell/Form/Options/options.h"
+#include "ide/shell/Form/messageForm/messageForm.h"
 #include "ide/shell/qel/program/initializePackages.h"
-#include "ide/shell/qel/program/messagesWindow.h"
+#include "ide/shell/qel/program/messageViews.h"
 #include "ide/shell/qel/program/scriptHostServices.h"
 #include "ide/shell/qel/program/tubeWindows.h"
 #include "ide/shell/qel/program/zrkServices.h"
@@ -92,7 +95,8 @@ int run(int argc, char** argv) {
   registryUserInfo settings(reg);
   support::version version(support::ideBuildTime);
   program::nullOutputStream nullStream;
-  defaultStudioFonts fonts;
+  settingTerms terms;
+  options fonts(settings, terms);
 
   studio ide({history, settings, signals}, nullStream, platform::executableFileName(), startDirectory(), fonts,
              version, *jui, storedZoomFactor(settings));
@@ -100,7 +104,11 @@ int run(int argc, char** argv) {
 
   registrySection geometrySettings(settings, u"initialMaxState");
   startupState startup;
-  messagesWindow messages(frame, ide, nullStream);
+  ideWindowList documentWindows(ide, frame, history, signals);
+  program::standardIO standardIO;
+  // The online help does not exist: F1 in the Messages window opens nothing.
+  messageWindows messages(messageFormServices{ide, frame, documentWindows, settings, terms, standardIO, nullStream,
+                                              messageViews(), nullptr});
   zrkServices services(frame, signals, settings, startup, ide, messages, commandLineOf(argc, argv));
   services.profileTimeReset();
   services.startupSteps().load_cfg();

@@ -44,7 +44,7 @@ void registrySection::writeNumber(std::u16string_view name, uint32_t value) {
 }
 
 zrkServices::zrkServices(gui::applicationWindow& frame, cooperationService& signals, registryUserInfo& settings,
-                         startupState& startup, studio& ide, messagesWindow& messages, std::u16string commandLine)
+                         startupState& startup, studio& ide, messageWindows& messages, std::u16string commandLine)
     : frame_(frame),
       signals_(signals),
       settings_(settings),
@@ -73,6 +73,32 @@ void zrkServices::layoutToolbars() {
   ZRK_JUI::Jui& jui = frame_.jui();
   if (ZRK_JUI::WinHandle client = jui.jui_GetAttrVal(ZRK_JUI::attribute::mdiClient))
     jui.win_Move(client, jui.win_GetClientRect(frame_.handle()));
+}
+
+std::optional<ZRK_JUI::WinHandle> zrkServices::messageWindowFrame() {
+  if (messageForm* form = messages_._tryGet()) return form->handle();
+  return std::nullopt;
+}
+
+std::vector<ZRK_JUI::WinHandle> zrkServices::taskWindowChildren() {
+  return frame_.jui().win_GetDescendants(frame_.handle());
+}
+
+std::optional<bool> zrkServices::isDocumentWindow(ZRK_JUI::WinHandle window) {
+  ZRK_JUI::Jui& jui = frame_.jui();
+  try {
+    return jui.win_GetType(window) == ZRK_JUI::winType::topLevel &&
+           jui.win_GetParent(window) ==
+               static_cast<ZRK_JUI::WinHandle>(jui.jui_GetAttrVal(ZRK_JUI::attribute::mdiClient));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void zrkServices::sendCloseRequest(ZRK_JUI::WinHandle window) {
+  ZRK_JUI::Event request;
+  request.kind = ZRK_JUI::eventKind::e_CloseRequest;
+  if (!frame_.jui()._winSendEvent(window, request)) frame_.jui().win_Destroy(window);
 }
 
 void zrkServices::lockEditorsTogether(bool locked) {
@@ -122,7 +148,7 @@ bool zrkServices::runNamedCommand(namedCommand command) {
   // The windows that are no text editors: of them only the Messages window
   // exists in the program.
   std::vector<ZRK_JUI::WinHandle> notTextEditors;
-  if (std::optional<ZRK_JUI::WinHandle> window = messages_.frameWindow()) notTextEditors.push_back(*window);
+  if (messageForm* form = messages_._tryGet()) notTextEditors.push_back(form->handle());
   switch (command) {
     case namedCommand::onVerticalTile:
       arrangeTextEditors(jui, notTextEditors, arrangement::verticalTile);

@@ -17,7 +17,7 @@
 #include "ide/shell/qel/closeCommand.h"
 #include "ide/shell/qel/inithxw.h"
 #include "ide/shell/qel/menuDispatch.h"
-#include "ide/shell/qel/program/messagesWindow.h"
+#include "ide/shell/Form/messageForm/messageForm.h"
 #include "ide/shell/qel/taskWindow.h"
 #include "ide/shell/registryuser/registryUserInfo.h"
 
@@ -46,7 +46,7 @@ class zrkServices : public taskWindowServices,
                     public scriptEngine::engineServices {
  public:
   zrkServices(gui::applicationWindow& frame, cooperationService& signals, registryUserInfo& settings,
-              startupState& startup, studio& ide, messagesWindow& messages, std::u16string commandLine);
+              startupState& startup, studio& ide, messageWindows& messages, std::u16string commandLine);
 
   // taskWindowServices
   bool menuCommand(menuTag tag) override;
@@ -117,12 +117,14 @@ class zrkServices : public taskWindowServices,
   void closeProject() override {}
   bool closeProjectEditors() override { return true; }
   void setIdeClosing() override {}
-  std::optional<ZRK_JUI::WinHandle> messageWindowFrame() override { return messages_.frameWindow(); }
-  // The GUI library does not list child windows yet: no other document
-  // window exists in the program.
-  std::vector<ZRK_JUI::WinHandle> taskWindowChildren() override { return {}; }
-  std::optional<std::u16string> windowClassName(ZRK_JUI::WinHandle) override { return std::nullopt; }
-  void sendCloseRequest(ZRK_JUI::WinHandle) override {}
+  std::optional<ZRK_JUI::WinHandle> messageWindowFrame() override;
+  std::vector<ZRK_JUI::WinHandle> taskWindowChildren() override;
+  // The GUI library's windows of type 1 in the MDI client are its document
+  // windows; nullopt for a window gone meanwhile.
+  std::optional<bool> isDocumentWindow(ZRK_JUI::WinHandle window) override;
+  // A declined close request gets the default processing: the window is
+  // destroyed.
+  void sendCloseRequest(ZRK_JUI::WinHandle window) override;
 
   // menuTarget
   bool focusedEditorTakes(menuTag) override { return false; }
@@ -175,7 +177,7 @@ class zrkServices : public taskWindowServices,
   registryUserInfo& settings_;
   startupState& startup_;
   studio& ide_;
-  messagesWindow& messages_;
+  messageWindows& messages_;
   inithxw steps_;
   std::u16string commandLine_;
   program::profileTime timeProfile_;

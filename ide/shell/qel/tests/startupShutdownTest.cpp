@@ -93,9 +93,10 @@ struct fakeServices : inithxwServices, closeCommandServices {
   void setIdeClosing() override { call("closing"); }
   std::optional<ZRK_JUI::WinHandle> messageWindowFrame() override { return messages; }
   std::vector<ZRK_JUI::WinHandle> taskWindowChildren() override { return children; }
-  std::optional<std::u16string> windowClassName(ZRK_JUI::WinHandle window) override {
+  // 13 cannot be read; odd handles are documents.
+  std::optional<bool> isDocumentWindow(ZRK_JUI::WinHandle window) override {
     if (window == 13) return std::nullopt;
-    return window % 2 ? std::u16string(documentWindowClass) : std::u16string(u"KWBWindow32");
+    return window % 2 == 1;
   }
   void sendCloseRequest(ZRK_JUI::WinHandle window) override { call("closeRequest " + std::to_string(window)); }
 };
@@ -157,6 +158,16 @@ TEST_F(Startup, StoredFlagsKeepTheMessagesWindowClosedAndTheEditorsApart) {
                                                       "# show_Toolbars_and_MessageWin", "title", "fkb",
                                                       "# loadProjectFKB", "document", "# open_StartupProject",
                                                       "# end init_ui", "locale"}));
+}
+
+TEST_F(Startup, TheMessagesWindowsFlagReadsInBothStoredForms) {
+  commandLine(u"/nodde");
+  for (auto [stored, opens] : {std::pair{1u, true}, {11u, true}, {0u, false}, {10u, false}}) {
+    settings.setSettingsAsDword(u"messageWin", u"showMessageWin", stored);
+    services.calls.clear();
+    steps.openZNIK();
+    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "messages"), opens ? 1 : 0) << stored;
+  }
 }
 
 TEST_F(Startup, AFrameBaseThatCannotOpenStopsTheOpening) {
