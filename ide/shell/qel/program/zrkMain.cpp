@@ -72,7 +72,12 @@ versionCheckSystem systemVersions() {
             return std::filesystem::is_regular_file(path::hostPath(name), ignored);
           },
           [](std::u16string_view name) -> std::optional<uint64_t> {
-            std::optional<platform::VersionResource> resource = platform::readVersionResource(name, {});
+            // Resolved against the current directory, as the existence is:
+            // the system's reader would search the program's folder first.
+            std::error_code ignored;
+            std::u16string file =
+                path::fromHostPath(std::filesystem::absolute(path::hostPath(name), ignored).string());
+            std::optional<platform::VersionResource> resource = platform::readVersionResource(file, {});
             if (!resource) return std::nullopt;
             return uint64_t{resource->productVersionMS} << 32 | resource->productVersionLS;
           },

@@ -8,8 +8,9 @@ zrkDriven.py SESSION_SCRIPT PREFIX BIN ZRK DRIVER OLD_LIBRARY OUTPUT_FOLDER
 
 BIN is the build's folder of programs and DLLs; zrk runs from a copy of it
 (hard links) in OUTPUT_FOLDER/install/bin, whose ideState.tix the script
-host runs. OLD_LIBRARY is a zrkRes.dll of product version 0.6. Every check
-is made; the failed ones are listed and the exit code is 1."""
+host runs. OLD_LIBRARY is a zrkRes.dll of product version 0.6, which a
+second copy holds in place of the build's. Every check is made; the failed
+ones are listed and the exit code is 1."""
 import os
 import shutil
 import subprocess
@@ -154,11 +155,15 @@ drive("menu %s 10861" % task)
 check(drive("gone %s 30000" % task) == "ok", "File Exit closes the frame")
 check(stop(process) == 0, "and the process ends with 0")
 
-# --- A zrkRes.dll of version 0.6 in the current folder: the box, no window.
-old = os.path.join(out, "old")
-shutil.rmtree(old, ignore_errors=True)
+# --- A zrkRes.dll of version 0.6 in the installation: the box, no window.
+old = os.path.join(out, "old", "bin")
+shutil.rmtree(os.path.join(out, "old"), ignore_errors=True)
 os.makedirs(old)
+for name in os.listdir(install_bin):
+    if name.lower() != "zrkres.dll" and name != "ideState.tix":
+        os.link(os.path.join(install_bin, name), os.path.join(old, name))
 shutil.copy(old_library, os.path.join(old, "zrkRes.dll"))
+program = os.path.join(old, os.path.basename(zrk))
 process = start(program, "/nodde", cwd=old)
 box = drive("find #32770 Error 60000")
 check(box.startswith("ok "), "an old zrkRes.dll shows an error box")
@@ -167,8 +172,12 @@ if box.startswith("ok "):
     check(text == "Mismatch <zrkRes.dll> version: 6", "it says \"Mismatch <zrkRes.dll> version: 6\" (%r)" % text)
     check(drive("find KWBFrame32 - 0").startswith("error"), "no frame is open")
     drive("close " + word(box))
-check(stop(process) == 0, "the program ends with 0")
-check(drive("find KWBFrame32 - 2000").startswith("error"), "without opening a window")
+code = stop(process)
+check(code == 0, "the program ends with 0 (%r)" % code)
+left = drive("find KWBFrame32 - 2000")
+check(left.startswith("error"), "without opening a window")
+if left.startswith("ok "):
+    drive("menu %s 10861" % word(left))  # a frame left open would stay in the session
 
 drive.end()
 wine("reg", "delete", "HKCU\\Software\\Tolvern Systems\\Zarnik stores\\" + store, "/f")
