@@ -51,7 +51,7 @@ void BM_CommunicationWindowItems(benchmark::State& state) {
   tube.termEventHandler();
   state.SetItemsProcessed(state.iterations() * batch);
 }
-BENCHMARK(BM_CommunicationWindowItems)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommunicationWindowItems)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int counted = 0;
 LRESULT CALLBACK countingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -83,6 +83,6 @@ void BM_RawPostMessageLoop(benchmark::State& state) {
   UnregisterClassW(L"RawPostBenchWindow", windowClass.hInstance);
   state.SetItemsProcessed(state.iterations() * batch);
 }
-BENCHMARK(BM_RawPostMessageLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawPostMessageLoop)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -200,6 +200,10 @@ void Win32Jui::init(std::span<const intptr_t> styleFlags, EventHandler handler, 
 }
 
 void Win32Jui::forget(HWND window) {
+  if (auto keys = hotKeys_.find(window); keys != hotKeys_.end()) {
+    for (const HotKey& key : keys->second) UnregisterHotKey(window, key.systemId);
+    hotKeys_.erase(keys);
+  }
   auto found = extras_.find(window);
   if (found != extras_.end()) {
     if (found->second.font) DeleteObject(found->second.font);
@@ -274,7 +278,7 @@ LRESULT Win32Jui::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     NativeMessage native;
     native.window = handle;
     native.message = message;
-    native.wParam = wParam;
+    native.wParam = message == WM_HOTKEY ? hotKeyIdOf(window, wParam) : wParam;
     native.lParam = lParam;
     native.modifiers = keyboardModifiers();
     if (message == WM_MOUSEWHEEL) {

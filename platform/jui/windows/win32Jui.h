@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/jui/jui.h"
 #include "platform/windows/windowsApi.h"
@@ -113,6 +114,16 @@ class Win32Jui : public Jui {
   std::map<HWND, Extra> extras_;
   intptr_t lastTimer_ = 0;
   DWORD ddeInstance_ = 0;
+  // Hot keys by window, in registration order: the library's id and the
+  // system's (the system keeps one key per window and id, so a second key
+  // under one id gets an id of its own).
+  struct HotKey {
+    int id;
+    int systemId;
+  };
+  std::map<HWND, std::vector<HotKey>> hotKeys_;
+  // The library's id of a system hot-key id of the window.
+  WPARAM hotKeyIdOf(HWND window, WPARAM systemId) const;
 };
 
 // The styles of a window of a type with the style flags.

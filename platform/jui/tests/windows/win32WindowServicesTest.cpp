@@ -63,16 +63,30 @@ TEST_F(Win32WindowServices, ATextSetByAnyoneIsReported) {
   EXPECT_EQ(jui.win_GetText(w), u"main.zar");
 }
 
-TEST_F(Win32WindowServices, TwoHotKeysUnderOneIdAreReleasedOneByOne) {
+TEST_F(Win32WindowServices, TwoHotKeysUnderOneIdAreHeldAndReleasedOneByOne) {
   WinHandle w = make(winType::topLevel, 0);
+  WinHandle other = make(winType::topLevel, 0);
   made.push_back(reinterpret_cast<HWND>(w));
+  made.push_back(reinterpret_cast<HWND>(other));
   // Keys no session binds: Ctrl+Alt+Shift+F11 and F12.
   const unsigned modifiers = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
   ASSERT_TRUE(jui.win_RegisterHotKey(w, 0x6B, modifiers, VK_F11));
   ASSERT_TRUE(jui.win_RegisterHotKey(w, 0x6B, modifiers, VK_F12));
-  EXPECT_TRUE(jui.win_UnregisterHotKey(w, 0x6B));
+  // Both keys are held: another window cannot have them.
+  EXPECT_FALSE(jui.win_RegisterHotKey(other, 1, modifiers, VK_F11));
+  EXPECT_FALSE(jui.win_RegisterHotKey(other, 2, modifiers, VK_F12));
+  // The system's WM_HOTKEY of the second key reaches the window under the library's id.
+  seen.clear();
+  SendMessageW(reinterpret_cast<HWND>(w), WM_HOTKEY, 0xA000, 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, e_Native);
+  EXPECT_EQ(seen[0].wParam, 0x6Bu);
+  EXPECT_TRUE(jui.win_UnregisterHotKey(w, 0x6B));  // the oldest: F11
+  EXPECT_TRUE(jui.win_RegisterHotKey(other, 1, modifiers, VK_F11));
+  EXPECT_FALSE(jui.win_RegisterHotKey(other, 2, modifiers, VK_F12));
   EXPECT_TRUE(jui.win_UnregisterHotKey(w, 0x6B));
   EXPECT_FALSE(jui.win_UnregisterHotKey(w, 0x6B));
+  EXPECT_TRUE(jui.win_RegisterHotKey(other, 2, modifiers, VK_F12));
 }
 
 }  // namespace
