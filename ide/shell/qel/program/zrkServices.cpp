@@ -16,6 +16,7 @@
 #include "platform/threadLocale.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/memoryProfile.h"
+#include "runtime/kernel/raisingAsException.h"
 
 namespace zrk::ide::shell::qel {
 
@@ -86,11 +87,12 @@ std::vector<ZRK_JUI::WinHandle> zrkServices::taskWindowChildren() {
 
 std::optional<bool> zrkServices::isDocumentWindow(ZRK_JUI::WinHandle window) {
   ZRK_JUI::Jui& jui = frame_.jui();
+  auto client = static_cast<ZRK_JUI::WinHandle>(jui.jui_GetAttrVal(ZRK_JUI::attribute::mdiClient));
   try {
-    return jui.win_GetType(window) == ZRK_JUI::winType::topLevel &&
-           jui.win_GetParent(window) ==
-               static_cast<ZRK_JUI::WinHandle>(jui.jui_GetAttrVal(ZRK_JUI::attribute::mdiClient));
-  } catch (const std::exception&) {
+    return ZRK::Kernel::raisingAsException([&] {
+      return jui.win_GetType(window) == ZRK_JUI::winType::topLevel && jui.win_GetParent(window) == client;
+    });
+  } catch (const ZRK::Kernel::RunTimeErrorException&) {
     return std::nullopt;
   }
 }

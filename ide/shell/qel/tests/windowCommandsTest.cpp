@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/jui/headlessJui.h"
+#include "runtime/kernel/tests/errorExpectation.h"
 
 namespace zrk::ide::shell::qel {
 namespace {
@@ -64,7 +65,9 @@ TEST(WindowCommands, WithoutEditorsNothingMovesAndAHandleThatIsNoWindowRaises) {
     EXPECT_EQ(jui.win_GetOuterRect(messages), before);
     EXPECT_TRUE(visible(jui, messages));
     const WinHandle gone[] = {987654};
-    EXPECT_ANY_THROW(set_window_state(jui, gone, winState::invisible));
+    auto raised = ZRK::Kernel::testing::raisedBy([&] { set_window_state(jui, gone, winState::invisible); });
+    EXPECT_TRUE(raised);
+    if (raised) EXPECT_EQ(raised->code(), juiErrorCode::nativeCall);
     jui.win_Destroy(jui.jui_GetTaskWin());
     return true;
   });
