@@ -3,6 +3,7 @@
 # script per target is made from version.rc.in and compiled by windres.
 set(ZRK_RC_VERSION 7.5.7500.0)
 set(ZRK_RC_COMPANY "Tolvern Systems")
+set(zrk_rc_product_version ${ZRK_RC_VERSION})
 set(zrk_version_template ${CMAKE_CURRENT_LIST_DIR}/version.rc.in)
 
 # Adds the version resource to every DLL and program of the directory and
@@ -31,6 +32,17 @@ function(zrk_add_version_resources directory)
     endif()
     set(ZRK_RC_NAME ${target})
     set(ZRK_RC_FILE ${prefix}${output}${suffix})
+    # A target may carry a description of its own (the target property
+    # ZRK_VERSION_DESCRIPTION; its name otherwise) and its own version
+    # (ZRK_VERSION_NUMBERS, four numbers with dots).
+    get_target_property(ZRK_RC_DESCRIPTION ${target} ZRK_VERSION_DESCRIPTION)
+    if(NOT ZRK_RC_DESCRIPTION)
+      set(ZRK_RC_DESCRIPTION ${target})
+    endif()
+    get_target_property(ZRK_RC_VERSION ${target} ZRK_VERSION_NUMBERS)
+    if(NOT ZRK_RC_VERSION)
+      set(ZRK_RC_VERSION ${zrk_rc_product_version})
+    endif()
     string(REPLACE "." "," ZRK_RC_VERSION_COMMAS ${ZRK_RC_VERSION})
     set(script ${PROJECT_BINARY_DIR}/versionResources/${target}.rc)
     configure_file(${zrk_version_template} ${script} @ONLY)

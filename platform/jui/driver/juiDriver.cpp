@@ -4,9 +4,10 @@
 //
 //   find CLASS TITLE MS      the first top-level window of the class and
 //                            title ("-": any title), waiting up to MS
-//   child PARENT CLASS       the first child of the class
+//   child PARENT CLASS [N]   the first (or the N-th from 0) child of the
+//                            class
 //   text WINDOW              the window's text (WM_GETTEXT, which crosses
-//                            processes)
+//                            processes), line ends as \n and \r
 //   click WINDOW X Y         a left click at the client point
 //   wheel WINDOW X Y DELTA   the mouse wheel at the client point
 //   key WINDOW NAME [MODS]   a key press with modifiers (ctrl+shift...),
@@ -19,7 +20,8 @@
 //   exists WINDOW            "ok 1" or "ok 0"
 //   rect WINDOW              the client rectangle in screen coordinates
 //   pixel WINDOW X Y         the colour at a client point (0xBBGGRR)
-//   capture WINDOW FILE      the window as it is on the screen, as a BMP
+//   capture WINDOW FILE      the window as it is on the screen (its part
+//                            on the screen), as a BMP
 //   dde SERVICE TOPIC [CMD]  connects as a DDE client ("ok refused" or "ok
 //                            connected"), and executes CMD ("ok executed"
 //                            or "ok failed")
@@ -102,10 +104,20 @@ Reply find(const std::vector<std::string>& w) {
   }
 }
 
+// Line ends are written as a backslash and "n" or "r": the answer stays one line.
 Reply text(HWND window) {
   wchar_t buffer[1024] = {};
   LRESULT length = SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
-  return ok(utf8Of(std::wstring(buffer, static_cast<size_t>(length))));
+  std::wstring text;
+  for (wchar_t c : std::wstring_view(buffer, static_cast<size_t>(length))) {
+    if (c == L'\n')
+      text += L"\\n";
+    else if (c == L'\r')
+      text += L"\\r";
+    else
+      text += c;
+  }
+  return ok(utf8Of(text));
 }
 
 Reply key(HWND window, const std::vector<std::string>& w) {
@@ -157,6 +169,10 @@ Reply pixel(HWND window, int x, int y) {
 Reply capture(HWND window, const std::string& file) {
   RECT r;
   if (!GetWindowRect(window, &r)) return error("no window");
+  // A maximized frame reaches past the screen's edges, where the screen has
+  // no pixels to copy: the part on the screen is taken.
+  RECT screenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (!IntersectRect(&r, &r, &screenRect)) return error("not on the screen");
   int width = r.right - r.left, height = r.bottom - r.top;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
@@ -236,9 +252,11 @@ Reply run(const Command& c) {
     return ok();
   }
   if (!IsWindow(window)) return error("not a window: " + w[0]);
-  if (c.name == "child" && w.size() == 2) {
+  if (c.name == "child" && (w.size() == 2 || w.size() == 3)) {
     std::wstring className = wideOf(w[1]);
+    long long skip = w.size() == 3 ? number(2) : 0;
     HWND child = FindWindowExW(window, nullptr, className.c_str(), nullptr);
+    for (; child && skip > 0; --skip) child = FindWindowExW(window, child, className.c_str(), nullptr);
     return child ? ok(hexOf(reinterpret_cast<uintptr_t>(child))) : error("not found");
   }
   if (c.name == "text") return text(window);

@@ -1,19 +1,30 @@
 #include "ide/shell/qel/program/zrkServices.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/format.h"
+#include "foundation/path.h"
 #include "foundation/program/exceptionDump.h"
 #include "foundation/time/time.h"
+#include "ide/shell/Menu/mainMenu.h"
+#include "ide/shell/qel/windowCommands.h"
+#include "platform/environmentVariable.h"
 #include "platform/process.h"
+#include "platform/shellOpen.h"
+#include "platform/threadLocale.h"
 #include "runtime/kernel/collectedHeap.h"
 #include "runtime/kernel/memoryProfile.h"
+#include "runtime/kernel/raisingAsException.h"
 
 namespace zrk::ide::shell::qel {
 
 namespace {
 
 constexpr menuTag fileExit = 10861;
+constexpr menuTag zoomIn = 10932, zoomOut = 10933, zoomToNormal = 10934;
+constexpr menuTag lockEditors = 10696;
 
 }  // namespace
 
@@ -33,11 +44,15 @@ void registrySection::writeNumber(std::u16string_view name, uint32_t value) {
   settings_.setSettingsAsDword(section_, name, value);
 }
 
-zrkServices::zrkServices(gui::applicationWindow& frame, cooperationService& signals, startupState& startup,
-                         std::u16string commandLine)
+zrkServices::zrkServices(gui::applicationWindow& frame, cooperationService& signals, registryUserInfo& settings,
+                         startupState& startup, studio& ide, messageWindows& messages, std::u16string commandLine)
     : frame_(frame),
       signals_(signals),
+      settings_(settings),
       startup_(startup),
+      ide_(ide),
+      messages_(messages),
+      steps_(*this, settings, startup),
       commandLine_(std::move(commandLine)),
       engine_(std::make_unique<scriptEngine::scriptEngine>(*this)) {}
 
@@ -45,7 +60,7 @@ bool zrkServices::menuCommand(menuTag tag) { return qel::menuCommand(*this, tag)
 
 std::optional<std::u16string> zrkServices::menuItemText(menuTag) { return std::nullopt; }
 
-void zrkServices::openZNIK() { applyScriptOptions(startup_.options(), startup_.script); }
+void zrkServices::openZNIK() { steps_.openZNIK(); }
 
 void zrkServices::exceptionDialog(const Exception& e, std::u16string_view extraText) {
   program::stringOutputStream text;
@@ -53,11 +68,74 @@ void zrkServices::exceptionDialog(const Exception& e, std::u16string_view extraT
   platform::showMessageBox(u"Error", text.text() + std::u16string(extraText));
 }
 
-void zrkServices::exitZNIK(bool keepTaskWindow) {
-  if (!keepTaskWindow) frame_.destroy();
+void zrkServices::closeIDEwithSaveFilesPromt() { qel::closeIDEwithSaveFilesPromt(*this, steps_); }
+
+void zrkServices::layoutToolbars() {
+  ZRK_JUI::Jui& jui = frame_.jui();
+  if (ZRK_JUI::WinHandle client = jui.jui_GetAttrVal(ZRK_JUI::attribute::mdiClient))
+    jui.win_Move(client, jui.win_GetClientRect(frame_.handle()));
 }
 
-void zrkServices::closeIDEwithSaveFilesPromt() { exitZNIK(false); }
+std::optional<ZRK_JUI::WinHandle> zrkServices::messageWindowFrame() {
+  if (messageForm* form = messages_._tryGet()) return form->handle();
+  return std::nullopt;
+}
+
+std::vector<ZRK_JUI::WinHandle> zrkServices::taskWindowChildren() {
+  return frame_.jui().win_GetDescendants(frame_.handle());
+}
+
+std::optional<bool> zrkServices::isDocumentWindow(ZRK_JUI::WinHandle window) {
+  ZRK_JUI::Jui& jui = frame_.jui();
+  auto client = static_cast<ZRK_JUI::WinHandle>(jui.jui_GetAttrVal(ZRK_JUI::attribute::mdiClient));
+  try {
+    return ZRK::Kernel::raisingAsException([&] {
+      return jui.win_GetType(window) == ZRK_JUI::winType::topLevel && jui.win_GetParent(window) == client;
+    });
+  } catch (const ZRK::Kernel::RunTimeErrorException&) {
+    return std::nullopt;
+  }
+}
+
+void zrkServices::sendCloseRequest(ZRK_JUI::WinHandle window) {
+  ZRK_JUI::Event request;
+  request.kind = ZRK_JUI::eventKind::e_CloseRequest;
+  if (!frame_.jui()._winSendEvent(window, request)) frame_.jui().win_Destroy(window);
+}
+
+void zrkServices::lockEditorsTogether(bool locked) {
+  // The check mark only: the editors' mode belongs to the editors.
+  frame_.jui().menu_Check(frame_.handle(), lockEditors, locked);
+}
+
+std::optional<std::u16string> zrkServices::getEnvironmentVariable(std::u16string_view name) {
+  return platform::getEnvironmentVariable(name);
+}
+
+void zrkServices::setEnvironmentVariable(std::u16string_view name, std::u16string_view value) {
+  platform::setEnvironmentVariable(name, value);
+}
+
+void zrkServices::applyLocale() {
+  qel::applyLocale(startup_.options(), platform::setThreadLocale, ide_.outputMessageStream());
+}
+
+void zrkServices::setMainMenu() { frame_.jui().menu_Set(frame_.handle(), menu::_prepareMenu()); }
+
+bool zrkServices::fileExists(std::u16string_view fileName) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path::hostPath(fileName), ignored);
+}
+
+intptr_t zrkServices::shellOpen(std::u16string_view fileName) { return platform::shellOpen(fileName); }
+
+void zrkServices::errorBox(std::u16string_view caption, std::u16string_view text) {
+  platform::showMessageBox(caption, text);
+}
+
+bool zrkServices::askYesNo(std::u16string_view caption, std::u16string_view text) {
+  return platform::askYesNo(caption, text);
+}
 
 void zrkServices::executeScriptFile(std::u16string_view file, std::u16string_view platform) {
   engine_->executeFile(file, platform);
@@ -67,12 +145,51 @@ void zrkServices::memoryProfileBookmark(std::u16string_view name) {
   ZRK::Kernel::memProf_WriteBookMark(std::u16string(name).c_str());
 }
 
-bool zrkServices::runNamedCommand(namedCommand) { return true; }
+bool zrkServices::runNamedCommand(namedCommand command) {
+  ZRK_JUI::Jui& jui = frame_.jui();
+  // The windows that are no text editors: of them only the Messages window
+  // exists in the program.
+  std::vector<ZRK_JUI::WinHandle> notTextEditors;
+  if (messageForm* form = messages_._tryGet()) notTextEditors.push_back(form->handle());
+  switch (command) {
+    case namedCommand::onVerticalTile:
+      arrangeTextEditors(jui, notTextEditors, arrangement::verticalTile);
+      break;
+    case namedCommand::onHorizontalTile:
+      arrangeTextEditors(jui, notTextEditors, arrangement::horizontalTile);
+      break;
+    case namedCommand::onCascade:
+      arrangeTextEditors(jui, notTextEditors, arrangement::cascade);
+      break;
+    case namedCommand::onArrangeIcon:
+      onArrangeIcon(jui);
+      break;
+    case namedCommand::onMessageWindow:
+      messages_._display();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
 
 bool zrkServices::hasFocusedWindow() { return frame_.jui().win_GetFocus() != 0; }
 
 bool zrkServices::runDirect(menuTag tag) {
-  if (tag == fileExit) closeIDEwithSaveFilesPromt();
+  switch (tag) {
+    case fileExit:
+      closeIDEwithSaveFilesPromt();
+      break;
+    case zoomIn:
+      ide_.zoomFactorInc(1);
+      break;
+    case zoomOut:
+      ide_.zoomFactorDec();
+      break;
+    case zoomToNormal:
+      ide_.zoomFactorReset();
+      break;
+  }
   return true;
 }
 

@@ -1,8 +1,9 @@
 // The IDE program's wiring of the shell: the services the task window, the
-// dispatcher and the script engine call, over the parts that exist (the
-// window library, the signal hub, the settings, the script engine, the
-// kernel). A subsystem that does not exist yet answers "nothing there":
-// its call does nothing and succeeds.
+// start-up and shut-down steps, the close command, the dispatcher and the
+// script engine call, over the parts that exist (the window library, the
+// signal hub, the settings, the studio, the Messages window, the script
+// engine, the kernel). A subsystem that does not exist yet answers
+// "nothing there": its call does nothing and succeeds.
 #pragma once
 
 #include <memory>
@@ -11,8 +12,12 @@
 #include "foundation/gui/applicationWindow.h"
 #include "foundation/program/profileTime.h"
 #include "ide/debugger/scriptEngine/scriptEngine.h"
+#include "ide/shell/Control/Studio/studio.h"
 #include "ide/shell/CooperationService/cooperationService.h"
+#include "ide/shell/qel/closeCommand.h"
+#include "ide/shell/qel/inithxw.h"
 #include "ide/shell/qel/menuDispatch.h"
+#include "ide/shell/Form/messageForm/messageForm.h"
 #include "ide/shell/qel/taskWindow.h"
 #include "ide/shell/registryuser/registryUserInfo.h"
 
@@ -34,10 +39,14 @@ class registrySection : public sectionSettings {
   std::u16string section_;
 };
 
-class zrkServices : public taskWindowServices, public menuTarget, public scriptEngine::engineServices {
+class zrkServices : public taskWindowServices,
+                    public inithxwServices,
+                    public closeCommandServices,
+                    public menuTarget,
+                    public scriptEngine::engineServices {
  public:
-  zrkServices(gui::applicationWindow& frame, cooperationService& signals, startupState& startup,
-              std::u16string commandLine);
+  zrkServices(gui::applicationWindow& frame, cooperationService& signals, registryUserInfo& settings,
+              startupState& startup, studio& ide, messageWindows& messages, std::u16string commandLine);
 
   // taskWindowServices
   bool menuCommand(menuTag tag) override;
@@ -48,7 +57,8 @@ class zrkServices : public taskWindowServices, public menuTarget, public scriptE
   void exceptionDialog(const Exception& e, std::u16string_view extraText) override;
   bool isDebuggerPresent() override { return false; }
   void setDebuggerIcon() override {}
-  void exitZNIK(bool keepTaskWindow) override;
+  void exitZNIK(bool keepTaskWindow) override { steps_.exitZNIK(keepTaskWindow); }
+  inithxw& startupSteps() { return steps_; }
   void closeIDEwithSaveFilesPromt() override;
   void closeWelcomePage() override {}
   void executeScriptFile(std::u16string_view file, std::u16string_view platform) override;
@@ -58,7 +68,9 @@ class zrkServices : public taskWindowServices, public menuTarget, public scriptE
   void checkExistingProjects() override {}
   void handleMenuItems() override {}
   void redirectToolbars() override {}
-  void layoutToolbars() override {}
+  // No toolbar or status bar exists: the documents' client area takes the
+  // frame's whole client area.
+  void layoutToolbars() override;
   void hideTooltip() override {}
   std::u16string commandLine() override { return commandLine_; }
   void setUpTabManager() override {}
@@ -67,6 +79,52 @@ class zrkServices : public taskWindowServices, public menuTarget, public scriptE
   void acceptDroppedFiles(ZRK_JUI::WinHandle) override {}
   void dragFiles(uintptr_t) override {}
   void finishDrop(uintptr_t) override {}
+
+  // inithxwServices
+  std::optional<std::u16string> getEnvironmentVariable(std::u16string_view name) override;
+  void setEnvironmentVariable(std::u16string_view name, std::u16string_view value) override;
+  void initToolsDirInfo() override {}
+  void registerCustomControls() override {}
+  void task_toolbar_show() override {}
+  void displayMessageWindow() override { messages_._display(); }
+  void create_ProjectBase() override {}
+  void lockEditorsTogether(bool locked) override;
+  void updateTitle() override { ide_.updateTitle(); }
+  void loadProjectFKB() override {}
+  void checkCommandLineArguments() override {}
+  void applyLocale() override;
+  bool hasProjectWindow() override { return false; }
+  void setMainMenu() override;
+  std::u16string ideExeDirectory() override { return ide_.ideExeDirectory(); }
+  bool fileExists(std::u16string_view fileName) override;
+  intptr_t shellOpen(std::u16string_view fileName) override;
+  void errorBox(std::u16string_view caption, std::u16string_view text) override;
+  bool debugConfirm() override { return true; }
+  bool buildingState() override { return signals_.building()._state(); }
+  bool askYesNo(std::u16string_view caption, std::u16string_view text) override;
+  void stopBuildingByUser() override {}
+  void closeHelp() override {}
+  void closeProject1(bool) override {}
+  bool hasMainProject() override { return false; }
+  void closeProjectFKB() override {}
+  void closeHelpTopicDB() override {}
+  void destroyTaskWindow() override { frame_.destroy(); }
+  void exceptionAsWarning(std::u16string_view text, std::exception_ptr trace) override {
+    ide_.exceptionAsWarning(text, trace);
+  }
+
+  // closeCommandServices
+  void closeProject() override {}
+  bool closeProjectEditors() override { return true; }
+  void setIdeClosing() override {}
+  std::optional<ZRK_JUI::WinHandle> messageWindowFrame() override;
+  std::vector<ZRK_JUI::WinHandle> taskWindowChildren() override;
+  // The GUI library's windows of type 1 in the MDI client are its document
+  // windows; nullopt for a window gone meanwhile.
+  std::optional<bool> isDocumentWindow(ZRK_JUI::WinHandle window) override;
+  // A declined close request gets the default processing: the window is
+  // destroyed.
+  void sendCloseRequest(ZRK_JUI::WinHandle window) override;
 
   // menuTarget
   bool focusedEditorTakes(menuTag) override { return false; }
@@ -79,7 +137,6 @@ class zrkServices : public taskWindowServices, public menuTarget, public scriptE
   bool buildingSignal() override { return signals_.building()._state(); }
   std::optional<bool> tryCustomDirect(menuTag) override { return std::nullopt; }
   bool runDirect(menuTag tag) override;
-  bool debugConfirm() override { return true; }
   bool checkOpenedProject() override { return false; }
   bool buildCommand(menuTag) override { return true; }
   bool tryCommandSTag(menuTag) override { return false; }
@@ -99,7 +156,6 @@ class zrkServices : public taskWindowServices, public menuTarget, public scriptE
   void askBox(std::u16string_view title, std::u16string_view text) override;
   bool isSession() override { return false; }
   bool hasScriptTraceOption() override;
-  void destroyTaskWindow() override { frame_.destroy(); }
   uintptr_t addListener(scriptEngine::ideSignal signal, std::function<void(bool)> listener) override;
   void removeListener(scriptEngine::ideSignal signal, uintptr_t listener) override;
   void buildMainProject(bool) override {}
@@ -118,7 +174,11 @@ class zrkServices : public taskWindowServices, public menuTarget, public scriptE
 
   gui::applicationWindow& frame_;
   cooperationService& signals_;
+  registryUserInfo& settings_;
   startupState& startup_;
+  studio& ide_;
+  messageWindows& messages_;
+  inithxw steps_;
   std::u16string commandLine_;
   program::profileTime timeProfile_;
   // The one engine of the run; its delayed resume and listeners refer to it.

@@ -13,6 +13,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "driver"))
+from driverClient import Driver, word  # noqa: E402
+
 session, prefix, probe, driver, out = sys.argv[1:6]
 os.makedirs(out, exist_ok=True)
 failures = []
@@ -56,27 +59,6 @@ class Log:
             time.sleep(0.1)
 
 
-class Driver:
-    def __init__(self):
-        self.process = subprocess.Popen([session, "run", prefix, driver], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True)
-
-    def __call__(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-        reply = self.process.stdout.readline().strip()
-        print("  > " + line + "\n  < " + reply, flush=True)
-        return reply
-
-    def end(self):
-        try:
-            self.process.stdin.write("quit\n")
-            self.process.stdin.close()
-            self.process.wait(timeout=20)
-        except Exception:
-            self.process.kill()
-
-
 def start_probe(name, *extra):
     log = Log(os.path.join(out, name + ".log"))
     if os.path.exists(log.path):
@@ -94,12 +76,7 @@ def stop(process):
         return None
 
 
-def word(reply, i=1):
-    parts = reply.split(" ")
-    return parts[i] if len(parts) > i else ""
-
-
-drive = Driver()
+drive = Driver(session, prefix, driver)
 
 # --- MDI mode: the IDE's frame.
 process, log = start_probe("probe")
