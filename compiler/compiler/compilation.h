@@ -8,8 +8,8 @@
 // class keeps: the compiler state (options, target, main source name,
 // program tree cursor, start time), the message manager, the compiler log,
 // the recycle stock, the file routines with their caches, the compiled-file
-// list and the driver's state (listing, current file, trees, recycling
-// flags, parser object, phase table).
+// list, the translator's state and the driver's state (listing, current
+// file, trees, recycling flags, parser object, phase table).
 #pragma once
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/compiler/recycleStock.h"
+#include "compiler/y2eTranslator/translatorState.h"
 
 namespace zrk::compiler {
 
@@ -41,6 +42,7 @@ class Compilation {
   recycleStock recycling;
   fileRoutines files;
   compiledFileList fileList;
+  y2eTranslatorState translator;
   DriverState driver;
 };
 
