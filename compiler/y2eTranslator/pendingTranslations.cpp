@@ -1,0 +1,62 @@
+#include "compiler/y2eTranslator/pendingTranslations.h"
+
+#include "compiler/eTree/Tools/termConstructors.h"
+#include "compiler/compiler/compilation.h"
+#include "compiler/eTree/eBaseInfo.h"
+#include "compiler/eTree/eTreeContext.h"
+#include "platform/charClass.h"
+
+namespace zrk::compiler::y2eTranslator::pending {
+
+using namespace eTree;
+
+void translateClauseList(y2eRun&, List<const yTree::yClause*>, eScope&) {}
+
+const eTerm* translateGoalBody(y2eRun& r, const yTree::yTerm*, const syntax::cursor& at) {
+  return eTools::mk_succeedTerm(r.ctx, *eBaseInfo::_new(r.ctx, at));
+}
+
+eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*>) {
+  eScope* scope = r.ctx.create<eScope>();
+  scope->name = u"_global";
+  scope->isImplement = true;
+  scope->cursor = at.where;
+  return *scope;
+}
+
+void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope&) {}
+
+void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
+
+List<const eTypeExpression*> translateTypeExpressionList(y2eRun&, List<const yTree::yTypeExpression*>) { return {}; }
+
+List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
+
+const eTerm* translateTerm(y2eRun&, const yTree::yTerm*) { return noTerm(); }
+
+bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
+  auto sameNamespace = [](const eScope& a, const eScope& b) {
+    if (a.eNamespace.size() != b.eNamespace.size()) return false;
+    for (size_t i = 0; i < a.eNamespace.size(); ++i)
+      if (a.eNamespace[i]->symbol != b.eNamespace[i]->symbol) return false;
+    return true;
+  };
+  for (const std::shared_ptr<eScope>& other : r.unit._getScope_nd()) {
+    if (other->isImplement != scope.isImplement || platform::compareNoCase(other->name, scope.name) != 0 ||
+        !sameNamespace(*other, scope))
+      continue;
+    std::u16string name = scope.name;
+    for (auto it = scope.eNamespace.rbegin(); it != scope.eNamespace.rend(); ++it)
+      name = std::u16string((*it)->string) + u"\\" + name;
+    r.c.messages.errorAndContinue(scope.cursor, message(MessageKind::duplicatedScopeOrNamespace, {name}));
+    r.c.messages.seeAlso(other->cursor);
+    return false;
+  }
+  return true;
+}
+
+void addConditionalBlock(y2eRun&, const yTree::ySection::conditionalBlock*, eScope&) {}
+
+void translateConditionalUnit(y2eRun&, const yTree::yUnit::conditionalUnit*, List<const yTree::yUnit*>) {}
+
+}  // namespace zrk::compiler::y2eTranslator::pending
