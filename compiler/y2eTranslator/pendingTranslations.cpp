@@ -4,7 +4,8 @@
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/eBaseInfo.h"
 #include "compiler/eTree/eTreeContext.h"
-#include "platform/charClass.h"
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/flowAndNameEquality.h"
 
 namespace zrk::compiler::y2eTranslator::pending {
 
@@ -35,21 +36,15 @@ List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { re
 const eTerm* translateTerm(y2eRun&, const yTree::yTerm*) { return noTerm(); }
 
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
-  auto sameNamespace = [](const eScope& a, const eScope& b) {
-    if (a.eNamespace.size() != b.eNamespace.size()) return false;
-    for (size_t i = 0; i < a.eNamespace.size(); ++i)
-      if (a.eNamespace[i]->symbol != b.eNamespace[i]->symbol) return false;
-    return true;
-  };
-  for (const std::shared_ptr<eScope>& other : r.unit._getScope_nd()) {
-    if (other->isImplement != scope.isImplement || platform::compareNoCase(other->name, scope.name) != 0 ||
-        !sameNamespace(*other, scope))
+  eScopeSupport* added = eScopeSupport::scopeObject(&scope);
+  for (const std::shared_ptr<eScope>& filed : r.unit._getScope_nd()) {
+    eScopeSupport* other = eScopeSupport::scopeObject(filed.get());
+    if (!other || other->isImplement() != added->isImplement() || other->name() != added->name() ||
+        !eTools::isEqual_eNamespace_inScopeExpr(other->eNamespace(), added->eNamespace()))
       continue;
-    std::u16string name = scope.name;
-    for (auto it = scope.eNamespace.rbegin(); it != scope.eNamespace.rend(); ++it)
-      name = std::u16string((*it)->string) + u"\\" + name;
-    r.c.messages.errorAndContinue(scope.cursor, message(MessageKind::duplicatedScopeOrNamespace, {name}));
-    r.c.messages.seeAlso(other->cursor);
+    r.c.messages.errorAndContinue(scope.cursor,
+                                  message(MessageKind::duplicatedScopeOrNamespace, {added->nameWithNamespace()}));
+    r.c.messages.seeAlso(filed->cursor);
     return false;
   }
   return true;

@@ -3,12 +3,18 @@
 // order before it is added.
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
+#include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/eTreeContext.h"
 #include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
 namespace zrk::compiler::y2eTranslator {
+
+using eTree::make;
+
 namespace {
 
 void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qualifiers,
@@ -17,31 +23,37 @@ void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qu
   y2e_AddScopeBody(r, scope, sections);
 }
 
-// The scope of the declared name, its kind and its monitor flag.
-std::shared_ptr<eScope> newScope(const eScopeExpr* name, const yTree::yScopeKind* kind,
-                                 const List<attribute*>& attributes) {
-  auto scope = std::make_shared<eScope>();
-  scope->name = std::u16string(name->string);
-  scope->cursor = name->info->getCursor().where;
-  scope->isInterface = kind->as<yTree::yScopeKind::interfaceKind>() != nullptr;
-  scope->isImplement = kind->as<yTree::yScopeKind::implementKind>() != nullptr;
-  if (auto* interface = kind->as<yTree::yScopeKind::interfaceKind>()) scope->isMonitor = interface->monitor;
-  if (auto* class_ = kind->as<yTree::yScopeKind::classKind>()) scope->isMonitor = class_->monitor;
-  for (const eNamespaceName* part : name->namespace_.tail()) scope->eNamespace.push_back(part);
-  for (attribute* a : attributes) scope->attributeList.push_back(a);
-  return scope;
+// The scope object of the kind: interface, class declaration (with its
+// construction interface) or implementation, monitors in their own form.
+// The unit keeps it by a handle that does not own it: it lives in the
+// tree's arena.
+std::shared_ptr<eScope> newScope(y2eRun& r, const yTree::yUnit::scope* unit, const eScopeExpr* name,
+                                 const syntax::cursor& endCursor, List<attribute*> attributes) {
+  eScopeSupport* scope;
+  if (auto* interface = unit->beginKind->as<yTree::yScopeKind::interfaceKind>()) {
+    scope = interface->monitor ? eInterfaceDefinition::_newMonitor(r.ctx, name, endCursor, attributes)
+                               : eInterfaceDefinition::_new(r.ctx, name, endCursor, attributes);
+  } else if (auto* class_ = unit->beginKind->as<yTree::yScopeKind::classKind>()) {
+    const eScopeExpr* construction = translateConstructionInterface(r, unit->constructionType);
+    const eScopeExprOpt* interface = construction ? static_cast<const eScopeExprOpt*>(make<eScopeExprOpt::scope>(r.ctx, construction))
+                                                  : make<eScopeExprOpt::noScope>(r.ctx);
+    scope = class_->monitor ? eClassDeclaration::_newMonitor(r.ctx, name, interface, endCursor, attributes)
+                            : eClassDeclaration::_new(r.ctx, name, interface, endCursor, attributes);
+    scope->constructsObjects = construction != nullptr;
+  } else {
+    scope = eClassImplementation::_new(r.ctx, name, endCursor, attributes);
+  }
+  return std::shared_ptr<eScope>(std::shared_ptr<eScope>(), scope);
 }
 
 }  // namespace
 
 void addScope(y2eRun& r, const yTree::yUnit::scope* unit, const dependencyScopes& dependencies,
-              const syntax::cursor&) {
+              const syntax::cursor& endCursor) {
   List<attribute*> attributes = pending::translateAttributeList(r, unit->attributes);
   const eScopeExpr* name = mk_ScopeNameDeclaration(r, unit->name);
   if (unit->beginKind->as<yTree::yScopeKind::interfaceKind>()) checkInterfaceName(r, name);
-  std::shared_ptr<eScope> scope = newScope(name, unit->beginKind, attributes);
-  if (unit->beginKind->as<yTree::yScopeKind::classKind>())
-    scope->constructsObjects = translateConstructionInterface(r, unit->constructionType) != nullptr;
+  std::shared_ptr<eScope> scope = newScope(r, unit, name, endCursor, attributes);
   fill_scope(r, *scope, unit->qualifiers, unit->sections);
   if (!pending::checkUnitNamesConflict(r, *scope)) return;
   eScopeSupport* added = eScopeSupport::scopeObject(scope.get());
