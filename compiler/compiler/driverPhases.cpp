@@ -131,6 +131,7 @@ void p03_semanticTree(Compilation& c, bool) {
       c.driver.phasesRestartFlag = continueOrRestart::restart;
       return;
     }
+  logSemanticTree(c, unit(c));
 }
 
 void p04_semanticAnalyser(Compilation& c, bool implementationsStep) {
