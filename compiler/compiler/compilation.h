@@ -20,6 +20,7 @@
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/compiler/recycleStock.h"
+#include "compiler/eTree/eTreeContext.h"
 #include "compiler/y2eTranslator/translatorState.h"
 
 namespace zrk::compiler {
@@ -38,6 +39,9 @@ class Compilation {
 
   compilerState state;
   MessageManager messages;
+  // The semantic tree's context: its arena and class-wide facts, for the
+  // unit kept across main files.
+  eTreeContext treeContext;
   compilerLog log;
   recycleStock recycling;
   fileRoutines files;

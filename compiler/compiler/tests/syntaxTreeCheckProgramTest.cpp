@@ -1,5 +1,6 @@
-// zrkCompiler on small files whose syntax trees phase 2 rejects: the whole
-// output and the exit code of each run.
+// zrkCompiler on small files whose syntax trees phase 2 rejects, or whose
+// translation (phase 3) reports: the whole output and the exit code of
+// each run.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,6 +20,7 @@ struct ProgramCase {
   const char* source;    // the file t.zar
   const char* messages;  // the listing between "Compiling file" and the closing line
   int exitCode;
+  const char* include = nullptr;  // the file inc.ph, when the case has one
 };
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.what; }
 
@@ -66,6 +68,31 @@ const ProgramCase programCases[] = {
      "interface a\npredicates\n    p : (integer X) procedure (i).\nend interface a\n"
      "implement b\n    supports a\nclauses\n    p(_).\nend implement b\n",
      "", 0},
+    // Translation.
+    {"two goal sections", "goal\n    p(1).\ngoal\n    q.\n",
+     "t.zar(3,1) : error c151: More than one Goal section\n"
+     "        t.zar(1,1) : See also\n",
+     1},
+    {"a goal in an included file after one in the main file", "#include \"inc.ph\"\ngoal\n    succeed.\n",
+     "inc.ph(1,1) : error c151: More than one Goal section\n"
+     "        t.zar(2,1) : See also\n",
+     1, "goal\n    succeed.\n"},
+    {"interface integer", "interface integer\nend interface integer\n",
+     "t.zar(1,11) : error c299: The built-in domain 'integer' cannot be used as an interface name\n", 1},
+    {"two interfaces of one name in a namespace",
+     "namespace a\\b\ninterface i\nend interface i\ninterface i\nend interface i\n",
+     "t.zar(4,11) : error c221: Several classes, interfaces and/or namespaces have the same name 'a\\b\\i'\n"
+     "        t.zar(2,11) : See also\n",
+     1},
+    {"a class and its implementation share the name",
+     "class c\nend class c\nimplement c\nend implement c\n", "", 0},
+    {"#error", "#error \"x\"\n", "t.zar(1,8) : error c080: #error \"x\"\n", 1},
+    {"#error inside a scope", "implement c\n#error \"in c\"\nend implement c\n",
+     "t.zar(2,8) : error c080: #error \"in c\"\n", 1},
+    {"#message", "#message \"hi\"\n", "t.zar(1,10) : information c062: #message \"hi\"\n", 0},
+    {"#options in the main file", "#options \"/w:3\"\n", "", 0},
+    {"#options in an included file", "#include \"inc.ph\"\n",
+     "inc.ph(1,1) : warning c156: The 'directive #options' is ignored here\n", 0, "#options \"/w:3\"\n"},
 };
 
 class SyntaxTreeCheckProgram : public ::testing::TestWithParam<ProgramCase> {
@@ -75,6 +102,7 @@ class SyntaxTreeCheckProgram : public ::testing::TestWithParam<ProgramCase> {
 
 TEST_P(SyntaxTreeCheckProgram, WholeOutputAndExitCode) {
   std::ofstream(folder.file("t.zar"), std::ios::binary) << GetParam().source;
+  if (GetParam().include) std::ofstream(folder.file("inc.ph"), std::ios::binary) << GetParam().include;
   std::vector<std::string> environment = {"ZRK_SETTINGS_FILE=" + folder.file("settings"),
                                           "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
   ChildProcess child({"/L:STAT-", "t.zar"}, environment, folder.path().string());

@@ -72,8 +72,11 @@ bool isSameScope(eScopeUnit* unit, const eScope* a, const eScope* b) {
   eScopeSupport* second = eScopeSupport::scopeObject(b);
   if (a == b) return !(unit && first && unit->isGlobalClassDeclaration(*first));
   if (!first || !second) return false;
-  bool homonymous = first->name() == second->name() && eTools::isEqual_eNamespace(first->eNamespace(), second->eNamespace());
-  return homonymous && !isScopeOfSameKind(*first, *second);
+  return isHomonymousScopes(*first, *second) && !isScopeOfSameKind(*first, *second);
+}
+
+bool isHomonymousScopes(const eScopeSupport& a, const eScopeSupport& b) {
+  return a.name() == b.name() && eTools::isEqual_eNamespace(a.eNamespace(), b.eNamespace());
 }
 
 bool isScopeOfSameKind(const eScopeSupport& a, const eScopeSupport& b) {

@@ -41,6 +41,8 @@ bool areRelatedInterfaces(const eScope* a, const eScope* b);
 // over from another scope), else the member's own scope.
 const eScope* getEffectiveScope(const eMemberInfo& info);
 bool isSameScope(eScopeUnit* unit, const eScope* a, const eScope* b);
+// The same name and namespace path.
+bool isHomonymousScopes(const eScopeSupport& a, const eScopeSupport& b);
 bool isScopeOfSameKind(const eScopeSupport& a, const eScopeSupport& b);
 
 // A member found in several object types, one substitution per type in

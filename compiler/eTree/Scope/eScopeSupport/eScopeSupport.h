@@ -297,6 +297,21 @@ class eScopeSupport : public eScope, public eValidityInfo, public namesTable {
   // information cleaned up too.
   virtual void finish_compile1Source();
 
+  // --- Members the program never declares ----------------------------------
+
+  // The domain of an arrow type written without a named predicate domain:
+  // one per calling convention, parameter size and declared arity in this
+  // scope (an existing one of that name is returned, nothing added). Any
+  // other type is an internal error.
+  const eMemberDeclaration* addImplicitPredicateDomain(const eTypeExpression* arrowType);
+  // The explicit form of a predicate or constructor with the program-point
+  // attribute: "<name>_explicit", the program point as an extra first
+  // (input) argument. The attributed member then has an implicit
+  // program-point argument and the two record each other; the new member
+  // is added with the checks and returned even when a conflict keeps it
+  // out. Any other member is a programming error (raised).
+  const eMemberDeclaration* addProgramPointSupportPredicate(const eMemberDeclaration* member);
+
  protected:
   eTreeContext& ctx() const { return treeContext(); }
 

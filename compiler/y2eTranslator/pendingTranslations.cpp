@@ -1,0 +1,57 @@
+#include "compiler/y2eTranslator/pendingTranslations.h"
+
+#include "compiler/eTree/Tools/termConstructors.h"
+#include "compiler/compiler/compilation.h"
+#include "compiler/eTree/eBaseInfo.h"
+#include "compiler/eTree/eTreeContext.h"
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/flowAndNameEquality.h"
+
+namespace zrk::compiler::y2eTranslator::pending {
+
+using namespace eTree;
+
+void translateClauseList(y2eRun&, List<const yTree::yClause*>, eScope&) {}
+
+const eTerm* translateGoalBody(y2eRun& r, const yTree::yTerm*, const syntax::cursor& at) {
+  return eTools::mk_succeedTerm(r.ctx, *eBaseInfo::_new(r.ctx, at));
+}
+
+eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*>) {
+  eScope* scope = r.ctx.create<eScope>();
+  scope->name = u"_global";
+  scope->isImplement = true;
+  scope->cursor = at.where;
+  return *scope;
+}
+
+void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope&) {}
+
+void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
+
+List<const eTypeExpression*> translateTypeExpressionList(y2eRun&, List<const yTree::yTypeExpression*>) { return {}; }
+
+List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
+
+const eTerm* translateTerm(y2eRun&, const yTree::yTerm*) { return noTerm(); }
+
+bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
+  eScopeSupport* added = eScopeSupport::scopeObject(&scope);
+  for (const std::shared_ptr<eScope>& filed : r.unit._getScope_nd()) {
+    eScopeSupport* other = eScopeSupport::scopeObject(filed.get());
+    if (!other || other->isImplement() != added->isImplement() || other->name() != added->name() ||
+        !eTools::isEqual_eNamespace_inScopeExpr(other->eNamespace(), added->eNamespace()))
+      continue;
+    r.c.messages.errorAndContinue(scope.cursor,
+                                  message(MessageKind::duplicatedScopeOrNamespace, {added->nameWithNamespace()}));
+    r.c.messages.seeAlso(filed->cursor);
+    return false;
+  }
+  return true;
+}
+
+void addConditionalBlock(y2eRun&, const yTree::ySection::conditionalBlock*, eScope&) {}
+
+void translateConditionalUnit(y2eRun&, const yTree::yUnit::conditionalUnit*, List<const yTree::yUnit*>) {}
+
+}  // namespace zrk::compiler::y2eTranslator::pending

@@ -1,0 +1,85 @@
+// Scope units: each interface, class declaration and class implementation
+// becomes one scope of the unit, filled section by section in source
+// order before it is added.
+#include "compiler/api/basicTypes.h"
+#include "compiler/compiler/compilation.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
+#include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/eTreeContext.h"
+#include "compiler/y2eTranslator/pendingTranslations.h"
+#include "compiler/y2eTranslator/y2eTranslator.h"
+
+namespace zrk::compiler::y2eTranslator {
+
+using eTree::make;
+
+namespace {
+
+void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qualifiers,
+                List<const yTree::ySection*> sections) {
+  for (const yTree::yScopeQualifier* qualifier : qualifiers) pending::translateScopeQualifier(r, qualifier, scope);
+  y2e_AddScopeBody(r, scope, sections);
+}
+
+// The scope object of the kind: interface, class declaration (with its
+// construction interface) or implementation, monitors in their own form.
+// The unit keeps it by a handle that does not own it: it lives in the
+// tree's arena.
+std::shared_ptr<eScope> newScope(y2eRun& r, const yTree::yUnit::scope* unit, const eScopeExpr* name,
+                                 const syntax::cursor& endCursor, List<attribute*> attributes) {
+  eScopeSupport* scope;
+  if (auto* interface = unit->beginKind->as<yTree::yScopeKind::interfaceKind>()) {
+    scope = interface->monitor ? eInterfaceDefinition::_newMonitor(r.ctx, name, endCursor, attributes)
+                               : eInterfaceDefinition::_new(r.ctx, name, endCursor, attributes);
+  } else if (auto* class_ = unit->beginKind->as<yTree::yScopeKind::classKind>()) {
+    const eScopeExpr* construction = translateConstructionInterface(r, unit->constructionType);
+    const eScopeExprOpt* interface = construction ? static_cast<const eScopeExprOpt*>(make<eScopeExprOpt::scope>(r.ctx, construction))
+                                                  : make<eScopeExprOpt::noScope>(r.ctx);
+    scope = class_->monitor ? eClassDeclaration::_newMonitor(r.ctx, name, interface, endCursor, attributes)
+                            : eClassDeclaration::_new(r.ctx, name, interface, endCursor, attributes);
+    scope->constructsObjects = construction != nullptr;
+  } else {
+    scope = eClassImplementation::_new(r.ctx, name, endCursor, attributes);
+  }
+  return std::shared_ptr<eScope>(std::shared_ptr<eScope>(), scope);
+}
+
+}  // namespace
+
+void addScope(y2eRun& r, const yTree::yUnit::scope* unit, const dependencyScopes& dependencies,
+              const syntax::cursor& endCursor) {
+  List<attribute*> attributes = pending::translateAttributeList(r, unit->attributes);
+  const eScopeExpr* name = mk_ScopeNameDeclaration(r, unit->name);
+  if (unit->beginKind->as<yTree::yScopeKind::interfaceKind>()) checkInterfaceName(r, name);
+  std::shared_ptr<eScope> scope = newScope(r, unit, name, endCursor, attributes);
+  fill_scope(r, *scope, unit->qualifiers, unit->sections);
+  if (!pending::checkUnitNamesConflict(r, *scope)) return;
+  eScopeSupport* added = eScopeSupport::scopeObject(scope.get());
+  r.unit.addScope(std::move(scope));
+  if (!added) return;
+  for (const auto& [dependency, at] : dependencies)
+    if (eScopeSupport* used = eScopeSupport::scopeObject(dependency)) added->addDependencyFromScope(*used, at);
+}
+
+void y2e_AddScopeBody(y2eRun& r, eScope& scope, List<const yTree::ySection*> sections) {
+  for (const yTree::ySection* section : sections) translateDeclarationSection(r, section, scope);
+}
+
+void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScope& scope) {
+  using S = yTree::ySection;
+  if (auto* clauses = section->as<S::clausesSection>()) {
+    if (!scope.isImplement)
+      r.ctx.internalError(basicTypes::_getShortCursor(clauses->cursor), u"Clauses must be in implementations");
+    pending::translateClauseList(r, clauses->clauses, scope);
+  } else if (auto* directive = section->as<S::directiveInScope>()) {
+    translateDirectiveInScope(r, directive->cursor, directive->directive);
+  } else if (auto* block = section->as<S::conditionalBlock>()) {
+    pending::addConditionalBlock(r, block, scope);
+  } else {
+    pending::translateDeclarationSectionContents(r, section, scope);
+  }
+}
+
+}  // namespace zrk::compiler::y2eTranslator
