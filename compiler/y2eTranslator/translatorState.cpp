@@ -16,7 +16,7 @@ CompilerOptions& y2eTranslatorState::options() const {
 void y2eTranslatorState::initiate_data(CompilerOptions& options, List<const eNamespaceName*> rootNamespace) {
   goalCursor.reset();
   binincludeResultHash.clear();
-  context = termContext::tc_None;
+  context = y2eTranslator::termContext::tc_None;
   options_ = &options;
   classFactFunctor_nd.clear();
   firstClassFactFunctorCursor_det.reset();

@@ -39,13 +39,17 @@ namespace zrk::compiler {
 
 class CompilerOptions;
 
-// The kind of construct whose terms are being translated.
+namespace y2eTranslator {
+// The kind of construct whose terms are being translated. In the
+// translator's namespace: the term information's own termContext (the
+// construct a term stands in) lives beside it in zrk::compiler.
 enum class termContext : uint8_t {
   tc_None,                // outside every clause and initialiser
   tc_Clause,              // a clause body (also a goal, an anonymous predicate, a guard)
   tc_FactInitialization,  // the initial value of a fact
   tc_ConstantDefinition,  // the value of a constant
 };
+}  // namespace y2eTranslator
 
 class y2eTranslatorState {
  public:
@@ -62,7 +66,7 @@ class y2eTranslatorState {
   // Binary inclusions read so far: full file name and the literal made of
   // the file's contents, in reading order.
   std::vector<std::pair<std::u16string, const eLiteral*>> binincludeResultHash;
-  termContext context = termContext::tc_None;
+  y2eTranslator::termContext context = y2eTranslator::termContext::tc_None;
 
   // The options of the compilation unit; raises the run time's error of a
   // single fact without value before initiate_data.
@@ -91,10 +95,10 @@ class y2eTranslatorState {
   void initiate_data(CompilerOptions& options, List<const eNamespaceName*> rootNamespace);
 
   // The context is a clause body.
-  bool isInsideClause() const { return context == termContext::tc_Clause; }
+  bool isInsideClause() const { return context == y2eTranslator::termContext::tc_Clause; }
   // An anonymous predicate may stand here: inside a clause or an
   // initialiser.
-  bool isContextOK_anonymousPredicate() const { return context != termContext::tc_None; }
+  bool isContextOK_anonymousPredicate() const { return context != y2eTranslator::termContext::tc_None; }
 
   // The term's source text as the syntax-tree printer writes it; the
   // empty text when printing raises (never raises itself). Each call
@@ -113,7 +117,8 @@ class y2eTranslatorState {
 // Sets the term context for its lifetime and puts the previous one back.
 class termContextScope {
  public:
-  termContextScope(y2eTranslatorState& state, termContext context) : state_(state), saved_(state.context) {
+  termContextScope(y2eTranslatorState& state, y2eTranslator::termContext context)
+      : state_(state), saved_(state.context) {
     state.context = context;
   }
   ~termContextScope() { state_.context = saved_; }
@@ -122,7 +127,7 @@ class termContextScope {
 
  private:
   y2eTranslatorState& state_;
-  termContext saved_;
+  y2eTranslator::termContext saved_;
 };
 
 }  // namespace zrk::compiler

@@ -27,7 +27,7 @@ TEST(TranslatorState, InitiateDataResetsEverythingButThePrinter) {
   y2eTranslatorState& state = run.c.translator;
   state.goalCursor = syntax::cursor{};
   state.binincludeResultHash.emplace_back(u"a.bin", nullptr);
-  state.context = termContext::tc_Clause;
+  state.context = y2eTranslator::termContext::tc_Clause;
   state.classFactFunctor_nd.push_back(nullptr);
   state.firstObjectFactFunctorCursor_det = syntax::cursor{};
   state.equitantPredicateName = u"p";
@@ -35,7 +35,7 @@ TEST(TranslatorState, InitiateDataResetsEverythingButThePrinter) {
   state.initiate_data(run.c.state.options(), {});
   EXPECT_FALSE(state.goalCursor);
   EXPECT_TRUE(state.binincludeResultHash.empty());
-  EXPECT_EQ(state.context, termContext::tc_None);
+  EXPECT_EQ(state.context, y2eTranslator::termContext::tc_None);
   EXPECT_EQ(&state.options(), &run.c.state.options());
   EXPECT_TRUE(state.classFactFunctor_nd.empty());
   EXPECT_FALSE(state.firstObjectFactFunctorCursor_det);
@@ -45,13 +45,13 @@ TEST(TranslatorState, InitiateDataResetsEverythingButThePrinter) {
 
 TEST(TranslatorState, ContextTests) {
   struct row {
-    termContext context;
+    y2eTranslator::termContext context;
     bool insideClause;
     bool anonymousPredicateOK;
   };
-  for (row r : {row{termContext::tc_None, false, false}, row{termContext::tc_Clause, true, true},
-                row{termContext::tc_FactInitialization, false, true},
-                row{termContext::tc_ConstantDefinition, false, true}}) {
+  for (row r : {row{y2eTranslator::termContext::tc_None, false, false}, row{y2eTranslator::termContext::tc_Clause, true, true},
+                row{y2eTranslator::termContext::tc_FactInitialization, false, true},
+                row{y2eTranslator::termContext::tc_ConstantDefinition, false, true}}) {
     y2eTranslatorState state;
     state.context = r.context;
     EXPECT_EQ(state.isInsideClause(), r.insideClause) << static_cast<int>(r.context);
@@ -61,12 +61,12 @@ TEST(TranslatorState, ContextTests) {
 
 TEST(TranslatorState, ContextScopePutsThePreviousContextBack) {
   y2eTranslatorState state;
-  state.context = termContext::tc_FactInitialization;
+  state.context = y2eTranslator::termContext::tc_FactInitialization;
   {
-    termContextScope inClause(state, termContext::tc_Clause);
-    EXPECT_EQ(state.context, termContext::tc_Clause);
+    termContextScope inClause(state, y2eTranslator::termContext::tc_Clause);
+    EXPECT_EQ(state.context, y2eTranslator::termContext::tc_Clause);
   }
-  EXPECT_EQ(state.context, termContext::tc_FactInitialization);
+  EXPECT_EQ(state.context, y2eTranslator::termContext::tc_FactInitialization);
 }
 
 TEST(TranslatorState, EachConversionGivesOnlyItsOwnText) {
