@@ -11,12 +11,6 @@ namespace zrk::compiler::y2eTranslator::pending {
 
 using namespace eTree;
 
-void translateClauseList(y2eRun&, List<const yTree::yClause*>, eScope&) {}
-
-const eTerm* translateGoalBody(y2eRun& r, const yTree::yTerm*, const syntax::cursor& at) {
-  return eTools::mk_succeedTerm(r.ctx, *eBaseInfo::_new(r.ctx, at));
-}
-
 eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*>) {
   eScope* scope = r.ctx.create<eScope>();
   scope->name = u"_global";
@@ -32,8 +26,6 @@ void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
 List<const eTypeExpression*> translateTypeExpressionList(y2eRun&, List<const yTree::yTypeExpression*>) { return {}; }
 
 List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
-
-const eTerm* translateTerm(y2eRun&, const yTree::yTerm*) { return noTerm(); }
 
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
   eScopeSupport* added = eScopeSupport::scopeObject(&scope);
