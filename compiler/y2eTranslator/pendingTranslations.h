@@ -9,8 +9,8 @@
 
 namespace zrk::compiler::y2eTranslator::pending {
 
-// The global class implementation holding the goal's clauses: a scope of
-// the unit named as the global class, which keeps no clauses yet.
+// The global class implementation holding the goal's clauses: an
+// implementation named as the global class, in the root namespace.
 eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*> clauses);
 
 // The contents of declaration sections (domains, constants, facts,

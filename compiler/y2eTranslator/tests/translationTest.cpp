@@ -86,6 +86,16 @@ TEST_F(Translation, AGoalAddsTheImplementationsOfTheGlobalAndBuiltInClass) {
   ASSERT_EQ(unit->embeddedImplementations().size(), 2u);
   EXPECT_EQ(unit->embeddedImplementations()[0]->name, u"_global");
   EXPECT_EQ(unit->embeddedImplementations()[1]->name, u"_builtIn");
+  auto* global = eScopeSupport::scopeObject(unit->embeddedImplementations()[0]);
+  ASSERT_NE(global, nullptr);
+  EXPECT_TRUE(global->explicitlyOpenedNamespaceList().empty()) << "a goal in the root namespace opens nothing";
+}
+
+TEST_F(Translation, AGoalInANamespaceOpensIt) {
+  translate("namespace a\ngoal\n    succeed.\n");
+  auto* global = eScopeSupport::scopeObject(unit->embeddedImplementations()[0]);
+  ASSERT_EQ(global->explicitlyOpenedNamespaceList().size(), 1u);
+  EXPECT_EQ(toUtf8(eTools::namespace2Message2(global->explicitlyOpenedNamespaceList()[0].tail())), "a");
 }
 
 TEST_F(Translation, TheGoalsLinkNameFollowsTheTarget) {
