@@ -21,6 +21,7 @@ struct ProgramCase {
   const char* messages;  // the listing between "Compiling file" and the closing line
   int exitCode;
   const char* include = nullptr;  // the file inc.ph, when the case has one
+  const char* option = nullptr;   // one more option before the file
 };
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.what; }
 
@@ -115,6 +116,13 @@ const ProgramCase programCases[] = {
      "t.zar(3,5) : error c180: Unexpected guard declaration 'e' (it should be placed immediately before the monitor "
      "entry clause(s))\n",
      1},
+    {"#requires with the requires listing",
+     "#requires @\"a.pack\" #orrequires \"b.pack\"\nimplement c\n#requires \"in.pack\"\nend implement c\n",
+     "t.zar(1,11) : information c060: #requires \"a.pack\"\n"
+     "t.zar(1,33) : information c061: #orrequires \"b.pack\"\n"
+     "t.zar(3,11) : information c060: #requires \"in.pack\"\n",
+     0, nullptr, "/L:REQUIRES"},
+    {"#requires without the requires listing", "#requires \"a.pack\"\n", "", 0},
 };
 
 class SyntaxTreeCheckProgram : public ::testing::TestWithParam<ProgramCase> {
@@ -127,7 +135,9 @@ TEST_P(SyntaxTreeCheckProgram, WholeOutputAndExitCode) {
   if (GetParam().include) std::ofstream(folder.file("inc.ph"), std::ios::binary) << GetParam().include;
   std::vector<std::string> environment = {"ZRK_SETTINGS_FILE=" + folder.file("settings"),
                                           "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
-  ChildProcess child({"/L:STAT-", "t.zar"}, environment, folder.path().string());
+  std::vector<std::string> arguments = {"/L:STAT-", "t.zar"};
+  if (GetParam().option) arguments.insert(arguments.begin() + 1, GetParam().option);
+  ChildProcess child(arguments, environment, folder.path().string());
   auto [out, status] = child.finish();
   EXPECT_EQ(out, std::string("Compiling file 't.zar'\n") + GetParam().messages + "Compilation terminated with code " +
                      std::to_string(GetParam().exitCode) + "\n");
