@@ -1,6 +1,9 @@
 // Scope units: each interface, class declaration and class implementation
 // becomes one scope of the unit, filled section by section in source
 // order before it is added.
+#include <map>
+#include <tuple>
+
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
@@ -18,25 +21,46 @@ using eTree::make;
 
 namespace {
 
-// The clause families of a clause section go to its implementation.
+// The clause families of a clause section go to its implementation. The
+// families are found by their key through an index made on the first
+// look-up of the section and kept up to date by its additions, so a
+// section of many families is not searched family by family for each.
 class implementationFamilies : public clauseFamilyHolder {
  public:
-  explicit implementationFamilies(eClassImplementation& implementation, Arena& arena)
+  implementationFamilies(eClassImplementation& implementation, Arena& arena)
       : implementation_(implementation), arena_(arena) {}
   std::optional<List<const eClause*>> lookUp_ClauseFamily(const clauseProperties& key) override {
-    const auto* family = implementation_.lookUp_ClauseFamily({key.name, key.arity, key.ellipsis, key.kind});
-    if (!family) return std::nullopt;
+    if (!indexed_) {
+      indexed_ = true;
+      const auto& families = implementation_.getClauseFamily_nd();
+      for (size_t i = 0; i < families.size(); ++i) note(families[i], i);
+    }
+    auto found = index_.find(keyOf(key.name, key.arity, key.ellipsis, key.kind));
+    if (found == index_.end()) return std::nullopt;
     ListBuilder clauses(arena_);
-    for (const eClause* clause : *family) clauses.append(clause);
+    for (const eClause* clause : implementation_.getClauseFamily_nd()[found->second]) clauses.append(clause);
     return clauses.list<const eClause*>();
   }
   void addClauseFamily(List<const eClause*> family) override {
     implementation_.addClauseFamily(eClassImplementation::clauseFamily(family.begin(), family.end()));
+    if (indexed_) note(implementation_.getClauseFamily_nd().back(), implementation_.getClauseFamily_nd().size() - 1);
   }
 
  private:
+  using key = std::tuple<const void*, int32_t, int, int>;
+  static key keyOf(Symbol name, int32_t arity, eEllipsis ellipsis, basicTypes::predicateOrFunction kind) {
+    return {name.identity(), arity, static_cast<int>(ellipsis), static_cast<int>(kind)};
+  }
+  // The first family of a key is the one found.
+  void note(const eClassImplementation::clauseFamily& family, size_t position) {
+    if (auto properties = eClassImplementation::tryGetClauseProperties_eClauseFamily(family))
+      index_.emplace(keyOf(properties->name, properties->arity, properties->ellipsis, properties->kind), position);
+  }
+
   eClassImplementation& implementation_;
   Arena& arena_;
+  bool indexed_ = false;
+  std::map<key, size_t> index_;
 };
 
 void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qualifiers,
