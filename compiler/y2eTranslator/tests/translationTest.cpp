@@ -24,9 +24,9 @@ class Translation : public ::testing::Test {
   // The units of the source as the chosen branch of a conditional unit
   // that stands in the root namespace, followed by the source's next unit.
   void branch(std::string_view units, std::string_view following = "") {
-    const yTree::ySyntaxTree* tree = branchRun.parse(std::string(units) + std::string(following));
-    List<const yTree::yUnit*> all = tree->units;
+    // Each parse replaces the run's tree: count the branch's units first.
     size_t branchUnits = branchRun.parse(units)->units.size();
+    List<const yTree::yUnit*> all = branchRun.parse(std::string(units) + std::string(following))->units;
     List<const yTree::yUnit*> next = all;
     for (size_t i = 0; i < branchUnits; ++i) next = next.tail();
     y2eTranslator::y2eRun r{run.c, run.c.treeContext, run.c.translator, *unit, onInclude};
