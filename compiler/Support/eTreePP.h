@@ -33,6 +33,11 @@
 
 namespace zrk::compiler {
 
+class eCompilationUnit;
+class eScopeSupport;
+class eMemberInfo;
+class ePredicateInfo;
+
 class eTreePP {
  public:
   // The printer of a term at one level, handed to the hook with the term.
@@ -61,6 +66,12 @@ class eTreePP {
   void flush() { stream_->flush(); }
   bool isTypeFormat() const { return form_ == form::typeFormat; }
 
+  // Units, scopes and member declarations: the scopes of the unit
+  // (interfaces, class declarations, implementations; not the built-in
+  // class, the global class and the object interface), each as source.
+  virtual void pp_eCompilationUnit(const eCompilationUnit& unit);
+  virtual void pp_eScope(eScopeSupport& scope);
+  virtual void pp_eMemberDeclaration(const eMemberDeclaration* member);
   // Type expressions.
   virtual void pp_eTypeExpression(const eTypeExpression* type);
   // The type inside a boxType: "box$(" type ")".
@@ -93,6 +104,14 @@ class eTreePP {
   void lpp_eFunctor(const eFunctor* functor);
 
  private:
+  // Units, scopes and members.
+  void lpp_eScopeExpr_list(std::u16string_view keyword, const std::vector<const eScopeExpr*>& scopes);
+  void lpp_scopeAttributes(const eScopeSupport& scope);
+  void lpp_eResolution_list(const std::vector<const eResolution*>& resolutions);
+  void lpp_eMemberDeclaration2(const eMemberDeclaration* member);
+  void lpp_eTypeOpt(const eTypeExpression* type);
+  void pp_MemberAttributes(const eMemberInfo& info);
+  void pp_AdditionalPredicateOrPropertyInfo(const ePredicateInfo& info);
   // Types.
   void pp_eTypeNameOpt(std::optional<const eTypeName*> name);
   void lpp_scopeName_eTypeNameInfo(const eTypeName* name);

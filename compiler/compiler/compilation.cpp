@@ -7,6 +7,7 @@ namespace zrk::compiler {
 Compilation::Compilation(std::u16string currentDirectory)
     : state(CompilerOptions::newDefault(messageFormatter::getMiniHelp)),
       messages(state),
+      treeContext(state, messages),
       files(*this, std::move(currentDirectory)),
       fileList(*this) {}
 

@@ -8,8 +8,9 @@
 // class keeps: the compiler state (options, target, main source name,
 // program tree cursor, start time), the message manager, the compiler log,
 // the recycle stock, the file routines with their caches, the compiled-file
-// list, the driver's state (listing, current file, trees, recycling
-// flags, parser object, phase table) and the run time's scalar types.
+// list, the translator's state, the driver's state (listing, current
+// file, trees, recycling flags, parser object, phase table) and the run
+// time's scalar types.
 #pragma once
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/compiler/recycleStock.h"
+#include "compiler/eTree/eTreeContext.h"
+#include "compiler/y2eTranslator/translatorState.h"
 #include "runtime/support/descriptorBuilder/scalarTypes.h"
 
 namespace zrk::compiler {
@@ -38,10 +41,14 @@ class Compilation {
 
   compilerState state;
   MessageManager messages;
+  // The semantic tree's context: its arena and class-wide facts, for the
+  // unit kept across main files.
+  eTreeContext treeContext;
   compilerLog log;
   recycleStock recycling;
   fileRoutines files;
   compiledFileList fileList;
+  y2eTranslatorState translator;
   DriverState driver;
   // The type libraries the checks read numbers with, made once per run.
   ZRK::RunTime::builder::ScalarTypes scalarTypes;

@@ -7,6 +7,7 @@
 #include "compiler/Semantics/laterPhasesPlaceholder.h"
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
+#include "compiler/y2eTranslator/y2eTranslator.h"
 #include "compiler/y2eTranslator/y2eTranslatorPlaceholder.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "compiler/Support/eTreePP.h"
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/compiler/listingOutput.h"
@@ -166,6 +167,14 @@ void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree) {
   printer.pp_ySyntaxTree(tree);
   printer.nl();
   printer.nl();
+}
+
+void logSemanticTree(Compilation& c, const eCompilationUnit& unit) {
+  if (!c.log.isOn()) return;
+  std::shared_ptr<TextOutput> log = c.log.getLogStream();
+  eTreePP printer([&](std::u16string_view text) { log->write(text); });
+  printer.pp_eCompilationUnit(unit);
+  printer.flush();
 }
 
 void writeCompilingFile(Compilation& c, std::u16string_view fileName) {

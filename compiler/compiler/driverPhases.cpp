@@ -8,6 +8,7 @@
 #include "compiler/browse/browsePlaceholder.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/parser/yTools.h"
+#include "compiler/y2eTranslator/y2eTranslator.h"
 #include "compiler/y2eTranslator/y2eTranslatorPlaceholder.h"
 #include "compiler/y2eTranslator/yTreeChecker.h"
 #include "foundation/exception.h"
@@ -113,9 +114,9 @@ void translateYTree(Compilation& c) {
   }
   s.y2eTranslationStarted_fv = true;
   if (!s.semanticTree)
-    s.semanticTree = y2eTranslator::_y2e_CreateAndTranslate(c, tree, onIncludeDirective(c));
+    s.semanticTree = y2eTranslator::_y2e_CreateAndTranslate(c, tree, c.state.options(), onIncludeDirective(c));
   else
-    y2eTranslator::y2e_Translate_onRecycling(c, tree, *s.semanticTree, onIncludeDirective(c));
+    y2eTranslator::y2e_Translate_onRecycling(c, tree, c.state.options(), *s.semanticTree, onIncludeDirective(c));
 }
 
 void p03_semanticTree(Compilation& c, bool) {
@@ -130,6 +131,7 @@ void p03_semanticTree(Compilation& c, bool) {
       c.driver.phasesRestartFlag = continueOrRestart::restart;
       return;
     }
+  logSemanticTree(c, unit(c));
 }
 
 void p04_semanticAnalyser(Compilation& c, bool implementationsStep) {

@@ -96,6 +96,8 @@ void logOn(Compilation& c);
 void logOff(Compilation& c);
 // With the log on: the tree printed as source text, then two line ends.
 void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree);
+// With the log on: the unit printed as source text by the full printer.
+void logSemanticTree(Compilation& c, const eCompilationUnit& unit);
 // With the memory diagnostic on: a bookmark with the label in the memory
 // profile / a full collection.
 void memProfilePhase(Compilation& c, std::u16string_view label);

@@ -19,6 +19,7 @@
 
 #include "compiler/api/basicTypes.h"
 #include "compiler/api/symbol.h"
+#include "foundation/list.h"
 
 namespace zrk::compiler {
 
@@ -26,6 +27,7 @@ class attribute;
 namespace eTree {
 struct eMemberDeclaration;
 struct eNamespaceName;
+struct eScopeExpr;
 struct eTerm;
 struct eTypeVariable;
 }
@@ -96,8 +98,40 @@ struct eScope {
   bool isEmbeddedScopeOrPredefinedObjectInterface() const { return false; }
 };
 
+// An entry of the unit's externally list: the scope and, when it comes
+// from a component, the component's term (else null).
+struct externalScope {
+  const eTree::eScopeExpr* scope;
+  const eTree::eTerm* component;
+};
+
 class eCompilationUnit {
  public:
+  // The embedded scopes the translation puts in before a unit's first
+  // file. They are not scopes of a file: neither listed with the unit's
+  // scopes nor recorded for recycling.
+  void addGlobalClassDeclaration(eScope& scope) { globalClass_ = &scope; }
+  eScope& getGlobalClassDeclaration() const { return *globalClass_; }
+  void addBuiltinClassDeclaration(eScope& scope) { builtinClass_ = &scope; }
+  eScope* tryGetBuiltinClassDeclaration() const { return builtinClass_; }
+  void addObjectInterfaceDefinition(eScope& scope) { objectInterface_ = &scope; }
+  eScope& getObjectInterfaceDefinition() const { return *objectInterface_; }
+  // The kept object interface of a recycled unit is shown again; the
+  // placeholder's never goes out of sight.
+  void refreshRecycledScope(eScope&) {}
+  // The global and built-in class implementations of a goal.
+  void addClassImplementation(eScope& scope) { embeddedImplementations_.push_back(&scope); }
+  const std::vector<eScope*>& embeddedImplementations() const { return embeddedImplementations_; }
+  // Namespaces declared, in declaration order.
+  void addNamespace(List<const eTree::eNamespaceName*> path) { namespaces_.push_back(path); }
+  const std::vector<List<const eTree::eNamespaceName*>>& namespaces() const { return namespaces_; }
+  // The #export and #externally lists, in order (the placeholder checks
+  // for no duplicates).
+  void addExportClassesWithCheck(const eTree::eScopeExpr* scope) { exportClasses_.push_back(scope); }
+  const std::vector<const eTree::eScopeExpr*>& exportClasses() const { return exportClasses_; }
+  void addExternallyClassesWithCheck(externalScope entry) { externallyClasses_.push_back(entry); }
+  const std::vector<externalScope>& externallyClasses() const { return externallyClasses_; }
+
   // The translation adds a scope declared by a file of this main file.
   void addScope(std::shared_ptr<eScope> scope) {
     newScopes_.push_back(scope);
@@ -135,6 +169,13 @@ class eCompilationUnit {
   std::vector<std::shared_ptr<eScope>> newScopes_;
   std::vector<std::shared_ptr<eScope>> recycled_;
   std::vector<std::u16string> translatedFiles_;
+  eScope* globalClass_ = nullptr;
+  eScope* builtinClass_ = nullptr;
+  eScope* objectInterface_ = nullptr;
+  std::vector<eScope*> embeddedImplementations_;
+  std::vector<List<const eTree::eNamespaceName*>> namespaces_;
+  std::vector<const eTree::eScopeExpr*> exportClasses_;
+  std::vector<externalScope> externallyClasses_;
 };
 
 }  // namespace zrk::compiler

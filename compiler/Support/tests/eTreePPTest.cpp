@@ -212,6 +212,34 @@ TEST_F(eTreePPTest, ClausesAndTermReferences) {
   EXPECT_EQ(printed([&](eTreePP& p) { p.pp_eClauseFamily({}); }), "");
 }
 
+TEST_F(eTreePPTest, EntryGuardAndReferenceIds) {
+  auto clause = [&](std::u16string_view n, const eTerm* body) {
+    return make<eClause>(ctx, eClauseInfo::_new(ctx, at(1, 1)),
+                         make<eClauseName>(ctx, eBaseInfo::_new(ctx, at(1, 1)), folded(n), n), List<const eTerm*>{},
+                         eTree::noTerm(), body);
+  };
+  auto guarded = [&](const eClause* c) {
+    c->info->entryGuardInfoOpt(eClauseInfo::entryGuardInfo{at(1, 1), intern(u"e"), u"E", call(u"g", {})});
+    return c;
+  };
+  // Only the first clause's guard is printed, once before the clauses.
+  EXPECT_EQ(printed([&](eTreePP& p) { p.pp_eClauseFamily(list({guarded(clause(u"e", eTree::noTerm())), clause(u"e", eTree::noTerm())})); }),
+            "\nclauses\n    E guard g().\n\n    e().\n\n    e().\n");
+  EXPECT_EQ(printed([&](eTreePP& p) { p.pp_eClauseFamily(list({clause(u"e", eTree::noTerm()), guarded(clause(u"e", eTree::noTerm()))})); }),
+            "\nclauses\n    e().\n\n    e().\n");
+  // Two references get consecutive ids; a second clause of the same
+  // printer goes on counting.
+  auto reference = [&](std::u16string_view name) {
+    return make<E::termReference>(ctx, eTermReferenceInfo::_private_new(ctx, call(name, {})));
+  };
+  EXPECT_EQ(printed([&](eTreePP& p) {
+              p.pp_eClause(clause(u"r", conj(reference(u"a"), reference(u"b"))));
+              p.pp_eClause(clause(u"s", reference(u"c")));
+            }),
+            "\nr() :-\n    <<<1>>>,\n    <<<2>>>\n\n<<<1>>> :- \t% 1 reference(s)\n    a()\n\n<<<2>>> :- \t% 1 "
+            "reference(s)\n    b().\n\ns() :-\n    <<<3>>>\n\n<<<3>>> :- \t% 1 reference(s)\n    c().\n");
+}
+
 TEST_F(eTreePPTest, InternalDetails) {
   eClauseInfo* info = eClauseInfo::_new(ctx, at(1, 1));
   auto* anonymousInfo = eVariableInfo::_new(ctx, at(12, 5));

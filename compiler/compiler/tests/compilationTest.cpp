@@ -13,11 +13,11 @@ using testing::runCompilation;
 
 const std::string warnedRun =
     "Compiling file '<folder>\\main.zar'\n"
-    "<folder>\\main.zar(1,1) : information c175: Include the file '<folder>\\shared.ph'\n"
-    "<folder>\\main.zar(2,1) : error c241: File 'shared.ph' is already included\n"
-    "        <folder>\\main.zar(1,1) : See also\n"
+    "<folder>\\main.zar(1,10) : information c175: Include the file '<folder>\\shared.ph'\n"
+    "<folder>\\main.zar(2,10) : error c241: File 'shared.ph' is already included\n"
+    "        <folder>\\main.zar(1,10) : See also\n"
     "Compiling file '<folder>\\second.zar'\n"
-    "<folder>\\second.zar(1,1) : information c175: Include the file '<folder>\\shared.ph'\n";
+    "<folder>\\second.zar(1,10) : information c175: Include the file '<folder>\\shared.ph'\n";
 
 TEST(Compilations, OneAfterTheOtherShareNothing) {
   platform::testing::ScratchFolder folder;
@@ -36,8 +36,8 @@ TEST(Compilations, OneAfterTheOtherShareNothing) {
   auto second = runCompilation(folder.path(), u"", {"main.zar", "second.zar"});
   EXPECT_EQ(second.listing,
             "Compiling file '<folder>\\main.zar'\n"
-            "<folder>\\main.zar(2,1) : warning c241: File 'shared.ph' is already included\n"
-            "        <folder>\\main.zar(1,1) : See also\n"
+            "<folder>\\main.zar(2,10) : warning c241: File 'shared.ph' is already included\n"
+            "        <folder>\\main.zar(1,10) : See also\n"
             "Compiling file '<folder>\\second.zar'\n");
   EXPECT_EQ(second.maximalSeverity, Severity::warning);
   auto alone = runCompilation(folder.path(), u"", {"second.zar"});

@@ -49,15 +49,15 @@ TEST_F(DriverRun, HeaderIncludedTwiceGivesOneWarningWithSeeAlso) {
   driver::compile1Source(*c, u"dup.zar");
   EXPECT_EQ(listingText(),
             "Compiling file 'dup.zar'\n"
-            "dup.zar(2,1) : warning c241: File 'DUP.ph' is already included\n"
-            "        dup.zar(1,1) : See also\n");
+            "dup.zar(2,10) : warning c241: File 'DUP.ph' is already included\n"
+            "        dup.zar(1,10) : See also\n");
   EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"dup.zar", "dup.ph"}));
 }
 
-TEST_F(DriverRun, MissingIncludeIsReportedAtTheDirective) {
+TEST_F(DriverRun, MissingIncludeIsReportedAtTheFileName) {
   writeFile("miss.zar", "\n#include @\"absent.ph\"\n");
   driver::compile1Source(*c, u"miss.zar");
-  EXPECT_EQ(listingText(), "Compiling file 'miss.zar'\nmiss.zar(2,1) : error c100: The file 'absent.ph' is not found\n");
+  EXPECT_EQ(listingText(), "Compiling file 'miss.zar'\nmiss.zar(2,10) : error c100: The file 'absent.ph' is not found\n");
 }
 
 TEST_F(DriverRun, SecondMainFileRecyclesTheHeaderWithoutReadingIt) {

@@ -189,12 +189,12 @@ TEST_F(ZrkCompilerProgram, IncludesOfTheExampleAndASecondMainFile) {
   std::string dir = toUtf8(path::fromHostPath(folder.path().string()));
   EXPECT_EQ(out,
             "Compiling file 'main.zar'\n"
-            "main.zar(3,1) : information c175: Include the file '" + dir + "\\include\\x\\shape.ph'\n"
-            "main.zar(4,1) : information c175: Include the file '" + dir + "\\include\\cycle.ph'\n"
-            "main.zar(5,1) : warning c241: File 'include\\x\\shape.ph' is already included\n"
-            "        main.zar(3,1) : See also\n"
+            "main.zar(3,10) : information c175: Include the file '" + dir + "\\include\\x\\shape.ph'\n"
+            "main.zar(4,10) : information c175: Include the file '" + dir + "\\include\\cycle.ph'\n"
+            "main.zar(5,10) : warning c241: File 'include\\x\\shape.ph' is already included\n"
+            "        main.zar(3,10) : See also\n"
             "Compiling file 'second.zar'\n"
-            "second.zar(3,1) : information c175: Include the file '" + dir + "\\include\\cycle.ph'\n"
+            "second.zar(3,10) : information c175: Include the file '" + dir + "\\include\\cycle.ph'\n"
             "Compilation terminated with code 0\n");
   EXPECT_EQ(exitCode(status), 0);
 }
@@ -235,7 +235,7 @@ TEST_F(ZrkCompilerProgram, TheDevelopmentEnvironmentsListingReplacesAStaleOne) {
   EXPECT_NE(listing.find(u"\nanyTerm(\"opt(\\\"/HXWLISTING:out.lst /LISTING:INCLUDE bad.zar main.zar\\\")\").\n"),
             std::u16string::npos)
       << toUtf8Lossy(listing);
-  EXPECT_NE(listing.find(u"\ninclude(c7(\"main.zar\",3,1,"), std::u16string::npos)
+  EXPECT_NE(listing.find(u"\ninclude(c7(\"main.zar\",3,10,"), std::u16string::npos)
       << toUtf8Lossy(listing);
   EXPECT_FALSE(std::filesystem::exists(folder.file("out.lst.tmp")));
 }
