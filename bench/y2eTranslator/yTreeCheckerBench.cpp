@@ -1,12 +1,15 @@
-// Phase 2 (the syntax-tree check) beside the parse of the same large
-// generated source: the check should cost well under a tenth of the parse.
+// Phase 2 (the syntax-tree check) and phase 3 (the translation) beside the
+// parse of the same large generated source: the check should cost well
+// under a tenth of the parse, the translation no more than the parse.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "compiler/compiler/compilation.h"
 #include "compiler/parser/zrkParser.h"
+#include "compiler/y2eTranslator/y2eTranslator.h"
 #include "compiler/y2eTranslator/yTreeChecker.h"
 #include "foundation/ustring.h"
 
@@ -149,6 +152,31 @@ void CheckSyntaxTree(benchmark::State& state) {
   state.counters["lines"] = lines;
 }
 BENCHMARK(CheckSyntaxTree)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Each translation goes into a new unit of a fresh compilation, made
+// outside the timing.
+void Translate(benchmark::State& state) {
+  std::u16string text = zrk::fromUtf8(generatedSource(static_cast<int>(state.range(0))));
+  auto parser = zrk::zrkParserDll::_getZrkParser();
+  uint32_t lines = 0, errors = 0;
+  auto tree = parseText(*parser, text, lines, errors);
+  auto ignoreInclude = [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::eCompilationUnit&) {};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto c = std::make_unique<zrk::compiler::Compilation>();
+    state.ResumeTiming();
+    auto unit = zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(*c, tree.root, c->state.options(), ignoreInclude);
+    benchmark::DoNotOptimize(unit.get());
+    state.PauseTiming();
+    unit.reset();
+    c.reset();
+    state.ResumeTiming();
+  }
+  if (errors != 0) state.SkipWithError("the generated source does not parse");
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * lines);
+  state.counters["lines"] = lines;
+}
+BENCHMARK(Translate)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

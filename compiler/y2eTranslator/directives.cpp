@@ -8,7 +8,7 @@
 #include "compiler/Support/compilerOptionsEx.h"
 #include "compiler/Support/hxwListing.h"
 #include "compiler/eTree/flowAndNameEquality.h"
-#include "compiler/y2eTranslator/pendingTranslations.h"
+#include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
 namespace zrk::compiler::y2eTranslator {
@@ -25,6 +25,11 @@ const yTree::yLiteral::string* stringLiteral(const yTree::yTerm* term) {
 }
 
 syntax::shortCursor at(const yTree::yLiteral::string* literal) { return basicTypes::_getShortCursor(literal->cursor); }
+
+const eTerm* translateTermOutsideClause(y2eRun& r, const yTree::yTerm* term) {
+  translation t{r.c, r.ctx};
+  return translateTerm(t, term);
+}
 
 std::vector<std::u16string> yTermList2StringList(List<const yTree::yTerm*> terms) {
   std::vector<std::u16string> texts;
@@ -95,7 +100,7 @@ void translateDirectiveExternally(y2eRun& r, List<const yTree::yDirectiveExterna
       r.unit.addExternallyClassesWithCheck({translateScopeExpr_inDirectiveOutsideScope(r, plain->scope), nullptr});
     } else if (auto* fromComponent = subject->as<S::externalScopeFromComponent>()) {
       const eScopeExpr* scope = translateScopeExpr_inDirectiveOutsideScope(r, fromComponent->scope);
-      r.unit.addExternallyClassesWithCheck({scope, pending::translateTerm(r, fromComponent->component)});
+      r.unit.addExternallyClassesWithCheck({scope, translateTermOutsideClause(r, fromComponent->component)});
     }
   }
 }

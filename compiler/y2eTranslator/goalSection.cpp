@@ -11,6 +11,7 @@
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/typeConstruction.h"
 #include "compiler/parser/yTools.h"
+#include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
@@ -23,11 +24,13 @@ constexpr std::u16string_view goalName = u"_ZARNIK_Goal";
 constexpr std::u16string_view goalText = u"goal";
 
 // The goal's one clause: no head arguments, no result, the body.
-List<const eClause*> mk_GoalClause(y2eRun& r, const syntax::cursor& at, const yTree::yTerm* body) {
-  const eTerm* translated = pending::translateGoalBody(r, body, at);
+List<const eClause*> mk_GoalClause(y2eRun& r, const syntax::cursor& at, const yTree::yTerm* body,
+                                   const yTree::yEndClause* end) {
+  translation t{r.c, r.ctx};
+  const eTerm* translated = noTerm2succeed(t, &at, translateTerm_inContext(t, body, termContext::tc_Clause));
   auto* name = make<eClauseName>(r.ctx, eBaseInfo::_new(r.ctx, at), intern(goalName), goalText);
-  const eClause* clause =
-      make<eClause>(r.ctx, eClauseInfo::_new(r.ctx, at), name, List<const eTerm*>{}, noTerm(), translated);
+  const eClause* clause = make<eClause>(r.ctx, eClauseInfo::_new(r.ctx, mk_ClauseCursor(t, &at, end)), name,
+                                        List<const eTerm*>{}, noTerm(), translated);
   return makeList(r.ctx.arena(), {clause});
 }
 
@@ -44,7 +47,7 @@ const eMemberDeclaration* mk_GoalDeclaration(y2eRun& r, const syntax::cursor& at
   return make<eMemberDeclaration::predicate>(r.ctx, info);
 }
 
-void add_goal(y2eRun& r, const syntax::cursor* at, const yTree::yTerm* body, const yTree::yEndClause*) {
+void add_goal(y2eRun& r, const syntax::cursor* at, const yTree::yTerm* body, const yTree::yEndClause* end) {
   if (r.state.goalCursor) {
     r.c.messages.errorAndContinue(basicTypes::_getShortCursor(at), message(MessageKind::duplicatedGoal));
     r.c.messages.seeAlso(r.state.goalCursor->where);
@@ -58,7 +61,7 @@ void add_goal(y2eRun& r, const syntax::cursor* at, const yTree::yTerm* body, con
 
   eScope& globalClass = r.unit.getGlobalClassDeclaration();
   globalClass.addMember(mk_GoalDeclaration(r, bodyCursor, globalClass));
-  List<const eClause*> clauses = mk_GoalClause(r, bodyCursor, body);
+  List<const eClause*> clauses = mk_GoalClause(r, bodyCursor, body, end);
   eScope& implementation = pending::mk_GlobalClassImplementation(r, bodyCursor, clauses);
   if (auto* opening = eScopeSupport::scopeObject(&implementation); opening && !eTools::isRootNamespace(saved))
     opening->addOpenedNamespace(saved);

@@ -4,6 +4,9 @@
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/eBaseInfo.h"
 #include "compiler/eTree/eTreeContext.h"
+#include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
+#include "compiler/eTree/Scope/eScopeInfo.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 
@@ -11,18 +14,13 @@ namespace zrk::compiler::y2eTranslator::pending {
 
 using namespace eTree;
 
-void translateClauseList(y2eRun&, List<const yTree::yClause*>, eScope&) {}
-
-const eTerm* translateGoalBody(y2eRun& r, const yTree::yTerm*, const syntax::cursor& at) {
-  return eTools::mk_succeedTerm(r.ctx, *eBaseInfo::_new(r.ctx, at));
-}
-
-eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*>) {
-  eScope* scope = r.ctx.create<eScope>();
-  scope->name = u"_global";
-  scope->isImplement = true;
-  scope->cursor = at.where;
-  return *scope;
+eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*> clauses) {
+  List<const eNamespaceName*> root = embeddedScopesBuilder::_ofRun(r.ctx).rootNamespace();
+  const eScopeExpr* name = make<eScopeExpr>(r.ctx, eScopeInfo::_new(r.ctx, at), root, intern(u"_global"),
+                                            std::u16string_view(u"_global"), List<const eTypeExpression*>{});
+  eClassImplementation* implementation = eClassImplementation::_new(r.ctx, name, at, {});
+  implementation->addClauseFamily(eClassImplementation::clauseFamily(clauses.begin(), clauses.end()));
+  return *implementation;
 }
 
 void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope&) {}
@@ -32,8 +30,6 @@ void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
 List<const eTypeExpression*> translateTypeExpressionList(y2eRun&, List<const yTree::yTypeExpression*>) { return {}; }
 
 List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
-
-const eTerm* translateTerm(y2eRun&, const yTree::yTerm*) { return noTerm(); }
 
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
   eScopeSupport* added = eScopeSupport::scopeObject(&scope);

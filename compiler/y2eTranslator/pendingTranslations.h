@@ -9,13 +9,8 @@
 
 namespace zrk::compiler::y2eTranslator::pending {
 
-// Clause sections and the clauses of a goal: the clause translation.
-// A goal's body becomes a succeed goal at the cursor.
-void translateClauseList(y2eRun& r, List<const yTree::yClause*> clauses, eScope& implementation);
-const eTerm* translateGoalBody(y2eRun& r, const yTree::yTerm* body, const syntax::cursor& at);
-
-// The global class implementation holding the goal's clauses: a scope of
-// the unit named as the global class, which keeps no clauses yet.
+// The global class implementation holding the goal's clauses: an
+// implementation named as the global class, in the root namespace.
 eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*> clauses);
 
 // The contents of declaration sections (domains, constants, facts,
@@ -32,9 +27,6 @@ List<const eTypeExpression*> translateTypeExpressionList(y2eRun& r, List<const y
 
 // Attribute lists: no attribute objects.
 List<attribute*> translateAttributeList(y2eRun& r, List<const yTree::yTerm*> attributes);
-
-// Terms outside clauses (the component of an #externally scope): none.
-const eTerm* translateTerm(y2eRun& r, const yTree::yTerm* term);
 
 // The name-conflict check of a new scope against the unit's scopes: an
 // interface or class declaration against the interfaces and class

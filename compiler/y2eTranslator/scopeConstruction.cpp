@@ -8,6 +8,7 @@
 #include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/eTreeContext.h"
+#include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
@@ -16,6 +17,27 @@ namespace zrk::compiler::y2eTranslator {
 using eTree::make;
 
 namespace {
+
+// The clause families of a clause section go to its implementation.
+class implementationFamilies : public clauseFamilyHolder {
+ public:
+  explicit implementationFamilies(eClassImplementation& implementation, Arena& arena)
+      : implementation_(implementation), arena_(arena) {}
+  std::optional<List<const eClause*>> lookUp_ClauseFamily(const clauseProperties& key) override {
+    const auto* family = implementation_.lookUp_ClauseFamily({key.name, key.arity, key.ellipsis, key.kind});
+    if (!family) return std::nullopt;
+    ListBuilder clauses(arena_);
+    for (const eClause* clause : *family) clauses.append(clause);
+    return clauses.list<const eClause*>();
+  }
+  void addClauseFamily(List<const eClause*> family) override {
+    implementation_.addClauseFamily(eClassImplementation::clauseFamily(family.begin(), family.end()));
+  }
+
+ private:
+  eClassImplementation& implementation_;
+  Arena& arena_;
+};
 
 void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qualifiers,
                 List<const yTree::ySection*> sections) {
@@ -70,9 +92,12 @@ void y2e_AddScopeBody(y2eRun& r, eScope& scope, List<const yTree::ySection*> sec
 void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScope& scope) {
   using S = yTree::ySection;
   if (auto* clauses = section->as<S::clausesSection>()) {
-    if (!scope.isImplement)
+    auto* implementation = dynamic_cast<eClassImplementation*>(&scope);
+    if (!implementation)
       r.ctx.internalError(basicTypes::_getShortCursor(clauses->cursor), u"Clauses must be in implementations");
-    pending::translateClauseList(r, clauses->clauses, scope);
+    translation t{r.c, r.ctx};
+    implementationFamilies holder(*implementation, r.ctx.arena());
+    translateClauseList(t, clauses->clauses, holder);
   } else if (auto* directive = section->as<S::directiveInScope>()) {
     translateDirectiveInScope(r, directive->cursor, directive->directive);
   } else if (auto* block = section->as<S::conditionalBlock>()) {

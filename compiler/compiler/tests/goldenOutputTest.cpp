@@ -85,5 +85,21 @@ TEST_F(GoldenOutput, CompilerLogsAreTheGoldenOnes) {
   EXPECT_EQ(logs, golden("compilerLog.diaglog"));
 }
 
+// The unit as the log shows it after translation: scopes in a namespace,
+// a monitor interface, or-else, an if without else, a try with two
+// handlers (the first innermost), a guard before its family.
+TEST_F(GoldenOutput, TheUnitAfterTranslationIsTheGoldenOne) {
+  std::filesystem::copy_file(
+      std::filesystem::path(platform::testing::sourcePath("compiler/compiler/tests/golden")) / "translation.zar",
+      folder.path() / "translation.zar");
+  EXPECT_EQ(run({"/L:STAT-", "/DIAG:LOG", "translation.zar"}),
+            "Compiling file 'translation.zar'\nCompilation terminated with code 0\n");
+  std::string log = readFile(folder.path() / "translation.diaglog");
+  size_t from = log.find("==========   Started: P03");
+  size_t to = log.find("\n", log.find("==========   Ended:   P03"));
+  ASSERT_NE(to, std::string::npos) << log;
+  EXPECT_EQ(log.substr(from, to + 1 - from), golden("translation.diaglog"));
+}
+
 }  // namespace
 }  // namespace zrk::compiler

@@ -21,6 +21,7 @@ struct ProgramCase {
   const char* messages;  // the listing between "Compiling file" and the closing line
   int exitCode;
   const char* include = nullptr;  // the file inc.ph, when the case has one
+  const char* option = nullptr;   // one more option before the file
 };
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.what; }
 
@@ -93,6 +94,35 @@ const ProgramCase programCases[] = {
     {"#options in the main file", "#options \"/w:3\"\n", "", 0},
     {"#options in an included file", "#include \"inc.ph\"\n",
      "inc.ph(1,1) : warning c156: The 'directive #options' is ignored here\n", 0, "#options \"/w:3\"\n"},
+    {"clauses of a predicate apart", "implement c\nclauses\n    p(1).\n    q(1).\n    p(3).\nend implement c\n",
+     "t.zar(5,5) : error c248: The clauses of the predicate 'p/1' are not grouped together\n"
+     "        t.zar(3,5) : See also\n",
+     1},
+    {"a nullary head without parentheses", "implement c\nclauses\n    p :- succeed.\nend implement c\n",
+     "t.zar(3,5) : error c535: Missed obligatory parentheses when using the nullary function or in the head of the "
+     "nullary predicate (fact) 'p'\n",
+     1},
+    {"a binary literal byte out of range", "goal\n    X = $[1, 256].\n",
+     "t.zar(2,14) : error c224: The value 256 is out of the range [ 0 .. 255 ] for the domain '$byte'\n", 1},
+    {"a 23-digit integer", "goal\n    X = 12345678901234567890123.\n",
+     "t.zar(2,9) : error c302: Numeric overflow for the value '12345678901234567890123'\n", 1},
+    {"a real of 17 digits", "goal\n    X = 1.2345678901234567.\n",
+     "t.zar(2,9) : warning c300: Too many significant digits (17). It is truncated to maximal supported (16)\n", 0},
+    {"finally/2", "goal\n    finally(a, b).\n",
+     "t.zar(2,5) : warning c303: Deprecated built-in predicate 'finally/2': use 'try-finally' construction instead\n",
+     0},
+    {"try without a handler", "goal\n    try succeed end try.\n", "t.zar(2,17) : error c150: Syntax error\n", 1},
+    {"a guard declaration last in its section", "implement c\nclauses\n    e guard g.\nend implement c\n",
+     "t.zar(3,5) : error c180: Unexpected guard declaration 'e' (it should be placed immediately before the monitor "
+     "entry clause(s))\n",
+     1},
+    {"#requires with the requires listing",
+     "#requires @\"a.pack\" #orrequires \"b.pack\"\nimplement c\n#requires \"in.pack\"\nend implement c\n",
+     "t.zar(1,11) : information c060: #requires \"a.pack\"\n"
+     "t.zar(1,33) : information c061: #orrequires \"b.pack\"\n"
+     "t.zar(3,11) : information c060: #requires \"in.pack\"\n",
+     0, nullptr, "/L:REQUIRES"},
+    {"#requires without the requires listing", "#requires \"a.pack\"\n", "", 0},
 };
 
 class SyntaxTreeCheckProgram : public ::testing::TestWithParam<ProgramCase> {
@@ -105,7 +135,9 @@ TEST_P(SyntaxTreeCheckProgram, WholeOutputAndExitCode) {
   if (GetParam().include) std::ofstream(folder.file("inc.ph"), std::ios::binary) << GetParam().include;
   std::vector<std::string> environment = {"ZRK_SETTINGS_FILE=" + folder.file("settings"),
                                           "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
-  ChildProcess child({"/L:STAT-", "t.zar"}, environment, folder.path().string());
+  std::vector<std::string> arguments = {"/L:STAT-", "t.zar"};
+  if (GetParam().option) arguments.insert(arguments.begin() + 1, GetParam().option);
+  ChildProcess child(arguments, environment, folder.path().string());
   auto [out, status] = child.finish();
   EXPECT_EQ(out, std::string("Compiling file 't.zar'\n") + GetParam().messages + "Compilation terminated with code " +
                      std::to_string(GetParam().exitCode) + "\n");

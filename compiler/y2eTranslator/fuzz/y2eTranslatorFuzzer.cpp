@@ -1,0 +1,36 @@
+// libFuzzer target over phases 1 to 3: arbitrary bytes read as UTF-8 (bad
+// sequences become U+FFFD), parsed, checked and, when the parse left a
+// tree, translated into a new unit of a fresh compilation. An internal
+// error of the translation is a reported outcome (the driver turns it into
+// a fatal message); anything else must end without a crash, a hang or a
+// sanitizer report.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "compiler/compiler/compilation.h"
+#include "compiler/parser/zrkParser.h"
+#include "compiler/y2eTranslator/y2eTranslator.h"
+#include "compiler/y2eTranslator/yTreeChecker.h"
+#include "foundation/exception.h"
+#include "foundation/ustring.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // The parser outlives the compilation, whose messages name its files.
+  auto parser = zrk::zrkParserDll::_getZrkParser();
+  zrk::compiler::Compilation c;
+  std::u16string text = zrk::fromUtf8Lossy(std::string_view(reinterpret_cast<const char*>(data), size));
+  uint32_t lines = 0;
+  auto tree = parser->_parse(
+      u"fuzz.zar", u"fuzz.zar", text.c_str(),
+      [](uint32_t, zrk::yTree::cursor*, std::u16string_view, std::u16string_view) {}, false, lines);
+  if (!tree.root) return 0;
+  zrk::compiler::yTreeChecker::checkSyntaxTree(c, tree.root);
+  try {
+    zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(
+        c, tree.root, c.state.options(), [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::eCompilationUnit&) {});
+  } catch (const zrk::Exception& e) {
+    if (e.kind() != zrk::compiler::fatalExceptionKind) throw;
+  }
+  return 0;
+}
