@@ -13,32 +13,32 @@ using namespace yTree;
 using eTree::make;
 using yTreeChecker::reportError;
 
-bool isAnonymousPredicateOK(y2eRun& r, const syntax::cursor* at, std::optional<List<const yTerm*>> arguments,
+bool isAnonymousPredicateOK(translation& t, const syntax::cursor* at, std::optional<List<const yTerm*>> arguments,
                             const yTerm* result, const yTerm* body) {
-  if (!r.state.isContextOK_anonymousPredicate()) {
-    reportError(r.c, at, MessageKind::illegalUseOfAnonymousPredicate);
+  if (!t.c.translator.isContextOK_anonymousPredicate()) {
+    reportError(t.c, at, MessageKind::illegalUseOfAnonymousPredicate);
     return false;
   }
   if (!result->as<yTerm::noTerm>() || !body->as<yTerm::noTerm>()) return true;
   if (!arguments || arguments->empty()) {
-    reportError(r.c, at, MessageKind::syntaxError);
+    reportError(t.c, at, MessageKind::syntaxError);
     return false;
   }
   return true;
 }
 
-const eTerm* translateAnonymousPredicateTerm(y2eRun& r, const syntax::cursor* at,
+const eTerm* translateAnonymousPredicateTerm(translation& t, const syntax::cursor* at,
                                              std::optional<List<const yTerm*>> arguments, const yTerm* result,
                                              const yTerm* body) {
-  if (!isAnonymousPredicateOK(r, at, arguments, result, body))
-    return make<eTerm::succeedTerm>(r.ctx, eBaseTermInfo::_new_succeed(r.ctx, *at, false));
-  auto* info = eAnonymousPredicateTermInfo::_new(r.ctx, *at, r.state.equitantPredicateName);
-  termContextScope inClause(r.state, termContext::tc_Clause);
+  if (!isAnonymousPredicateOK(t, at, arguments, result, body))
+    return make<eTerm::succeedTerm>(t.ctx, eBaseTermInfo::_new_succeed(t.ctx, *at, false));
+  auto* info = eAnonymousPredicateTermInfo::_new(t.ctx, *at, t.c.translator.equitantPredicateName);
+  termContextScope inClause(t.c.translator, termContext::tc_Clause);
   std::optional<List<const eTerm*>> translatedArguments;
-  if (arguments) translatedArguments = translateTermList(r, *arguments);
-  const eTerm* translatedResult = translateTerm(r, result);
-  const eTerm* translatedBody = noTerm2succeed(r, at, translateTerm(r, body));
-  return make<eTerm::anonymousPredicateTerm>(r.ctx, info, translatedArguments, translatedResult, translatedBody);
+  if (arguments) translatedArguments = translateTermList(t, *arguments);
+  const eTerm* translatedResult = translateTerm(t, result);
+  const eTerm* translatedBody = noTerm2succeed(t, at, translateTerm(t, body));
+  return make<eTerm::anonymousPredicateTerm>(t.ctx, info, translatedArguments, translatedResult, translatedBody);
 }
 
 }  // namespace zrk::compiler::y2eTranslator

@@ -21,44 +21,44 @@ using eTree::make;
 namespace {
 
 // The assignment target must name a fact variable or a property.
-void setFactVarOrPropertyMark(y2eRun& r, const eTerm* target) {
+void setFactVarOrPropertyMark(translation& t, const eTerm* target) {
   if (const eSelector* selector = eTools::tryGetSelector_eTerm(target)) {
     selector->info->isFactVariableOrPropertyAssign(true);
     return;
   }
-  r.c.messages.errorAndContinue(
+  t.c.messages.errorAndContinue(
       eTools::getCursor_eTerm(target).where,
       message(MessageKind::tokenExpected, {std::u16string(u"fact variable or property name")}));
 }
 
-const eTerm* translateTermApplication_AssignmentOperator(y2eRun& r, const syntax::cursor* at, const yTerm* left,
+const eTerm* translateTermApplication_AssignmentOperator(translation& t, const syntax::cursor* at, const yTerm* left,
                                                          const yTerm* right) {
-  auto* termInfo = eTermInfo::_new(r.ctx, *at);
-  auto* applicationInfo = eApplicationInfo::_new(r.ctx, *at);
-  auto* succeedInfo = eBaseTermInfo::_new_succeed(r.ctx, *at, false);
-  const eTerm* target = translateTerm(r, left);
-  setFactVarOrPropertyMark(r, target);
-  const eTerm* value = translateTerm(r, right);
+  auto* termInfo = eTermInfo::_new(t.ctx, *at);
+  auto* applicationInfo = eApplicationInfo::_new(t.ctx, *at);
+  auto* succeedInfo = eBaseTermInfo::_new_succeed(t.ctx, *at, false);
+  const eTerm* target = translateTerm(t, left);
+  setFactVarOrPropertyMark(t, target);
+  const eTerm* value = translateTerm(t, right);
   const eTerm* assignment =
-      make<eTerm::termApplication>(r.ctx, applicationInfo, target, eTree::makeList<const eTerm*>(r.ctx, {value}));
-  return make<eTerm::factOperation>(r.ctx, termInfo, assignment, make<eFactLocation::noLocation>(r.ctx),
-                                    make<eTerm::succeedTerm>(r.ctx, succeedInfo), eFactOperationKind::assertionZ);
+      make<eTerm::termApplication>(t.ctx, applicationInfo, target, eTree::makeList<const eTerm*>(t.ctx, {value}));
+  return make<eTerm::factOperation>(t.ctx, termInfo, assignment, make<eFactLocation::noLocation>(t.ctx),
+                                    make<eTerm::succeedTerm>(t.ctx, succeedInfo), eFactOperationKind::assertionZ);
 }
 
 // The operator applications (":=", "=", "=="); null for any other.
-const eTerm* tryTranslateOperator(y2eRun& r, const syntax::cursor* at, const yTerm* functor,
+const eTerm* tryTranslateOperator(translation& t, const syntax::cursor* at, const yTerm* functor,
                                   List<const yTerm*> arguments) {
   auto* named = functor->as<yTerm::namedTerm>();
   if (!named || arguments.size() != 2) return nullptr;
   const yTerm* left = arguments.front();
   const yTerm* right = arguments.tail().front();
-  if (named->name->identity == intern(u":=")) return translateTermApplication_AssignmentOperator(r, at, left, right);
+  if (named->name->identity == intern(u":=")) return translateTermApplication_AssignmentOperator(t, at, left, right);
   std::optional<bool> mustUnify = tryGetUnificationMode_byName(named->name->identity);
   if (!mustUnify) return nullptr;
-  auto* info = eUnifyTermInfo::_new_user(r.ctx, *at, *mustUnify);
-  const eTerm* first = translateTerm(r, left);
-  const eTerm* second = translateTerm(r, right);
-  return make<eTerm::unify>(r.ctx, info, first, second);
+  auto* info = eUnifyTermInfo::_new_user(t.ctx, *at, *mustUnify);
+  const eTerm* first = translateTerm(t, left);
+  const eTerm* second = translateTerm(t, right);
+  return make<eTerm::unify>(t.ctx, info, first, second);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ std::optional<bool> tryGetUnificationMode_byName(Symbol name) {
   return std::nullopt;
 }
 
-const eTerm* translateTermApplication(y2eRun& r, const syntax::cursor* at, const yTerm* functor,
+const eTerm* translateTermApplication(translation& t, const syntax::cursor* at, const yTerm* functor,
                                       List<const yTerm*> arguments) {
   struct waiting {
     eApplicationInfo* info;
@@ -79,12 +79,12 @@ const eTerm* translateTermApplication(y2eRun& r, const syntax::cursor* at, const
   std::vector<waiting> chain;
   const eTerm* done = nullptr;
   while (!done) {
-    if ((done = tryTranslateOperator(r, at, functor, arguments))) break;
-    checkDeprecatedBuiltinPredicateCall(r, at, functor, arguments);
-    waiting application{eApplicationInfo::_new(r.ctx, *at), translateTerm(r, functor), ListBuilder(r.ctx.arena())};
+    if ((done = tryTranslateOperator(t, at, functor, arguments))) break;
+    checkDeprecatedBuiltinPredicateCall(t, at, functor, arguments);
+    waiting application{eApplicationInfo::_new(t.ctx, *at), translateTerm(t, functor), ListBuilder(t.ctx.arena())};
     const yTerm* last = nullptr;
     for (const yTerm* argument : arguments) {
-      if (last) application.arguments.append(translateTerm(r, last));
+      if (last) application.arguments.append(translateTerm(t, last));
       last = argument;
     }
     auto* nested = last ? last->as<yTerm::termApplication>() : nullptr;
@@ -95,14 +95,14 @@ const eTerm* translateTermApplication(y2eRun& r, const syntax::cursor* at, const
       arguments = nested->arguments;
       continue;
     }
-    if (last) application.arguments.append(translateTermList_LastElement(r, last));
-    done = make<eTerm::termApplication>(r.ctx, application.info, application.functor,
+    if (last) application.arguments.append(translateTermList_LastElement(t, last));
+    done = make<eTerm::termApplication>(t.ctx, application.info, application.functor,
                                         application.arguments.list<const eTerm*>());
   }
   while (!chain.empty()) {
     waiting& application = chain.back();
     application.arguments.append(done);
-    done = make<eTerm::termApplication>(r.ctx, application.info, application.functor,
+    done = make<eTerm::termApplication>(t.ctx, application.info, application.functor,
                                         application.arguments.list<const eTerm*>());
     chain.pop_back();
   }

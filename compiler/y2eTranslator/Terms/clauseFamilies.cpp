@@ -32,37 +32,26 @@ std::pair<int32_t, eEllipsis> getArityAndEllipsisFromArguments(List<const yTerm*
 
 // The stem of the names of the family's anonymous predicates: name/arity,
 // then e or n for the ellipsis, p or f for the kind.
-void initiateAnonymousPredicateNames(y2eRun& r, const eClassImplementation::clauseProperties& properties) {
-  r.state.equitantPredicateName = format(
+void initiateAnonymousPredicateNames(translation& t, const clauseProperties& properties) {
+  t.c.translator.equitantPredicateName = format(
       u"%s/%d%c%c", properties.name.text(), properties.arity, properties.ellipsis == eEllipsis::ellipsis ? u'e' : u'n',
       properties.kind == basicTypes::predicateOrFunction::predicateKind ? u'p' : u'f');
 }
 
-bool isClauseForProperties(y2eRun& r, const eClassImplementation::clauseProperties& properties, const yClause* clause) {
-  if (yTools::isGuardDeclaration(clause)) return false;
-  eClassImplementation::clauseProperties other = getClauseProperties(r, clause);
-  return other.kind == properties.kind && other.ellipsis == properties.ellipsis && other.arity == properties.arity &&
-         other.name == properties.name;
+bool isClauseForProperties(translation& t, const clauseProperties& properties, const yClause* clause) {
+  return !yTools::isGuardDeclaration(clause) && getClauseProperties(t, clause) == properties;
 }
 
-List<const eClause*> asList(y2eRun& r, const eClassImplementation::clauseFamily& family) {
-  ListBuilder clauses(r.ctx.arena());
-  for (const eClause* clause : family) clauses.append(clause);
-  return clauses.list<const eClause*>();
-}
-
-void errorReport_notGroupedClauses(y2eRun& r, const eClassImplementation::clauseFamily& family,
-                                   const eClassImplementation::clauseFamily& earlier) {
-  List<const eClause*> clauses = asList(r, family);
-  r.c.messages.errorAndContinue(eTools::getCursor_eClauseFamily(clauses).where,
-                                message(MessageKind::notGroupedClauses, {eTools::clauseFamily2Message(clauses)}));
-  r.c.messages.seeAlso(eTools::getCursor_eClauseFamily(asList(r, earlier)).where);
+void errorReport_notGroupedClauses(translation& t, List<const eClause*> family, List<const eClause*> earlier) {
+  t.c.messages.errorAndContinue(eTools::getCursor_eClauseFamily(family).where,
+                                message(MessageKind::notGroupedClauses, {eTools::clauseFamily2Message(family)}));
+  t.c.messages.seeAlso(eTools::getCursor_eClauseFamily(earlier).where);
 }
 
 }  // namespace
 
-eClassImplementation::clauseProperties getClauseProperties(y2eRun& r, const yClause* clause) {
-  eClassImplementation::clauseProperties properties{};
+clauseProperties getClauseProperties(translation& t, const yClause* clause) {
+  clauseProperties properties{};
   properties.kind = clause->value->as<yTerm::noTerm>() ? basicTypes::predicateOrFunction::predicateKind
                                                        : basicTypes::predicateOrFunction::functionKind;
   switch (clause->head->kind) {
@@ -79,33 +68,34 @@ eClassImplementation::clauseProperties getClauseProperties(y2eRun& r, const yCla
       break;
     case yClauseHead::Kind::clauseHead_asGuardDeclaration: {
       const yName* name = clause->head->as<yClauseHead::clauseHead_asGuardDeclaration>()->name;
-      r.ctx.internalError(basicTypes::_getShortCursor(name->cursor), u"%s: Unexpected guard declaration '%s'",
+      t.ctx.internalError(basicTypes::_getShortCursor(name->cursor), u"%s: Unexpected guard declaration '%s'",
                           {std::u16string(u"y2eTranslator::getClauseHeadProperties"), std::u16string(name->text)});
     }
   }
   return properties;
 }
 
-void translateClauseList(y2eRun& r, List<const yClause*> clauses, eClassImplementation& implementation) {
+void translateClauseList(translation& t, List<const yClause*> clauses, clauseFamilyHolder& holder) {
   for (auto it = clauses.begin(); it != clauses.end();) {
     const yClause* clause = *it++;
     if (yTools::isGuardDeclaration(clause)) {
-      saveGuardDeclaration_withCheck(r, clause);
+      saveGuardDeclaration_withCheck(t, clause);
       continue;
     }
-    eClassImplementation::clauseProperties properties = getClauseProperties(r, clause);
-    initiateAnonymousPredicateNames(r, properties);
-    eClassImplementation::clauseFamily family{translateClause(r, clause)};
-    while (it != clauses.end() && isClauseForProperties(r, properties, *it))
-      family.push_back(translateClause(r, *it++));
-    if (const eClassImplementation::clauseFamily* earlier = implementation.lookUp_ClauseFamily(properties)) {
-      errorReport_notGroupedClauses(r, family, *earlier);
+    clauseProperties properties = getClauseProperties(t, clause);
+    initiateAnonymousPredicateNames(t, properties);
+    ListBuilder family(t.ctx.arena());
+    family.append(translateClause(t, clause));
+    while (it != clauses.end() && isClauseForProperties(t, properties, *it)) family.append(translateClause(t, *it++));
+    List<const eClause*> made = family.list<const eClause*>();
+    if (std::optional<List<const eClause*>> earlier = holder.lookUp_ClauseFamily(properties)) {
+      errorReport_notGroupedClauses(t, made, *earlier);
       continue;
     }
-    implementation.addClauseFamily(family);
-    checkGuardEntry_IfAny(r, family);
+    holder.addClauseFamily(made);
+    checkGuardEntry_IfAny(t, made);
   }
-  ensure_noGuardDeclarationRemains(r);
+  ensure_noGuardDeclarationRemains(t);
 }
 
 }  // namespace zrk::compiler::y2eTranslator

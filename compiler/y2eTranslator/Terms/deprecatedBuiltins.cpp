@@ -17,33 +17,34 @@ namespace {
 // The warning at the call's name; replacement gives the new form's text,
 // asked for only when the development environment's listing is written.
 template <class Replacement>
-void warning_deprecated(y2eRun& r, const syntax::cursor* call, std::u16string_view name, uint32_t arity,
+void warning_deprecated(translation& t, const syntax::cursor* call, std::u16string_view name, uint32_t arity,
                         std::u16string_view instead, Replacement replacement) {
-  syntax::cursor* at = cursorOfLength(r, call, static_cast<uint32_t>(name.size()));
+  syntax::cursor* at = cursorOfLength(t, call, static_cast<uint32_t>(name.size()));
   Message warning = message(MessageKind::deprecatedBuiltinEntity,
                             {format(u"predicate '%s/%u'", name, arity), std::u16string(instead)});
-  if (r.c.state.options().isHxwlisting())
-    r.c.messages.warningEx(at->where, warning, call->where, replacement());
+  if (t.c.state.options().isHxwlisting())
+    t.c.messages.warningEx(at->where, warning, call->where, replacement());
   else
-    r.c.messages.warning(at->where, warning);
+    t.c.messages.warning(at->where, warning);
 }
 
 }  // namespace
 
-syntax::cursor* cursorOfLength(y2eRun& r, const syntax::cursor* at, uint32_t length) {
+syntax::cursor* cursorOfLength(translation& t, const syntax::cursor* at, uint32_t length) {
   uint32_t line, column;
   ZRK::RunTime::unpackCursor(at->start(), line, column);
-  return basicTypes::_createCursor(r.ctx.arena(), at->file(), at->start(),
+  return basicTypes::_createCursor(t.ctx.arena(), at->file(), at->start(),
                                    ZRK::RunTime::packCursor(line, column + length), at->preComments, at->postComments);
 }
 
-void warning_deprecatedFinally(y2eRun& r, const syntax::cursor* at, const yTerm* body, const yTerm* finalPart) {
-  warning_deprecated(r, at, u"finally", 2, u"'try-finally' construction", [&] {
-    return format(u"try\n\t%s\nfinally\n\t%s\nend try", r.state.yTerm2string(body), r.state.yTerm2string(finalPart));
+void warning_deprecatedFinally(translation& t, const syntax::cursor* at, const yTerm* body, const yTerm* finalPart) {
+  warning_deprecated(t, at, u"finally", 2, u"'try-finally' construction", [&] {
+    return format(u"try\n\t%s\nfinally\n\t%s\nend try", t.c.translator.yTerm2string(body),
+                  t.c.translator.yTerm2string(finalPart));
   });
 }
 
-void checkDeprecatedBuiltinPredicateCall(y2eRun& r, const syntax::cursor* at, const yTerm* functor,
+void checkDeprecatedBuiltinPredicateCall(translation& t, const syntax::cursor* at, const yTerm* functor,
                                          List<const yTerm*> arguments) {
   auto* named = functor->as<yTerm::namedTerm>();
   if (!named || arguments.size() != 3) return;
@@ -52,16 +53,16 @@ void checkDeprecatedBuiltinPredicateCall(y2eRun& r, const syntax::cursor* at, co
   const yTerm* second = *it++;
   const yTerm* third = *it;
   if (named->name->identity == intern(u"trap")) {
-    warning_deprecated(r, at, u"trap", 3, u"'try-catch' construction", [&] {
-      std::u16string a = r.state.yTerm2string(first);
-      std::u16string b = r.state.yTerm2string(second);
-      return format(u"try\n\t%s\ncatch %s do\n\t%s\nend try", a, b, r.state.yTerm2string(third));
+    warning_deprecated(t, at, u"trap", 3, u"'try-catch' construction", [&] {
+      std::u16string a = t.c.translator.yTerm2string(first);
+      std::u16string b = t.c.translator.yTerm2string(second);
+      return format(u"try\n\t%s\ncatch %s do\n\t%s\nend try", a, b, t.c.translator.yTerm2string(third));
     });
   } else if (named->name->identity == intern(u"findall")) {
-    warning_deprecated(r, at, u"findall", 3, u"list comprehension", [&] {
-      std::u16string a = r.state.yTerm2string(first);
-      std::u16string b = r.state.yTerm2string(second);
-      return format(u"%s = [ %s || %s ]", r.state.yTerm2string(third), a, b);
+    warning_deprecated(t, at, u"findall", 3, u"list comprehension", [&] {
+      std::u16string a = t.c.translator.yTerm2string(first);
+      std::u16string b = t.c.translator.yTerm2string(second);
+      return format(u"%s = [ %s || %s ]", t.c.translator.yTerm2string(third), a, b);
     });
   }
 }

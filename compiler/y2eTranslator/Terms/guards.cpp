@@ -18,46 +18,45 @@ const yClauseHead::clauseHead_asGuardDeclaration* guardHead(const yClause* guard
   return guard->head->as<yClauseHead::clauseHead_asGuardDeclaration>();
 }
 
-void errorReport_unexpectedGuardDeclaration(y2eRun& r, const yClause* guard) {
+void errorReport_unexpectedGuardDeclaration(translation& t, const yClause* guard) {
   const yName* name = guardHead(guard)->name;
-  yTreeChecker::reportError(r.c, name->cursor, MessageKind::unexpectedEntryGuardDeclaration,
+  yTreeChecker::reportError(t.c, name->cursor, MessageKind::unexpectedEntryGuardDeclaration,
                             {std::u16string(name->text)});
 }
 
-void translateGuardDeclaration(y2eRun& r, const yName* name, const std::vector<const eClause*>& family,
-                               const yTerm* guard) {
-  if (!yTreeChecker::validateGuardTerm(r.c, guard)) return;
-  const eTerm* translated = translateTerm_inContext(r, guard, termContext::tc_Clause);
-  eClauseInfo::entryGuardInfo info{r.ctx.keepCursor(*name->cursor), name->identity, r.ctx.keepText(name->text),
+void translateGuardDeclaration(translation& t, const yName* name, List<const eClause*> family, const yTerm* guard) {
+  if (!yTreeChecker::validateGuardTerm(t.c, guard)) return;
+  const eTerm* translated = translateTerm_inContext(t, guard, termContext::tc_Clause);
+  eClauseInfo::entryGuardInfo info{t.ctx.keepCursor(*name->cursor), name->identity, t.ctx.keepText(name->text),
                                    translated};
   for (const eClause* clause : family) clause->info->entryGuardInfoOpt(info);
 }
 
 }  // namespace
 
-void saveGuardDeclaration_withCheck(y2eRun& r, const yClause* guard) {
-  if (const yClause* pending = r.state.currentEntryGuard_Y) {
-    errorReport_unexpectedGuardDeclaration(r, pending);
-    yTreeChecker::reportSeeAlso(r.c, guardHead(guard)->name->cursor);
+void saveGuardDeclaration_withCheck(translation& t, const yClause* guard) {
+  if (const yClause* pending = t.c.translator.currentEntryGuard_Y) {
+    errorReport_unexpectedGuardDeclaration(t, pending);
+    yTreeChecker::reportSeeAlso(t.c, guardHead(guard)->name->cursor);
   }
-  r.state.currentEntryGuard_Y = guard;
+  t.c.translator.currentEntryGuard_Y = guard;
 }
 
-void checkGuardEntry_IfAny(y2eRun& r, const std::vector<const eClause*>& family) {
-  const yClause* pending = r.state.currentEntryGuard_Y;
+void checkGuardEntry_IfAny(translation& t, List<const eClause*> family) {
+  const yClause* pending = t.c.translator.currentEntryGuard_Y;
   if (!pending) return;
   auto* head = guardHead(pending);
-  translateGuardDeclaration(r, head->name, family, head->guard);
-  r.state.currentEntryGuard_Y = nullptr;
+  translateGuardDeclaration(t, head->name, family, head->guard);
+  t.c.translator.currentEntryGuard_Y = nullptr;
 }
 
-void ensure_noGuardDeclarationRemains(y2eRun& r) {
-  const yClause* pending = r.state.currentEntryGuard_Y;
+void ensure_noGuardDeclarationRemains(translation& t) {
+  const yClause* pending = t.c.translator.currentEntryGuard_Y;
   if (!pending) return;
-  errorReport_unexpectedGuardDeclaration(r, pending);
+  errorReport_unexpectedGuardDeclaration(t, pending);
   // Reported once: left pending it would be reported again or attached to
   // a family of the next section.
-  r.state.currentEntryGuard_Y = nullptr;
+  t.c.translator.currentEntryGuard_Y = nullptr;
 }
 
 }  // namespace zrk::compiler::y2eTranslator

@@ -21,47 +21,47 @@ namespace {
 // Significant characters a real literal may have.
 constexpr size_t maximumDigits = 16;
 
-void numericOverflow(y2eRun& r, std::u16string_view text, const syntax::cursor* at) {
-  reportError(r.c, at, MessageKind::numericOverflow, {std::u16string(text)});
+void numericOverflow(translation& t, std::u16string_view text, const syntax::cursor* at) {
+  reportError(t.c, at, MessageKind::numericOverflow, {std::u16string(text)});
 }
 
 // The term of the type that the text is; c302 when the text is none.
-std::optional<ZRK::RunTime::descriptors::Term> readOrReport(y2eRun& r, const ZRK::RunTime::typeLibrary* type,
+std::optional<ZRK::RunTime::descriptors::Term> readOrReport(translation& t, const ZRK::RunTime::typeLibrary* type,
                                                             std::u16string_view text, const syntax::cursor* at) {
   auto read = ZRK::RunTime::tryTermFromString(type, text);
-  if (!read) numericOverflow(r, text, at);
+  if (!read) numericOverflow(t, text, at);
   return read;
 }
 
 }  // namespace
 
-basicTypes::compileTimeInt_ex mk_IntegralValue(y2eRun& r, std::u16string_view text, const syntax::cursor* at) {
+basicTypes::compileTimeInt_ex mk_IntegralValue(translation& t, std::u16string_view text, const syntax::cursor* at) {
   try {
     return {static_cast<uint64_t>(compileTimeIntSupport::string2CompilerInt(text)), false};
   } catch (const std::exception&) {
-    numericOverflow(r, text, at);
+    numericOverflow(t, text, at);
     return {0, false};
   }
 }
 
-int32_t mk_IntegralValue32(y2eRun& r, std::u16string_view text, const syntax::cursor* at) {
+int32_t mk_IntegralValue32(translation& t, std::u16string_view text, const syntax::cursor* at) {
   ZRK::RunTime::builder::DescriptorBuilder types;
-  auto read = readOrReport(r, types.integerLibrary(4), text, at);
+  auto read = readOrReport(t, types.integerLibrary(4), text, at);
   return read ? static_cast<int32_t>(static_cast<uint32_t>(*read)) : 0;
 }
 
-double mk_FloatValue(y2eRun& r, std::u16string_view text, const syntax::cursor* at) {
+double mk_FloatValue(translation& t, std::u16string_view text, const syntax::cursor* at) {
   ZRK::RunTime::builder::DescriptorBuilder types;
-  auto read = readOrReport(r, types.realLibrary(8), text, at);
+  auto read = readOrReport(t, types.realLibrary(8), text, at);
   if (!read) return 0.0;
   // An eight-byte value is read into a cell of its own.
   double value;
   std::memcpy(&value, reinterpret_cast<const void*>(*read), sizeof value);
-  checkStringForMaximumDigits(r, text, at);
+  checkStringForMaximumDigits(t, text, at);
   return value;
 }
 
-void checkStringForMaximumDigits(y2eRun& r, std::u16string_view text, const syntax::cursor* at) {
+void checkStringForMaximumDigits(translation& t, std::u16string_view text, const syntax::cursor* at) {
   size_t point = text.find(u'.');
   if (point == std::u16string_view::npos || text.find(u'.', point + 1) != std::u16string_view::npos) return;
   std::u16string_view rest = text.substr(point + 1);
@@ -70,7 +70,7 @@ void checkStringForMaximumDigits(y2eRun& r, std::u16string_view text, const synt
   size_t fraction = std::min(rest.find(u'e'), rest.size());
   size_t digits = point + fraction;
   if (digits <= maximumDigits) return;
-  r.c.messages.warning(
+  t.c.messages.warning(
       basicTypes::_getShortCursor(at),
       message(MessageKind::manyDigits, {format(u"%u", unsigned(digits)), format(u"%u", unsigned(maximumDigits))}));
 }
@@ -83,18 +83,18 @@ bool isOnlyIntegralConstant(List<const yTerm*> elements) {
   return true;
 }
 
-std::vector<uint8_t> termList2binary(y2eRun& r, List<const yTerm*> elements) {
+std::vector<uint8_t> termList2binary(translation& t, List<const yTerm*> elements) {
   std::vector<uint8_t> bytes;
   for (const yTerm* element : elements) {
     bytes.push_back(0);
     auto* literal = element->as<yTerm::literal>();
     auto* integral = literal ? literal->value->as<yLiteral::integral>() : nullptr;
     if (!integral) continue;
-    int32_t value = mk_IntegralValue32(r, integral->text, integral->cursor);
+    int32_t value = mk_IntegralValue32(t, integral->text, integral->cursor);
     if (value >= 0 && value <= 255)
       bytes.back() = static_cast<uint8_t>(value);
     else
-      reportError(r.c, integral->cursor, MessageKind::literalRange,
+      reportError(t.c, integral->cursor, MessageKind::literalRange,
                   {std::u16string(integral->text), std::u16string(u"[ 0 .. 255 ]"), std::u16string(u"$byte")});
   }
   return bytes;

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
 
@@ -11,33 +10,34 @@ namespace zrk::compiler::y2eTranslator {
 
 // A syntax term that is not a chain of conjunctions and disjunctions
 // (translateTerm walks those).
-const eTerm* translateSingleTerm(y2eRun& r, const yTree::yTerm* term);
+const eTerm* translateSingleTerm(translation& t, const yTree::yTerm* term);
 
 // Warning 303 for the old call form of finally/2, before it is translated.
-void warning_deprecatedFinally(y2eRun& r, const syntax::cursor* at, const yTree::yTerm* body,
+void warning_deprecatedFinally(translation& t, const syntax::cursor* at, const yTree::yTerm* body,
                                const yTree::yTerm* finalPart);
 // Warning 303 for a call of trap/3 or findall/3 by its plain name.
-void checkDeprecatedBuiltinPredicateCall(y2eRun& r, const syntax::cursor* at, const yTree::yTerm* functor,
+void checkDeprecatedBuiltinPredicateCall(translation& t, const syntax::cursor* at, const yTree::yTerm* functor,
                                          List<const yTree::yTerm*> arguments);
 
 // The last element of a term list: inside a clause a variable may be "...".
-const eTerm* translateTermList_LastElement(y2eRun& r, const yTree::yTerm* term);
+const eTerm* translateTermList_LastElement(translation& t, const yTree::yTerm* term);
 
 // A copy of the cursor that ends on its start line, length columns after
 // its start (the column kept to 12 bits).
-syntax::cursor* cursorOfLength(y2eRun& r, const syntax::cursor* at, uint32_t length);
+syntax::cursor* cursorOfLength(translation& t, const syntax::cursor* at, uint32_t length);
 
 // A guard declaration becomes the pending one; one already pending is
 // c180 (with a see-also at the new one's name).
-void saveGuardDeclaration_withCheck(y2eRun& r, const yTree::yClause* guard);
+void saveGuardDeclaration_withCheck(translation& t, const yTree::yClause* guard);
 // The pending guard, if any, goes to every clause of the family just
 // added; then none is pending.
-void checkGuardEntry_IfAny(y2eRun& r, const std::vector<const eClause*>& family);
+void checkGuardEntry_IfAny(translation& t, List<const eClause*> family);
 
-// What terms take from parts of the translator not built yet
-// (pendingTermParts.cpp): a type expression standing as a term, a
-// #bininclude term.
-const eTypeExpression* translateTypeExpression(y2eRun& r, const yTree::yTypeExpression* type);
-const eTerm* loadBinary(y2eRun& r, const syntax::cursor* at, const yTree::yTerm* file);
+// What terms take from other parts of the translator (pendingTermParts.cpp
+// until those parts are built): the scope of a scope-qualified term, a
+// type expression standing as a term, a #bininclude term.
+const eScopeExpr* translateScopeExpr(translation& t, const yTree::yScopeExpr* scope);
+const eTypeExpression* translateTypeExpression(translation& t, const yTree::yTypeExpression* type);
+const eTerm* loadBinary(translation& t, const syntax::cursor* at, const yTree::yTerm* file);
 
 }  // namespace zrk::compiler::y2eTranslator

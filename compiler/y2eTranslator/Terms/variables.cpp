@@ -9,43 +9,43 @@ namespace zrk::compiler::y2eTranslator {
 using namespace yTree;
 using eTree::make;
 
-const eTerm* translateVariable(y2eRun& r, const yVariable* variable, bool ellipsisAllowed) {
+const eTerm* translateVariable(translation& t, const yVariable* variable, bool ellipsisAllowed) {
   switch (variable->kind) {
     case yVariable::Kind::variableName: {
       const yName* name = variable->as<yVariable::variableName>()->name;
       auto* location =
-          make<eLocation::variableName>(r.ctx, eVariableInfo::_new(r.ctx, *name->cursor), name->identity, name->text);
-      return mk_VariableTerm(r, name->cursor, location);
+          make<eLocation::variableName>(t.ctx, eVariableInfo::_new(t.ctx, *name->cursor), name->identity, name->text);
+      return mk_VariableTerm(t, name->cursor, location);
     }
     case yVariable::Kind::anonymousVariable: {
       const syntax::cursor* at = variable->as<yVariable::anonymousVariable>()->cursor;
-      return mk_VariableTerm(r, at, make<eLocation::anonymous>(r.ctx, eVariableInfo::_new(r.ctx, *at)));
+      return mk_VariableTerm(t, at, make<eLocation::anonymous>(t.ctx, eVariableInfo::_new(t.ctx, *at)));
     }
     case yVariable::Kind::ellipsisVariable: {
       const syntax::cursor* at = variable->as<yVariable::ellipsisVariable>()->cursor;
-      auto* location = make<eLocation::ellipsis>(r.ctx, eVariableInfo::_new(r.ctx, *at));
-      check_EllipsisVariable(r, ellipsisAllowed, at);
-      return mk_VariableTerm(r, at, location);
+      auto* location = make<eLocation::ellipsis>(t.ctx, eVariableInfo::_new(t.ctx, *at));
+      check_EllipsisVariable(t, ellipsisAllowed, at);
+      return mk_VariableTerm(t, at, location);
     }
   }
   __builtin_unreachable();
 }
 
-const eTerm* mk_VariableTerm(y2eRun& r, const syntax::cursor* at, const eLocation* location) {
-  return make<eTerm::location>(r.ctx, eTermInfo::_new(r.ctx, *at), location);
+const eTerm* mk_VariableTerm(translation& t, const syntax::cursor* at, const eLocation* location) {
+  return make<eTerm::location>(t.ctx, eTermInfo::_new(t.ctx, *at), location);
 }
 
-void check_EllipsisVariable(y2eRun& r, bool ellipsisAllowed, const syntax::cursor* at) {
-  if (!ellipsisAllowed) error_IllegalUseOfEllipsis(r, at);
+void check_EllipsisVariable(translation& t, bool ellipsisAllowed, const syntax::cursor* at) {
+  if (!ellipsisAllowed) error_IllegalUseOfEllipsis(t, at);
 }
 
-void error_IllegalUseOfEllipsis(y2eRun& r, const syntax::cursor* at) {
-  yTreeChecker::reportError(r.c, at, MessageKind::illegalUseOfEllipsis);
+void error_IllegalUseOfEllipsis(translation& t, const syntax::cursor* at) {
+  yTreeChecker::reportError(t.c, at, MessageKind::illegalUseOfEllipsis);
 }
 
-const eTerm* noTerm2succeed(y2eRun& r, const syntax::cursor* at, const eTerm* term) {
+const eTerm* noTerm2succeed(translation& t, const syntax::cursor* at, const eTerm* term) {
   if (!term->as<eTerm::noTerm>()) return term;
-  return make<eTerm::succeedTerm>(r.ctx, eBaseTermInfo::_new_succeed(r.ctx, *at, false));
+  return make<eTerm::succeedTerm>(t.ctx, eBaseTermInfo::_new_succeed(t.ctx, *at, false));
 }
 
 }  // namespace zrk::compiler::y2eTranslator

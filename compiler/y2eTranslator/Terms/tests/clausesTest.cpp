@@ -59,18 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
               "anonymous predicate)"}}),
     zrk::testing::caseName<Case>);
 
+
 // A guard left pending at the end of a section is reported once and
 // dropped: the next section's first family gets no guard, and its end
 // reports nothing again.
 TEST(PendingGuard, ClearedAtTheEndOfTheSection) {
   TermsRun run;
-  eClassImplementation& first = run.newImplementation();
+  familyList first;
   y2eTranslator::translateClauseList(run.t, run.clausesOf("e().\ne guard g."), first);
   EXPECT_EQ(run.c.translator.currentEntryGuard_Y, nullptr);
-  eClassImplementation& second = run.newImplementation();
+  familyList second;
   y2eTranslator::translateClauseList(run.t, run.clausesOf("f()."), second);
-  ASSERT_EQ(second.getClauseFamily_nd().size(), 1u);
-  EXPECT_FALSE(second.getClauseFamily_nd()[0].front()->info->entryGuardInfoOpt());
+  ASSERT_EQ(second.families.size(), 1u);
+  EXPECT_FALSE(second.families[0].front()->info->entryGuardInfoOpt());
   EXPECT_EQ(run.findings(),
             Findings{"180 4:1 Unexpected guard declaration 'e' (it should be placed immediately before the monitor "
                      "entry clause(s))"});

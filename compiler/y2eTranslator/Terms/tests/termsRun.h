@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "compiler/Support/eTreePP.h"
-#include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
-#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
-#include "compiler/eTree/Scope/eScopeInfo.h"
 #include "compiler/eTree/eTreeContext.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/tests/checkerRun.h"
@@ -20,6 +17,31 @@
 #include "foundation/ustring.h"
 
 namespace zrk::compiler::testing {
+
+// The families of a clause list in the order added.
+class familyList : public y2eTranslator::clauseFamilyHolder {
+ public:
+  std::optional<List<const eClause*>> lookUp_ClauseFamily(const y2eTranslator::clauseProperties& properties) override {
+    for (List<const eClause*> family : families) {
+      const eClause* first = family.front();
+      auto head = first->head;
+      int32_t arity = static_cast<int32_t>(head.size());
+      eEllipsis ellipsis = eEllipsis::noEllipsis;
+      if (!head.empty())
+        if (auto* last = head.back()->as<eTerm::location>(); last && last->value->as<eLocation::ellipsis>()) {
+          --arity;
+          ellipsis = eEllipsis::ellipsis;
+        }
+      auto kind = first->result->as<eTerm::noTerm>() ? basicTypes::predicateOrFunction::predicateKind
+                                                     : basicTypes::predicateOrFunction::functionKind;
+      if (y2eTranslator::clauseProperties{first->name->symbol, arity, ellipsis, kind} == properties) return family;
+    }
+    return std::nullopt;
+  }
+  void addClauseFamily(List<const eClause*> family) override { families.push_back(family); }
+
+  std::vector<List<const eClause*>> families;
+};
 
 class TermsRun : public CheckerRun {
  public:
@@ -36,23 +58,11 @@ class TermsRun : public CheckerRun {
   }
   // The families translated from the clauses, printed.
   std::string families(std::string_view text) {
-    eClassImplementation& implementation = newImplementation();
-    y2eTranslator::translateClauseList(t, clausesOf(text), implementation);
+    familyList holder;
+    y2eTranslator::translateClauseList(t, clausesOf(text), holder);
     return printed([&](eTreePP& p) {
-      for (const eClassImplementation::clauseFamily& family : implementation.getClauseFamily_nd()) {
-        ListBuilder clauses(c.treeContext.arena());
-        for (const eClause* clause : family) clauses.append(clause);
-        p.pp_eClauseFamily(clauses.list<const eClause*>());
-      }
+      for (List<const eClause*> family : holder.families) p.pp_eClauseFamily(family);
     });
-  }
-  // An implementation named t, without clauses.
-  eClassImplementation& newImplementation() {
-    eTreeContext& ctx = c.treeContext;
-    const syntax::cursor* at = basicTypes::_createPredefinedCursor();
-    auto* name = eTree::make<eScopeExpr>(ctx, eScopeInfo::_new(ctx, *at), c.translator.currentNamespace, intern(u"t"),
-                                         u"t", List<const eTypeExpression*>{});
-    return *eClassImplementation::_new(ctx, name, *at, {});
   }
   // The body of the text's first clause, translated in the context.
   const eTerm* body(std::string_view clause, y2eTranslator::termContext context) {
@@ -82,13 +92,8 @@ class TermsRun : public CheckerRun {
     Findings findings;
   };
 
-  TermsRun() {
-    c.translator.initiate_data(c.state.options(), embeddedScopesBuilder::_ofRun(c.treeContext).rootNamespace());
-  }
-
-  eCompilationUnit unit;
-  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, eCompilationUnit&) {};
-  y2eTranslator::y2eRun t{c, c.treeContext, c.translator, unit, onInclude};
+  eTreeContext ctx{c.state, c.messages};
+  y2eTranslator::translation t{c, ctx};
 };
 
 inline void PrintTo(const TermsRun::Case& c, std::ostream* os) { *os << c.what; }

@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
              {}}),
     zrk::testing::caseName<Case>);
 
+
 // A body of 100000 goals and a list of 100000 elements translate without
 // deep recursion (the AddressSanitizer build keeps the stack small).
 TEST(LongTerms, ConjunctionAndList) {
@@ -122,17 +123,17 @@ TEST(LongTerms, ConjunctionAndList) {
   for (int i = 1; i < count; ++i) list += ", " + std::to_string(i % 256);
   list += "].";
   TermsRun run;
-  eClassImplementation& implementation = run.newImplementation();
-  y2eTranslator::translateClauseList(run.t, run.clausesOf(goals + list), implementation);
-  ASSERT_EQ(implementation.getClauseFamily_nd().size(), 2u);
+  familyList holder;
+  y2eTranslator::translateClauseList(run.t, run.clausesOf(goals + list), holder);
+  ASSERT_EQ(holder.families.size(), 2u);
   int conjunctions = 0;
-  const eTerm* body = implementation.getClauseFamily_nd()[0].front()->body;
+  const eTerm* body = holder.families[0].front()->body;
   while (auto* conjunction = body->as<eTerm::andTerm>()) {
     ++conjunctions;
     body = conjunction->first;
   }
   EXPECT_EQ(conjunctions, count - 1);
-  auto* unify = implementation.getClauseFamily_nd()[1].front()->body->as<eTerm::unify>();
+  auto* unify = holder.families[1].front()->body->as<eTerm::unify>();
   ASSERT_NE(unify, nullptr);
   int cells = 0;
   const eTerm* cell = unify->right;
@@ -144,6 +145,7 @@ TEST(LongTerms, ConjunctionAndList) {
   EXPECT_EQ(cells, count);
   EXPECT_TRUE(run.findings().empty());
 }
+
 
 // Terms outside clauses: initial values and constant values admit
 // anonymous predicates (translated as clauses) but no try-catch and no
@@ -200,17 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
 // context tc_None.
 TEST(AnonymousPredicateNames, StemOfTheFamily) {
   TermsRun run;
-  eClassImplementation& implementation = run.newImplementation();
+  familyList holder;
   run.c.translator.context = y2eTranslator::termContext::tc_ConstantDefinition;
   y2eTranslator::translateClauseList(run.t, run.clausesOf("sum(X, Y) = { = X } :- Y = 1.\np(X, ...) :- X = { :- q }."),
-                                     implementation);
+                                     holder);
   EXPECT_EQ(run.c.translator.context, y2eTranslator::termContext::tc_None);
-  ASSERT_EQ(implementation.getClauseFamily_nd().size(), 2u);
-  auto* first = implementation.getClauseFamily_nd()[0].front()->result->as<eTerm::anonymousPredicateTerm>();
-  auto* second = implementation.getClauseFamily_nd()[1]
-                     .front()
-                     ->body->as<eTerm::unify>()
-                     ->right->as<eTerm::anonymousPredicateTerm>();
+  ASSERT_EQ(holder.families.size(), 2u);
+  auto* first = holder.families[0].front()->result->as<eTerm::anonymousPredicateTerm>();
+  auto* second = holder.families[1].front()->body->as<eTerm::unify>()->right->as<eTerm::anonymousPredicateTerm>();
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(toUtf8Lossy(first->info->predicateName().text()), "sum/2nf");
@@ -236,6 +235,7 @@ TEST(HandBuiltTerms, TryWithoutHandlerAndSelector) {
   EXPECT_TRUE(found[0].starts_with("98 1:5 Internal error: Expecting a selector: variable(")) << found[0];
 }
 
+
 // "=" and "==" differ only in the must-unify flag; both are user-written.
 TEST(Unifications, MustUnifyFlag) {
   TermsRun run;
@@ -250,15 +250,16 @@ TEST(Unifications, MustUnifyFlag) {
   EXPECT_TRUE(plain->info->isUserDefined() && must->info->isUserDefined());
 }
 
+
 // For the development environment the deprecation warnings carry the text
 // that replaces the whole call: the warning spans the name, the
 // replacement the call.
 TEST(DeprecatedBuiltins, ReplacementTexts) {
   TermsRun run;
   run.c.state.options().hxwlisting(u"t.lst");
-  eClassImplementation& implementation = run.newImplementation();
+  familyList holder;
   y2eTranslator::translateClauseList(
-      run.t, run.clausesOf("p() :- trap(q(X), E, r(E)), findall(X, q(X), L), finally(q(1), r(2))."), implementation);
+      run.t, run.clausesOf("p() :- trap(q(X), E, r(E)), findall(X, q(X), L), finally(q(1), r(2))."), holder);
   run.c.messages.flush();
   const std::vector<Msg>& reported = run.c.messages.collected();
   ASSERT_EQ(reported.size(), 3u);
