@@ -59,6 +59,25 @@ TEST_F(registrationTest, TheInterfaceDomainTakesLocalCopiesOfTheParameters) {
   EXPECT_EQ(text(std::u16string(domain->info->originalName())), "Container{@Elem,@Key}");
 }
 
+TEST_F(registrationTest, TheInterfaceDomainCarriesACopyOfTheRetirement) {
+  attribute* retired = retiredAttribute();
+  auto& old = *eInterfaceDefinition::_new(ctx, scopeExpr(u"old", {}, {}, 4), at(90, 1),
+                                          eTree::makeList<attribute*>(ctx, {retired}));
+  cu.addInterfaceDefinition(old);
+  List<attribute*> copied = old.tryGetInterfaceDomain()->as<eMemberDeclaration::domain>()->info->attributeList();
+  ASSERT_EQ(copied.size(), 1u);
+  EXPECT_TRUE(copied.front()->isRetired());
+  EXPECT_NE(copied.front(), retired);
+  EXPECT_NE(copied.front()->attributeTerm(), retired->attributeTerm());
+  EXPECT_EQ(text(copied.front()->_toMessage()), text(retired->_toMessage()));
+  // Without attributes, none.
+  EXPECT_TRUE(interface(u"plain")
+                  .tryGetInterfaceDomain()
+                  ->as<eMemberDeclaration::domain>()
+                  ->info->attributeList()
+                  .empty());
+}
+
 TEST_F(registrationTest, AnInterfaceNeedsTheGlobalClassFirst) {
   unit::eCompilationUnit fresh(ctx, at(1, 1));
   auto& scope = newI(u"early");
