@@ -87,6 +87,9 @@ void lookUpScopes(benchmark::State& state) {
   }
 
   size_t found = 0;
+  for (const query& q : queries)
+    found += unit->lookUpClassOrInterface_silent(q.expression, q.context, q.current) != nullptr;
+  if (found != lookUpsPerIteration / 10 * 9) state.SkipWithError("not nine in ten found");
   for (auto _ : state) {
     for (const query& q : queries)
       found += unit->lookUpClassOrInterface_silent(q.expression, q.context, q.current) != nullptr;
