@@ -45,8 +45,10 @@ bool isTrailingPart(namespacePath written, namespacePath context) {
   return false;
 }
 
+// A path written from the root is taken as written.
 bool matchesWrittenPath(namespacePath path, namespacePath written, eCompilationUnit::namespaceContext context) {
   if (samePath(path, written)) return true;
+  if (eTools::startsFromRootNamespaceName(written)) return false;
   return std::any_of(context.begin(), context.end(), [&](namespacePath y) {
     return isJoined(path, y, fromRoot(written)) || (samePath(path, y) && isTrailingPart(written, y));
   });

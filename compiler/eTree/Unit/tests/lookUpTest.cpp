@@ -73,6 +73,7 @@ TEST_F(lookUpTest, AWrittenPathIsResolvedInTheContext) {
            row{"bare name outside", {}, {path({u"a"})}, nullptr},
            row{"wrong path", path({u"a"}), {path({u"b"})}, nullptr},
            row{"leading part is not enough", path({u"a"}), {path({u"a", u"b"})}, nullptr},
+           row{"from the root, not in the context", path({u"\\", u"b"}), {path({u"a"})}, nullptr},
        }) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(cu.lookUpClass_silent(written(u"c", r.writtenPath), r.context, nullptr), r.found);
