@@ -13,7 +13,6 @@
 #include "compiler/Support/messageFormatter.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/compiler/compilerState.h"
-#include "compiler/eTree/Scope/tests/trialScope.h"
 #include "compiler/eTree/Texts/callingConventions.h"
 #include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/eTree/eTreeInfo.h"
@@ -23,8 +22,6 @@ namespace {
 
 using namespace zrk;
 using namespace zrk::compiler;
-using testing::scopeKind;
-using testing::trialScope;
 using eTree::make;
 
 constexpr int namespaces = 100;
@@ -47,21 +44,26 @@ void lookUpScopes(benchmark::State& state) {
                             List<const eTypeExpression*>{});
   };
   auto* unit = unit::eCompilationUnit::_new(ctx, at);
-  unit->addGlobalClassDeclaration(*ctx.create<trialScope>(ctx, expression(u"_global", {}), scopeKind::classDeclaration));
+  auto* moduleClass = make<eScopeExprOpt::noScope>(ctx);
+  unit->addGlobalClassDeclaration(*eClassDeclaration::_new(ctx, expression(u"_global", {}), moduleClass, at, {}));
 
   std::vector<namespacePath> paths;
-  std::vector<trialScope*> anyScopeOf;
+  std::vector<eScopeSupport*> anyScopeOf;
   for (int k = 0; k < namespaces; ++k) {
     paths.push_back(pathOf(k));
     for (int i = 0; i < scopesPerNamespace; ++i) {
       // Names repeat in the namespace half the range away.
       std::u16string name = numbered(u"s", (k % (namespaces / 2)) * scopesPerNamespace + i);
-      scopeKind kind = i % 2 ? scopeKind::interface : scopeKind::classDeclaration;
-      auto* scope = ctx.create<trialScope>(ctx, expression(name, paths.back()), kind);
-      if (kind == scopeKind::interface)
-        unit->addInterfaceDefinition(*scope);
-      else
-        unit->addClassDeclaration(*scope);
+      eScopeSupport* scope;
+      if (i % 2) {
+        auto* interface = eInterfaceDefinition::_new(ctx, expression(name, paths.back()), at, {});
+        unit->addInterfaceDefinition(*interface);
+        scope = interface;
+      } else {
+        auto* classDeclaration = eClassDeclaration::_new(ctx, expression(name, paths.back()), moduleClass, at, {});
+        unit->addClassDeclaration(*classDeclaration);
+        scope = classDeclaration;
+      }
       if (i == 0) anyScopeOf.push_back(scope);
     }
   }
@@ -85,6 +87,9 @@ void lookUpScopes(benchmark::State& state) {
   }
 
   size_t found = 0;
+  for (const query& q : queries)
+    found += unit->lookUpClassOrInterface_silent(q.expression, q.context, q.current) != nullptr;
+  if (found != lookUpsPerIteration / 10 * 9) state.SkipWithError("not nine in ten found");
   for (auto _ : state) {
     for (const query& q : queries)
       found += unit->lookUpClassOrInterface_silent(q.expression, q.context, q.current) != nullptr;

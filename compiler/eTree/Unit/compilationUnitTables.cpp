@@ -26,15 +26,15 @@ void eCompilationUnit::fileScope(eScopeSupport& scope) {
   scope.compilationUnit(this);
 }
 
-void eCompilationUnit::addInterfaceDefinition(eScopeSupport& interface) {
+void eCompilationUnit::addInterfaceDefinition(eInterfaceDefinition& interface) {
   fileScope(interface);
   interface_db_.push_back(&interface);
   interfaceByName_.emplace(interface.name(), &interface);
   declareInterfaceDomain(interface);
 }
 
-void eCompilationUnit::declareInterfaceDomain(eScopeSupport& interface) {
-  eScopeSupport& global = getGlobalClassDeclaration();
+void eCompilationUnit::declareInterfaceDomain(eInterfaceDefinition& interface) {
+  eClassDeclaration& global = getGlobalClassDeclaration();
   eTreeContext& c = ctx();
   Symbol name = intern(eTools::namespace2DeclarationName(interface.eNamespace()) + std::u16string(interface.name().text()));
   ListBuilder parameters(c.arena());
@@ -54,31 +54,31 @@ void eCompilationUnit::declareInterfaceDomain(eScopeSupport& interface) {
   const eMemberDeclaration* domain = eTree::make<eMemberDeclaration::domain>(c, info, localParameters);
   info->initialAttributesSemantic(domain);
   global.namesTable::addDomain(domain);
-  interfaceDomain_[interface.serial()] = domain;
+  interface.setInterfaceDomain(domain);
 }
 
-void eCompilationUnit::addObjectInterfaceDefinition(eScopeSupport& interface) {
+void eCompilationUnit::addObjectInterfaceDefinition(eInterfaceDefinition& interface) {
   addInterfaceDefinition(interface);
   objectInterface_fv_ = &interface;
 }
 
-void eCompilationUnit::addClassDeclaration(eScopeSupport& classDeclaration) {
+void eCompilationUnit::addClassDeclaration(eClassDeclaration& classDeclaration) {
   fileScope(classDeclaration);
   class_db_.push_back(&classDeclaration);
   classByName_.emplace(classDeclaration.name(), &classDeclaration);
 }
 
-void eCompilationUnit::addGlobalClassDeclaration(eScopeSupport& classDeclaration) {
+void eCompilationUnit::addGlobalClassDeclaration(eClassDeclaration& classDeclaration) {
   addClassDeclaration(classDeclaration);
   globalClass_fv_ = &classDeclaration;
 }
 
-void eCompilationUnit::addBuiltinClassDeclaration(eScopeSupport& classDeclaration) {
+void eCompilationUnit::addBuiltinClassDeclaration(eClassDeclaration& classDeclaration) {
   addClassDeclaration(classDeclaration);
   builtinClass_fv_ = &classDeclaration;
 }
 
-void eCompilationUnit::addClassImplementation(eScopeSupport& implementation) {
+void eCompilationUnit::addClassImplementation(eClassImplementation& implementation) {
   implementation.compilationUnit(this);
   delayedImplementation_nd_.insert(delayedImplementation_nd_.begin(), &implementation);
 }
@@ -136,20 +136,21 @@ void eCompilationUnit::addExternallyClassesWithCheck(externalScope scope) {
 
 namespace {
 
-eScopeSupport& mustHave(eScopeSupport* value, std::u16string_view fact) {
+template <class Scope>
+Scope& mustHave(Scope* value, std::u16string_view fact) {
   if (!value) runTimeErrors::raiseSingleFactHasNoValue(fact, u"decl_db");
   return *value;
 }
 
 }  // namespace
 
-eScopeSupport& eCompilationUnit::getGlobalClassDeclaration() const {
+eClassDeclaration& eCompilationUnit::getGlobalClassDeclaration() const {
   return mustHave(globalClass_fv_, u"globalClass_fv");
 }
-eScopeSupport& eCompilationUnit::getBuiltinClassDeclaration() const {
+eClassDeclaration& eCompilationUnit::getBuiltinClassDeclaration() const {
   return mustHave(builtinClass_fv_, u"builtinClass_fv");
 }
-eScopeSupport& eCompilationUnit::getObjectInterfaceDefinition() const {
+eInterfaceDefinition& eCompilationUnit::getObjectInterfaceDefinition() const {
   return mustHave(objectInterface_fv_, u"objectInterface_fv");
 }
 
@@ -168,34 +169,30 @@ ePredicateInfo* eCompilationUnit::tryGetGoalInfo() {
   return predicate->info;
 }
 
-const eMemberDeclaration* eCompilationUnit::tryGetInterfaceDomain(const eScopeSupport& interface) const {
-  auto found = interfaceDomain_.find(interface.serial());
-  return found == interfaceDomain_.end() ? nullptr : found->second;
-}
-
 // --- Enumerations ---
 
-template <class Keep>
-std::vector<eScopeSupport*> eCompilationUnit::visible(const std::vector<eScopeSupport*>& table, Keep keep) const {
-  std::vector<eScopeSupport*> result;
-  for (eScopeSupport* scope : table)
+namespace {
+
+template <class Scope, class Keep>
+std::vector<Scope*> visible(const std::vector<Scope*>& table, Keep keep) {
+  std::vector<Scope*> result;
+  for (Scope* scope : table)
     if (scope->isVisible() && keep(*scope)) result.push_back(scope);
   return result;
 }
-
-namespace {
 
 bool any(const eScopeSupport&) { return true; }
 bool isNew(const eScopeSupport& scope) { return scope.recyclingState() == recyclingState::rs_noProcessed; }
 bool isProcessed(const eScopeSupport& scope) { return !isNew(scope); }
 
-void append(std::vector<eScopeSupport*>& to, const std::vector<eScopeSupport*>& more) {
+template <class Scope>
+void append(std::vector<eScopeSupport*>& to, const std::vector<Scope*>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
 template <class Tree>
-std::vector<eScopeSupport*> named(const Tree& tree, Symbol name) {
-  std::vector<eScopeSupport*> result;
+auto named(const Tree& tree, Symbol name) {
+  std::vector<typename Tree::mapped_type> result;
   auto [from, to] = tree.equal_range(name);
   for (auto it = from; it != to; ++it)
     if (it->second->isVisible()) result.push_back(it->second);
@@ -204,12 +201,14 @@ std::vector<eScopeSupport*> named(const Tree& tree, Symbol name) {
 
 }  // namespace
 
-std::vector<eScopeSupport*> eCompilationUnit::_getInterfaceDefinition_nd() const { return visible(interface_db_, any); }
-std::vector<eScopeSupport*> eCompilationUnit::_getNamedInterfaceDefinition_nd(Symbol name) const {
+std::vector<eInterfaceDefinition*> eCompilationUnit::_getInterfaceDefinition_nd() const {
+  return visible(interface_db_, any);
+}
+std::vector<eInterfaceDefinition*> eCompilationUnit::_getNamedInterfaceDefinition_nd(Symbol name) const {
   return named(interfaceByName_, name);
 }
-std::vector<eScopeSupport*> eCompilationUnit::_getClassDeclaration_nd() const { return visible(class_db_, any); }
-std::vector<eScopeSupport*> eCompilationUnit::_getNamedClassDeclaration_nd(Symbol name) const {
+std::vector<eClassDeclaration*> eCompilationUnit::_getClassDeclaration_nd() const { return visible(class_db_, any); }
+std::vector<eClassDeclaration*> eCompilationUnit::_getNamedClassDeclaration_nd(Symbol name) const {
   return named(classByName_, name);
 }
 
@@ -220,18 +219,22 @@ std::vector<eScopeSupport*> eCompilationUnit::_getScope_nd() const {
 }
 
 std::vector<eScopeSupport*> eCompilationUnit::_getScopeDeclaration_nd() const {
-  std::vector<eScopeSupport*> all = visible(interface_db_, any);
+  std::vector<eScopeSupport*> all;
+  append(all, visible(interface_db_, any));
   append(all, visible(class_db_, any));
   return all;
 }
 
-std::vector<eScopeSupport*> eCompilationUnit::_getInterfaceDefinitionNew_nd() const {
+std::vector<eInterfaceDefinition*> eCompilationUnit::_getInterfaceDefinitionNew_nd() const {
   return visible(interface_db_, isNew);
 }
-std::vector<eScopeSupport*> eCompilationUnit::_getClassDeclarationNew_nd() const { return visible(class_db_, isNew); }
+std::vector<eClassDeclaration*> eCompilationUnit::_getClassDeclarationNew_nd() const {
+  return visible(class_db_, isNew);
+}
 
 std::vector<eScopeSupport*> eCompilationUnit::_getScopeDeclarationNew_nd() const {
-  std::vector<eScopeSupport*> all = visible(class_db_, isNew);
+  std::vector<eScopeSupport*> all;
+  append(all, visible(class_db_, isNew));
   append(all, visible(interface_db_, isNew));
   return all;
 }
@@ -244,21 +247,31 @@ std::vector<eScopeSupport*> eCompilationUnit::_getScopeNew_nd() const {
 }
 
 std::vector<eScopeSupport*> eCompilationUnit::_getProcessedScopeDeclaration_nd() const {
-  std::vector<eScopeSupport*> all = visible(interface_db_, isProcessed);
+  std::vector<eScopeSupport*> all;
+  append(all, visible(interface_db_, isProcessed));
   append(all, visible(class_db_, isProcessed));
   return all;
 }
 
-eScopeSupport* eCompilationUnit::isClassImplementation_maybeDelayed(const eScopeSupport& scope) const {
-  for (const std::vector<eScopeSupport*>* table : {&delayedImplementation_nd_, &implementation_db_})
-    for (eScopeSupport* implementation : *table)
+eClassImplementation* eCompilationUnit::isClassImplementation_maybeDelayed(const eScopeSupport& scope) const {
+  for (const std::vector<eClassImplementation*>* table : {&delayedImplementation_nd_, &implementation_db_})
+    for (eClassImplementation* implementation : *table)
       if (eTools::isHomonymousScopes(*implementation, scope)) return implementation;
   return nullptr;
 }
 
 eCompilationUnit::getScopeFunction_nd eCompilationUnit::receiveGetScopeFunction(bool implementations) const {
-  if (implementations) return [this] { return implementation_db_; };
+  if (implementations)
+    return [this] {
+      std::vector<eScopeSupport*> all;
+      append(all, implementation_db_);
+      return all;
+    };
   return [this] { return _getScopeNew_nd(); };
+}
+
+void eCompilationUnit::rewriteClauseFamily(const eClassImplementation::clauseRewriter& rewriter) {
+  for (eClassImplementation* implementation : implementation_db_) implementation->rewriteClauseFamily(rewriter);
 }
 
 }  // namespace zrk::compiler::unit

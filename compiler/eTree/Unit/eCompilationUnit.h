@@ -5,8 +5,7 @@
 // finds interfaces and classes by a written scope expression; and it
 // carries scopes from one source file to the next (recycling).
 //
-// Scopes are the scope objects of Scope/ (eScopeSupport); the kind of a
-// scope is what its kind tests answer. Interfaces and class declarations
+// Interfaces and class declarations
 // are filed in the unit's names table and in a by-name index; class
 // implementations are not. Only visible scopes take part in the
 // enumerations and look-ups: a scope kept from an earlier source file stays
@@ -26,7 +25,9 @@
 #include <span>
 #include <vector>
 
-#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
+#include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Scope/namesTable.h"
 #include "compiler/eTree/eBaseInfo.h"
 
@@ -50,8 +51,6 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
  public:
   // The namespaces in which a written namespace path is also resolved.
   using namespaceContext = std::span<const namespacePath>;
-  // A silent look-up (scope expression, context, current scope).
-  using lookUp = std::function<eScopeSupport*(const eScopeExpr*, namespaceContext, eScopeSupport*)>;
   // An enumerator of scopes.
   using getScopeFunction_nd = std::function<std::vector<eScopeSupport*>()>;
 
@@ -66,13 +65,13 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
 
   // Files the interface and declares its interface domain in the global
   // class.
-  void addInterfaceDefinition(eScopeSupport& interface);
-  void addObjectInterfaceDefinition(eScopeSupport& interface);
-  void addClassDeclaration(eScopeSupport& classDeclaration);
-  void addGlobalClassDeclaration(eScopeSupport& classDeclaration);
-  void addBuiltinClassDeclaration(eScopeSupport& classDeclaration);
+  void addInterfaceDefinition(eInterfaceDefinition& interface);
+  void addObjectInterfaceDefinition(eInterfaceDefinition& interface);
+  void addClassDeclaration(eClassDeclaration& classDeclaration);
+  void addGlobalClassDeclaration(eClassDeclaration& classDeclaration);
+  void addBuiltinClassDeclaration(eClassDeclaration& classDeclaration);
   // Delayed until actualizeImplementationsTable; new ones go to the front.
-  void addClassImplementation(eScopeSupport& implementation);
+  void addClassImplementation(eClassImplementation& implementation);
   // Moves the delayed implementations, front first, to the end of the
   // implementations table: they arrive in the reverse order of addition.
   void actualizeImplementationsTable();
@@ -87,35 +86,34 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
   // --- Single values ---
 
   // Each raises the run time's error 329 while none is filed.
-  eScopeSupport& getGlobalClassDeclaration() const;
-  eScopeSupport& getBuiltinClassDeclaration() const;
-  eScopeSupport& getObjectInterfaceDefinition() const;
+  eClassDeclaration& getGlobalClassDeclaration() const;
+  eClassDeclaration& getBuiltinClassDeclaration() const;
+  eInterfaceDefinition& getObjectInterfaceDefinition() const;
   // Null (fails) when none is filed.
-  eScopeSupport* tryGetBuiltinClassDeclaration() const override { return builtinClass_fv_; }
-  eScopeSupport* tryGetGlobalClassDeclaration() const override { return globalClass_fv_; }
+  eClassDeclaration* tryGetBuiltinClassDeclaration() const override { return builtinClass_fv_; }
+  eClassDeclaration* tryGetGlobalClassDeclaration() const override { return globalClass_fv_; }
   // The goal predicate "_ZARNIK_Goal"/0 of the global class, looked up
   // once and then kept until the source file ends; null (fails) when the
   // global class has not exactly one such predicate.
   ePredicateInfo* tryGetGoalInfo();
-  // The interface domain filing declared for the interface; null (fails)
-  // when it has none.
-  const eMemberDeclaration* tryGetInterfaceDomain(const eScopeSupport& interface) const;
 
   // --- Enumerations, in table order, visible scopes only where a scope can
   // be invisible ("New": not yet processed) ---
 
-  std::vector<eScopeSupport*> _getInterfaceDefinition_nd() const;
-  std::vector<eScopeSupport*> _getNamedInterfaceDefinition_nd(Symbol name) const;
-  std::vector<eScopeSupport*> _getClassDeclaration_nd() const;
-  std::vector<eScopeSupport*> _getNamedClassDeclaration_nd(Symbol name) const;
-  const std::vector<eScopeSupport*>& _getClassImplementation_nd() const { return implementation_db_; }
-  const std::vector<eScopeSupport*>& _getDelayedClassImplementation_nd() const { return delayedImplementation_nd_; }
+  std::vector<eInterfaceDefinition*> _getInterfaceDefinition_nd() const;
+  std::vector<eInterfaceDefinition*> _getNamedInterfaceDefinition_nd(Symbol name) const;
+  std::vector<eClassDeclaration*> _getClassDeclaration_nd() const;
+  std::vector<eClassDeclaration*> _getNamedClassDeclaration_nd(Symbol name) const;
+  const std::vector<eClassImplementation*>& _getClassImplementation_nd() const { return implementation_db_; }
+  const std::vector<eClassImplementation*>& _getDelayedClassImplementation_nd() const {
+    return delayedImplementation_nd_;
+  }
   // Interfaces, class declarations, then the implementations.
   std::vector<eScopeSupport*> _getScope_nd() const;
   // Interfaces, then class declarations.
   std::vector<eScopeSupport*> _getScopeDeclaration_nd() const;
-  std::vector<eScopeSupport*> _getInterfaceDefinitionNew_nd() const;
-  std::vector<eScopeSupport*> _getClassDeclarationNew_nd() const;
+  std::vector<eInterfaceDefinition*> _getInterfaceDefinitionNew_nd() const;
+  std::vector<eClassDeclaration*> _getClassDeclarationNew_nd() const;
   // Class declarations, then interfaces.
   std::vector<eScopeSupport*> _getScopeDeclarationNew_nd() const;
   std::vector<eScopeSupport*> _getScopeNew_nd() const;
@@ -126,9 +124,11 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
 
   // The first implementation (delayed ones first) of the scope's name and
   // namespace; null (fails) when none.
-  eScopeSupport* isClassImplementation_maybeDelayed(const eScopeSupport& scope) const;
+  eClassImplementation* isClassImplementation_maybeDelayed(const eScopeSupport& scope) const;
   // True: the implementations; false: _getScopeNew_nd.
   getScopeFunction_nd receiveGetScopeFunction(bool implementations) const;
+  // Every implementation of the table rewrites its clause families.
+  void rewriteClauseFamily(const eClassImplementation::clauseRewriter& rewriter);
   // Does nothing for the unit.
   void registerOperatorInSupportPredicateFromAttribute(basicTypes::specialPredicates, const eMemberDeclaration*,
                                                        const eMemberDeclaration*) {}
@@ -137,13 +137,14 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
 
   // Null (fails) when no visible scope of the kind matches; several with
   // none preferred: c217 with see-alsos at the first two, and the first.
-  eScopeSupport* lookUpInterface_silent(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
-  eScopeSupport* lookUpClass_silent(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
+  eInterfaceDefinition* lookUpInterface_silent(const eScopeExpr* scope, namespaceContext context,
+                                               eScopeSupport* current);
+  eClassDeclaration* lookUpClass_silent(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
   eScopeSupport* lookUpClassOrInterface_silent(const eScopeExpr* scope, namespaceContext context,
                                                eScopeSupport* current);
   // The silent forms, and c218 when they fail.
-  eScopeSupport* lookUpInterface(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
-  eScopeSupport* lookUpClass(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
+  eInterfaceDefinition* lookUpInterface(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
+  eClassDeclaration* lookUpClass(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
   eScopeSupport* lookUpClassOrInterface(const eScopeExpr* scope, namespaceContext context, eScopeSupport* current);
   // Some visible class or interface matches; never reports.
   bool existsClassOrInterface(const eScopeExpr* scope, namespaceContext context) const;
@@ -164,18 +165,19 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
   void ensureSetOfProcessedScopeDeclarationIsFull();
 
  private:
-  enum class scopeKind : uint8_t { interface, classDeclaration };
-
   void fileScope(eScopeSupport& scope);
-  void declareInterfaceDomain(eScopeSupport& interface);
-  void removeClassDeclaration(eScopeSupport& classDeclaration);
+  void declareInterfaceDomain(eInterfaceDefinition& interface);
+  void removeClassDeclaration(eClassDeclaration& classDeclaration);
   void checkProcessedScope(eScopeSupport& scope);
-  template <class Keep>
-  std::vector<eScopeSupport*> visible(const std::vector<eScopeSupport*>& table, Keep keep) const;
-  std::vector<eScopeSupport*> candidates(const eScopeExpr* scope, namespaceContext context, scopeKind kind) const;
-  eScopeSupport* choose(const std::vector<eScopeSupport*>& found, const eScopeExpr* scope, namespaceContext context,
-                        eScopeSupport* current);
-  eScopeSupport* reportNotFound(eScopeSupport* found, const eScopeExpr* scope, std::u16string_view kind);
+  // The visible, matching scopes of the name that the kind test accepts.
+  template <class Scope>
+  std::vector<Scope*> candidates(const eScopeExpr* scope, namespaceContext context,
+                                 eScopeSupport* (eScopeSupport::*kind)()) const;
+  template <class Scope>
+  Scope* choose(const std::vector<Scope*>& found, const eScopeExpr* scope, namespaceContext context,
+                eScopeSupport* current);
+  template <class Scope>
+  Scope* reportNotFound(Scope* found, const eScopeExpr* scope, std::u16string_view kind);
   // Whether the directive list holds an expression of the name and path;
   // c998 first for one with type arguments.
   bool isDuplicatedDirective(const eScopeExpr* scope, std::u16string_view operation,
@@ -184,11 +186,11 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
   eTreeContext& ctx() const { return context(); }
 
   // decl_db
-  std::vector<eScopeSupport*> interface_db_;
-  std::vector<eScopeSupport*> class_db_;
-  eScopeSupport* globalClass_fv_ = nullptr;
-  eScopeSupport* builtinClass_fv_ = nullptr;
-  eScopeSupport* objectInterface_fv_ = nullptr;
+  std::vector<eInterfaceDefinition*> interface_db_;
+  std::vector<eClassDeclaration*> class_db_;
+  eClassDeclaration* globalClass_fv_ = nullptr;
+  eClassDeclaration* builtinClass_fv_ = nullptr;
+  eInterfaceDefinition* objectInterface_fv_ = nullptr;
   std::vector<namespacePath> namespace_db_;
   std::vector<const eScopeExpr*> exportClasses_db_;
   std::vector<externalScope> externallyClasses_db_;
@@ -196,13 +198,11 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
     bool operator()(Symbol a, Symbol b) const { return a.text() < b.text(); }
   };
   // By name symbol, several per name in filing order.
-  std::multimap<Symbol, eScopeSupport*, byText> classByName_;
-  std::multimap<Symbol, eScopeSupport*, byText> interfaceByName_;
-  // The interface domain of each interface, by the interface's serial.
-  std::map<uint64_t, const eMemberDeclaration*> interfaceDomain_;
+  std::multimap<Symbol, eClassDeclaration*, byText> classByName_;
+  std::multimap<Symbol, eInterfaceDefinition*, byText> interfaceByName_;
   // impl_db
-  std::vector<eScopeSupport*> implementation_db_;
-  std::vector<eScopeSupport*> delayedImplementation_nd_;
+  std::vector<eClassImplementation*> implementation_db_;
+  std::vector<eClassImplementation*> delayedImplementation_nd_;
   std::optional<ePredicateInfo*> goalPredicateInfo_det_;
   // The scopes already checked by ensureSetOfProcessedScopeDeclarationIsFull,
   // by serial; empty between checks.

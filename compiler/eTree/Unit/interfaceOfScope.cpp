@@ -1,22 +1,24 @@
 #include "compiler/eTree/Unit/interfaceOfScope.h"
 
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
 #include "compiler/eTree/Texts/typeTexts.h"
-#include "compiler/eTree/Unit/eCompilationUnit.h"
-#include "compiler/eTree/runTimeErrors.h"
 
 namespace zrk::compiler::eTools {
 
 namespace {
 
-eScopeSupport* constructionInterfaceOf(eScopeSupport* classDeclaration) {
-  eScopeSupport* interface = classDeclaration ? classDeclaration->tryGetConstructionInterface() : nullptr;
-  return interface ? interface->isInterfaceDefinition() : nullptr;
+eInterfaceDefinition* constructionInterfaceOf(eScopeSupport* scope) {
+  auto* classDeclaration = static_cast<eClassDeclaration*>(scope);
+  const eTypeExpression* type = classDeclaration ? classDeclaration->tryGetFormalConstructionType() : nullptr;
+  auto* object = type ? type->as<eTypeExpression::objectType>() : nullptr;
+  eScopeSupport* interface = object ? eScopeSupport::scopeObject(object->scope) : nullptr;
+  return interface ? static_cast<eInterfaceDefinition*>(interface->isInterfaceDefinition()) : nullptr;
 }
 
 }  // namespace
 
-eScopeSupport* tryGetInterface(eScopeSupport& scope) {
-  if (eScopeSupport* interface = scope.isInterfaceDefinition()) return interface;
+eInterfaceDefinition* tryGetInterface(eScopeSupport& scope) {
+  if (eScopeSupport* interface = scope.isInterfaceDefinition()) return static_cast<eInterfaceDefinition*>(interface);
   if (eScopeSupport* classDeclaration = scope.isClassDeclaration()) return constructionInterfaceOf(classDeclaration);
   if (eScopeSupport* implementation = scope.isClassImplementation())
     return constructionInterfaceOf(implementation->tryGetClassDeclaration());
@@ -24,12 +26,8 @@ eScopeSupport* tryGetInterface(eScopeSupport& scope) {
 }
 
 const eMemberDeclaration* tryGetInterfaceDomain(eScopeSupport& scope) {
-  eScopeSupport* interface = tryGetInterface(scope);
-  if (!interface) return nullptr;
-  auto* unit = dynamic_cast<unit::eCompilationUnit*>(interface->compilationUnit());
-  const eMemberDeclaration* domain = unit ? unit->tryGetInterfaceDomain(*interface) : nullptr;
-  if (!domain) runTimeErrors::raiseSingleFactHasNoValue(u"interfaceDomain", u"eInterfaceDefinition");
-  return domain;
+  eInterfaceDefinition* interface = tryGetInterface(scope);
+  return interface ? interface->getInterfaceDomain() : nullptr;
 }
 
 const eMemberDeclaration* mustGetInterfaceDomain(eScopeSupport& scope) {

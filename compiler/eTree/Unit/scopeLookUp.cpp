@@ -45,8 +45,10 @@ bool isTrailingPart(namespacePath written, namespacePath context) {
   return false;
 }
 
+// A path written from the root is taken as written.
 bool matchesWrittenPath(namespacePath path, namespacePath written, eCompilationUnit::namespaceContext context) {
   if (samePath(path, written)) return true;
+  if (eTools::startsFromRootNamespaceName(written)) return false;
   return std::any_of(context.begin(), context.end(), [&](namespacePath y) {
     return isJoined(path, y, fromRoot(written)) || (samePath(path, y) && isTrailingPart(written, y));
   });
@@ -55,9 +57,10 @@ bool matchesWrittenPath(namespacePath path, namespacePath written, eCompilationU
 namespacePath namespaceOf(const eScopeSupport* scope) { return scope ? scope->eNamespace() : namespacePath{}; }
 
 // The one candidate that lies in one of the paths; null when none or more.
-eScopeSupport* onlyOneIn(const std::vector<eScopeSupport*>& found, std::span<const namespacePath> paths) {
-  eScopeSupport* one = nullptr;
-  for (eScopeSupport* candidate : found)
+template <class Scope>
+Scope* onlyOneIn(const std::vector<Scope*>& found, std::span<const namespacePath> paths) {
+  Scope* one = nullptr;
+  for (Scope* candidate : found)
     if (std::any_of(paths.begin(), paths.end(), [&](namespacePath p) { return samePath(candidate->eNamespace(), p); })) {
       if (one) return nullptr;
       one = candidate;
@@ -67,31 +70,30 @@ eScopeSupport* onlyOneIn(const std::vector<eScopeSupport*>& found, std::span<con
 
 }  // namespace
 
-std::vector<eScopeSupport*> eCompilationUnit::candidates(const eScopeExpr* scope, namespaceContext context,
-                                                         scopeKind kind) const {
-  std::vector<eScopeSupport*> found;
-  for (eScopeSupport* x : findScope_nd(scope->symbol)) {
-    if (!x->isVisible()) continue;
-    bool wanted = kind == scopeKind::interface ? x->isInterfaceDefinition() != nullptr
-                                                : x->isClassDeclaration() != nullptr;
-    if (wanted && matchesWrittenPath(x->eNamespace(), scope->namespace_, context)) found.push_back(x);
-  }
+template <class Scope>
+std::vector<Scope*> eCompilationUnit::candidates(const eScopeExpr* scope, namespaceContext context,
+                                                 eScopeSupport* (eScopeSupport::*kind)()) const {
+  std::vector<Scope*> found;
+  for (eScopeSupport* x : findScope_nd(scope->symbol))
+    if (x->isVisible() && (x->*kind)() && matchesWrittenPath(x->eNamespace(), scope->namespace_, context))
+      found.push_back(static_cast<Scope*>(x));
   return found;
 }
 
-eScopeSupport* eCompilationUnit::choose(const std::vector<eScopeSupport*>& found, const eScopeExpr* scope,
-                                        namespaceContext context, eScopeSupport* current) {
+template <class Scope>
+Scope* eCompilationUnit::choose(const std::vector<Scope*>& found, const eScopeExpr* scope, namespaceContext context,
+                                eScopeSupport* current) {
   if (found.empty()) return nullptr;
   if (found.size() == 1) return found.front();
   namespacePath here = namespaceOf(current);
   bool onlyHereOrRoot =
       std::all_of(context.begin(), context.end(), [&](namespacePath p) { return samePath(p, here) || isRoot(p); });
   if (onlyHereOrRoot)
-    if (eScopeSupport* one = onlyOneIn(found, std::span<const namespacePath>(&here, 1))) return one;
+    if (Scope* one = onlyOneIn(found, std::span<const namespacePath>(&here, 1))) return one;
   if (current) {
     std::vector<namespacePath> opened = current->explicitlyOpenedNamespaceList();
     if (!opened.empty())
-      if (eScopeSupport* one = onlyOneIn(found, opened)) return one;
+      if (Scope* one = onlyOneIn(found, std::span<const namespacePath>(opened))) return one;
   }
   MessageManager& messages = ctx().messages();
   messages.errorAndContinue(scope->info->getCursor().where,
@@ -101,35 +103,39 @@ eScopeSupport* eCompilationUnit::choose(const std::vector<eScopeSupport*>& found
   return found.front();
 }
 
-eScopeSupport* eCompilationUnit::lookUpInterface_silent(const eScopeExpr* scope, namespaceContext context,
-                                                        eScopeSupport* current) {
-  return choose(candidates(scope, context, scopeKind::interface), scope, context, current);
+eInterfaceDefinition* eCompilationUnit::lookUpInterface_silent(const eScopeExpr* scope, namespaceContext context,
+                                                               eScopeSupport* current) {
+  return choose(candidates<eInterfaceDefinition>(scope, context, &eScopeSupport::isInterfaceDefinition), scope,
+                context, current);
 }
 
-eScopeSupport* eCompilationUnit::lookUpClass_silent(const eScopeExpr* scope, namespaceContext context,
-                                                    eScopeSupport* current) {
-  return choose(candidates(scope, context, scopeKind::classDeclaration), scope, context, current);
+eClassDeclaration* eCompilationUnit::lookUpClass_silent(const eScopeExpr* scope, namespaceContext context,
+                                                        eScopeSupport* current) {
+  return choose(candidates<eClassDeclaration>(scope, context, &eScopeSupport::isClassDeclaration), scope, context,
+                current);
 }
 
 eScopeSupport* eCompilationUnit::lookUpClassOrInterface_silent(const eScopeExpr* scope, namespaceContext context,
                                                                eScopeSupport* current) {
   namespacePath here = namespaceOf(current);
   auto inHere = [&](const eScopeSupport* s) { return s && samePath(s->eNamespace(), here); };
-  if (eScopeSupport* classDeclaration = lookUpClass_silent(scope, context, current)) {
+  if (eClassDeclaration* classDeclaration = lookUpClass_silent(scope, context, current)) {
     if (isRoot(here) || inHere(classDeclaration)) return classDeclaration;
-    eScopeSupport* interface = lookUpInterface_silent(scope, context, current);
-    return inHere(interface) ? interface : classDeclaration;
+    eInterfaceDefinition* interface = lookUpInterface_silent(scope, context, current);
+    if (inHere(interface)) return interface;
+    return classDeclaration;
   }
-  if (eScopeSupport* interface = lookUpInterface_silent(scope, context, current)) {
+  if (eInterfaceDefinition* interface = lookUpInterface_silent(scope, context, current)) {
     if (isRoot(here) || inHere(interface)) return interface;
-    eScopeSupport* classDeclaration = lookUpClass_silent(scope, context, current);
-    return inHere(classDeclaration) ? classDeclaration : interface;
+    eClassDeclaration* classDeclaration = lookUpClass_silent(scope, context, current);
+    if (inHere(classDeclaration)) return classDeclaration;
+    return interface;
   }
   return nullptr;
 }
 
-eScopeSupport* eCompilationUnit::reportNotFound(eScopeSupport* found, const eScopeExpr* scope,
-                                                std::u16string_view kind) {
+template <class Scope>
+Scope* eCompilationUnit::reportNotFound(Scope* found, const eScopeExpr* scope, std::u16string_view kind) {
   if (!found)
     ctx().messages().errorAndContinue(
         scope->info->getCursor().where,
@@ -137,13 +143,13 @@ eScopeSupport* eCompilationUnit::reportNotFound(eScopeSupport* found, const eSco
   return found;
 }
 
-eScopeSupport* eCompilationUnit::lookUpInterface(const eScopeExpr* scope, namespaceContext context,
-                                                 eScopeSupport* current) {
+eInterfaceDefinition* eCompilationUnit::lookUpInterface(const eScopeExpr* scope, namespaceContext context,
+                                                        eScopeSupport* current) {
   return reportNotFound(lookUpInterface_silent(scope, context, current), scope, u"interface");
 }
 
-eScopeSupport* eCompilationUnit::lookUpClass(const eScopeExpr* scope, namespaceContext context,
-                                             eScopeSupport* current) {
+eClassDeclaration* eCompilationUnit::lookUpClass(const eScopeExpr* scope, namespaceContext context,
+                                                 eScopeSupport* current) {
   return reportNotFound(lookUpClass_silent(scope, context, current), scope, u"class");
 }
 
@@ -153,8 +159,8 @@ eScopeSupport* eCompilationUnit::lookUpClassOrInterface(const eScopeExpr* scope,
 }
 
 bool eCompilationUnit::existsClassOrInterface(const eScopeExpr* scope, namespaceContext context) const {
-  return !candidates(scope, context, scopeKind::classDeclaration).empty() ||
-         !candidates(scope, context, scopeKind::interface).empty();
+  return !candidates<eClassDeclaration>(scope, context, &eScopeSupport::isClassDeclaration).empty() ||
+         !candidates<eInterfaceDefinition>(scope, context, &eScopeSupport::isInterfaceDefinition).empty();
 }
 
 }  // namespace zrk::compiler::unit

@@ -11,18 +11,17 @@ namespace {
 
 // The cursor of the first scope of the list homonymous with the scope and
 // passing the test.
-template <class Test>
-std::optional<syntax::cursor> firstHomonymous(const eScopeSupport& scope, const std::vector<eScopeSupport*>& scopes,
-                                              Test test) {
-  for (const eScopeSupport* other : scopes)
+template <class Scope, class Test>
+std::optional<syntax::cursor> firstHomonymous(const eScopeSupport& scope, const std::vector<Scope*>& scopes, Test test) {
+  for (const Scope* other : scopes)
     if (eTools::isHomonymousScopes(*other, scope) && test(*other)) return other->getCursor();
   return std::nullopt;
 }
 
 bool always(const eScopeSupport&) { return true; }
 // The class names no construction interface.
-bool constructsNoObjects(const eScopeSupport& classDeclaration) {
-  return !const_cast<eScopeSupport&>(classDeclaration).tryGetConstructionInterface();
+bool constructsNoObjects(const eClassDeclaration& classDeclaration) {
+  return classDeclaration.constructionInterface()->as<eScopeExprOpt::noScope>() != nullptr;
 }
 
 bool reportIfAny(eScopeSupport& scope, std::optional<syntax::cursor> other) {
@@ -33,7 +32,7 @@ bool reportIfAny(eScopeSupport& scope, std::optional<syntax::cursor> other) {
 
 }  // namespace
 
-bool checkClassUnitNamesConflict(eScopeSupport& classDeclaration, const unit::eCompilationUnit& unit) {
+bool checkClassUnitNamesConflict(eClassDeclaration& classDeclaration, const unit::eCompilationUnit& unit) {
   std::optional<syntax::cursor> other = firstHomonymous(classDeclaration, unit._getClassDeclaration_nd(), always);
   if (!other && constructsNoObjects(classDeclaration))
     other = firstHomonymous(classDeclaration, unit._getInterfaceDefinition_nd(), always);
@@ -41,7 +40,7 @@ bool checkClassUnitNamesConflict(eScopeSupport& classDeclaration, const unit::eC
   return reportIfAny(classDeclaration, other);
 }
 
-bool checkInterfaceUnitNamesConflict(eScopeSupport& interface, const unit::eCompilationUnit& unit) {
+bool checkInterfaceUnitNamesConflict(eInterfaceDefinition& interface, const unit::eCompilationUnit& unit) {
   std::optional<syntax::cursor> other =
       firstHomonymous(interface, unit._getNamedClassDeclaration_nd(interface.name()), constructsNoObjects);
   if (!other) other = firstHomonymous(interface, unit._getNamedInterfaceDefinition_nd(interface.name()), always);
@@ -49,11 +48,11 @@ bool checkInterfaceUnitNamesConflict(eScopeSupport& interface, const unit::eComp
   return reportIfAny(interface, other);
 }
 
-bool checkImplementUnitNamesConflict(eScopeSupport& implementation, const unit::eCompilationUnit& unit) {
+bool checkImplementUnitNamesConflict(eClassImplementation& implementation, const unit::eCompilationUnit& unit) {
   return reportIfAny(implementation, firstHomonymous(implementation, unit._getDelayedClassImplementation_nd(), always));
 }
 
-void checkClassAndInterfaceConflicts(eScopeSupport& classDeclaration, const eScopeSupport& interface,
+void checkClassAndInterfaceConflicts(eClassDeclaration& classDeclaration, const eInterfaceDefinition& interface,
                                      const unit::eCompilationUnit& unit) {
   for (const eScopeSupport* other : unit._getInterfaceDefinition_nd())
     if (other != &interface && eTools::isHomonymousScopes(*other, classDeclaration))

@@ -21,12 +21,12 @@ namespace zrk::compiler::conflictChecker {
 // Each succeeds (true) when the new scope conflicts with nothing in the
 // unit; otherwise it reports the first conflict and fails, so that the
 // caller does not file the scope.
-bool checkClassUnitNamesConflict(eScopeSupport& classDeclaration, const unit::eCompilationUnit& unit);
-bool checkInterfaceUnitNamesConflict(eScopeSupport& interface, const unit::eCompilationUnit& unit);
-bool checkImplementUnitNamesConflict(eScopeSupport& implementation, const unit::eCompilationUnit& unit);
+bool checkClassUnitNamesConflict(eClassDeclaration& classDeclaration, const unit::eCompilationUnit& unit);
+bool checkInterfaceUnitNamesConflict(eInterfaceDefinition& interface, const unit::eCompilationUnit& unit);
+bool checkImplementUnitNamesConflict(eClassImplementation& implementation, const unit::eCompilationUnit& unit);
 // Once the class's construction interface is linked: reports the class
 // against every other interface of its name and namespace, in unit order.
-void checkClassAndInterfaceConflicts(eScopeSupport& classDeclaration, const eScopeSupport& interface,
+void checkClassAndInterfaceConflicts(eClassDeclaration& classDeclaration, const eInterfaceDefinition& interface,
                                      const unit::eCompilationUnit& unit);
 void reportScopeNameConflict(eScopeSupport& scope, const syntax::cursor& other);
 

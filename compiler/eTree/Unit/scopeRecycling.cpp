@@ -12,22 +12,22 @@ void eCompilationUnit::finish_compile1Source() {
   implementation_db_.clear();
   delayedImplementation_nd_.clear();
   goalPredicateInfo_det_.reset();
-  for (eScopeSupport* interface : _getInterfaceDefinition_nd()) interface->finish_compile1Source();
-  for (eScopeSupport* classDeclaration : _getClassDeclaration_nd()) classDeclaration->finish_compile1Source();
+  for (eInterfaceDefinition* interface : _getInterfaceDefinition_nd()) interface->finish_compile1Source();
+  for (eClassDeclaration* classDeclaration : _getClassDeclaration_nd()) classDeclaration->finish_compile1Source();
   namespace_db_.clear();
   addNamespace(embeddedScopesBuilder::_ofRun(ctx()).rootNamespace());
   exportClasses_db_.clear();
   externallyClasses_db_.clear();
-  if (eScopeSupport* global = std::exchange(globalClass_fv_, nullptr)) removeClassDeclaration(*global);
+  if (eClassDeclaration* global = std::exchange(globalClass_fv_, nullptr)) removeClassDeclaration(*global);
   if (builtinClass_fv_ && builtinClass_fv_->recyclingState() == recyclingState::rs_processedOK) {
     builtinClass_fv_->isVisible(true);
-  } else if (eScopeSupport* builtIn = std::exchange(builtinClass_fv_, nullptr)) {
+  } else if (eClassDeclaration* builtIn = std::exchange(builtinClass_fv_, nullptr)) {
     removeClassDeclaration(*builtIn);
   }
   if (objectInterface_fv_) objectInterface_fv_->recyclingState(recyclingState::rs_processedOK);
 }
 
-void eCompilationUnit::removeClassDeclaration(eScopeSupport& classDeclaration) {
+void eCompilationUnit::removeClassDeclaration(eClassDeclaration& classDeclaration) {
   deleteScope(classDeclaration);
   auto entry = std::find(class_db_.begin(), class_db_.end(), &classDeclaration);
   if (entry == class_db_.end())
@@ -47,10 +47,12 @@ void eCompilationUnit::refreshRecycledScope(eScopeSupport& scope) {
   if (scope.isVisible()) return;
   scope.isVisible(true);
   if (!scope.eNamespace().empty()) addNamespace(scope.eNamespace());
-  if (!scope.isInterfaceDefinition()) return;
-  if (const eMemberDeclaration* domain = tryGetInterfaceDomain(scope)) {
-    eScopeSupport& global = getGlobalClassDeclaration();
-    domain->as<eMemberDeclaration::domain>()->info->ownScope(global);
+  auto* interface = static_cast<eInterfaceDefinition*>(scope.isInterfaceDefinition());
+  if (!interface) return;
+  const eMemberDeclaration* domain = interface->tryGetInterfaceDomain();
+  if (auto* declared = domain ? domain->as<eMemberDeclaration::domain>() : nullptr) {
+    eClassDeclaration& global = getGlobalClassDeclaration();
+    declared->info->ownScope(global);
     global.namesTable::addDomain(domain);
   }
 }

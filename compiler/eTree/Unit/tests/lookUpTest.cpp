@@ -17,8 +17,8 @@ class lookUpTest : public unitTest {
 
 TEST_F(lookUpTest, ANameInTheCurrentNamespaceWinsWhenTheContextIsOnlyThatAndTheRoot) {
   classDecl(u"c", path({u"a"}), 11);
-  unitScope& inB = classDecl(u"c", path({u"b"}), 12);
-  unitScope& user = classDecl(u"user", path({u"b"}), 13);
+  auto& inB = classDecl(u"c", path({u"b"}), 12);
+  auto& user = classDecl(u"user", path({u"b"}), 13);
   auto ctxPaths = context({path({u"a"}), path({u"b"})});
   // The whole context is not the current namespace: without explicit opens
   // the name is ambiguous.
@@ -33,8 +33,8 @@ TEST_F(lookUpTest, ANameInTheCurrentNamespaceWinsWhenTheContextIsOnlyThatAndTheR
 
 TEST_F(lookUpTest, TheExplicitlyOpenedNamespacesDecideNext) {
   classDecl(u"c", path({u"a"}), 11);
-  unitScope& inB = classDecl(u"c", path({u"b"}), 12);
-  unitScope& user = classDecl(u"user", path({u"x"}), 13);
+  auto& inB = classDecl(u"c", path({u"b"}), 12);
+  auto& user = classDecl(u"user", path({u"x"}), 13);
   user.addOpenedNamespace(path({u"b"}));
   auto ctxPaths = context({path({u"a"}), path({u"b"})});
   EXPECT_EQ(cu.lookUpClass_silent(written(u"c"), ctxPaths, &user), &inB);
@@ -42,10 +42,10 @@ TEST_F(lookUpTest, TheExplicitlyOpenedNamespacesDecideNext) {
 }
 
 TEST_F(lookUpTest, AnAmbiguousClassNameGivesTheFirstAndTwoSeeAlsos) {
-  unitScope& first = classDecl(u"c", path({u"a"}), 11);
+  auto& first = classDecl(u"c", path({u"a"}), 11);
   classDecl(u"c", path({u"b"}), 12);
   classDecl(u"c", path({u"d"}), 14);
-  unitScope& user = classDecl(u"user", path({u"x"}), 13);
+  auto& user = classDecl(u"user", path({u"x"}), 13);
   user.addOpenedNamespace(path({u"a"}));
   user.addOpenedNamespace(path({u"b"}));
   auto ctxPaths = context({path({u"a"}), path({u"b"}), path({u"d"})});
@@ -57,7 +57,7 @@ TEST_F(lookUpTest, AnAmbiguousClassNameGivesTheFirstAndTwoSeeAlsos) {
 }
 
 TEST_F(lookUpTest, AWrittenPathIsResolvedInTheContext) {
-  unitScope& deep = classDecl(u"c", path({u"a", u"b"}), 11);
+  auto& deep = classDecl(u"c", path({u"a", u"b"}), 11);
   struct row {
     const char* name;
     namespacePath writtenPath;
@@ -73,6 +73,7 @@ TEST_F(lookUpTest, AWrittenPathIsResolvedInTheContext) {
            row{"bare name outside", {}, {path({u"a"})}, nullptr},
            row{"wrong path", path({u"a"}), {path({u"b"})}, nullptr},
            row{"leading part is not enough", path({u"a"}), {path({u"a", u"b"})}, nullptr},
+           row{"from the root, not in the context", path({u"\\", u"b"}), {path({u"a"})}, nullptr},
        }) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(cu.lookUpClass_silent(written(u"c", r.writtenPath), r.context, nullptr), r.found);
@@ -81,8 +82,8 @@ TEST_F(lookUpTest, AWrittenPathIsResolvedInTheContext) {
 }
 
 TEST_F(lookUpTest, KindsAndVisibilityLimitTheCandidates) {
-  unitScope& i = interface(u"shape", {}, 11);
-  unitScope& c = classDecl(u"circle", {}, 12);
+  auto& i = interface(u"shape", {}, 11);
+  auto& c = classDecl(u"circle", {}, 12);
   EXPECT_EQ(cu.lookUpInterface_silent(written(u"shape"), {}, nullptr), &i);
   EXPECT_EQ(cu.lookUpClass_silent(written(u"shape"), {}, nullptr), nullptr);
   EXPECT_EQ(cu.lookUpInterface_silent(written(u"circle"), {}, nullptr), nullptr);
@@ -93,17 +94,17 @@ TEST_F(lookUpTest, KindsAndVisibilityLimitTheCandidates) {
 }
 
 TEST_F(lookUpTest, ClassOrInterfacePrefersTheCurrentNamespace) {
-  unitScope& outside = classDecl(u"s", path({u"a"}), 11);
-  unitScope& inside = interface(u"s", path({u"b"}), 12);
-  unitScope& user = classDecl(u"user", path({u"b"}), 13);
-  unitScope& rootUser = classDecl(u"rootUser", {}, 14);
+  auto& outside = classDecl(u"s", path({u"a"}), 11);
+  auto& inside = interface(u"s", path({u"b"}), 12);
+  auto& user = classDecl(u"user", path({u"b"}), 13);
+  auto& rootUser = classDecl(u"rootUser", {}, 14);
   auto ctxPaths = context({path({u"a"}), path({u"b"})});
   EXPECT_EQ(cu.lookUpClassOrInterface_silent(written(u"s"), ctxPaths, &user), &inside);
   // From the root namespace the class comes first.
   EXPECT_EQ(cu.lookUpClassOrInterface_silent(written(u"s"), ctxPaths, &rootUser), &outside);
   // Only an interface outside, a class inside: the class.
-  unitScope& onlyI = interface(u"t", path({u"a"}), 15);
-  unitScope& onlyC = classDecl(u"t", path({u"b"}), 16);
+  auto& onlyI = interface(u"t", path({u"a"}), 15);
+  auto& onlyC = classDecl(u"t", path({u"b"}), 16);
   EXPECT_EQ(cu.lookUpClassOrInterface_silent(written(u"t"), ctxPaths, &user), &onlyC);
   onlyC.isVisible(false);
   EXPECT_EQ(cu.lookUpClassOrInterface_silent(written(u"t"), ctxPaths, &user), &onlyI);

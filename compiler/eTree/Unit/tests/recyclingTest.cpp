@@ -11,9 +11,9 @@ namespace {
 class recyclingTest : public unitTest {
  protected:
   // The next file starts: a new global class.
-  unitScope& nextFile() {
+  eClassDeclaration& nextFile() {
     cu.finish_compile1Source();
-    unitScope& next = declare(scopeKind::classDeclaration, u"_global", {}, 2);
+    auto& next = newC(u"_global", {}, 2);
     cu.addGlobalClassDeclaration(next);
     return next;
   }
@@ -28,7 +28,7 @@ TEST_F(recyclingTest, ABuiltInClassProcessedWithErrorsIsDroppedOneWithoutIsKept)
                        row{recyclingState::rs_processedMayBeWithErrors, false},
                        row{recyclingState::rs_noProcessed, false}}) {
     SCOPED_TRACE(static_cast<int>(r.state));
-    unitScope& builtIn = declare(scopeKind::classDeclaration, u"_builtIn");
+    auto& builtIn = newC(u"_builtIn");
     cu.addBuiltinClassDeclaration(builtIn);
     builtIn.recyclingState(r.state);
     nextFile();
@@ -46,10 +46,10 @@ TEST_F(recyclingTest, ABuiltInClassProcessedWithErrorsIsDroppedOneWithoutIsKept)
 }
 
 TEST_F(recyclingTest, TheEndOfAFileEmptiesThePerFileTables) {
-  unitScope& object = declare(scopeKind::interface, u"object");
+  auto& object = newI(u"object");
   cu.addObjectInterfaceDefinition(object);
-  unitScope& i = interface(u"i", path({u"n"}), 11);
-  unitScope& c = classDecl(u"c", {}, 12);
+  auto& i = interface(u"i", path({u"n"}), 11);
+  auto& c = classDecl(u"c", {}, 12);
   implementation(u"c", {}, 13);
   implementation(u"d", {}, 14);
   cu.actualizeImplementationsTable();
@@ -80,9 +80,9 @@ TEST_F(recyclingTest, TheEndOfAFileEmptiesThePerFileTables) {
 }
 
 TEST_F(recyclingTest, ARefreshedInterfaceIsDeclaredInTheNewGlobalClass) {
-  unitScope& i = interface(u"i", path({u"n"}), 11);
-  const eMemberDeclaration* domain = cu.tryGetInterfaceDomain(i);
-  unitScope& next = nextFile();
+  auto& i = interface(u"i", path({u"n"}), 11);
+  const eMemberDeclaration* domain = i.tryGetInterfaceDomain();
+  auto& next = nextFile();
   EXPECT_TRUE(next.getDomain_nd().empty());
   cu.refreshRecycledScope(i);
   EXPECT_TRUE(i.isVisible());
@@ -96,15 +96,15 @@ TEST_F(recyclingTest, ARefreshedInterfaceIsDeclaredInTheNewGlobalClass) {
 }
 
 TEST_F(recyclingTest, ADependencyOfARecycledScopeThatIsGoneIsReported) {
-  unitScope& user = classDecl(u"user", {}, 11);
-  unitScope& used = classDecl(u"used", path({u"lib"}), 12);
-  unitScope& gone = interface(u"gone", {}, 13);
-  unitScope& goneClass = classDecl(u"goneClass", {}, 14);
+  auto& user = classDecl(u"user", {}, 11);
+  auto& used = classDecl(u"used", path({u"lib"}), 12);
+  auto& gone = interface(u"gone", {}, 13);
+  auto& goneClass = classDecl(u"goneClass", {}, 14);
   user.addDependencyFromScope(used, at(21, 3));
   used.addDependencyFromScope(gone, at(22, 3));
   used.addDependencyFromScope(goneClass, at(23, 3));
   used.addDependencyFromScope(user, at(24, 3));  // a cycle ends at the handled scope
-  for (eScopeSupport* s : {&user, &used, &gone, &goneClass}) s->recyclingState(recyclingState::rs_processedOK);
+  for (eScopeSupport* s : std::initializer_list<eScopeSupport*>{&user, &used, &gone, &goneClass}) s->recyclingState(recyclingState::rs_processedOK);
 
   nextFile();
   cu.refreshRecycledScope(user);
@@ -118,9 +118,9 @@ TEST_F(recyclingTest, ADependencyOfARecycledScopeThatIsGoneIsReported) {
 }
 
 TEST_F(recyclingTest, ImplementationsAndEmbeddedScopesAreNoMissingDependencies) {
-  unitScope& user = classDecl(u"user", {}, 11);
-  unitScope& impl = implementation(u"user", {}, 12);
-  unitScope& builtIn = declare(scopeKind::classDeclaration, u"_builtIn");
+  auto& user = classDecl(u"user", {}, 11);
+  auto& impl = implementation(u"user", {}, 12);
+  auto& builtIn = newC(u"_builtIn");
   cu.addBuiltinClassDeclaration(builtIn);
   user.addDependencyFromScope(impl, at(21, 3));
   user.addDependencyFromScope(builtIn, at(22, 3));

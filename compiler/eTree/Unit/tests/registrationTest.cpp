@@ -10,28 +10,28 @@ namespace {
 class registrationTest : public unitTest {};
 
 TEST_F(registrationTest, ImplementationsReachTheTableInReverseOrder) {
-  unitScope& m1 = implementation(u"m1", {}, 11);
-  unitScope& m2 = implementation(u"m2", {}, 12);
-  unitScope& m3 = implementation(u"m3", {}, 13);
+  auto& m1 = implementation(u"m1", {}, 11);
+  auto& m2 = implementation(u"m2", {}, 12);
+  auto& m3 = implementation(u"m3", {}, 13);
   EXPECT_EQ(linesOf(cu._getDelayedClassImplementation_nd()), (std::vector<uint32_t>{13, 12, 11}));
   EXPECT_TRUE(cu._getClassImplementation_nd().empty());
   cu.actualizeImplementationsTable();
   EXPECT_EQ(linesOf(cu._getClassImplementation_nd()), (std::vector<uint32_t>{13, 12, 11}));
   EXPECT_TRUE(cu._getDelayedClassImplementation_nd().empty());
-  EXPECT_EQ(cu._getClassImplementation_nd(), (std::vector<eScopeSupport*>{&m3, &m2, &m1}));
+  EXPECT_EQ(cu._getClassImplementation_nd(), (std::vector<eClassImplementation*>{&m3, &m2, &m1}));
   // Implementations are not in the names table.
   EXPECT_TRUE(cu.findScope_nd(folded(u"m1")).empty());
 }
 
 TEST_F(registrationTest, InterfacesOfOneNameInTwoNamespacesAreBothFiled) {
-  unitScope& a = interface(u"shape", path({u"a"}), 11);
-  unitScope& b = interface(u"shape", path({u"b"}), 12);
-  EXPECT_EQ(cu._getNamedInterfaceDefinition_nd(folded(u"shape")), (std::vector<eScopeSupport*>{&a, &b}));
-  EXPECT_EQ(cu._getInterfaceDefinition_nd(), (std::vector<eScopeSupport*>{&a, &b}));
+  auto& a = interface(u"shape", path({u"a"}), 11);
+  auto& b = interface(u"shape", path({u"b"}), 12);
+  EXPECT_EQ(cu._getNamedInterfaceDefinition_nd(folded(u"shape")), (std::vector<eInterfaceDefinition*>{&a, &b}));
+  EXPECT_EQ(cu._getInterfaceDefinition_nd(), (std::vector<eInterfaceDefinition*>{&a, &b}));
   EXPECT_EQ(cu.findScope_nd(folded(u"shape")).size(), 2u);
   // Each has its own domain in the global class, named with its namespace.
   for (auto [scope, key] : {std::pair{&a, u"a\\shape"}, std::pair{&b, u"b\\shape"}}) {
-    const eMemberDeclaration* domain = cu.tryGetInterfaceDomain(*scope);
+    const eMemberDeclaration* domain = scope->tryGetInterfaceDomain();
     ASSERT_NE(domain, nullptr);
     EXPECT_EQ(global.getDomain_nd(intern(key)), (std::vector<const eMemberDeclaration*>{domain}));
     auto* info = domain->as<eMemberDeclaration::domain>()->info;
@@ -43,11 +43,11 @@ TEST_F(registrationTest, InterfacesOfOneNameInTwoNamespacesAreBothFiled) {
 }
 
 TEST_F(registrationTest, TheInterfaceDomainTakesLocalCopiesOfTheParameters) {
-  unitScope& scope = *ctx.create<unitScope>(
-      ctx, scopeExpr(u"Container", {}, eTree::makeList(ctx, {parameter(u"Elem"), parameter(u"Key")}), 3),
-      scopeKind::interface);
+  auto& scope = *eInterfaceDefinition::_new(
+      ctx, scopeExpr(u"Container", {}, eTree::makeList(ctx, {parameter(u"Elem"), parameter(u"Key")}), 3), at(90, 1),
+      {});
   cu.addInterfaceDefinition(scope);
-  auto* domain = cu.tryGetInterfaceDomain(scope)->as<eMemberDeclaration::domain>();
+  auto* domain = scope.tryGetInterfaceDomain()->as<eMemberDeclaration::domain>();
   std::vector<std::u16string> names;
   for (const eTypeVariable* v : domain->parameters) {
     auto* named = v->as<eTypeVariable::name>();
@@ -59,9 +59,28 @@ TEST_F(registrationTest, TheInterfaceDomainTakesLocalCopiesOfTheParameters) {
   EXPECT_EQ(text(std::u16string(domain->info->originalName())), "Container{@Elem,@Key}");
 }
 
+TEST_F(registrationTest, TheInterfaceDomainCarriesACopyOfTheRetirement) {
+  attribute* retired = retiredAttribute();
+  auto& old = *eInterfaceDefinition::_new(ctx, scopeExpr(u"old", {}, {}, 4), at(90, 1),
+                                          eTree::makeList<attribute*>(ctx, {retired}));
+  cu.addInterfaceDefinition(old);
+  List<attribute*> copied = old.tryGetInterfaceDomain()->as<eMemberDeclaration::domain>()->info->attributeList();
+  ASSERT_EQ(copied.size(), 1u);
+  EXPECT_TRUE(copied.front()->isRetired());
+  EXPECT_NE(copied.front(), retired);
+  EXPECT_NE(copied.front()->attributeTerm(), retired->attributeTerm());
+  EXPECT_EQ(text(copied.front()->_toMessage()), text(retired->_toMessage()));
+  // Without attributes, none.
+  EXPECT_TRUE(interface(u"plain")
+                  .tryGetInterfaceDomain()
+                  ->as<eMemberDeclaration::domain>()
+                  ->info->attributeList()
+                  .empty());
+}
+
 TEST_F(registrationTest, AnInterfaceNeedsTheGlobalClassFirst) {
   unit::eCompilationUnit fresh(ctx, at(1, 1));
-  unitScope& scope = declare(scopeKind::interface, u"early");
+  auto& scope = newI(u"early");
   auto error = runTimeErrorOf([&] { fresh.addInterfaceDefinition(scope); });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->first, 329u);
@@ -71,14 +90,14 @@ TEST_F(registrationTest, AnInterfaceNeedsTheGlobalClassFirst) {
 }
 
 TEST_F(registrationTest, TheSingleValuesAreTheirLastFiling) {
-  unitScope& builtIn = declare(scopeKind::classDeclaration, u"_builtIn");
+  auto& builtIn = newC(u"_builtIn");
   cu.addBuiltinClassDeclaration(builtIn);
-  unitScope& object = declare(scopeKind::interface, u"object");
+  auto& object = newI(u"object");
   cu.addObjectInterfaceDefinition(object);
   EXPECT_EQ(&cu.getGlobalClassDeclaration(), &global);
   EXPECT_EQ(&cu.getBuiltinClassDeclaration(), &builtIn);
   EXPECT_EQ(&cu.getObjectInterfaceDefinition(), &object);
-  EXPECT_EQ(cu._getClassDeclaration_nd(), (std::vector<eScopeSupport*>{&global, &builtIn}));
+  EXPECT_EQ(cu._getClassDeclaration_nd(), (std::vector<eClassDeclaration*>{&global, &builtIn}));
   // The scopes see the unit's built-in and global class.
   EXPECT_EQ(object.compilationUnit(), static_cast<eScopeUnit*>(&cu));
   EXPECT_TRUE(object.compilationUnit()->isEmbeddedScope(builtIn));
@@ -141,10 +160,10 @@ TEST_F(registrationTest, AConstantIsNoGoal) {
 }
 
 TEST_F(registrationTest, EnumerationsFollowVisibilityAndProcessing) {
-  unitScope& i1 = interface(u"i1", {}, 11);
-  unitScope& i2 = interface(u"i2", {}, 12);
-  unitScope& c1 = classDecl(u"c1", {}, 13);
-  unitScope& m1 = implementation(u"c1", {}, 14);
+  auto& i1 = interface(u"i1", {}, 11);
+  auto& i2 = interface(u"i2", {}, 12);
+  auto& c1 = classDecl(u"c1", {}, 13);
+  auto& m1 = implementation(u"c1", {}, 14);
   cu.actualizeImplementationsTable();
   i2.isVisible(false);
   c1.recyclingState(recyclingState::rs_processedOK);
@@ -160,11 +179,11 @@ TEST_F(registrationTest, EnumerationsFollowVisibilityAndProcessing) {
            row{"_getScopeDeclarationNew_nd", cu._getScopeDeclarationNew_nd(), {&i1}},
            row{"_getScopeNew_nd", cu._getScopeNew_nd(), {&i1, &m1}},
            row{"_getProcessedScopeDeclaration_nd", cu._getProcessedScopeDeclaration_nd(), {&global, &c1}},
-           row{"_getInterfaceDefinitionNew_nd", cu._getInterfaceDefinitionNew_nd(), {&i1}},
-           row{"_getClassDeclarationNew_nd", cu._getClassDeclarationNew_nd(), {}},
+           row{"_getInterfaceDefinitionNew_nd", asScopes(cu._getInterfaceDefinitionNew_nd()), {&i1}},
+           row{"_getClassDeclarationNew_nd", asScopes(cu._getClassDeclarationNew_nd()), {}},
            row{"receiveGetScopeFunction(true)", cu.receiveGetScopeFunction(true)(), {&m1}},
            row{"receiveGetScopeFunction(false)", cu.receiveGetScopeFunction(false)(), {&i1, &m1}},
-           row{"_getNamedInterfaceDefinition_nd", cu._getNamedInterfaceDefinition_nd(folded(u"i2")), {}},
+           row{"_getNamedInterfaceDefinition_nd", asScopes(cu._getNamedInterfaceDefinition_nd(folded(u"i2"))), {}},
        }) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.got, r.want);
@@ -172,13 +191,33 @@ TEST_F(registrationTest, EnumerationsFollowVisibilityAndProcessing) {
 }
 
 TEST_F(registrationTest, AnImplementationIsFoundByItsScopesNameDelayedFirst) {
-  unitScope& c = classDecl(u"c", path({u"n"}), 10);
-  unitScope& early = implementation(u"C", path({u"n"}), 11);
+  auto& c = classDecl(u"c", path({u"n"}), 10);
+  auto& early = implementation(u"C", path({u"n"}), 11);
   cu.actualizeImplementationsTable();
   EXPECT_EQ(cu.isClassImplementation_maybeDelayed(c), &early);
-  unitScope& late = implementation(u"c", path({u"N"}), 12);
+  auto& late = implementation(u"c", path({u"N"}), 12);
   EXPECT_EQ(cu.isClassImplementation_maybeDelayed(c), &late);
-  EXPECT_EQ(cu.isClassImplementation_maybeDelayed(declare(scopeKind::classDeclaration, u"c")), nullptr);
+  EXPECT_EQ(cu.isClassImplementation_maybeDelayed(newC(u"c")), nullptr);
+}
+
+TEST_F(registrationTest, EveryImplementationOfTheTableRewritesItsClauseFamilies) {
+  auto& first = implementation(u"first", {}, 11);
+  auto& second = implementation(u"second", {}, 12);
+  auto& delayed = newM(u"delayed", {}, 13);
+  first.addClauseFamily({clause(u"p", 0, false, false, 61)});
+  second.addClauseFamily({clause(u"q", 0, false, false, 62)});
+  second.addClauseFamily({clause(u"r", 0, false, false, 63)});
+  delayed.addClauseFamily({clause(u"s", 0, false, false, 64)});
+  cu.actualizeImplementationsTable();
+  cu.addClassImplementation(delayed);
+  std::vector<std::pair<uint32_t, uint32_t>> seen;  // (implementation, clause) lines
+  cu.rewriteClauseFamily([&](eClassImplementation& owner, const eClassImplementation::clauseFamily& f) {
+    seen.emplace_back(lineOf(&owner), syntax::lineOf(f.front()->info->getCursor().start()));
+    return eClassImplementation::clauseFamily{};
+  });
+  EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, uint32_t>>{{12, 62}, {12, 63}, {11, 61}}));
+  EXPECT_TRUE(first.getClauseFamily_nd().empty());
+  EXPECT_EQ(delayed.getClauseFamily_nd().size(), 1u);
 }
 
 }  // namespace

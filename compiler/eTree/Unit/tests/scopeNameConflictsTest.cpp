@@ -21,17 +21,17 @@ class scopeNameConflictsTest : public unitTest {
     return b.list<const eNamespaceName*>();
   }
   // Checked and filed as the tree builder does.
-  bool fileInterface(unitScope& s) {
+  bool fileInterface(eInterfaceDefinition& s) {
     if (!checkInterfaceUnitNamesConflict(s, cu)) return false;
     cu.addInterfaceDefinition(s);
     return true;
   }
-  bool fileClass(unitScope& s) {
+  bool fileClass(eClassDeclaration& s) {
     if (!checkClassUnitNamesConflict(s, cu)) return false;
     cu.addClassDeclaration(s);
     return true;
   }
-  bool fileImplementation(unitScope& s) {
+  bool fileImplementation(eClassImplementation& s) {
     if (!checkImplementUnitNamesConflict(s, cu)) return false;
     cu.addClassImplementation(s);
     return true;
@@ -40,17 +40,17 @@ class scopeNameConflictsTest : public unitTest {
 
 TEST_F(scopeNameConflictsTest, AScopeNamedAsTheNextComponentOfANamespaceConflicts) {
   cu.addNamespace(pathAt({{u"p", 2}, {u"N", 3}, {u"q", 4}}));
-  EXPECT_FALSE(fileClass(declare(scopeKind::classDeclaration, u"n", path({u"P"}), 11)));
-  EXPECT_FALSE(fileInterface(declare(scopeKind::interface, u"N", path({u"p"}), 12)));
+  EXPECT_FALSE(fileClass(newC(u"n", path({u"P"}), 11)));
+  EXPECT_FALSE(fileInterface(newI(u"N", path({u"p"}), 12)));
   EXPECT_EQ(reports(), (std::vector<reported>{
                            {221, "Several classes, interfaces and/or namespaces have the same name 'P\\n'", 11, {3}},
                            {221, "Several classes, interfaces and/or namespaces have the same name 'p\\N'", 12, {3}}}));
   // Another component and the root namespace: no conflict; a longer
   // namespace path that the unit continues: a conflict.
-  EXPECT_TRUE(fileClass(declare(scopeKind::classDeclaration, u"q", path({u"p"}), 13)));
-  EXPECT_FALSE(fileClass(declare(scopeKind::classDeclaration, u"q", path({u"p", u"n"}), 14)));
+  EXPECT_TRUE(fileClass(newC(u"q", path({u"p"}), 13)));
+  EXPECT_FALSE(fileClass(newC(u"q", path({u"p", u"n"}), 14)));
   cu.addNamespace(pathAt({{u"p", 5}}));
-  EXPECT_TRUE(fileClass(declare(scopeKind::classDeclaration, u"p", {}, 15)));
+  EXPECT_TRUE(fileClass(newC(u"p", {}, 15)));
   EXPECT_EQ(reports(2), (std::vector<reported>{{221,
                                                 "Several classes, interfaces and/or namespaces have the same name "
                                                 "'p\\n\\q'",
@@ -75,24 +75,29 @@ TEST_F(scopeNameConflictsTest, ScopesOfOneNameAndNamespaceConflictWithTheFirstAs
            row{"implementation and class", scopeKind::implementation, scopeKind::classDeclaration, false},
        }) {
     SCOPED_TRACE(r.name);
-    unitScope& global2 = declare(scopeKind::classDeclaration, u"_global");
+    auto& global2 = newC(u"_global");
     unit::eCompilationUnit fresh(ctx, at(1, 1));
     fresh.addGlobalClassDeclaration(global2);
     auto file = [&](scopeKind kind, std::u16string_view name, namespacePath ns, uint32_t line) {
-      unitScope& s = declare(kind, name, ns, line);
       switch (kind) {
-        case scopeKind::interface:
+        case scopeKind::interface: {
+          auto& s = newI(name, ns, line);
           if (!checkInterfaceUnitNamesConflict(s, fresh)) return false;
           fresh.addInterfaceDefinition(s);
           return true;
-        case scopeKind::classDeclaration:
+        }
+        case scopeKind::classDeclaration: {
+          auto& s = newC(name, ns, line);
           if (!checkClassUnitNamesConflict(s, fresh)) return false;
           fresh.addClassDeclaration(s);
           return true;
-        case scopeKind::implementation:
+        }
+        case scopeKind::implementation: {
+          auto& s = newM(name, ns, line);
           if (!checkImplementUnitNamesConflict(s, fresh)) return false;
           fresh.addClassImplementation(s);
           return true;
+        }
       }
       return false;
     };
@@ -108,22 +113,20 @@ TEST_F(scopeNameConflictsTest, ScopesOfOneNameAndNamespaceConflictWithTheFirstAs
 }
 
 TEST_F(scopeNameConflictsTest, AClassWithAConstructionInterfaceOfItsNameIsAcceptedUntilLinked) {
-  unitScope& own = declare(scopeKind::interface, u"shape", {}, 11);
-  unitScope& shape = declare(scopeKind::classDeclaration, u"shape", {}, 12);
-  shape.constructionInterface = &own;
+  auto& own = newI(u"shape", {}, 11);
+  auto& shape = newC(u"shape", {}, 12, &own);
   EXPECT_TRUE(fileClass(shape));
   EXPECT_TRUE(fileInterface(own));
   // The interface first, the class second: accepted as well.
-  unitScope& i2 = declare(scopeKind::interface, u"box", {}, 13);
+  auto& i2 = newI(u"box", {}, 13);
   EXPECT_TRUE(fileInterface(i2));
-  unitScope& c2 = declare(scopeKind::classDeclaration, u"box", {}, 14);
-  c2.constructionInterface = &i2;
+  auto& c2 = newC(u"box", {}, 14, &i2);
   EXPECT_TRUE(fileClass(c2));
   EXPECT_TRUE(collected().empty());
   // Once linked, every other interface of the name is reported.
-  unitScope& other = declare(scopeKind::interface, u"shape", {}, 15);
+  auto& other = newI(u"shape", {}, 15);
   cu.addInterfaceDefinition(other);
-  cu.addInterfaceDefinition(declare(scopeKind::interface, u"shape", path({u"elsewhere"}), 16));
+  cu.addInterfaceDefinition(newI(u"shape", path({u"elsewhere"}), 16));
   checkClassAndInterfaceConflicts(shape, own, cu);
   EXPECT_EQ(reports(), (std::vector<reported>{
                            {221, "Several classes, interfaces and/or namespaces have the same name 'shape'", 12, {15}}}));

@@ -138,19 +138,18 @@ TEST_F(typeVariableLocalisationTest, AnOpenArgumentListCannotBeLocalised) {
 }
 
 TEST_F(typeVariableLocalisationTest, TheInterfaceOfEachKindOfScope) {
-  unitScope& shape = interface(u"shape", {}, 11);
-  unitScope& circle = classDecl(u"circle", {}, 12);
-  circle.constructionInterface = &shape;
-  unitScope& circleImpl = implementation(u"circle", {}, 13);
-  circleImpl.classDeclaration = &circle;
-  unitScope& utility = classDecl(u"utility", {}, 14);
-  unitScope& utilityImpl = implementation(u"utility", {}, 15);
-  utilityImpl.classDeclaration = &utility;
-  unitScope& orphan = implementation(u"orphan", {}, 16);
-  const eMemberDeclaration* domain = cu.tryGetInterfaceDomain(shape);
+  auto& shape = interface(u"shape", {}, 11);
+  auto& circle = classDecl(u"circle", {}, 12, &shape);
+  auto& circleImpl = implementation(u"circle", {}, 13);
+  circleImpl.setClassDeclaration(circle);
+  auto& utility = classDecl(u"utility", {}, 14);
+  auto& utilityImpl = implementation(u"utility", {}, 15);
+  utilityImpl.setClassDeclaration(utility);
+  auto& orphan = implementation(u"orphan", {}, 16);
+  const eMemberDeclaration* domain = shape.tryGetInterfaceDomain();
   struct row {
     const char* name;
-    unitScope* scope;
+    eScopeSupport* scope;
     eScopeSupport* interface;
   };
   for (const row& r : {row{"interface", &shape, &shape}, row{"object class", &circle, &shape},
@@ -164,7 +163,7 @@ TEST_F(typeVariableLocalisationTest, TheInterfaceOfEachKindOfScope) {
   EXPECT_EQ(text(internalErrorOf([&] { eTools::mustGetInterfaceDomain(utilityImpl); })),
             "Internal error: Cannot receive interface domain from scope 'utility'");
   // An interface no unit filed has no domain.
-  unitScope& loose = declare(scopeKind::interface, u"loose");
+  auto& loose = newI(u"loose");
   EXPECT_EQ(runTimeErrorOf([&] { eTools::tryGetInterfaceDomain(loose); })->first, 329u);
 }
 

@@ -1,61 +1,72 @@
 // What the compilation unit's tests share: a unit with a hand-made global
-// class declaration, scopes of each kind on the scope base (an
-// implementation knows its class declaration), namespace paths and scope
-// expressions, and the collected messages with their see-also lines.
+// class declaration, makers of interfaces, class declarations and
+// implementations declared at a line (filed in the unit or not), namespace
+// paths and written scope expressions, and the collected messages with
+// their see-also lines.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "compiler/eTree/Scope/tests/scopeFixture.h"
+#include "compiler/eTree/Scope/tests/classScopeFixture.h"
 #include "compiler/eTree/Unit/eCompilationUnit.h"
 
 namespace zrk::compiler::testing {
 
 using unit::externalScope;
 
-// A trial scope whose implementation knows its class declaration.
-class unitScope : public trialScope {
- public:
-  using trialScope::trialScope;
-  eScopeSupport* tryGetClassDeclaration() override { return classDeclaration; }
-  eScopeSupport* classDeclaration = nullptr;
-};
-
-class unitTest : public scopeTest {
+class unitTest : public classScopeTest {
  protected:
   unitTest() { cu.addGlobalClassDeclaration(global); }
 
-  // A scope of the kind, name and namespace declared at the line.
-  unitScope& declare(scopeKind kind, std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
-    return *ctx.create<unitScope>(ctx, scopeExpr(name, ns, {}, line), kind);
+  // Declared at the line, not filed.
+  eInterfaceDefinition& newI(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
+    return *eInterfaceDefinition::_new(ctx, scopeExpr(name, ns, {}, line), at(90, 1), {});
   }
-  unitScope& interface(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
-    unitScope& scope = declare(scopeKind::interface, name, ns, line);
+  // A class constructing objects of the interface (resolved); a module
+  // class without one.
+  eClassDeclaration& newC(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1,
+                          eScopeSupport* constructs = nullptr) {
+    const eScopeExprOpt* construction = make<eScopeExprOpt::noScope>(ctx);
+    if (constructs) construction = make<eScopeExprOpt::scope>(ctx, refer(*constructs, {}, 20));
+    return *eClassDeclaration::_new(ctx, scopeExpr(name, ns, {}, line), construction, at(91, 1), {});
+  }
+  eClassImplementation& newM(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
+    return *eClassImplementation::_new(ctx, scopeExpr(name, ns, {}, line), at(92, 1), {});
+  }
+  // Declared and filed.
+  eInterfaceDefinition& interface(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
+    eInterfaceDefinition& scope = newI(name, ns, line);
     cu.addInterfaceDefinition(scope);
     return scope;
   }
-  unitScope& classDecl(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
-    unitScope& scope = declare(scopeKind::classDeclaration, name, ns, line);
+  eClassDeclaration& classDecl(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1,
+                               eScopeSupport* constructs = nullptr) {
+    eClassDeclaration& scope = newC(name, ns, line, constructs);
     cu.addClassDeclaration(scope);
     return scope;
   }
-  unitScope& implementation(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
-    unitScope& scope = declare(scopeKind::implementation, name, ns, line);
+  eClassImplementation& implementation(std::u16string_view name, namespacePath ns = {}, uint32_t line = 1) {
+    eClassImplementation& scope = newM(name, ns, line);
     cu.addClassImplementation(scope);
     return scope;
   }
-  // The written form a\b\C: the path of all names but the last.
+  // The written form: the path and the name.
   const eScopeExpr* written(std::u16string_view name, namespacePath ns = {}, uint32_t line = 50) {
     return scopeExpr(name, ns, {}, line);
   }
   static uint32_t lineOf(const eScopeSupport* scope) {
     return scope ? syntax::lineOf(scope->getCursor().start()) : 0;
   }
-  static std::vector<uint32_t> linesOf(const std::vector<eScopeSupport*>& scopes) {
+  template <class Scope>
+  static std::vector<uint32_t> linesOf(const std::vector<Scope*>& scopes) {
     std::vector<uint32_t> lines;
-    for (const eScopeSupport* s : scopes) lines.push_back(lineOf(s));
+    for (const Scope* s : scopes) lines.push_back(lineOf(s));
     return lines;
+  }
+  template <class Scope>
+  static std::vector<eScopeSupport*> asScopes(const std::vector<Scope*>& scopes) {
+    return {scopes.begin(), scopes.end()};
   }
   // Code, text and see-also lines of each message reported since the
   // first ones skipped.
@@ -76,7 +87,7 @@ class unitTest : public scopeTest {
   }
 
   unit::eCompilationUnit cu{ctx, at(1, 1)};
-  unitScope& global = declare(scopeKind::classDeclaration, u"_global");
+  eClassDeclaration& global = newC(u"_global");
 };
 
 }  // namespace zrk::compiler::testing
