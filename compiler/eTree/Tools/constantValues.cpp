@@ -2,6 +2,7 @@
 
 #include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
+#include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/DeclInfo/eConstantInfo.h"
 #include "compiler/eTree/Tools/termAccessors.h"
 #include "compiler/eTree/Tools/termQueries.h"
@@ -49,6 +50,11 @@ bool isZero_eLiteral(const eLiteral* literal) {
 bool isZero_eTerm(const eTerm* term) {
   auto* literal = tryGetConstantValue_eTerm(term);
   return literal && isZero_eLiteral(literal);
+}
+
+bool _isUncheckedConvertedValue(const eFormulaInfo& info) {
+  auto converted = info.convertedValueInfoOpt();
+  return converted && converted->kind == conversionKind::ck_Unchecked;
 }
 
 }  // namespace zrk::compiler::eTools
