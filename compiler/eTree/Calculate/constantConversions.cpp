@@ -18,7 +18,6 @@
 #include "compiler/eTree/Tools/constantValues.h"
 #include "compiler/eTree/TypeTools/literalRanges.h"
 #include "compiler/eTree/TypeTools/typeConversions.h"
-#include "compiler/eTree/effectiveTypes.h"
 #include "foundation/exception.h"
 
 namespace zrk::compiler {
@@ -115,7 +114,9 @@ void calculate::updateLiteralInfo_onUncheckedConversion(eTermInfo& info, const e
   if (!retype || !info._tryGetType()) return;
   info.resetType(type);
   if (const eTypeExpression* context = info._tryGetContextType()) {
-    const bool boxIt = eTypeTools::is_BoxedType(eTools::getEffectiveType(ctx(), context)) && !eTypeTools::is_BoxedType(type);
+    // The box test looks through formal names and bound meta-variables
+    // itself; the effective type would drop a box the target does not need.
+    const bool boxIt = eTypeTools::is_BoxedType(context) && !eTypeTools::is_BoxedType(type);
     info.resetContextType(boxIt ? eTree::make<eTypeExpression::boxType>(ctx(), type) : type);
   }
 }
