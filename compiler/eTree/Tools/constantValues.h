@@ -1,7 +1,7 @@
 // The values of constants: the term a declared constant stands for (its
 // calculated value once compile-time evaluation records one, else its
 // definition), its type, the literal a term stands for, zero tests, and
-// the record of an unchecked compile-time conversion.
+// the record of an unchecked compile-time conversion, constant data.
 // Reading a declared constant's value marks it used.
 #pragma once
 
@@ -27,5 +27,9 @@ bool isZero_eLiteral(const eLiteral* literal);
 bool isZero_eTerm(const eTerm* term);
 // The information records a value an unchecked conversion folded.
 bool _isUncheckedConvertedValue(const eFormulaInfo& info);
+// Constant data: a literal, a type expression term, a named member or an
+// application of one whose arguments are constant data, a boxed or
+// converted term of constant data.
+bool isConstantData_eTerm(const eTerm* term);
 
 }  // namespace zrk::compiler::eTools
