@@ -5,9 +5,7 @@
 
 #include <memory>
 
-#include "compiler/Support/messageFormatter.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/tests/compilerRun.h"
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/eTree/eTreeContext.h"
@@ -18,16 +16,13 @@ using namespace zrk;
 using namespace zrk::compiler;
 
 void buildBuiltInClass(benchmark::State& state) {
-  auto options = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
-  options->parse(state.range(0) ? u"/MACH:x64" : u"/MACH:x86");
-  compilerState settings{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
-  settings.initiate(options);
-  MessageManager messages{settings};
+  // The run's state and messages; its own context stays unused.
+  testing::compilerRun run(testing::targetOption(state.range(0) != 0));
   size_t members = 0;
   for (auto _ : state) {
     // A run per build, so that the arena does not grow across iterations;
     // making the context is part of what every unit pays.
-    eTreeContext ctx(settings, messages);
+    eTreeContext ctx(run.state, run.messages);
     eScope& scope = embeddedScopesBuilder::_ofRun(ctx).mk_BuiltinClassDeclaration();
     members = scope.addedMembers.size();
     benchmark::DoNotOptimize(scope);

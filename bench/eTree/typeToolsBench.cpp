@@ -9,9 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "compiler/Support/messageFormatter.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/tests/compilerRun.h"
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/TypeTools/descriptorKinds.h"
 #include "compiler/eTree/TypeTools/typeClassification.h"
@@ -35,12 +33,8 @@ using B = embeddedScopesBuilder;
 constexpr int64_t typesPerIteration = 1000000;
 
 void classifyTypes(benchmark::State& state) {
-  auto options = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
-  options->parse(state.range(0) ? u"/MACH:x64" : u"/MACH:x86");
-  compilerState compilerSettings{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
-  compilerSettings.initiate(options);
-  MessageManager messages{compilerSettings};
-  eTreeContext ctx(compilerSettings, messages);
+  testing::compilerRun run(testing::targetOption(state.range(0) != 0));
+  eTreeContext& ctx = run.ctx;
   eScope builtInClass;
   builtInClass.name = u"_builtIn";
   eScope user;

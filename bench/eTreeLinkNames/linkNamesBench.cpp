@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/Support/messageFormatter.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/tests/compilerRun.h"
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/eTree/eTreeInfo.h"
@@ -31,12 +29,8 @@ using B = embeddedScopesBuilder;
 constexpr int64_t predicatesPerIteration = 100000;
 
 void externalNames(benchmark::State& state) {
-  auto options = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
-  options->parse(state.range(0) ? u"/MACH:x64" : u"/MACH:x86");
-  compilerState compilerSettings{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
-  compilerSettings.initiate(options);
-  MessageManager messages{compilerSettings};
-  eTreeContext ctx(compilerSettings, messages);
+  testing::compilerRun run(testing::targetOption(state.range(0) != 0));
+  eTreeContext& ctx = run.ctx;
   eScope builtInClass;
   builtInClass.name = u"_builtIn";
   B& builtIn = B::addBuiltInTypes(ctx, builtInClass);

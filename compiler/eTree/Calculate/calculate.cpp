@@ -91,9 +91,10 @@ termValue calculate::_calculateTerm_internal(const eTerm* term, calcMode mode) {
       termValue right = _calculateTerm_internal(unify->right, mode);
       return special_._calc_Unify(term, left, right);
     }
+    case eTerm::Kind::termReference:
+      return _calculateTermReference(*term->as<eTerm::termReference>()->info);
     default:
-      // Term references (the type operators) wait for their evaluator;
-      // variables, formulas and every other term have no value.
+      // Variables, formulas and every other term have no value.
       return termValue::noCalculate(term);
   }
 }
@@ -145,10 +146,12 @@ termValue calculate::_calc_FunctorApplication(const eTerm::termApplication* appl
 }
 
 termValue calculate::_calculateConversion(const eTerm::conversionOperation* conversion, calcMode mode) {
-  // The operand is evaluated for its messages; folding the conversion of a
-  // value waits for the constant conversions, so it is left to run time.
-  _calculateTerm_internal(conversion->term, mode);
-  return termValue::noCalculate(conversion);
+  termValue operand = _calculateTerm_internal(conversion->term, mode);
+  if (!operand.isValue()) return termValue::noCalculate(conversion);
+  if (mode == calcMode::cm_Constant)
+    checkSupefluousConversion(*conversion->info, conversion->type, operand.term(),
+                              _tryGetConvertedValueExplicitType(conversion->term));
+  return _calculateConversionOperation(*conversion->info, conversion->type, operand.term());
 }
 
 }  // namespace zrk::compiler

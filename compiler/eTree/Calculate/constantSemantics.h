@@ -1,6 +1,7 @@
-// What compile-time evaluation asks of semantic analysis about named
-// constants: the value stored for a constant, and the on-demand analysis
-// that evaluates and stores it. Semantic analysis implements it;
+// What compile-time evaluation asks of semantic analysis: the value stored
+// for a named constant, the on-demand analysis that evaluates and stores
+// it, and the on-demand analysis of a domain (which gives a numeric domain
+// its numeric properties). Semantic analysis implements it;
 // semanticCalculate.h holds the least implementation the evaluator needs
 // until the analysis phase exists.
 #pragma once
@@ -13,6 +14,7 @@ namespace zrk::compiler {
 
 class calculate;
 class eConstantInfo;
+class eDomainInfo;
 
 class constantSemantics {
  public:
@@ -23,6 +25,8 @@ class constantSemantics {
   // evaluator (in constant mode) and stores the result; afterwards
   // tryGetValue answers, unless the analysis could not give one.
   virtual void constantSemantic(calculate& evaluator, eConstantInfo& constant) = 0;
+  // Runs the analysis of the domain unless it has run.
+  virtual void domainSemantic(calculate& evaluator, eDomainInfo& domain) = 0;
 };
 
 }  // namespace zrk::compiler

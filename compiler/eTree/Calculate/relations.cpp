@@ -4,6 +4,7 @@
 // operands whose domains' ranges already settle the outcome (warned about
 // with 666, whatever the report switch).
 #include "compiler/Support/messageMgr.h"
+#include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/Calculate/specialPredicates.h"
 #include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
@@ -144,8 +145,11 @@ sp_result specialPredicates::_calc_comparePredicate(std::span<const eTerm* const
   eqResult r = _compareTerm(a, b);
   if (r == R::notEq || r == R::noComparable) return sp_result::noValue();
   std::size_t index = r == R::lt ? 0 : r == R::eq ? 1 : 2;
-  if (!compareResult_) return sp_result::noValue();
-  auto functors = eTypeTools::_tryGetCompoundTypeFunctors(eTools::getMemberType(compareResult_));
+  // The built-in class's domain; not folded before the class is built.
+  const eMemberDeclaration* compareResult =
+      ctx_.embeddedScopes() ? ctx_.embeddedScopes()->compareResultDeclaration() : nullptr;
+  if (!compareResult) return sp_result::noValue();
+  auto functors = eTypeTools::_tryGetCompoundTypeFunctors(eTools::getMemberType(compareResult));
   if (!functors || functors->size() <= index) return sp_result::noValue();
   const eMemberDeclaration* functor = *std::next(functors->begin(), static_cast<std::ptrdiff_t>(index));
   auto* application = mainTerm()->as<eTerm::termApplication>();

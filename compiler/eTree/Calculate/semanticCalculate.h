@@ -4,7 +4,9 @@
 // being evaluated (directly or through other constants) gets fatalError
 // of its value term and the error "Recursive declaration '%'" (211), so
 // the evaluation ends. The value is not checked against the constant's
-// type here.
+// type here, and there is no analysis of domains: the domains the tree
+// holds carry their numeric properties from their making (the built-in
+// ones from their rows).
 //
 // One per run, keyed by the constants' creation serials (never by
 // address). The recursion check numbers each outermost evaluation and
@@ -27,6 +29,7 @@ class semanticCalculate : public constantSemantics {
 
   std::optional<termValue> tryGetValue(const eConstantInfo& constant) const override;
   void constantSemantic(calculate& evaluator, eConstantInfo& constant) override;
+  void domainSemantic(calculate&, eDomainInfo&) override {}
 
  private:
   eTreeContext& ctx_;

@@ -60,11 +60,6 @@ class specialPredicates {
   // and 204; a computed value is an internal error "Unexpected parameter".
   termValue _calc_SpecialPredicates_InvalidParameter(const eTerm* application, const termValue& argument);
 
-  // The compareResult domain's declaration (its functors less, equal,
-  // greater), which the built-in class gives; compare is not folded while
-  // none is set.
-  void setCompareResultDeclaration(const eMemberDeclaration* declaration) { compareResult_ = declaration; }
-
   // --- Dispatch ------------------------------------------------------------
 
   // The application of a built-in predicate of the kind with its argument
@@ -144,7 +139,6 @@ class specialPredicates {
   const constantSemantics& constants_;
   bool isErrorReportON_Flag_ = true;
   const eTerm* mainTerm_ = nullptr;
-  const eMemberDeclaration* compareResult_ = nullptr;
 };
 
 }  // namespace zrk::compiler

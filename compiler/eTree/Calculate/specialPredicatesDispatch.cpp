@@ -7,6 +7,7 @@
 #include "compiler/Support/messageMgr.h"
 #include "compiler/eTree/Calculate/semanticReports.h"
 #include "compiler/eTree/Calculate/specialPredicates.h"
+#include "compiler/eTree/Tools/constantValues.h"
 #include "compiler/eTree/eTreeInfo.h"
 #include "compiler/eTree/runTimeErrors.h"
 #include "foundation/exception.h"
@@ -29,32 +30,6 @@ class mainTermScope {
 namespace {
 
 using K = basicTypes::specialPredicates;
-
-// Constant data: a literal, a type expression term, a named member or an
-// application of one whose arguments are constant data, a boxed or
-// converted term of constant data.
-bool isConstantData_eTerm(const eTerm* term) {
-  switch (term->kind) {
-    case eTerm::Kind::constant:
-    case eTerm::Kind::typeExpressionTerm:
-      return true;
-    case eTerm::Kind::namedTerm:
-      return term->as<eTerm::namedTerm>()->selector->info->_tryGetMemberDeclaration() != nullptr;
-    case eTerm::Kind::termApplication: {
-      auto* application = term->as<eTerm::termApplication>();
-      if (!isConstantData_eTerm(application->function)) return false;
-      for (const eTerm* argument : application->arguments)
-        if (!isConstantData_eTerm(argument)) return false;
-      return true;
-    }
-    case eTerm::Kind::box:
-      return isConstantData_eTerm(term->as<eTerm::box>()->value);
-    case eTerm::Kind::conversionOperation:
-      return isConstantData_eTerm(term->as<eTerm::conversionOperation>()->term);
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -145,7 +120,7 @@ sp_result specialPredicates::_calc_SpecialPredicates(kind k, std::span<const eTe
 }
 
 sp_result specialPredicates::_calc_toAny(const eTerm* argument) {
-  if (isConstantData_eTerm(argument)) return sp_result::okValue(termValue::value(mainTerm()));
+  if (eTools::isConstantData_eTerm(argument)) return sp_result::okValue(termValue::value(mainTerm()));
   return sp_result::noValue();
 }
 

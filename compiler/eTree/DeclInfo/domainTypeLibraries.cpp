@@ -4,8 +4,10 @@
 
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/DeclInfo/referedEntity.h"
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/Texts/typeTexts.h"
 #include "compiler/eTree/Tools/memberAccessors.h"
+#include "compiler/eTree/TypeTools/genericClassParameters.h"
 #include "compiler/eTree/effectiveTypes.h"
 #include "compiler/eTree/sourceCursors.h"
 #include "foundation/ustring.h"
@@ -138,5 +140,22 @@ uint32_t _getTypeLibraryIndex(eDomainInfo& domain, const eTypeVariable* paramete
 
 List<const eTypeVariable*> _getTypeParameterList(eDomainInfo& domain) { return parametersWhere(domain, false); }
 List<const eTypeVariable*> _getLocalTypeParameterList(eDomainInfo& domain) { return parametersWhere(domain, true); }
+
+std::optional<List<const eTypeExpression*>> _check_ifFactDbDependsOnGenericTypes(eDomainInfo& domain) {
+  eScopeSupport* owner = eScopeSupport::scopeObject(&domain.ownScope());
+  if (!domain.isObjectFactDB() || !owner || owner->arity() == 0) return std::nullopt;
+  auto* compound = domain._getMayBeNormalizedType()->as<eTypeExpression::compoundType>();
+  if (!compound || !factsDependOnGenericParameters(domain.context(), compound->functors)) return std::nullopt;
+  return owner->parameterList_typeExpression();
+}
+
+bool factsDependOnGenericParameters(eTreeContext& ctx, List<const eMemberDeclaration*> facts) {
+  for (const eMemberDeclaration* fact : facts) {
+    auto* functor = fact->as<eMemberDeclaration::functor>();
+    if (!functor) return false;
+    if (eTypeTools::typeDependsFromGenericClassParameter(ctx, functor->info->_getMayBeNormalizedType())) return true;
+  }
+  return false;
+}
 
 }  // namespace zrk::compiler

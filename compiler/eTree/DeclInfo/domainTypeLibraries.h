@@ -65,4 +65,13 @@ List<const eTypeVariable*> _getTypeParameterList(eDomainInfo& domain);
 // The parameters whose prefix flag is false.
 List<const eTypeVariable*> _getLocalTypeParameterList(eDomainInfo& domain);
 
+// An object fact database of a generic class whose facts mention the
+// class's type parameters: those parameters as type arguments (each
+// boxed). Empty (fails) for any other domain, and while its owner is no
+// scope object (the placeholder record has no parameters as types).
+std::optional<List<const eTypeExpression*>> _check_ifFactDbDependsOnGenericTypes(eDomainInfo& domain);
+// Every element is a functor, and one of them has a type that mentions a
+// type parameter of the generic class.
+bool factsDependOnGenericParameters(eTreeContext& ctx, List<const eMemberDeclaration*> facts);
+
 }  // namespace zrk::compiler

@@ -1,8 +1,11 @@
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/Texts/callingConventions.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/TypeInfo/typeVariableInfo.h"
@@ -170,6 +173,49 @@ eFunctorInfo* eDomainInfo::_tryGetStructureFunctorInfo() const {
   if (!compound || compound->functors.empty()) return nullptr;
   auto* functor = compound->functors.front()->as<eMemberDeclaration::functor>();
   return functor ? functor->info : nullptr;
+}
+
+namespace {
+
+// The domains whose inline arguments are being searched, outermost first:
+// a domain met again closes a circle.
+using searchPath = std::vector<const eDomainInfo*>;
+bool hasInlineArgument(const eDomainInfo& self, const eDomainInfo& domain, searchPath& path);
+
+bool isInlineArgument(const eDomainInfo& argument, const eDomainInfo& domain, searchPath& path) {
+  if (&argument == &domain) return true;
+  if (!argument.isFunctorlessUnion()) return false;
+  for (const eDomainInfo* component : argument.unionComponents())
+    if (hasInlineArgument(*component, domain, path)) return true;
+  return false;
+}
+
+bool hasInlineArgument(const eDomainInfo& self, const eDomainInfo& domain, searchPath& path) {
+  if (std::find(path.begin(), path.end(), &self) != path.end()) return false;
+  path.push_back(&self);
+  bool found = false;
+  if (self.isFunctorless()) {
+    if (const eFunctorInfo* structure = self._tryGetStructureFunctorInfo())
+      for (const auto& [number, argument] : structure->inlineArgumentMap())
+        if (isInlineArgument(*argument.domain, domain, path)) found = true;
+  } else if (self.isFunctorlessUnion()) {
+    for (const eDomainInfo* component : self.unionComponents())
+      if (hasInlineArgument(*component, domain, path)) found = true;
+  }
+  path.pop_back();
+  return found;
+}
+
+}  // namespace
+
+bool eDomainInfo::sem_hasInlineArgument(const eDomainInfo& domain) const {
+  searchPath path;
+  return hasInlineArgument(*this, domain, path);
+}
+
+bool eDomainInfo::isInlineArgument(const eDomainInfo& argument, const eDomainInfo& domain) {
+  searchPath path;
+  return compiler::isInlineArgument(argument, domain, path);
 }
 
 void eDomainInfo::finish_compile1Source() {

@@ -119,6 +119,14 @@ class eDomainInfo : public eMemberInfo {
   bool isInline() const { return inlinedSizeInTypeElements_ != 0; }
   // The one functor of a functorless compound domain; null otherwise.
   eFunctorInfo* _tryGetStructureFunctorInfo() const;
+  // The domain is reached through inline arguments: a functorless
+  // domain's structure functor has it as (or inside) an inline argument, a
+  // functorless union's component does; every other domain fails. A circle
+  // of unions through inline arguments ends where it closes (fails there).
+  bool sem_hasInlineArgument(const eDomainInfo& domain) const;
+  // The inline argument's domain is the domain, or a functorless union
+  // one of whose components has the domain as inline argument.
+  static bool isInlineArgument(const eDomainInfo& argument, const eDomainInfo& domain);
 
   // --- Properties ---
   bool isSemanticDone() const { return isSemanticDone_; }

@@ -5,6 +5,7 @@
 #include "compiler/compiler/compilerState.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
+#include "compiler/eTree/TypeTools/typeClassification.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/effectiveTypes.h"
 #include "compiler/eTree/markAsUsed.h"
@@ -87,6 +88,28 @@ List<const eTypeExpression*> eFunctorInfo::_getArgumentTypes() const {
     context().internalError(getCursor().where, u"Match failed: %",
                             {std::u16string(u"arrowType(_, ArgumentTypes, _, _, _)")});
   return arrow->arguments->list();
+}
+
+void eFunctorInfo::sem_startFunctor() {
+  auto* arrow = _getMayBeNormalizedType()->as<eTypeExpression::arrowType>();
+  if (!arrow)
+    context().internalError(getCursor().where, u"Match failed: %",
+                            {std::u16string(u"arrowType(AT_info, AT_list, _, _, _)")});
+  uint32_t number = 0;
+  for (const eTypeExpression* argument : arrow->arguments->list()) {
+    ++number;
+    auto size = arrow->info->_tryGetArgumentInlineSizeOpt(number);
+    if (!size) continue;
+    if (eDomainInfo* domain = eTypeTools::_tryGetTypeBaseDomainInfo(argument))
+      inlineArgumentMap_.insert_or_assign(number, inlineArgument{domain, *size});
+  }
+  hasInlineArguments_ = !inlineArgumentMap_.empty();
+}
+
+bool eFunctorInfo::sem_isInlineArgument(const eDomainInfo& domain) const {
+  for (const auto& [number, argument] : inlineArgumentMap_)
+    if (eDomainInfo::isInlineArgument(*argument.domain, domain)) return true;
+  return false;
 }
 
 void eFunctorInfo::sem_unionComponentUpdate(const eTypeExpression* type) {

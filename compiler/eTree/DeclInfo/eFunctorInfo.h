@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -128,6 +129,22 @@ class eFunctorInfo : public eMemberInfo {
   bool isUnionComponent() const { return isUnionComponent_; }
   bool hasInlineArguments() const { return hasInlineArguments_; }
 
+  // --- Inline arguments ---
+  // Records, by argument number from 1, each argument an attribute makes
+  // inline whose type has a base domain, with its size option; the
+  // functor has inline arguments when any is recorded. A type that is no
+  // arrow type is the internal error "Match failed: arrowType(AT_info,
+  // AT_list, _, _, _)".
+  void sem_startFunctor();
+  // A recorded inline argument's domain is the domain, or lies inside it
+  // (eDomainInfo::isInlineArgument).
+  bool sem_isInlineArgument(const eDomainInfo& domain) const;
+  struct inlineArgument {
+    eDomainInfo* domain;
+    std::optional<uint32_t> size;
+  };
+  const std::map<uint32_t, inlineArgument>& inlineArgumentMap() const { return inlineArgumentMap_; }
+
  private:
   // The values both functor queries share: the domain's value unless it
   // has no functor word to tell alternatives apart.
@@ -142,6 +159,7 @@ class eFunctorInfo : public eMemberInfo {
   std::vector<int32_t> argumentOffsets_;
   bool isBoxingRequired_;
   bool hasInlineArguments_ = false;
+  std::map<uint32_t, inlineArgument> inlineArgumentMap_;
   functorValue functorValue_ = unassigned;
   uint32_t gapSizeInBytes_ = 0;
   bool isUnionComponent_ = false;

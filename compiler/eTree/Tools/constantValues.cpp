@@ -2,6 +2,7 @@
 
 #include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
+#include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/DeclInfo/eConstantInfo.h"
 #include "compiler/eTree/Tools/termAccessors.h"
 #include "compiler/eTree/Tools/termQueries.h"
@@ -49,6 +50,34 @@ bool isZero_eLiteral(const eLiteral* literal) {
 bool isZero_eTerm(const eTerm* term) {
   auto* literal = tryGetConstantValue_eTerm(term);
   return literal && isZero_eLiteral(literal);
+}
+
+bool _isUncheckedConvertedValue(const eFormulaInfo& info) {
+  auto converted = info.convertedValueInfoOpt();
+  return converted && converted->kind == conversionKind::ck_Unchecked;
+}
+
+bool isConstantData_eTerm(const eTerm* term) {
+  switch (term->kind) {
+    case eTerm::Kind::constant:
+    case eTerm::Kind::typeExpressionTerm:
+      return true;
+    case eTerm::Kind::namedTerm:
+      return term->as<eTerm::namedTerm>()->selector->info->_tryGetMemberDeclaration() != nullptr;
+    case eTerm::Kind::termApplication: {
+      auto* application = term->as<eTerm::termApplication>();
+      if (!isConstantData_eTerm(application->function)) return false;
+      for (const eTerm* argument : application->arguments)
+        if (!isConstantData_eTerm(argument)) return false;
+      return true;
+    }
+    case eTerm::Kind::box:
+      return isConstantData_eTerm(term->as<eTerm::box>()->value);
+    case eTerm::Kind::conversionOperation:
+      return isConstantData_eTerm(term->as<eTerm::conversionOperation>()->term);
+    default:
+      return false;
+  }
 }
 
 }  // namespace zrk::compiler::eTools

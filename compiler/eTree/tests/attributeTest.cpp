@@ -264,7 +264,7 @@ TEST_F(attributeTest, ByValueNeedsAForeignCallingConvention) {
 TEST_F(attributeTest, ByValueMarksAStructureOnX86AndDropsAnOddSizeOnX64) {
   for (bool x64 : {false, true}) {
     SCOPED_TRACE(x64 ? "x64" : "x86");
-    useOptions(x64 ? u"/MACH:x64" : u"/MACH:x86");
+    useTarget(x64);
     auto* byval = argumentAttributeOf(u"byval", 1);
     const eTypeExpression* point = structure(12);
     auto* p = predicate(u"p", eTree::makeList(ctx, {point}), CallingConvention::cc_stdcall, {byval});

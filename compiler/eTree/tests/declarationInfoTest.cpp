@@ -356,7 +356,7 @@ TEST_F(declarationInfoTest, ConstantsAndReservedTerms) {
 
 TEST_F(declarationInfoTest, AFreshDomainHasItsDefaults) {
   for (bool x64 : {false, true}) {
-    useOptions(x64 ? u"/MACH:x64" : u"/MACH:x86");
+    useTarget(x64);
     eDomainInfo* domain = newDomain(u"d");
     EXPECT_EQ(domain->effectiveAlignment(), x64 ? 8u : 4u);
     EXPECT_EQ(domain->functorArity(), -1);

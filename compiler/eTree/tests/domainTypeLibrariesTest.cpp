@@ -2,6 +2,8 @@
 // type-parameter indexes of domains.
 #include "compiler/eTree/DeclInfo/domainTypeLibraries.h"
 #include "compiler/eTree/DeclInfo/referedEntity.h"
+#include "compiler/eTree/Scope/tests/trialScope.h"
+#include "compiler/eTree/Texts/typeTexts.h"
 #include "compiler/eTree/tests/layoutFixture.h"
 
 namespace zrk::compiler::testing {
@@ -121,6 +123,36 @@ TEST_P(domainTypeLibrariesTest, TypeParameterIndexes) {
   auto* anonymous = make<eTypeVariable::anonymous>(ctx, eAnonymousTypeVariableInfo::_new(ctx, at(3, 1)));
   EXPECT_EQ(text(internalErrorOf([&] { addParameter(*map, anonymous); })),
             "Internal error: Anonymous type variable not allowed");
+}
+
+TEST_P(domainTypeLibrariesTest, ObjectFactsOfAGenericClassThatMentionItsParameters) {
+  const eTypeVariable* parameter = typeVariable(u"T", true);
+  const eTypeExpression* parameterType = make<T::typeVariable>(ctx, parameter);
+  auto* declaration = make<eScopeExpr>(ctx, eScopeInfo::_new(ctx, at(1, 1)), List<const eNamespaceName*>{},
+                                       folded(u"g"), u"g", list(parameterType));
+  auto* generic = ctx.create<trialScope>(ctx, declaration, scopeKind::implementation);
+  auto* plain = ctx.create<trialScope>(
+      ctx,
+      make<eScopeExpr>(ctx, eScopeInfo::_new(ctx, at(1, 1)), List<const eNamespaceName*>{}, folded(u"p"), u"p",
+                       List<const eTypeExpression*>{}),
+      scopeKind::implementation);
+  // The fact database "db" of the owner with one fact of the argument type.
+  auto facts = [&](eScope& owner, const eTypeExpression* argument, eMemberKind kind) {
+    auto* type = make<T::compoundType>(ctx, declarations({functorOf(u"item", list(argument))}), eTree::noTerm());
+    return eDomainInfo::_new_FactDB(ctx, at(6, 1), 0, folded(u"db"), u"db", owner, type, kind);
+  };
+  auto dependent = _check_ifFactDbDependsOnGenericTypes(*facts(*generic, parameterType, eMemberKind::objectMember));
+  ASSERT_TRUE(dependent.has_value());
+  ASSERT_EQ(dependent->size(), 1u);
+  EXPECT_EQ(text(eTools::typeExpression2Message(dependent->front())),
+            text(eTools::typeExpression2Message(generic->parameterList_typeExpression().front())));
+  const eTypeExpression* integer = basic(&B::integerDeclaration);
+  EXPECT_FALSE(_check_ifFactDbDependsOnGenericTypes(*facts(*generic, integer, eMemberKind::objectMember)));
+  EXPECT_FALSE(_check_ifFactDbDependsOnGenericTypes(*facts(*generic, parameterType, eMemberKind::classMember)));
+  EXPECT_FALSE(_check_ifFactDbDependsOnGenericTypes(*facts(*plain, parameterType, eMemberKind::objectMember)));
+  EXPECT_FALSE(_check_ifFactDbDependsOnGenericTypes(*facts(testScope, parameterType, eMemberKind::objectMember)));
+  // A list with anything but functors does not count.
+  EXPECT_FALSE(factsDependOnGenericParameters(ctx, eTree::makeList(ctx, {declare(domainInfo(u"d", integer))})));
 }
 
 }  // namespace

@@ -13,14 +13,11 @@
 #include <string>
 #include <utility>
 
-#include "compiler/Support/messageFormatter.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilerState.h"
 #include "compiler/eTree/Attribute/attribute.h"
 #include "compiler/eTree/eTree.h"
-#include "compiler/eTree/eTreeContext.h"
 #include "compiler/eTree/eTreeDump.h"
 #include "compiler/eTree/eTreeInfo.h"
+#include "compiler/eTree/tests/compilerRun.h"
 #include "compiler/eTree/typeConstruction.h"
 #include "foundation/exception.h"
 #include "foundation/ustring.h"
@@ -40,7 +37,9 @@ inline Symbol folded(std::u16string_view name) {
   return intern(lower);
 }
 
-class eTreeTest : public ::testing::Test {
+// The run (state, messages, tree context) and useOptions come from
+// compilerRun.
+class eTreeTest : public ::testing::Test, public compilerRun {
  protected:
   // A cursor in a.zar: line, first and last column.
   syntax::cursor at(uint32_t line, uint32_t column, uint32_t endColumn = 0) {
@@ -51,12 +50,6 @@ class eTreeTest : public ::testing::Test {
   }
   static bool isPredefined(const syntax::cursor& c) { return basicTypes::isPredefinedCursor(c.where); }
 
-  // The options of a command line (the target, debug information).
-  void useOptions(std::u16string_view commandLine) {
-    auto o = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
-    o->parse(commandLine);
-    state.initiate(o);
-  }
 
   // --- Types and declarations ---
 
@@ -196,9 +189,6 @@ class eTreeTest : public ::testing::Test {
 
   syntax::inputSourceFiles files;
   const syntax::inputSourceFile* file = files.create(u"a.zar", u"a.zar");
-  compilerState state{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
-  MessageManager messages{state};
-  eTreeContext ctx{state, messages};
   // The scope the test members belong to: a class declaration.
   eScope testScope = scopeNamed(u"test");
 };

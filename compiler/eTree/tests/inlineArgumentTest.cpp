@@ -148,3 +148,76 @@ TEST_P(inlineArgumentTest, TheSizeIsEvaluatedAfterLinking) {
 
 }  // namespace
 }  // namespace zrk::compiler::testing
+
+namespace zrk::compiler::testing {
+namespace {
+
+class inlineDomainsTest : public inlineArgumentTest {
+ protected:
+  // A structure domain whose one argument, of the type, is held inline.
+  eDomainInfo* holder(std::u16string_view name, const eTypeExpression* argument) {
+    auto* inlined = static_cast<argumentAttribute*>(attributeOf(nameTerm(u"inline"), Ctx::aCtx_argument, 1));
+    auto* info = eArrowTypeInfo::_new(ctx, at(8, 1), predicateMode::pm_procedure, CC::cc_zarnik, 1, false,
+                                      eTree::makeList<argumentAttribute*>(ctx, {inlined}));
+    auto* type = make<T::arrowType>(ctx, info, eTypeExpressionList::_fixed(ctx, list(argument)),
+                                    make<eEllipsisType::noEllipsis>(ctx), eTree::noTypeExpression(),
+                                    make<eFlowPattern::allIn>(ctx, at(8, 1)));
+    auto* functor = eFunctorInfo::_new(ctx, at(8, 1), 1, folded(name), ctx.keepText(name), testScope, type);
+    eDomainInfo* domain = compound(name, {functor});
+    inlined->onCalculate(make<M::functor>(ctx, functor));
+    functor->sem_startFunctor();
+    return domain;
+  }
+  eDomainInfo* unionOf(std::u16string_view name, std::initializer_list<eDomainInfo*> components) {
+    // Two alternatives: no structure of its own.
+    eDomainInfo* domain =
+        compound(name, {functorOf(std::u16string(name) + u"a", list()), functorOf(std::u16string(name) + u"b", list())});
+    domain->isFunctorlessUnion(true);
+    domain->unionComponents(eTree::makeList<eDomainInfo*>(ctx, components));
+    return domain;
+  }
+};
+ZRK_BOTH_TARGETS(inlineDomainsTest);
+
+TEST_P(inlineDomainsTest, InlineArgumentsReachTheirDomainsThroughUnions) {
+  eDomainInfo* point = structure_(u"point");
+  eDomainInfo* other = structure_(u"other");
+  eDomainInfo* box = holder(u"box", nameOf(point));
+  eFunctorInfo* structure = box->_tryGetStructureFunctorInfo();
+  ASSERT_NE(structure, nullptr);
+  EXPECT_TRUE(structure->hasInlineArguments());
+  ASSERT_EQ(structure->inlineArgumentMap().size(), 1u);
+  EXPECT_EQ(structure->inlineArgumentMap().at(1).domain, point);
+  EXPECT_TRUE(structure->sem_isInlineArgument(*point));
+  EXPECT_TRUE(box->sem_hasInlineArgument(*point));
+  EXPECT_FALSE(box->sem_hasInlineArgument(*other));
+  EXPECT_FALSE(point->sem_hasInlineArgument(*point));
+  EXPECT_FALSE(point->_tryGetStructureFunctorInfo()->hasInlineArguments());
+
+  // Through a union held inline: its components' inline arguments count.
+  eDomainInfo* shapes = unionOf(u"shapes", {box, other});
+  EXPECT_TRUE(shapes->sem_hasInlineArgument(*point));
+  eDomainInfo* outer = holder(u"outer", nameOf(shapes));
+  EXPECT_TRUE(outer->sem_hasInlineArgument(*shapes));
+  EXPECT_TRUE(outer->sem_hasInlineArgument(*point));
+  EXPECT_FALSE(outer->sem_hasInlineArgument(*other));
+}
+
+TEST_P(inlineDomainsTest, ACircleOfInlineUnionsEndsTheSearch) {
+  eDomainInfo* point = structure_(u"point");
+  eDomainInfo* loop = unionOf(u"loop", {});
+  eDomainInfo* inner = holder(u"inner", nameOf(loop));
+  loop->unionComponents(eTree::makeList<eDomainInfo*>(ctx, {inner}));
+  EXPECT_TRUE(inner->sem_hasInlineArgument(*loop));
+  EXPECT_FALSE(loop->sem_hasInlineArgument(*point));
+  EXPECT_FALSE(inner->sem_hasInlineArgument(*point));
+}
+
+TEST_P(inlineDomainsTest, AFunctorOfAnotherTypeIsAnInternalError) {
+  auto* functor = eFunctorInfo::_new(ctx, at(8, 1), 0, folded(u"odd"), u"odd", testScope, basic(&B::integerDeclaration));
+  EXPECT_EQ(text(internalErrorOf([&] { functor->sem_startFunctor(); })),
+            "Internal error: Match failed: arrowType(AT_info, AT_list, _, _, _)");
+}
+
+}  // namespace
+}  // namespace zrk::compiler::testing

@@ -22,7 +22,7 @@ using CC = CallingConvention;
 class typeToolsTest : public eTreeTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    useOptions(x64() ? u"/MACH:x64" : u"/MACH:x86");
+    useTarget(x64());
     builtIn = &B::addBuiltInTypes(ctx, builtInClass);
   }
   bool x64() const { return GetParam(); }

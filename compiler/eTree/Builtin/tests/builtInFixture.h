@@ -24,7 +24,7 @@ using M = eMemberDeclaration;
 class builtInTest : public eTreeTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    useOptions(x64() ? u"/MACH:x64" : u"/MACH:x86");
+    useTarget(x64());
     builder = &B::_ofRun(ctx);
     builder->setClock([this] {
       ++clockReadings;

@@ -1,5 +1,6 @@
 // The link-name tables: their sizes and orders, the names chosen per
 // target, and the special predicates' look-up with its internal error.
+#include "compiler/Support/messageFormatter.h"
 #include "compiler/eTree/Builtin/runtimeFunctions.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
 
@@ -13,16 +14,16 @@ namespace rf = runtimeFunctions;
 class linkNames : public eTreeTest {
  protected:
   std::string_view special(bool x64, sp kind) {
-    useOptions(x64 ? u"/MACH:x64" : u"/MACH:x86");
+    useTarget(x64);
     return rf::_getSpecialPredicateLinkName(ctx, kind);
   }
   std::string_view byType(bool x64, sp kind, std::u16string_view type) {
-    useOptions(x64 ? u"/MACH:x64" : u"/MACH:x86");
+    useTarget(x64);
     return rf::_getSpecialPredicateLinkName_byType(ctx, kind, intern(type));
   }
   static Target target(bool x64) {
     auto options = CompilerOptions::newDefault(messageFormatter::getMiniHelp);
-    options.parse(x64 ? u"/MACH:x64" : u"/MACH:x86");
+    options.parse(targetOption(x64));
     return Target(options);
   }
 };

@@ -152,18 +152,16 @@ TEST_P(comparisonTest, TheRangeWarningSaysTheOutcomeAndIsNeverSilenced) {
 }
 
 TEST_P(comparisonTest, ComparesIntoCompareResult) {
-  auto* results = compoundInfo(u"compareResult", {0, 0, 0});
-  functorsOf(results);
-  special.setCompareResultDeclaration(declare(results));
+  // The functors less, equal, greater of the built-in class's domain.
   struct Case {
     const eTerm* a;
     const eTerm* b;
     const char* result;
   };
   const Case cases[] = {
-      {u(1), u(2), "value compareresulta"},
-      {u(2), u(2), "value compareresultb"},
-      {u(3), u(2), "value compareresultc"},
+      {u(1), u(2), "value less"},
+      {u(2), u(2), "value equal"},
+      {u(3), u(2), "value greater"},
   };
   for (const Case& c : cases) EXPECT_EQ(evaluate(op(K::comparePredicate, {c.a, c.b})).first, c.result);
   declareLists();

@@ -107,6 +107,7 @@ class failingAnalysis : public constantSemantics {
  public:
   std::optional<termValue> tryGetValue(const eConstantInfo&) const override { return std::nullopt; }
   void constantSemantic(calculate&, eConstantInfo&) override { throw std::runtime_error("neighbour failed"); }
+  void domainSemantic(calculate&, eDomainInfo&) override { throw std::runtime_error("neighbour failed"); }
 };
 
 TEST_P(evaluatorTest, SilentEvaluationRestoresTheSwitchOnEveryWayOut) {

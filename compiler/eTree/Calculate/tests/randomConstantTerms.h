@@ -16,30 +16,25 @@
 #include <string>
 #include <vector>
 
-#include "compiler/Support/messageFormatter.h"
-#include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilerState.h"
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/Calculate/calculate.h"
 #include "compiler/eTree/Calculate/semanticCalculate.h"
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/Tools/memberAccessors.h"
 #include "compiler/eTree/eTreeInfo.h"
+#include "compiler/eTree/tests/compilerRun.h"
 #include "compiler/eTree/typeConstruction.h"
 #include "runtime/kernel/runTimeError.h"
 
 namespace zrk::compiler::testing {
 
-class constantTermRun {
+class constantTermRun : public compilerRun {
  public:
   using K = basicTypes::specialPredicates;
   // next(n): a choice in 0 .. n - 1.
   using Choice = std::function<uint32_t(uint32_t)>;
 
-  explicit constantTermRun(bool x64) {
-    auto options = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(messageFormatter::getMiniHelp));
-    options->parse(x64 ? u"/MACH:x64" : u"/MACH:x86");
-    state.initiate(options);
+  explicit constantTermRun(bool x64) : compilerRun(targetOption(x64)) {
     builtInClass.name = u"_builtIn";
     userScope.name = u"user";
     embeddedScopesBuilder::addBuiltInTypes(ctx, builtInClass);
@@ -126,9 +121,6 @@ class constantTermRun {
 
   syntax::inputSourceFiles files;
   const syntax::inputSourceFile* file = files.create(u"a.zar", u"a.zar");
-  compilerState state{CompilerOptions::newDefault(messageFormatter::getMiniHelp)};
-  MessageManager messages{state};
-  eTreeContext ctx{state, messages};
   eScope builtInClass;
   eScope userScope;
   semanticCalculate constants{ctx};
