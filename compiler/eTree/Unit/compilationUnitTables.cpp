@@ -6,10 +6,10 @@
 #include "compiler/eTree/Copy/termCopy.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
+#include "compiler/eTree/Scope/scope.h"
 #include "compiler/eTree/Texts/callingConventions.h"
 #include "compiler/eTree/Texts/typeTexts.h"
 #include "compiler/eTree/Unit/eCompilationUnit.h"
-#include "compiler/eTree/Unit/homonymousScopes.h"
 #include "compiler/eTree/Unit/typeVariableLocalisation.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/runTimeErrors.h"
@@ -256,7 +256,7 @@ std::vector<eScopeSupport*> eCompilationUnit::_getProcessedScopeDeclaration_nd()
 eClassImplementation* eCompilationUnit::isClassImplementation_maybeDelayed(const eScopeSupport& scope) const {
   for (const std::vector<eClassImplementation*>* table : {&delayedImplementation_nd_, &implementation_db_})
     for (eClassImplementation* implementation : *table)
-      if (eTools::isHomonymousScopes(*implementation, scope)) return implementation;
+      if (scope::isHomonymousScopes(*implementation, scope)) return implementation;
   return nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "compiler/eTree/Unit/scopeNameConflicts.h"
 
 #include "compiler/Support/messageMgr.h"
+#include "compiler/eTree/Scope/scope.h"
 #include "compiler/eTree/Texts/callingConventions.h"
 #include "compiler/eTree/Tools/literalAndFlowTests.h"
-#include "compiler/eTree/Unit/homonymousScopes.h"
 
 namespace zrk::compiler::conflictChecker {
 
@@ -14,7 +14,7 @@ namespace {
 template <class Scope, class Test>
 std::optional<syntax::cursor> firstHomonymous(const eScopeSupport& scope, const std::vector<Scope*>& scopes, Test test) {
   for (const Scope* other : scopes)
-    if (eTools::isHomonymousScopes(*other, scope) && test(*other)) return other->getCursor();
+    if (scope::isHomonymousScopes(*other, scope) && test(*other)) return other->getCursor();
   return std::nullopt;
 }
 
@@ -55,7 +55,7 @@ bool checkImplementUnitNamesConflict(eClassImplementation& implementation, const
 void checkClassAndInterfaceConflicts(eClassDeclaration& classDeclaration, const eInterfaceDefinition& interface,
                                      const unit::eCompilationUnit& unit) {
   for (const eScopeSupport* other : unit._getInterfaceDefinition_nd())
-    if (other != &interface && eTools::isHomonymousScopes(*other, classDeclaration))
+    if (other != &interface && scope::isHomonymousScopes(*other, classDeclaration))
       reportScopeNameConflict(classDeclaration, other->getCursor());
 }
 
