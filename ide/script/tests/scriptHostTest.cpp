@@ -84,8 +84,15 @@ TEST_F(ShortWaits, ALongScriptShowsItsNameAndLastPredicateAndAProgressBar) {
   EXPECT_EQ(services.warnings.back(), u"");
 }
 
-TEST_F(ShortWaits, ALateCompletionNeverEndsTheWaitOfTheNextRun) {
-  run(u"sleep(150)");  // returns before the script has ended
+// Waits of 600 ms in all and a script of 900 ms: the first run gives up
+// 300 ms before its script ends, and the second run still has 300 ms after
+// that, so a loaded machine moves neither edge across the other.
+struct SlowScriptWaits : hostFixture {
+  SlowScriptWaits() : hostFixture(waitLimits{300, 300, 20000}) { host.initializeTIX(); }
+};
+
+TEST_F(SlowScriptWaits, ALateCompletionNeverEndsTheWaitOfTheNextRun) {
+  run(u"sleep(900)");  // returns before the script has ended
   run(u"write(\"second\")");
   // The second run waited for its own completion, not the first's.
   EXPECT_EQ(services.takeMessages(), u"second");
