@@ -18,9 +18,6 @@ using namespace descriptors;
 
 namespace {
 
-// Image chunks double from the first size to the last: a builder that makes
-// a few records (the types of a value reader) clears little memory.
-constexpr size_t firstChunkBytes = 1 << 12;
 constexpr size_t chunkBytes = 1 << 16;
 constexpr size_t pageBytes = 4096;
 constexpr size_t codePages = 4;
@@ -86,7 +83,7 @@ class DescriptorBuilder::Image {
   uint8_t* allocate(size_t size, size_t alignment) {
     used_ = (used_ + alignment - 1) / alignment * alignment;
     if (chunks_.empty() || used_ + size > capacity_) {
-      capacity_ = std::max(chunks_.size() < 4 ? firstChunkBytes << chunks_.size() : chunkBytes, size);
+      capacity_ = std::max(chunkBytes, size);
       chunks_.push_back(static_cast<uint8_t*>(ZRK::Kernel::AllocUncollectableHeap(capacity_)));
       std::memset(chunks_.back(), 0, capacity_);
       used_ = 0;

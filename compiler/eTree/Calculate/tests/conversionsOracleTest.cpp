@@ -26,22 +26,39 @@ using U = basicTypes::unifyOperationKind;
 using TK = eTypeTools::typeKind;
 
 // Values around the edges of the widths, as 64-bit patterns with the flag
-// a literal or a computed value would carry (negative: signed).
+// a literal or a computed value would carry (negative: signed). A value is
+// a sign and a magnitude, since the 32-bit build has no 128-bit integers;
+// values outside [-2^63, 2^64 - 1] are left out.
 std::set<std::pair<uint64_t, bool>> gridValues() {
   std::set<std::pair<uint64_t, bool>> values;
-  auto add = [&](__int128 v) {
-    if (v < std::numeric_limits<int64_t>::min() || v > __int128(UINT64_MAX)) return;
-    values.emplace(uint64_t(v), v < 0);
+  auto add = [&](bool negative, uint64_t magnitude) {
+    if (negative && magnitude != 0) {
+      if (magnitude > uint64_t(1) << 63) return;
+      values.emplace(uint64_t(0) - magnitude, true);
+      return;
+    }
+    values.emplace(magnitude, false);
     // Non-negative values below 2^63 may carry either flag.
-    if (v >= 0 && v <= INT64_MAX) values.emplace(uint64_t(v), true);
+    if (magnitude <= uint64_t(INT64_MAX)) values.emplace(magnitude, true);
   };
-  for (int b = 0; b <= 64; ++b) {
-    const __int128 p = __int128(1) << b;
-    for (__int128 v : {p - 2, p - 1, p, p + 1, -p - 1, -p, -p + 1}) add(v);
+  for (int b = 0; b < 64; ++b) {
+    const uint64_t p = uint64_t(1) << b;
+    // p - 2, p - 1, p, p + 1
+    if (p >= 2) add(false, p - 2); else add(true, 2 - p);
+    add(false, p - 1);
+    add(false, p);
+    add(false, p + 1);
+    // -p - 1, -p, -p + 1
+    add(true, p + 1);
+    add(true, p);
+    add(true, p - 1);
   }
-  for (__int128 v : {__int128(0), __int128(3), __int128(-3), __int128(123456789), __int128(-987654321),
-                     __int128(9007199254740993), __int128(-9007199254740993)})
-    add(v);
+  // Around 2^64 only 2^64 - 2 and 2^64 - 1 are in range.
+  add(false, UINT64_MAX - 1);
+  add(false, UINT64_MAX);
+  for (int64_t v : {int64_t(0), int64_t(3), int64_t(-3), int64_t(123456789), int64_t(-987654321),
+                    int64_t(9007199254740993), int64_t(-9007199254740993)})
+    add(v < 0, v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v));
   return values;
 }
 
