@@ -1,5 +1,5 @@
-// The compile-time evaluation of the language's built-in ("special")
-// predicates: comparison of constant terms, the relations, unification of
+// The compile-time evaluation of the language's built-in predicates:
+// comparison of constant terms, the relations, unification of
 // computed values and compare, the arithmetic operators, sizeof, and the
 // dispatch by predicate kind; with the context they share: the report
 // switch that silences every error an evaluation would report, and the

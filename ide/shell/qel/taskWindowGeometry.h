@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "foundation/gui/applicationWindow.h"
-#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
+#include "ide/shell/registryuser/settingTerms.h"
 
 namespace zrk::ide::shell::qel {
 
@@ -41,17 +41,11 @@ class taskWindowGeometry {
   // until the restored state has been applied.
   std::optional<bool> isMaximized() const { return isMaximized_; }
 
-  // The rectangle's text form ("rct(1,2,3,4)") and back; nullopt for a text
-  // that is no rct term.
-  std::u16string rectangleText(ZRK_JUI::Rect rect);
-  std::optional<ZRK_JUI::Rect> rectangleOf(std::u16string_view text);
-
  private:
   gui::applicationWindow& frame_;
   sectionSettings& settings_;
   std::optional<bool> isMaximized_;
-  ZRK::RunTime::builder::DescriptorBuilder types_;
-  const ZRK::RunTime::typeLibrary* rct_;
+  settingTerms terms_;
 };
 
 }  // namespace zrk::ide::shell::qel

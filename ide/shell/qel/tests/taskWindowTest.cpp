@@ -98,17 +98,6 @@ void runTaskWindow(mapSettings& settings, const std::vector<std::function<void(g
   EXPECT_EQ(step, steps.size());
 }
 
-TEST(TaskWindowGeometry, RectangleTexts) {
-  ZRK_JUI::HeadlessJui jui;
-  gui::applicationWindow app(jui);
-  mapSettings settings;
-  taskWindowGeometry geometry(app, settings);
-  EXPECT_EQ(geometry.rectangleText({-5, 10, 800, 600}), u"rct(-5,10,800,600)");
-  EXPECT_EQ(geometry.rectangleOf(u"rct(-5,10,800,600)"), (Rect{-5, 10, 800, 600}));
-  for (std::u16string_view bad : {u"", u"rct(1,2,3)", u"rect(1,2,3,4)", u"rct(1,2,3,4) x"})
-    EXPECT_FALSE(geometry.rectangleOf(bad).has_value());
-}
-
 TEST(TaskWindowGeometry, TheFirstStartOpensMaximizedAndStoresNoRectangle) {
   mapSettings settings;
   runTaskWindow(settings, {[](gui::applicationWindow& app, taskWindowGeometry& geometry) {

@@ -14,6 +14,14 @@ TEST(SettingTerms, RectanglesBothWays) {
   EXPECT_EQ(terms.rectangleOf(u""), std::nullopt);
 }
 
+TEST(SettingTerms, NegativeEdgesAndRefusedTexts) {
+  settingTerms terms;
+  EXPECT_EQ(terms.rectangleText({-5, 10, 800, 600}), u"rct(-5,10,800,600)");
+  EXPECT_EQ(terms.rectangleOf(u"rct(-5,10,800,600)"), (ZRK_JUI::Rect{-5, 10, 800, 600}));
+  for (std::u16string_view bad : {u"", u"rct(1,2,3)", u"rect(1,2,3,4)", u"rct(1,2,3,4) x"})
+    EXPECT_FALSE(terms.rectangleOf(bad).has_value());
+}
+
 TEST(SettingTerms, FontAttributesBothWays) {
   settingTerms terms;
   EXPECT_EQ(terms.fontAttributesText({u"Courier New", 10}), u"f(\"Courier New\",10)");
