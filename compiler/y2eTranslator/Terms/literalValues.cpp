@@ -2,13 +2,11 @@
 // text-to-term conversion as the program would read them.
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
-#include "compiler/eTree/compileTimeIntSupport.h"
+#include "compiler/compiler/compilation.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/yTreeCheckerReport.h"
 #include "foundation/format.h"
-#include "runtime/support/descriptorBuilder/descriptorBuilder.h"
 #include "runtime/support/text/string2Term.h"
 
 namespace zrk::compiler::y2eTranslator {
@@ -36,23 +34,18 @@ std::optional<ZRK::RunTime::descriptors::Term> readOrReport(translation& t, cons
 }  // namespace
 
 basicTypes::compileTimeInt_ex mk_IntegralValue(translation& t, std::u16string_view text, const syntax::cursor* at) {
-  try {
-    return {static_cast<uint64_t>(compileTimeIntSupport::string2CompilerInt(text)), false};
-  } catch (const std::exception&) {
-    numericOverflow(t, text, at);
-    return {0, false};
-  }
+  if (std::optional<uint64_t> read = t.c.scalarTypes.tryUnsigned64(text)) return {*read, false};
+  numericOverflow(t, text, at);
+  return {0, false};
 }
 
 int32_t mk_IntegralValue32(translation& t, std::u16string_view text, const syntax::cursor* at) {
-  ZRK::RunTime::builder::DescriptorBuilder types;
-  auto read = readOrReport(t, types.integerLibrary(4), text, at);
+  auto read = readOrReport(t, t.c.scalarTypes.integerLibrary(4), text, at);
   return read ? static_cast<int32_t>(static_cast<uint32_t>(*read)) : 0;
 }
 
 double mk_FloatValue(translation& t, std::u16string_view text, const syntax::cursor* at) {
-  ZRK::RunTime::builder::DescriptorBuilder types;
-  auto read = readOrReport(t, types.realLibrary(8), text, at);
+  auto read = readOrReport(t, t.c.scalarTypes.realLibrary(8), text, at);
   if (!read) return 0.0;
   // An eight-byte value is read into a cell of its own.
   double value;

@@ -17,6 +17,7 @@ DescriptorBuilder& ScalarTypes::builder() {
 
 const typeLibrary* ScalarTypes::integerLibrary(uint32_t size) { return builder().integerLibrary(size); }
 const typeLibrary* ScalarTypes::unsignedLibrary(uint32_t size) { return builder().unsignedLibrary(size); }
+const typeLibrary* ScalarTypes::realLibrary(uint32_t size) { return builder().realLibrary(size); }
 
 const typeLibrary* ScalarTypes::booleanLibrary() {
   if (boolean_ == nullptr) {

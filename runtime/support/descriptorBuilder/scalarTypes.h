@@ -25,6 +25,8 @@ class ScalarTypes {
   // (false and true, whose values are 1 and 2).
   const typeLibrary* integerLibrary(uint32_t size);
   const typeLibrary* unsignedLibrary(uint32_t size);
+  // real32 (4) or real (8).
+  const typeLibrary* realLibrary(uint32_t size);
   const typeLibrary* booleanLibrary();
 
   // The run time's term readers on these types: white space around the
