@@ -27,8 +27,7 @@ const yTree::yLiteral::string* stringLiteral(const yTree::yTerm* term) {
 syntax::shortCursor at(const yTree::yLiteral::string* literal) { return basicTypes::_getShortCursor(literal->cursor); }
 
 const eTerm* translateTermOutsideClause(y2eRun& r, const yTree::yTerm* term) {
-  translation t{r.c, r.ctx};
-  return translateTerm(t, term);
+  return translateTerm(r, term);
 }
 
 std::vector<std::u16string> yTermList2StringList(List<const yTree::yTerm*> terms) {

@@ -26,10 +26,9 @@ constexpr std::u16string_view goalText = u"goal";
 // The goal's one clause: no head arguments, no result, the body.
 List<const eClause*> mk_GoalClause(y2eRun& r, const syntax::cursor& at, const yTree::yTerm* body,
                                    const yTree::yEndClause* end) {
-  translation t{r.c, r.ctx};
-  const eTerm* translated = noTerm2succeed(t, &at, translateTerm_inContext(t, body, termContext::tc_Clause));
+  const eTerm* translated = noTerm2succeed(r, &at, translateTerm_inContext(r, body, termContext::tc_Clause));
   auto* name = make<eClauseName>(r.ctx, eBaseInfo::_new(r.ctx, at), intern(goalName), goalText);
-  const eClause* clause = make<eClause>(r.ctx, eClauseInfo::_new(r.ctx, mk_ClauseCursor(t, &at, end)), name,
+  const eClause* clause = make<eClause>(r.ctx, eClauseInfo::_new(r.ctx, mk_ClauseCursor(r, &at, end)), name,
                                         List<const eTerm*>{}, noTerm(), translated);
   return makeList(r.ctx.arena(), {clause});
 }

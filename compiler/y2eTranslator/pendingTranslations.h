@@ -23,7 +23,7 @@ void translateDeclarationSectionContents(y2eRun& r, const yTree::ySection* secti
 void translateScopeQualifier(y2eRun& r, const yTree::yScopeQualifier* qualifier, eScope& scope);
 
 // Type arguments of scope names and references: none.
-List<const eTypeExpression*> translateTypeExpressionList(y2eRun& r, List<const yTree::yTypeExpression*> types);
+List<const eTypeExpression*> translateTypeExpressionList(translation& t, List<const yTree::yTypeExpression*> types);
 
 // Attribute lists: no attribute objects.
 List<attribute*> translateAttributeList(y2eRun& r, List<const yTree::yTerm*> attributes);

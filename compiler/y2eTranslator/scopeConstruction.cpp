@@ -119,9 +119,8 @@ void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eSco
     auto* implementation = dynamic_cast<eClassImplementation*>(&scope);
     if (!implementation)
       r.ctx.internalError(basicTypes::_getShortCursor(clauses->cursor), u"Clauses must be in implementations");
-    translation t{r.c, r.ctx};
     implementationFamilies holder(*implementation, r.ctx.arena());
-    translateClauseList(t, clauses->clauses, holder);
+    translateClauseList(r, clauses->clauses, holder);
   } else if (auto* directive = section->as<S::directiveInScope>()) {
     translateDirectiveInScope(r, directive->cursor, directive->directive);
   } else if (auto* block = section->as<S::conditionalBlock>()) {

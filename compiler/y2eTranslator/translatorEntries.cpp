@@ -43,7 +43,7 @@ std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(Compilation& c, const 
                                                           const IncludeDirectiveHandler& onInclude) {
   auto unit = std::make_unique<eCompilationUnit>();
   c.state.programTreeCursor(basicTypes::_getShortCursor(tree->cursor));
-  y2eRun r{c, c.treeContext, c.translator, *unit, onInclude};
+  y2eRun r{{c, c.treeContext}, c.translator, *unit, onInclude};
   initiate(r, options, false);
   noteTranslatedFile(*unit, tree);
   translateUnitList(r, rootNamespace(r.ctx), tree->units, true);
@@ -52,7 +52,7 @@ std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(Compilation& c, const 
 
 void y2e_Translate_onRecycling(Compilation& c, const yTree::ySyntaxTree* tree, CompilerOptions& options,
                                eCompilationUnit& unit, const IncludeDirectiveHandler& onInclude) {
-  y2eRun r{c, c.treeContext, c.translator, unit, onInclude};
+  y2eRun r{{c, c.treeContext}, c.translator, unit, onInclude};
   initiate(r, options, true);
   c.state.programTreeCursor(basicTypes::_getShortCursor(tree->cursor));
   noteTranslatedFile(unit, tree);
@@ -61,7 +61,7 @@ void y2e_Translate_onRecycling(Compilation& c, const yTree::ySyntaxTree* tree, C
 
 void y2e_Translate_addition(Compilation& c, const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
                             const IncludeDirectiveHandler& onInclude) {
-  y2eRun r{c, c.treeContext, c.translator, unit, onInclude};
+  y2eRun r{{c, c.treeContext}, c.translator, unit, onInclude};
   noteTranslatedFile(unit, tree);
   translateUnitList(r, rootNamespace(r.ctx), tree->units, false);
 }

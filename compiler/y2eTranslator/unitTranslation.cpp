@@ -28,7 +28,7 @@ const syntax::cursor& endCursor(const yTree::yUnit::scope* scope) {
   return *yTree::yTools::_getCursor_yScopeKind(scope->endKind);
 }
 
-const eScopeExpr* mk_scopeApplication(y2eRun& r, const yTree::yScopeExpr* scope,
+const eScopeExpr* mk_scopeApplication(translation& r, const yTree::yScopeExpr* scope,
                                       List<const eNamespaceName*> namespace_) {
   const yTree::yName* name = scope->name;
   return make<eScopeExpr>(r.ctx, eScopeInfo::_new(r.ctx, *name->cursor), namespace_, name->identity,
@@ -100,7 +100,7 @@ List<const yTree::yName*> validate_yNamespace(eTreeContext& ctx, List<const yTre
   return concat(ctx.arena(), makeList<const yTree::yName*>(ctx.arena(), {root}), names);
 }
 
-const eScopeExpr* translateScopeExpr(y2eRun& r, const yTree::yScopeExpr* scope) {
+const eScopeExpr* translateScopeExpr(translation& r, const yTree::yScopeExpr* scope) {
   const yTree::yName* name = scope->name;
   if (name->identity == intern(u"::") && scope->typeArguments.empty())
     return make<eScopeExpr>(r.ctx, eScopeInfo::_new(r.ctx, *name->cursor), List<const eNamespaceName*>{},

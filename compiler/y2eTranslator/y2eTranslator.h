@@ -21,6 +21,7 @@
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/eTree/eTree.h"
 #include "compiler/parser/yTree.h"
+#include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/translatorState.h"
 
 namespace zrk::compiler {
@@ -52,9 +53,9 @@ void close(Compilation& c);
 
 // --- What the steps of one translation share ---
 
-struct y2eRun {
-  Compilation& c;
-  eTreeContext& ctx;
+// A translation (the compilation and the tree context, all that terms
+// need) with the translator's state and the unit being built.
+struct y2eRun : translation {
   y2eTranslatorState& state;
   eCompilationUnit& unit;
   const IncludeDirectiveHandler& onInclude;
@@ -84,8 +85,6 @@ List<const eNamespaceName*> translateNamespace(eTreeContext& ctx, List<const yTr
 const eNamespaceName* translateNamespaceName(eTreeContext& ctx, const yTree::yName* name);
 void checkNamespaceStructure(y2eRun& r, List<const eNamespaceName*> before, nextSignificantUnit next);
 List<const yTree::yName*> validate_yNamespace(eTreeContext& ctx, List<const yTree::yName*> names);
-// A reference to a scope.
-const eScopeExpr* translateScopeExpr(y2eRun& r, const yTree::yScopeExpr* scope);
 List<const eScopeExpr*> translateScopeExprList(y2eRun& r, List<const yTree::yScopeExpr*> scopes);
 // The name of a scope being declared: always in the current namespace.
 const eScopeExpr* mk_ScopeNameDeclaration(y2eRun& r, const yTree::yScopeExpr* scope);

@@ -34,9 +34,8 @@ void saveGuardDeclaration_withCheck(translation& t, const yTree::yClause* guard)
 void checkGuardEntry_IfAny(translation& t, List<const eClause*> family);
 
 // What terms take from other parts of the translator (pendingTermParts.cpp
-// until those parts are built): the scope of a scope-qualified term, a
-// type expression standing as a term, a #bininclude term.
-const eScopeExpr* translateScopeExpr(translation& t, const yTree::yScopeExpr* scope);
+// until those parts are built): a type expression standing as a term, a
+// #bininclude term.
 const eTypeExpression* translateTypeExpression(translation& t, const yTree::yTypeExpression* type);
 const eTerm* loadBinary(translation& t, const syntax::cursor* at, const yTree::yTerm* file);
 

@@ -35,11 +35,17 @@ namespace y2eTranslator {
 
 // What one translation works with (the compilation with its translator
 // state, and the context the semantic tree's nodes and information
-// objects are made in); both outlive it.
+// objects are made in); both outlive it. The translation of a file
+// (y2eRun) is one, with the unit it builds.
 struct translation {
   Compilation& c;
   eTreeContext& ctx;
 };
+
+// A reference to a scope: its namespace path, name and type arguments
+// ("::" alone is the global class). Scope names and scope-qualified terms
+// share it (unitTranslation.cpp).
+const eScopeExpr* translateScopeExpr(translation& t, const yTree::yScopeExpr* scope);
 
 // --- Literals and variables ----------------------------------------------
 

@@ -29,7 +29,7 @@ class Translation : public ::testing::Test {
     List<const yTree::yUnit*> all = branchRun.parse(std::string(units) + std::string(following))->units;
     List<const yTree::yUnit*> next = all;
     for (size_t i = 0; i < branchUnits; ++i) next = next.tail();
-    y2eTranslator::y2eRun r{run.c, run.c.treeContext, run.c.translator, *unit, onInclude};
+    y2eTranslator::y2eRun r{{run.c, run.c.treeContext}, run.c.translator, *unit, onInclude};
     ListBuilder taken(run.c.treeContext.arena());
     List<const yTree::yUnit*> rest = all;
     for (size_t i = 0; i < branchUnits; ++i, rest = rest.tail()) taken.append(rest.front());
