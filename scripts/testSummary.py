@@ -7,12 +7,16 @@ For each build it reads CTest's JUnit report (build/<preset>/ctest-report.xml)
 and the GoogleTest reports of its programs (build/<preset>/gtest-reports/*.xml),
 and prints the stage times, the tests and cases run, the tests that took
 longer than ten seconds and the compiler cache's hit rate during the run.
+Last come the failures, where a cut log still shows them: each failed
+case with the first lines of its message, or, for a program that left no
+failed case (it crashed or was stopped), the last lines of its output.
 """
 import argparse
 import pathlib
 import xml.etree.ElementTree as ET
 
 SLOW_SECONDS = 10.0
+FAILURE_LINES = 6  # per failed case, and per crashed program (its output's end)
 
 
 def ctest_results(path):
@@ -50,6 +54,32 @@ def gtest_cases(folder):
     return run, skipped, slow
 
 
+def failed_cases(folder):
+    """{program: [(case, first lines of its failure)]} over the GoogleTest reports."""
+    failures = {}
+    for report in sorted(folder.glob("*.xml")):
+        try:
+            root = ET.parse(report).getroot()
+        except ET.ParseError:
+            continue
+        for case in root.iter("testcase"):
+            for failure in case.findall("failure"):
+                text = failure.get("message") or failure.text or ""
+                lines = text.strip().splitlines()[:FAILURE_LINES]
+                failures.setdefault(report.stem, []).append((f"{case.get('classname')}.{case.get('name')}", lines))
+    return failures
+
+
+def ctest_output_tail(path, name):
+    """The last lines of the output CTest kept of the test."""
+    for case in ET.parse(path).getroot().iter("testcase"):
+        if case.get("name") == name:
+            out = case.find("system-out")
+            if out is not None and out.text:
+                return out.text.rstrip().splitlines()[-FAILURE_LINES:]
+    return []
+
+
 def ccache_counts(path):
     counts = {}
     if path:
@@ -73,6 +103,7 @@ def main():
     if args.stages.exists():
         print(args.stages.read_text(), end="")
 
+    failure_report = []
     for preset in args.presets:
         folder = args.build_root / preset
         results = ctest_results(folder / "ctest-report.xml")
@@ -87,6 +118,15 @@ def main():
                 print(f"  slow test  {seconds:7.1f} s  {name}")
         for name, seconds in sorted(slow_cases, key=lambda c: -c[1]):
             print(f"  slow case  {seconds:7.1f} s  {name}")
+        cases = failed_cases(folder / "gtest-reports")
+        for name in failed:
+            failure_report.append(f"{preset}: {name} failed")
+            if cases.get(name):
+                for case, lines in cases[name]:
+                    failure_report.append(f"  {case}")
+                    failure_report += [f"    {line}" for line in lines]
+            else:
+                failure_report += [f"    {line}" for line in ctest_output_tail(folder / "ctest-report.xml", name)]
 
     before = ccache_counts(args.ccache_before)
     after = ccache_counts(args.ccache_after)
@@ -97,6 +137,9 @@ def main():
         misses = delta("cache_miss")
         if hits + misses:
             print(f"ccache: {hits} hits, {misses} misses ({100.0 * hits / (hits + misses):.1f}% hits)")
+    if failure_report:
+        print("failures:")
+        print("\n".join(failure_report))
 
 
 if __name__ == "__main__":
