@@ -3,6 +3,7 @@
 // without a parent sees top-level windows only and would miss it; wine's
 // search also sees message-only windows, so that miss cannot be shown here.)
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -77,7 +78,16 @@ TEST(IdeWindowLinkWindows, TheMessageOnlyTubeGetsKeyAndText) {
   ASSERT_NE(tube.window(), nullptr);
 
   std::unique_ptr<IdeWindowLink> link = systemIdeWindowLink();
-  WindowHandle found = link->findWindowExW(ideWindowClass, u"zrkTestLink");
+  // In a fresh wine prefix the desktop that owns message-only windows is
+  // still being set up while the first programs run, and a search from
+  // another thread may miss a window just made; the search is asked again
+  // for a while (the link itself searches once, as a user's compiler run
+  // does against a running environment).
+  WindowHandle found = 0;
+  for (int attempt = 0; attempt < 200 && !found; ++attempt) {
+    found = link->findWindowExW(ideWindowClass, u"zrkTestLink");
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ASSERT_EQ(found, reinterpret_cast<WindowHandle>(tube.window()));
   std::u16string text = u"c:\\sources\\main.zar";
   CopyData record{ideFileBegin, static_cast<uint32_t>(text.size() * sizeof(char16_t)), {}};
