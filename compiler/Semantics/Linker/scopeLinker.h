@@ -119,6 +119,12 @@ class scopeLinker {
   // the order met; evaluated after all clauses are linked.
   std::vector<eTermReferenceInfo*> typeExprOperators_nd;
 
+  // Kept by the phase driver from an ordinary pass to the implementation
+  // pass that follows it: the ordinary pass stopped in its first step with
+  // new errors, so the implementation pass only links implementations to
+  // their class declarations.
+  bool isImplementationsLightSemanticOnly = false;
+
   // The unit's fallback domain, found once per initiation (the built-in
   // class's own "unsigned"); null until asked.
   const eMemberDeclaration* veryWellDomain = nullptr;
