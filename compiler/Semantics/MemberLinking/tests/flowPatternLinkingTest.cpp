@@ -38,8 +38,7 @@ class flowPatternLinkingTest : public memberLinkingTest {
   }
   const eTypeExpression* named(const M* domain) { return eTools::mk_typeName(ctx, at(30, 1), domain); }
   const eTypeExpression* applied(const M* domain, List<const eTypeExpression*> arguments) {
-    auto* name = named(domain)->as<T::typeName>()->name;
-    return make<T::typeApplication>(ctx, name, arguments);
+    return make<T::typeApplication>(ctx, named(domain)->as<T::typeApplication>()->name, arguments);
   }
   const eFlow* in() { return make<eFlow::input>(ctx, eFlowInfo::_new(ctx, at(40, 3))); }
   const eFlow* flow(std::u16string_view functor, std::initializer_list<const eFlow*> arguments, uint32_t column = 5) {

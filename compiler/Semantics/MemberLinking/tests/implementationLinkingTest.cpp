@@ -36,7 +36,7 @@ TEST_F(memberLinkingTest, ParameterCountAndNames) {
       {"anonymous on both sides differs",
        types({anonymousAt(3)}),
        types({anonymousAt(5)}),
-       {"330 5 The parameter '_' is not the same as in the declaration '_' (see 3)"}},
+       {"330 5 The parameter '_#2' is not the same as in the declaration '_' (see 3)"}},
   };
   for (const row& r : rows) {
     unit::eCompilationUnit unit{ctx, at(1, 1)};

@@ -33,7 +33,7 @@ class memberLinkingTest : public unitTest {
   // A type parameter written at the line.
   const eTypeExpression* parameterAt(std::u16string_view name, uint32_t line) {
     return make<T::typeVariable>(ctx, make<eTypeVariable::name>(ctx, eTypeVariableInfo::_new(ctx, at(line, 7)),
-                                                                 intern(name), name, true));
+                                                                 intern(name), name, false));
   }
   const eTypeExpression* anonymousAt(uint32_t line) {
     return make<T::typeVariable>(ctx, make<eTypeVariable::anonymous>(
