@@ -71,7 +71,8 @@ bool isLookupStartingFromCurrentScope(scopeLinker& linker, const eScopeExpr* exp
 }
 
 bool _predicateLinkNameTerm_setMemberDeclarationList(scopeLinker& linker, eNamedTermInfo& selector,
-                                                     const declSubstList& candidates, std::u16string_view text) {
+                                                     const declSubstList& candidates, std::u16string_view text,
+                                                     bool ambiguityReported) {
   if (candidates.empty()) return false;
   ListBuilder list(linker.treeContext().arena());
   for (const declSubst* candidate : candidates) list.append(candidate);
@@ -80,8 +81,9 @@ bool _predicateLinkNameTerm_setMemberDeclarationList(scopeLinker& linker, eNamed
     selector.setMemberDeclaration_withCheck(candidates.front()->member);
     return true;
   }
-  linker.messages().errorAndContinue(selector.getCursor().where,
-                                     message(MessageKind::usingAmbiguousName, {std::u16string(text)}));
+  if (!ambiguityReported)
+    linker.messages().errorAndContinue(selector.getCursor().where,
+                                       message(MessageKind::usingAmbiguousName, {std::u16string(text)}));
   return false;
 }
 
@@ -154,9 +156,13 @@ bool _link_PredicateLinkName1(scopeLinker& linker, const eTerm* linkName, const 
     link_eScopeExprOpt_toClassOrInteface(linker, named->scope, at, true, ignored);
     lookUpIdent key{named->selector->symbol, 0, lookUpKind::constant(),
                     reportError::at(at, std::u16string(named->selector->string))};
-    return _predicateLinkNameTerm_setMemberDeclarationList(linker, *named->selector->info,
-                                                           _getDeclList_ByIdent(linker, named->scope, key),
-                                                           named->selector->string);
+    const uint32_t errors = linker.messages().errorCount();
+    declSubstList candidates = _getDeclList_ByIdent(linker, named->scope, key);
+    // A look-up that reported the ambiguity itself (with its see-alsos) is
+    // not reported a second time.
+    const bool reported = linker.messages().errorCount() != errors;
+    return _predicateLinkNameTerm_setMemberDeclarationList(linker, *named->selector->info, candidates,
+                                                           named->selector->string, reported);
   }
   linker.messages().errorAndContinue(eTools::getCursor_eTerm(linkName).where,
                                      message(MessageKind::stringLiteralOrConstantExpected));
