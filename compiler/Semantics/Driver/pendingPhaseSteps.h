@@ -13,61 +13,61 @@
 namespace zrk::compiler {
 
 namespace domainSemantics {
-inline void initialUpdateOfCompoundDomains(Compilation&, const semantics::scopeEnumerator&) {}
+inline void initialUpdateOfCompoundDomains(eTreeContext&, const semantics::scopeEnumerator&) {}
 }  // namespace domainSemantics
 
 namespace objectSemantics {
-inline void interfaceSupports(Compilation&, unit::eCompilationUnit&) {}
-inline void objectConstruction_eCompilationUnit(Compilation&, unit::eCompilationUnit&, bool /*implementationsStep*/) {}
-inline void addGenericSubobjectArgumentsInfoAll(Compilation&, unit::eCompilationUnit&) {}
+inline void interfaceSupports(eTreeContext&, unit::eCompilationUnit&) {}
+inline void objectConstruction_eCompilationUnit(eTreeContext&, unit::eCompilationUnit&, bool /*implementationsStep*/) {}
+inline void addGenericSubobjectArgumentsInfoAll(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace objectSemantics
 
 namespace semanticChecks {
-inline void check_MemberDeclarations_preSemantic(Compilation&, unit::eCompilationUnit&, bool /*implementationsStep*/) {}
-inline void checkInterfaceRecursion(Compilation&, unit::eCompilationUnit&) {}
+inline void check_MemberDeclarations_preSemantic(eTreeContext&, unit::eCompilationUnit&, bool /*implementationsStep*/) {}
+inline void checkInterfaceRecursion(eTreeContext&, unit::eCompilationUnit&) {}
 // The checks of one member beyond its type variables.
-inline void check_MemberDeclaration(Compilation&, const eMemberDeclaration*) {}
+inline void check_MemberDeclaration(eTreeContext&, const eMemberDeclaration*) {}
 }  // namespace semanticChecks
 
 namespace scopeQualifiers {
-inline void checkSupports(Compilation&, const semantics::scopeEnumerator&) {}
-inline void addInheritsDelegationsToSupports_eCompilationUnit(Compilation&, unit::eCompilationUnit&) {}
-inline void copyPredicatesFrom_eCompilationUnit(Compilation&, unit::eCompilationUnit&) {}
-inline void check_SupportAndInheritsAndResolves(Compilation&, eClassImplementation&) {}
+inline void checkSupports(eTreeContext&, const semantics::scopeEnumerator&) {}
+inline void addInheritsDelegationsToSupports_eCompilationUnit(eTreeContext&, unit::eCompilationUnit&) {}
+inline void copyPredicatesFrom_eCompilationUnit(eTreeContext&, unit::eCompilationUnit&) {}
+inline void check_SupportAndInheritsAndResolves(eTreeContext&, eClassImplementation&) {}
 }  // namespace scopeQualifiers
 
 namespace predicateChecks {
-inline void check_PredicateClausesAndPropertyImplementationsAll(Compilation&, eClassImplementation&) {}
+inline void check_PredicateClausesAndPropertyImplementationsAll(eTreeContext&, eClassImplementation&) {}
 }  // namespace predicateChecks
 
 namespace semanticCalculate {
-inline void attributesSemantic_eCompilationUnit(Compilation&, const semantics::scopeEnumerator&) {}
-inline void constantsSemantic_eCompilationUnit(Compilation&, const semantics::scopeEnumerator&) {}
-inline void domainSemantic_eCompilationUnit(Compilation&, const semantics::scopeEnumerator&) {}
-inline void attributesPostSemantic_eCompilationUnit(Compilation&, const semantics::scopeEnumerator&) {}
-inline void clear(Compilation&) {}
+inline void attributesSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
+inline void constantsSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
+inline void domainSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
+inline void attributesPostSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
+inline void clear(eTreeContext&) {}
 }  // namespace semanticCalculate
 
 namespace conflictChecker {
-inline void checkLocalPredicatesAndFactsConflicts(Compilation&, const semantics::scopeEnumerator&) {}
-inline void checkMemberConflicts(Compilation&, unit::eCompilationUnit&, bool /*implementationsStep*/,
+inline void checkLocalPredicatesAndFactsConflicts(eTreeContext&, const semantics::scopeEnumerator&) {}
+inline void checkMemberConflicts(eTreeContext&, unit::eCompilationUnit&, bool /*implementationsStep*/,
                                  const semantics::scopeEnumerator&) {}
 }  // namespace conflictChecker
 
 namespace clausesSemantics {
-inline void link_Clauses(Compilation&, unit::eCompilationUnit&) {}
+inline void link_Clauses(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace clausesSemantics
 
 namespace factSemantics {
-inline void init_Facts(Compilation&, unit::eCompilationUnit&) {}
+inline void init_Facts(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace factSemantics
 
 namespace monitorSemantics {
-inline void init_MonitorSupportAll(Compilation&, unit::eCompilationUnit&) {}
+inline void init_MonitorSupportAll(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace monitorSemantics
 
 namespace semanticsAnalysis {
-inline void processExportAndExternallyDirectives(Compilation&, unit::eCompilationUnit&) {}
+inline void processExportAndExternallyDirectives(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace semanticsAnalysis
 
 namespace semantics {

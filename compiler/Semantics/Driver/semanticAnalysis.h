@@ -23,8 +23,11 @@ class Compilation;
 
 namespace zrk::compiler::semanticsAnalysis {
 
-// Runs phase 4 on the unit for the pass. Never fails.
+// Runs phase 4 on the unit for the pass with the compilation's scope
+// linker. Never fails.
 void semanticAnalyser(Compilation& c, unit::eCompilationUnit& unit, bool implementationsStep);
+// The same with the given linker.
+void semanticAnalyser(semantics::scopeLinker& linker, unit::eCompilationUnit& unit, bool implementationsStep);
 
 }  // namespace zrk::compiler::semanticsAnalysis
 

@@ -1,6 +1,6 @@
 #include "compiler/Semantics/Linker/scopeLinker.h"
 
-#include "compiler/compiler/compilation.h"
+#include "compiler/Support/messageMgr.h"
 
 namespace zrk::compiler::semantics {
 
@@ -11,10 +11,6 @@ state emptyInState() {
 state emptyOutState() {
   return {stateNormalizeMode::stateNM_out, eTree::noTerm(), eTree::noTerm(), std::nullopt, unifyOrBind::bind};
 }
-
-eTreeContext& scopeLinker::treeContext() const { return compilation_.treeContext; }
-
-MessageManager& scopeLinker::messages() const { return compilation_.messages; }
 
 void scopeLinker::initiate(eCompilationUnit& unit) {
   unit_ = &unit;

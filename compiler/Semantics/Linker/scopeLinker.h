@@ -23,7 +23,6 @@
 #include "compiler/eTree/eTree.h"
 
 namespace zrk::compiler {
-class Compilation;
 class eClauseInfo;
 class eConstantInfo;
 class eNamedTermInfo;
@@ -65,13 +64,14 @@ enum class propertyFilterKind : uint8_t { pfk_ReadOnly, pfk_WriteOnly };
 
 class scopeLinker {
  public:
-  explicit scopeLinker(Compilation& compilation) : compilation_(compilation) {}
+  // The tree context of the compilation, whose message manager every
+  // report goes through.
+  explicit scopeLinker(eTreeContext& ctx) : ctx_(ctx) {}
   scopeLinker(const scopeLinker&) = delete;
   scopeLinker& operator=(const scopeLinker&) = delete;
 
-  Compilation& compilation() const { return compilation_; }
-  eTreeContext& treeContext() const;
-  MessageManager& messages() const;
+  eTreeContext& treeContext() const { return ctx_; }
+  MessageManager& messages() const { return ctx_.messages(); }
 
   // --- Life cycle --------------------------------------------------------
 
@@ -140,7 +140,7 @@ class scopeLinker {
   std::pair<state, const eTerm*> _visit_eTerm(const eTerm* term, const state& in);
 
  private:
-  Compilation& compilation_;
+  eTreeContext& ctx_;
   eCompilationUnit* unit_ = nullptr;
   eScopeSupport* currentScope_ = nullptr;
   eClauseInfo* clauseInfo_ = nullptr;
