@@ -87,7 +87,7 @@ void link_ConstructionInterface_withChecks(scopeLinker& linker, eClassDeclaratio
   checkTypeVariables_eTypeExpression_list(linker, declaration, interface->arguments);
   if (!interface->info->tryGetScope()) {
     link_eScopeExpr_toInterface(linker, interface, true, declaration.ignoredAttributes_forOnUseCheck());
-    monitorSemantics::checkMonitorIfAny_eClassDeclaration(linker.compilation(), declaration);
+    monitorSemantics::checkMonitorIfAny_eClassDeclaration(linker.treeContext(), declaration);
   }
   // Linked before to something else than an interface: nothing to check.
   auto* linked = dynamic_cast<eInterfaceDefinition*>(interface->info->tryGetScope());

@@ -108,7 +108,7 @@ void link_DelayedPredicates_eScope(scopeLinker& linker, eScopeSupport& scope) {
   for (const eMemberDeclaration* member : std::vector(scope.getDelayed_nd())) {
     if (!member->as<D::predicate>()) continue;
     link_eMemberDeclaration(linker, member);
-    if (monitor) monitorSemantics::initialMonitorEntryCheck(linker.compilation(), member);
+    if (monitor) monitorSemantics::initialMonitorEntryCheck(linker.treeContext(), member);
   }
 }
 
@@ -117,7 +117,7 @@ void link_MembersExceptFactsAndDomainsAndDelayedPredicates_eScope(scopeLinker& l
   for (const eMemberDeclaration* member : scope.getNonDomain_nd()) {
     if (!isMembersExceptFactsAndDomainsAndDelayedPredicates(member)) continue;
     link_eMemberDeclaration(linker, member);
-    if (monitor) monitorSemantics::initialMonitorEntryCheck(linker.compilation(), member);
+    if (monitor) monitorSemantics::initialMonitorEntryCheck(linker.treeContext(), member);
   }
 }
 

@@ -39,7 +39,7 @@ void link_eScope_OpensAndSupports(scopeLinker& linker, eScopeSupport& scope) {
   for (const eScopeExpr* supported : scope.getSupportedInterfaceList()) {
     link_eScopeExpr_toInterface(linker, supported, true, ignored);
     check_ScopeParameterUsageAll(linker, scope, supported);
-    monitorSemantics::checkMonitorInterfaceSupportIfAny(linker.compilation(), scope, supported);
+    monitorSemantics::checkMonitorInterfaceSupportIfAny(linker.treeContext(), scope, supported);
   }
 }
 
@@ -137,7 +137,7 @@ void link_PredicatesOrPropertiesFrom_eInterface(scopeLinker& linker, eInterfaceD
   for (const ePredicatesOrPropertiesFrom* from : std::vector(interface.getPredicatesOrPropertiesFrom_nd())) {
     const eScopeExpr* named = eTree::visit(from, [](const auto* section) { return section->interface; });
     link_eScopeExpr_toInterface(linker, named, true, ignored);
-    monitorSemantics::checkPredicatesOrProperiesFrom(linker.compilation(), linker.currentScope(), named);
+    monitorSemantics::checkPredicatesOrProperiesFrom(linker.treeContext(), linker.currentScope(), named);
   }
 }
 
@@ -148,7 +148,7 @@ void link_Inherits(scopeLinker& linker, eClassImplementation& implementation) {
     link_eScopeExpr_toClass(linker, inherited, true, ignored);
     check_InheritsRefToItself(linker, implementation, inherited);
     check_ScopeParameterUsageAll(linker, implementation, inherited);
-    monitorSemantics::checkInheritFromMonitorIfAny(linker.compilation(), inherited);
+    monitorSemantics::checkInheritFromMonitorIfAny(linker.treeContext(), inherited);
   }
 }
 

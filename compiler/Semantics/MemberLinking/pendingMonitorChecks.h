@@ -10,10 +10,10 @@
 
 namespace zrk::compiler::monitorSemantics {
 
-inline void checkMonitorIfAny_eClassDeclaration(Compilation&, eClassDeclaration&) {}
-inline void checkMonitorInterfaceSupportIfAny(Compilation&, eScopeSupport&, const eScopeExpr*) {}
-inline void checkInheritFromMonitorIfAny(Compilation&, const eScopeExpr*) {}
-inline void checkPredicatesOrProperiesFrom(Compilation&, eScopeSupport&, const eScopeExpr*) {}
-inline void initialMonitorEntryCheck(Compilation&, const eMemberDeclaration*) {}
+inline void checkMonitorIfAny_eClassDeclaration(eTreeContext&, eClassDeclaration&) {}
+inline void checkMonitorInterfaceSupportIfAny(eTreeContext&, eScopeSupport&, const eScopeExpr*) {}
+inline void checkInheritFromMonitorIfAny(eTreeContext&, const eScopeExpr*) {}
+inline void checkPredicatesOrProperiesFrom(eTreeContext&, eScopeSupport&, const eScopeExpr*) {}
+inline void initialMonitorEntryCheck(eTreeContext&, const eMemberDeclaration*) {}
 
 }  // namespace zrk::compiler::monitorSemantics

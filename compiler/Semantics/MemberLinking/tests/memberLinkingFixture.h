@@ -1,7 +1,7 @@
 // What the member-linking tests share: a real compilation unit with
-// directly built scopes (the unit tests' fixture), a compilation whose
-// scope linker is initiated on that unit, and the messages the linker
-// reports, one line each: "<code> <line> <text>" followed by
+// directly built scopes (the unit tests' fixture), a scope linker on its
+// tree context initiated on that unit, and the messages reported, one
+// line each: "<code> <line> <text>" followed by
 // " (see <line>)" for each see-also position.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "compiler/Semantics/MemberLinking/memberLinking.h"
-#include "compiler/compiler/compilation.h"
 #include "compiler/eTree/Unit/tests/unitFixture.h"
 
 namespace zrk::compiler::testing {
@@ -20,9 +19,8 @@ class memberLinkingTest : public unitTest {
   ~memberLinkingTest() override { linker.clear(); }
 
   std::vector<std::string> linkerMessages() {
-    compilation.messages.flush();
     std::vector<std::string> lines;
-    for (const Msg& m : compilation.messages.collected()) {
+    for (const Msg& m : collected()) {
       std::string line = std::to_string(m.code) + " " + std::to_string(syntax::lineOf(m.cursor.start)) + " " +
                          toUtf8Lossy(m.text);
       for (const syntax::shortCursor& see : m.seeAlso) line += " (see " + std::to_string(syntax::lineOf(see.start)) + ")";
@@ -58,8 +56,7 @@ class memberLinkingTest : public unitTest {
     return eTree::makeList(ctx, list);
   }
 
-  Compilation compilation;
-  semantics::scopeLinker& linker = compilation.linker;
+  semantics::scopeLinker linker{ctx};
 };
 
 }  // namespace zrk::compiler::testing
