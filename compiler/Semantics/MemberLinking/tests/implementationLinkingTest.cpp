@@ -102,3 +102,49 @@ TEST_F(memberLinkingTest, NamespacesOpenedAndPresent) {
 
 }  // namespace
 }  // namespace zrk::compiler::testing
+
+namespace zrk::compiler::testing {
+namespace {
+
+using namespace semantics;
+using Lines = std::vector<std::string>;
+
+TEST_F(memberLinkingTest, OpenedClassesItselfAndUnknownNames) {
+  cu.addNamespace(path({u"\\"}));
+  eClassDeclaration& a = classDecl(u"a", {}, 3);
+  eClassDeclaration& c = classDecl(u"c", {}, 4);
+  const eScopeExpr* openA = written(u"a", {}, 6);
+  const eScopeExpr* openSelf = written(u"c", {}, 7);
+  const eScopeExpr* openNothing = written(u"nosuch", {}, 8);
+  for (const eScopeExpr* opened : {openA, openSelf, openNothing}) c.addOpenedScope(opened);
+  currentScopeGuard current(linker, &c);
+  link_eScope_OpenScopeExprAll(linker, c);
+  EXPECT_EQ(openA->info->tryGetScope(), &a);
+  EXPECT_EQ(openSelf->info->tryGetScope(), &c) << "stays bound and opened";
+  EXPECT_EQ(openNothing->info->tryGetScope(), nullptr);
+  EXPECT_EQ(c.getOpenedScope_nd().size(), 3u);
+  EXPECT_EQ(linkerMessages(),
+            (Lines{"213 7 The name 'c' in supports/predicates from/opens/inherits/resolve equals to the scope name",
+                   "218 8 Unknown class/interface/namespace 'nosuch'"}));
+}
+
+TEST_F(memberLinkingTest, ConstructionInterfacesOfNewClasses) {
+  cu.addNamespace(path({u"\\"}));
+  eInterfaceDefinition& i = interface(u"i", {}, 3);
+  auto* known = eClassDeclaration::_new(ctx, scopeExpr(u"k", {}, {}, 4),
+                                        make<eScopeExprOpt::scope>(ctx, written(u"i", {}, 4)), at(91, 1), {});
+  cu.addClassDeclaration(*known);
+  auto* unknown = eClassDeclaration::_new(ctx, scopeExpr(u"u", {}, {}, 5),
+                                          make<eScopeExprOpt::scope>(ctx, written(u"ni", {}, 5)), at(91, 1), {});
+  cu.addClassDeclaration(*unknown);
+  link_ConstructionInterfaceAll(linker);
+  EXPECT_EQ(known->tryGetConstructionInterface(), &i);
+  const eScopeExpr* fallback = unknown->constructionInterface()->as<eScopeExprOpt::scope>()->value;
+  ASSERT_NE(fallback->info->tryGetScope(), nullptr);
+  EXPECT_TRUE(fallback->info->tryGetScope()->errorFlag());
+  EXPECT_EQ(linkerMessages(), Lines{"218 5 Unknown interface 'ni'"});
+  EXPECT_EQ(linker.tryGetCurrentScope(), nullptr);
+}
+
+}  // namespace
+}  // namespace zrk::compiler::testing
