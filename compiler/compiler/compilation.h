@@ -52,7 +52,7 @@ class Compilation {
   y2eTranslatorState translator;
   DriverState driver;
   // The scope linker of semantic analysis and its linking context.
-  semantics::scopeLinker linker{treeContext};
+  semantics::scopeLinker linker{*this};
   // The type libraries the checks read numbers with, made once per run.
   ZRK::RunTime::builder::ScalarTypes scalarTypes;
 };

@@ -23,6 +23,7 @@
 #include "compiler/eTree/eTree.h"
 
 namespace zrk::compiler {
+class Compilation;
 class eClauseInfo;
 class eConstantInfo;
 class eNamedTermInfo;
@@ -64,12 +65,17 @@ enum class propertyFilterKind : uint8_t { pfk_ReadOnly, pfk_WriteOnly };
 
 class scopeLinker {
  public:
-  // The tree context of the compilation, whose message manager every
-  // report goes through.
+  // The compilation's linker: its tree context, whose message manager
+  // every report goes through.
+  explicit scopeLinker(Compilation& compilation);
+  // A linker of the tree context alone (tests of linking on hand-made
+  // trees); it has no compilation.
   explicit scopeLinker(eTreeContext& ctx) : ctx_(ctx) {}
   scopeLinker(const scopeLinker&) = delete;
   scopeLinker& operator=(const scopeLinker&) = delete;
 
+  // Internal error for a linker without a compilation.
+  Compilation& compilation() const;
   eTreeContext& treeContext() const { return ctx_; }
   MessageManager& messages() const { return ctx_.messages(); }
 
@@ -141,6 +147,7 @@ class scopeLinker {
 
  private:
   eTreeContext& ctx_;
+  Compilation* compilation_ = nullptr;
   eCompilationUnit* unit_ = nullptr;
   eScopeSupport* currentScope_ = nullptr;
   eClauseInfo* clauseInfo_ = nullptr;
