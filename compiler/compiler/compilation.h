@@ -52,7 +52,7 @@ class Compilation {
   y2eTranslatorState translator;
   DriverState driver;
   // The scope linker of semantic analysis and its linking context.
-  semantics::scopeLinker linker{*this};
+  semantics::scopeLinker linker{treeContext};
   // The type libraries the checks read numbers with, made once per run.
   ZRK::RunTime::builder::ScalarTypes scalarTypes;
 };

@@ -23,7 +23,8 @@ inline void addGenericSubobjectArgumentsInfoAll(eTreeContext&, unit::eCompilatio
 }  // namespace objectSemantics
 
 namespace semanticChecks {
-inline void check_MemberDeclarations_preSemantic(eTreeContext&, unit::eCompilationUnit&, bool /*implementationsStep*/) {}
+inline void check_MemberDeclarations_preSemantic(eTreeContext&, unit::eCompilationUnit&, bool /*implementationsStep*/) {
+}
 inline void checkInterfaceRecursion(eTreeContext&, unit::eCompilationUnit&) {}
 // The checks of one member beyond its type variables.
 inline void check_MemberDeclaration(eTreeContext&, const eMemberDeclaration*) {}

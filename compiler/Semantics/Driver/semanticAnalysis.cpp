@@ -28,7 +28,8 @@ void finishSemanticAnalyser(scopeLinker& linker, bool implementationsStep) {
 // (pending lists, current scope) reaches the next one.
 class finishingGuard {
  public:
-  finishingGuard(scopeLinker& linker, bool implementationsStep) : linker_(linker), implementationsStep_(implementationsStep) {}
+  finishingGuard(scopeLinker& linker, bool implementationsStep)
+      : linker_(linker), implementationsStep_(implementationsStep) {}
   finishingGuard(const finishingGuard&) = delete;
   finishingGuard& operator=(const finishingGuard&) = delete;
   ~finishingGuard() { finishSemanticAnalyser(linker_, implementationsStep_); }
@@ -118,9 +119,9 @@ void checkUnusedScopeParameters(scopeLinker& linker, const scopeEnumerator& scop
     for (const eTypeVariable* parameter : scope->parameterList()) {
       const auto* named = parameter->as<eTypeVariable::name>();
       if (!named || named->info->isUsed()) continue;
-      linker.messages().errorAndContinue(named->info->getCursor().where,
-                                  message(MessageKind::superfluousPolymorpicParameter,
-                                          {eTools::typeVariable2Message(parameter)}));
+      linker.messages().errorAndContinue(
+          named->info->getCursor().where,
+          message(MessageKind::superfluousPolymorpicParameter, {eTools::typeVariable2Message(parameter)}));
     }
   }
 }

@@ -88,7 +88,6 @@ void linkAllClauseTerms(scopeLinker& linker);
 
 // The compound flows of the pattern checked against the linked argument
 // types (c222, c243, c244); the functor of each is recorded in its flow.
-void link_eFlowPattern(scopeLinker& linker, List<const eTypeExpression*> argumentTypes,
-                       const eFlowPattern* pattern);
+void link_eFlowPattern(scopeLinker& linker, List<const eTypeExpression*> argumentTypes, const eFlowPattern* pattern);
 
 }  // namespace zrk::compiler::semantics

@@ -46,9 +46,8 @@ void linkToScopeOrFallback(scopeLinker& linker, const eScopeExpr* expression, bo
 const eScopeExpr* withoutArguments(scopeLinker& linker, const eScopeExpr* expression) {
   const auto* application = expression;
   eTreeContext& ctx = linker.treeContext();
-  return eTree::make<eScopeExpr>(ctx, eScopeInfo::_new_info(ctx, *application->info),
-                                                   application->namespace_, application->symbol,
-                                                   application->string, List<const eTypeExpression*>{});
+  return eTree::make<eScopeExpr>(ctx, eScopeInfo::_new_info(ctx, *application->info), application->namespace_,
+                                 application->symbol, application->string, List<const eTypeExpression*>{});
 }
 
 eScopeSupport* veryWellClass(scopeLinker& linker, const eScopeExpr* expression) {
@@ -112,8 +111,7 @@ bool tryMandatoryScopeArgs(scopeLinker& linker, const eScopeExpr* expression, eS
   if (count == scope.arity() || (!mandatory && count == 0)) return true;
   MessageManager& messages = linker.messages();
   messages.errorAndContinue(application->info->getCursor().where,
-                            message(MessageKind::expectScopeArity, {std::u16string(scope.kindString()),
-                                                                    scope.message(),
+                            message(MessageKind::expectScopeArity, {std::u16string(scope.kindString()), scope.message(),
                                                                     static_cast<int32_t>(scope.arity())}));
   messages.seeAlso(scope.getCursor().where);
   return false;
@@ -135,8 +133,7 @@ eClassDeclaration* _getVeryWellClass(scopeLinker& linker, const eScopeExpr* expr
 
 eInterfaceDefinition* _getVeryWellInterface(scopeLinker& linker, const eScopeExpr* expression) {
   const eScopeExpr* declaration = withoutArguments(linker, expression);
-  auto* fallback = eInterfaceDefinition::_new(linker.treeContext(), declaration,
-                                              declaration->info->getCursor(), {});
+  auto* fallback = eInterfaceDefinition::_new(linker.treeContext(), declaration, declaration->info->getCursor(), {});
   fallback->errorFlag(true);
   return fallback;
 }

@@ -1,7 +1,6 @@
 #include "compiler/Semantics/Linker/scopeLinker.h"
 
 #include "compiler/Support/messageMgr.h"
-#include "compiler/compiler/compilation.h"
 
 namespace zrk::compiler::semantics {
 
@@ -11,13 +10,6 @@ state emptyInState() {
 
 state emptyOutState() {
   return {stateNormalizeMode::stateNM_out, eTree::noTerm(), eTree::noTerm(), std::nullopt, unifyOrBind::bind};
-}
-
-scopeLinker::scopeLinker(Compilation& compilation) : ctx_(compilation.treeContext), compilation_(&compilation) {}
-
-Compilation& scopeLinker::compilation() const {
-  if (!compilation_) ctx_.internalErrorAtProgramTree(u"scopeLinker: linking without a compilation");
-  return *compilation_;
 }
 
 void scopeLinker::initiate(eCompilationUnit& unit) {

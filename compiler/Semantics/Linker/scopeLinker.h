@@ -23,7 +23,6 @@
 #include "compiler/eTree/eTree.h"
 
 namespace zrk::compiler {
-class Compilation;
 class eClauseInfo;
 class eConstantInfo;
 class eNamedTermInfo;
@@ -65,17 +64,12 @@ enum class propertyFilterKind : uint8_t { pfk_ReadOnly, pfk_WriteOnly };
 
 class scopeLinker {
  public:
-  // The compilation's linker: its tree context, whose message manager
-  // every report goes through.
-  explicit scopeLinker(Compilation& compilation);
-  // A linker of the tree context alone (tests of linking on hand-made
-  // trees); it has no compilation.
+  // The tree context of the compilation, whose message manager every
+  // report goes through.
   explicit scopeLinker(eTreeContext& ctx) : ctx_(ctx) {}
   scopeLinker(const scopeLinker&) = delete;
   scopeLinker& operator=(const scopeLinker&) = delete;
 
-  // Internal error for a linker without a compilation.
-  Compilation& compilation() const;
   eTreeContext& treeContext() const { return ctx_; }
   MessageManager& messages() const { return ctx_.messages(); }
 
@@ -140,14 +134,12 @@ class scopeLinker {
   // The term visited as an expression, with isDisabled_teTerm set to
   // `disabled` for the visit; the state after it and the rewritten term.
   std::pair<state, const eTerm*> _visit_expression(const eTerm* term, bool disabled, const state& in);
-  std::pair<state, List<const eTerm*>> _visit_expression_list(List<const eTerm*> terms, bool disabled,
-                                                              const state& in);
+  std::pair<state, List<const eTerm*>> _visit_expression_list(List<const eTerm*> terms, bool disabled, const state& in);
   // The term visited as a formula.
   std::pair<state, const eTerm*> _visit_eTerm(const eTerm* term, const state& in);
 
  private:
   eTreeContext& ctx_;
-  Compilation* compilation_ = nullptr;
   eCompilationUnit* unit_ = nullptr;
   eScopeSupport* currentScope_ = nullptr;
   eClauseInfo* clauseInfo_ = nullptr;

@@ -62,8 +62,8 @@ void resolve_domainType(scopeLinker& linker, eDomainInfo& domain, const eTypeExp
   const eDomainInfo* base = eTypeTools::_tryGetTypeBaseDomainInfo(type);
   attribute* programPoint = base ? base->_hasImplicitProgramPointArgument() : nullptr;
   if (programPoint && !domain._hasImplicitProgramPointArgument())
-    domain.attributeList(zrk::concat(linker.treeContext().arena(), eTree::makeList(linker.treeContext(), {programPoint}),
-                                     domain.attributeList()));
+    domain.attributeList(zrk::concat(linker.treeContext().arena(),
+                                     eTree::makeList(linker.treeContext(), {programPoint}), domain.attributeList()));
 }
 
 }  // namespace

@@ -77,9 +77,8 @@ void link_eTypeNameOpt(scopeLinker& linker, std::optional<const eTypeName*> name
   if (name) link_eTypeName(linker, *name, 0, true, ignored);
 }
 
-std::optional<declSubstList> _trylink_eTypeName(scopeLinker& linker, const lookUpIdent& key,
-                                                const eTypeName* typeName, bool mandatory,
-                                                const ignoredAttributes& ignored) {
+std::optional<declSubstList> _trylink_eTypeName(scopeLinker& linker, const lookUpIdent& key, const eTypeName* typeName,
+                                                bool mandatory, const ignoredAttributes& ignored) {
   const auto* name = typeName;
   typeSubstitution& none = *linker.treeContext().nullSubstitution();
   eScopeSupport& current = linker.currentScope();

@@ -62,9 +62,9 @@ void checkTypeVariable_global(scopeLinker& linker, const eTypeVariable* variable
   const auto* named = variable->as<eTypeVariable::name>();
   MessageManager& messages = linker.messages();
   if (!allowGlobal) {
-    messages.errorAndContinue(_getBestCursor(named->info->getCursor(), position).where,
-                              message(MessageKind::scopeParameterInClassEntity,
-                                      {eTools::typeVariable2Message(variable)}));
+    messages.errorAndContinue(
+        _getBestCursor(named->info->getCursor(), position).where,
+        message(MessageKind::scopeParameterInClassEntity, {eTools::typeVariable2Message(variable)}));
     return;
   }
   if (const eTypeVariable::name* parameter = tryGetScopeParameter(scope.parameterList(), named->symbol)) {
@@ -90,8 +90,7 @@ void checkTypeVariables_list(scopeLinker& linker, eScopeSupport& scope, const ty
 
 }  // namespace
 
-void checkTypeVariables_memberDeclaration(scopeLinker& linker, eScopeSupport& scope,
-                                          const eMemberDeclaration* member) {
+void checkTypeVariables_memberDeclaration(scopeLinker& linker, eScopeSupport& scope, const eMemberDeclaration* member) {
   if (member->as<eMemberDeclaration::fact>() || member->as<eMemberDeclaration::factVariable>()) return;
   if (const auto* predicate = member->as<eMemberDeclaration::predicate>();
       predicate && predicate->info->nativeConstructorOpt())

@@ -14,8 +14,7 @@ namespace zrk::compiler::semantics {
 
 using typeVariables = std::vector<const eTypeVariable*>;
 
-void checkTypeVariables_memberDeclaration(scopeLinker& linker, eScopeSupport& scope,
-                                          const eMemberDeclaration* member);
+void checkTypeVariables_memberDeclaration(scopeLinker& linker, eScopeSupport& scope, const eMemberDeclaration* member);
 // `position`: the member's type as written, whose cursor a message takes
 // when the variable came from elsewhere.
 void checkTypeVariables_eTypeExpression(scopeLinker& linker, eScopeSupport& scope, const eTypeExpression* type,

@@ -1,6 +1,6 @@
 // What the tests of the scope linker share: a compilation unit with the
-// global class, a built-in class declaring "unsigned" and "integer", and
-// an object interface,
+// global class, a built-in class declaring "unsigned" and "integer", an
+// object interface and the root namespace,
 // the linker of the unit's tree context, makers of scopes with type
 // parameters, type names written at a line, domains and predicates of a
 // given type.
@@ -16,21 +16,20 @@ class linkTest : public unitTest {
  protected:
   linkTest() {
     cu.addBuiltinClassDeclaration(*builtin);
-    builtinUnsigned = domainIn(*builtin, u"unsigned",
-                               builtIn(basicTypes::unifyOperationKind::unifyAs_Unsigned, 4,
-                                       eTree::typeKind::unsignedIntegralType),
-                               1);
-    builtinInteger = domainIn(*builtin, u"integer",
-                              builtIn(basicTypes::unifyOperationKind::unifyAs_Signed, 4,
-                                      eTree::typeKind::signedIntegralType),
-                              1);
+    builtinUnsigned = domainIn(
+        *builtin, u"unsigned",
+        builtIn(basicTypes::unifyOperationKind::unifyAs_Unsigned, 4, eTree::typeKind::unsignedIntegralType), 1);
+    builtinInteger =
+        domainIn(*builtin, u"integer",
+                 builtIn(basicTypes::unifyOperationKind::unifyAs_Signed, 4, eTree::typeKind::signedIntegralType), 1);
     cu.addObjectInterfaceDefinition(newI(u"object"));
+    cu.addNamespace(path({u"\\"}));
   }
 
   // Filed, with the written type parameters ("@T" as parameter(u"T")).
   eClassDeclaration& genericClass(std::u16string_view name, List<const eTypeExpression*> parameters, uint32_t line) {
-    auto* scope = eClassDeclaration::_new(ctx, scopeExpr(name, {}, parameters, line),
-                                          make<eScopeExprOpt::noScope>(ctx), at(91, 1), {});
+    auto* scope = eClassDeclaration::_new(ctx, scopeExpr(name, {}, parameters, line), make<eScopeExprOpt::noScope>(ctx),
+                                          at(91, 1), {});
     cu.addClassDeclaration(*scope);
     return *scope;
   }
@@ -49,9 +48,9 @@ class linkTest : public unitTest {
 
   // The type name as written at the line, maybe qualified.
   const eTypeName* typeName(std::u16string_view name, uint32_t line, const eScopeExpr* qualification = nullptr) {
-    const eScopeExprOpt* scope = qualification ? static_cast<const eScopeExprOpt*>(
-                                                     make<eScopeExprOpt::scope>(ctx, qualification))
-                                               : make<eScopeExprOpt::noScope>(ctx);
+    const eScopeExprOpt* scope = qualification
+                                     ? static_cast<const eScopeExprOpt*>(make<eScopeExprOpt::scope>(ctx, qualification))
+                                     : make<eScopeExprOpt::noScope>(ctx);
     return make<eTypeName>(ctx, eTypeNameInfo::_new(ctx, at(line, 3)), scope, folded(name), name);
   }
   const eTypeExpression* named(std::u16string_view name, uint32_t line, const eScopeExpr* qualification = nullptr) {
@@ -67,19 +66,19 @@ class linkTest : public unitTest {
                        eMemberKind kind, uint32_t line) {
     const eTypeExpression* type = eTools::mk_arrowType(ctx, at(line, 1), arguments, eTree::noTypeExpression(),
                                                        predicateMode::pm_procedure, CallingConvention::cc_zarnik);
-    const M* member = make<M::predicate>(
-        ctx, ePredicateInfo::_new(ctx, at(line, 1), static_cast<int32_t>(arguments.size()), folded(name), name,
-                                  scope, type, kind));
+    const M* member =
+        make<M::predicate>(ctx, ePredicateInfo::_new(ctx, at(line, 1), static_cast<int32_t>(arguments.size()),
+                                                     folded(name), name, scope, type, kind));
     scope.addMember_withCheck(member);
     return member;
   }
   // A domain of the type with the parameters, filed in the scope.
   const M* domainIn(eScopeSupport& scope, std::u16string_view name, const eTypeExpression* type, uint32_t line,
                     List<const eTypeVariable*> parameters = {}) {
-    const M* member =
-        make<M::domain>(ctx, eDomainInfo::_new(ctx, at(line, 1), static_cast<int32_t>(parameters.size()), folded(name),
-                                               name, scope, type),
-                        parameters);
+    const M* member = make<M::domain>(
+        ctx,
+        eDomainInfo::_new(ctx, at(line, 1), static_cast<int32_t>(parameters.size()), folded(name), name, scope, type),
+        parameters);
     scope.addDomain(member);
     return member;
   }

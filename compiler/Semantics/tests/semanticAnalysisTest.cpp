@@ -2,6 +2,8 @@
 // the end of the ordinary pass, and the linker cleared on every way out.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 #include "compiler/Semantics/tests/linkFixture.h"
 #include "compiler/eTree/ClauseInfo/eTermReferenceInfo.h"
@@ -18,6 +20,8 @@ class semanticAnalysisTest : public linkTest {
 };
 
 TEST_F(semanticAnalysisTest, AnUnusedTypeParameterOfADeclarationIsReportedOnceNeverOfAnImplementation) {
+  // The implementation pass reports only the implementation's missing
+  // class declaration.
   genericInterface(u"unused", parameterT(3), 3);
   eInterfaceDefinition& usedByMember = genericInterface(u"used", parameterT(4), 4);
   predicateOf(usedByMember, u"p", makeList(ctx.arena(), {variable(u"T", true, 20)}), eMemberKind::objectMember, 20);
@@ -26,7 +30,53 @@ TEST_F(semanticAnalysisTest, AnUnusedTypeParameterOfADeclarationIsReportedOnceNe
   EXPECT_EQ(reports(), (std::vector<reported>{{352, "Unused type parameter '@T'", 3, {}}}));
   cu.actualizeImplementationsTable();
   run(true);
-  EXPECT_EQ(codes(), (std::vector<uint32_t>{352}));
+  EXPECT_EQ(codes(), (std::vector<uint32_t>{352, 223}));
+}
+
+TEST_F(semanticAnalysisTest, TheOrdinaryPassReportsWhatTheDeclarationsGetWrong) {
+  struct row {
+    std::string program;
+    std::function<void()> declare;
+    std::vector<reported> messages;
+  };
+  const std::vector<row> rows = {
+      {"predicates p : (foo X).",
+       [&] {
+         eClassDeclaration& c = classDecl(u"c", {}, 2);
+         predicateOf(c, u"p", makeList(ctx.arena(), {named(u"foo", 20)}), eMemberKind::classMember, 20);
+       },
+       {{205, "Unknown domain/interface 'foo'", 20, {}}}},
+      {"class c : nosuch (the phase stops after step 1: no c352 for i)",
+       [&] {
+         auto* c = eClassDeclaration::_new(ctx, scopeExpr(u"c", {}, {}, 2),
+                                           make<eScopeExprOpt::scope>(ctx, written(u"nosuch", {}, 2)), at(91, 1), {});
+         cu.addClassDeclaration(*c);
+         genericInterface(u"i", makeList(ctx.arena(), {variable(u"T", true, 3)}), 3);
+       },
+       {{218, "Unknown interface 'nosuch'", 2, {}}}},
+      {"interface j supports gi, gi generic",
+       [&] {
+         genericInterface(u"gi", makeList(ctx.arena(), {variable(u"T", true, 3)}), 3);
+         interface(u"j", {}, 4).addSupportedInterface(written(u"gi", {}, 4));
+       },
+       {{219, "The interface 'gi{@T}' takes 1 argument(s)", 4, {3}}, {352, "Unused type parameter '@T'", 3, {}}}},
+      {"domains d1 = d2. d2 = d1.",
+       [&] {
+         eClassDeclaration& c = classDecl(u"c", {}, 2);
+         domainIn(c, u"d1", named(u"d2", 10), 10);
+         domainIn(c, u"d2", named(u"d1", 11), 11);
+       },
+       {{211, "Recursive declaration 'd1'", 10, {}}}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.program);
+    const size_t before = collected().size();
+    r.declare();
+    run(false);
+    EXPECT_EQ(reports(before), r.messages);
+    cu.finish_compile1Source();
+    cu.addGlobalClassDeclaration(newC(u"_global"));
+  }
 }
 
 TEST_F(semanticAnalysisTest, TheLinkerIsClearedAfterEachPass) {

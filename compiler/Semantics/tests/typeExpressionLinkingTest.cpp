@@ -33,10 +33,10 @@ TEST_F(typeExpressionLinkingTest, ATypeApplicationLooksItsNameUpWithTheNumberOfA
   const eTypeName* applied = typeName(u"pair", 40);
   const eTypeName* argument = typeName(u"integer", 40);
   link_eTypeExpression(linker,
-                       make<T::typeApplication>(ctx, applied,
-                                                makeList(ctx.arena(), {static_cast<const eTypeExpression*>(
-                                                                           make<T::typeName>(ctx, argument)),
-                                                                       named(u"integer", 40)})),
+                       make<T::typeApplication>(
+                           ctx, applied,
+                           makeList(ctx.arena(), {static_cast<const eTypeExpression*>(make<T::typeName>(ctx, argument)),
+                                                  named(u"integer", 40)})),
                        true, {});
   EXPECT_EQ(declaredDomain(applied), domainOf(pair));
   EXPECT_EQ(declaredDomain(argument), domainOf(builtinInteger));

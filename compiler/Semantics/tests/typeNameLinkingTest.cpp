@@ -36,8 +36,8 @@ TEST_F(typeNameLinkingTest, NamesAreLinkedToTheFirstScopeThatDeclaresThemElseToT
     uint32_t declaredAt;  // 0: the fallback
     std::vector<reported> messages;
   };
-  for (const row& r : {row{u"d", 10, {}}, row{u"e", 12, {}},
-                       row{u"foo", 0, {{205, "Unknown domain/interface 'foo'", 40, {}}}}}) {
+  for (const row& r :
+       {row{u"d", 10, {}}, row{u"e", 12, {}}, row{u"foo", 0, {{205, "Unknown domain/interface 'foo'", 40, {}}}}}) {
     SCOPED_TRACE(toUtf8Lossy(std::u16string(r.name)));
     const size_t before = collected().size();
     const eTypeName* name = typeName(r.name, 40);

@@ -15,9 +15,7 @@ using namespace semantics;
 class typeVariableChecksTest : public linkTest {
  protected:
   typeVariableChecksTest() { linker.initiate(cu); }
-  bool isUsed(eScopeSupport& scope) {
-    return scope.parameterList().front()->as<eTypeVariable::name>()->info->isUsed();
-  }
+  bool isUsed(eScopeSupport& scope) { return scope.parameterList().front()->as<eTypeVariable::name>()->info->isUsed(); }
 };
 
 TEST_F(typeVariableChecksTest, MemberTypesAreCheckedAgainstTheScopeParameters) {
@@ -33,12 +31,22 @@ TEST_F(typeVariableChecksTest, MemberTypesAreCheckedAgainstTheScopeParameters) {
       {"class predicate using @T",
        {{u"T", true}},
        eMemberKind::classMember,
-       {{356, "Scope parameter '@T' used in a class entity (maybe use a local parameter instead)", 20, {}}},
+       {{356,
+         "Scope parameter '@T' used in a class entity (maybe use a local "
+         "parameter instead)",
+         20,
+         {}}},
        false},
-      {"undeclared @U", {{u"U", true}}, eMemberKind::objectMember,
-       {{353, "Free parameter '@U' is used in type expression", 20, {2}}}, false},
-      {"local T beside @T", {{u"T", false}}, eMemberKind::objectMember,
-       {{178, "'T' already is used as a scope parameter '@T'", 20, {2}}}, false},
+      {"undeclared @U",
+       {{u"U", true}},
+       eMemberKind::objectMember,
+       {{353, "Free parameter '@U' is used in type expression", 20, {2}}},
+       false},
+      {"local T beside @T",
+       {{u"T", false}},
+       eMemberKind::objectMember,
+       {{178, "'T' already is used as a scope parameter '@T'", 20, {2}}},
+       false},
       {"@B then @C: C is reported first",
        {{u"B", true}, {u"C", true}},
        eMemberKind::objectMember,
@@ -69,9 +77,8 @@ TEST_F(typeVariableChecksTest, ADomainsOwnParametersAreCheckedEvenWhenItsTypeDoe
 
 TEST_F(typeVariableChecksTest, FactsAreNotChecked) {
   eClassDeclaration& c = genericClass(u"c", makeList(ctx.arena(), {variable(u"T", true, 2)}), 2);
-  const M* f = make<M::fact>(ctx, eFactInfo::_new(ctx, at(20, 1), 1, folded(u"f"), u"f", c,
-                                                  predicateType(1), predicateMode::pm_nondeterm,
-                                                  eMemberKind::classMember));
+  const M* f = make<M::fact>(ctx, eFactInfo::_new(ctx, at(20, 1), 1, folded(u"f"), u"f", c, predicateType(1),
+                                                  predicateMode::pm_nondeterm, eMemberKind::classMember));
   checkTypeVariables_memberDeclaration(linker, c, f);
   EXPECT_TRUE(codes().empty());
 }
