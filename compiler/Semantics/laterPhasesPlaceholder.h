@@ -1,5 +1,5 @@
 // PLACEHOLDER for the phases after translation until they are built:
-// semantic analysis, box declaration, bind analysis, type analysis, the
+// box declaration, bind analysis, type analysis, the
 // normalizations, mode analysis, optimization, tail calls, the checks,
 // code generation and C++ header generation. Each entry has the signature
 // the compiler driver calls (the compilation, whose state, messages and
@@ -7,12 +7,15 @@
 // phase table runs. Each later phase replaces its namespace here with its
 // own folder's code (compiler/Semantics, compiler/BindAnalysis, ...).
 #pragma once
+#include "compiler/Semantics/Driver/semanticAnalysis.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 
 namespace zrk::compiler {
 
 class Compilation;
 
+// Semantic analysis (Driver/semanticAnalysis.h) takes the real unit: this
+// bridge goes when the driver hands the real unit instead of this one.
 namespace semanticsAnalysis {
 inline void semanticAnalyser(Compilation&, eCompilationUnit&, bool /*implementationsStep*/) {}
 }

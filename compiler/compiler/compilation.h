@@ -14,6 +14,7 @@
 #pragma once
 #include <string>
 
+#include "compiler/Semantics/Linker/scopeLinker.h"
 #include "compiler/Support/compilerLog.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/compiler/compiledFileList.h"
@@ -50,6 +51,8 @@ class Compilation {
   compiledFileList fileList;
   y2eTranslatorState translator;
   DriverState driver;
+  // The scope linker of semantic analysis and its linking context.
+  semantics::scopeLinker linker{treeContext};
   // The type libraries the checks read numbers with, made once per run.
   ZRK::RunTime::builder::ScalarTypes scalarTypes;
 };

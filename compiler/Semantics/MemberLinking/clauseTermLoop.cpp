@@ -1,0 +1,98 @@
+// The linking of every clause of every class implementation: per clause
+// the clause context is set in the linker, the head arguments and the
+// return value are visited as expressions, the body as a formula, and the
+// formulas the visits take out are conjoined around the body. The context
+// is reset after each clause family, on every way out.
+#include "compiler/Semantics/MemberLinking/memberLinking.h"
+#include "compiler/eTree/ClauseInfo/eClauseInfo.h"
+#include "compiler/eTree/ClauseInfo/eTermInfo.h"
+#include "compiler/eTree/sourceCursors.h"
+#include "compiler/eTree/treeAccessors.h"
+
+namespace zrk::compiler::semantics {
+
+namespace {
+
+// Conjunction with noTerm as unit; the new formula spans both sides.
+const eTerm* termSimpleAnd(scopeLinker& linker, const eTerm* first, const eTerm* second) {
+  if (first->kind == eTerm::Kind::noTerm) return second;
+  if (second->kind == eTerm::Kind::noTerm) return first;
+  eTreeContext& ctx = linker.treeContext();
+  syntax::cursor from = eTools::getCursor_eTerm(first);
+  syntax::cursor to = eTools::getCursor_eTerm(second);
+  return eTree::make<eTerm::andTerm>(ctx, eFormulaInfo::_new(ctx, *basicTypes::_fromToCursor(ctx.arena(), &from, &to)),
+                                     first, second);
+}
+
+// The attribute kinds whose on-use checks the clause skips: those of the
+// clause's member, then those of the current scope.
+ignoredAttributes ignoredForClause(scopeLinker& linker, const eClauseInfo& clause) {
+  ignoredAttributes ignored;
+  if (const eMemberDeclaration* member = clause._tryGetMemberDeclaration())
+    ignored = eTools::getMemberInfo(member)->ignoredAttributes_forOnUseCheck();
+  if (eScopeSupport* scope = linker.tryGetCurrentScope()) {
+    ignoredAttributes own = scope->ignoredAttributes_forOnUseCheck();
+    ignored.insert(ignored.end(), own.begin(), own.end());
+  }
+  return ignored;
+}
+
+// The clause context of one family, reset when the family is done or left
+// by an exception.
+class clauseFamilyContext {
+ public:
+  explicit clauseFamilyContext(scopeLinker& linker) : linker_(linker) {}
+  clauseFamilyContext(const clauseFamilyContext&) = delete;
+  clauseFamilyContext& operator=(const clauseFamilyContext&) = delete;
+  ~clauseFamilyContext() {
+    linker_.setCurrentScope(nullptr);
+    linker_.setClauseInfo(nullptr);
+    linker_.ignoredClauseAttributes_forOnUseCheck.clear();
+    linker_.currentClauseNameOpt.reset();
+    linker_.factTerm_nd.clear();
+  }
+
+ private:
+  scopeLinker& linker_;
+};
+
+}  // namespace
+
+void linkAllClauseTerms(scopeLinker& linker) {
+  linker.unit().rewriteClauseFamily(
+      [&linker](eClassImplementation& implementation, const eClassImplementation::clauseFamily& clauses) {
+        return _link_clauseTerms(linker, implementation, clauses);
+      });
+}
+
+eClassImplementation::clauseFamily _link_clauseTerms(scopeLinker& linker, eClassImplementation& implementation,
+                                                     const eClassImplementation::clauseFamily& clauses) {
+  clauseFamilyContext context(linker);
+  eClassImplementation::clauseFamily linked;
+  for (const eClause* clause : clauses) {
+    linker.setCurrentScope(&implementation);
+    linker.setClauseInfo(clause->info);
+    linker.ignoredClauseAttributes_forOnUseCheck = ignoredForClause(linker, *clause->info);
+    linker.currentClauseNameOpt = clause->name;
+    linker.iteClauseVariableCount = 0;
+    const bool disabled = _getIsDisabled_teTerm_clauseArguments(*clause->info);
+    auto [afterHead, head] = linker._visit_expression_list(clause->head, disabled, emptyOutState());
+    auto [afterReturn, result] = linker._visit_expression(clause->result, disabled, afterHead);
+    linker.currentIsExpression = false;
+    auto [afterBody, body] = linker._visit_eTerm(clause->body, emptyInState());
+    const eTerm* wrapped = _combineTermAndState(linker, _combineTermAndState(linker, body, afterBody), afterReturn);
+    linked.push_back(eTree::make<eClause>(linker.treeContext(), clause->info, clause->name, head, result, wrapped));
+  }
+  return linked;
+}
+
+bool _getIsDisabled_teTerm_clauseArguments(const eClauseInfo& clause) {
+  const eMemberDeclaration* member = clause._tryGetMemberDeclaration();
+  return !member || !eTools::getMemberInfo(member)->isInternal();
+}
+
+const eTerm* _combineTermAndState(scopeLinker& linker, const eTerm* term, const state& state) {
+  return termSimpleAnd(linker, termSimpleAnd(linker, state.prefixTerm, term), state.suffixTerm);
+}
+
+}  // namespace zrk::compiler::semantics
