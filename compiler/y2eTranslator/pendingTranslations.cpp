@@ -27,10 +27,6 @@ void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope
 
 void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
 
-List<const eTypeExpression*> translateTypeExpressionList(translation&, List<const yTree::yTypeExpression*>) {
-  return {};
-}
-
 List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
 
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
