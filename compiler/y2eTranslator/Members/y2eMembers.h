@@ -22,7 +22,7 @@
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
 
 namespace zrk::compiler {
-class eScopeSupport;
+class attribute;
 }
 
 namespace zrk::compiler::y2eTranslator {
