@@ -23,8 +23,6 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
   return *implementation;
 }
 
-void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope&) {}
-
 void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
 
 List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
