@@ -25,13 +25,9 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
 
 void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope&) {}
 
-void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
-
 List<const eTypeExpression*> translateTypeExpressionList(translation&, List<const yTree::yTypeExpression*>) {
   return {};
 }
-
-List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
 
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
   eScopeSupport* added = eScopeSupport::scopeObject(&scope);

@@ -19,14 +19,8 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
 // implementation.
 void translateDeclarationSectionContents(y2eRun& r, const yTree::ySection* section, eScope& scope);
 
-// Scope qualifiers: supports, inherits, open.
-void translateScopeQualifier(y2eRun& r, const yTree::yScopeQualifier* qualifier, eScope& scope);
-
 // Type arguments of scope names and references: none.
 List<const eTypeExpression*> translateTypeExpressionList(translation& t, List<const yTree::yTypeExpression*> types);
-
-// Attribute lists: no attribute objects.
-List<attribute*> translateAttributeList(y2eRun& r, List<const yTree::yTerm*> attributes);
 
 // The name-conflict check of a new scope against the unit's scopes: an
 // interface or class declaration against the interfaces and class
