@@ -25,10 +25,6 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
 
 void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
 
-List<const eTypeExpression*> translateTypeExpressionList(translation&, List<const yTree::yTypeExpression*>) {
-  return {};
-}
-
 List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
 
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {

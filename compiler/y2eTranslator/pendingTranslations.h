@@ -16,9 +16,6 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
 // Scope qualifiers: supports, inherits, open.
 void translateScopeQualifier(y2eRun& r, const yTree::yScopeQualifier* qualifier, eScope& scope);
 
-// Type arguments of scope names and references: none.
-List<const eTypeExpression*> translateTypeExpressionList(translation& t, List<const yTree::yTypeExpression*> types);
-
 // Attribute lists: no attribute objects.
 List<attribute*> translateAttributeList(y2eRun& r, List<const yTree::yTerm*> attributes);
 
