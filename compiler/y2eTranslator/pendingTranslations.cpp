@@ -23,12 +23,6 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
   return *implementation;
 }
 
-void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope&) {}
-
-List<const eTypeExpression*> translateTypeExpressionList(translation&, List<const yTree::yTypeExpression*>) {
-  return {};
-}
-
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
   eScopeSupport* added = eScopeSupport::scopeObject(&scope);
   for (const std::shared_ptr<eScope>& filed : r.unit._getScope_nd()) {

@@ -12,6 +12,7 @@
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/eTreeContext.h"
 #include "compiler/y2eTranslator/Attributes/y2eAttributes.h"
+#include "compiler/y2eTranslator/Members/y2eMembers.h"
 #include "compiler/y2eTranslator/Relations/y2eRelations.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/pendingTranslations.h"
@@ -115,6 +116,9 @@ void addScope(y2eRun& r, const yTree::yUnit::scope* unit, const dependencyScopes
 
 void y2e_AddScopeBody(y2eRun& r, eScope& scope, List<const yTree::ySection*> sections) {
   for (const yTree::ySection* section : sections) translateDeclarationSection(r, section, scope);
+  if (!dynamic_cast<eClassImplementation*>(&scope)) return;
+  createUnnamedObjectFactDomain_IfAny(r, scope);
+  createUnnamedClassFactDomain_IfAny(r, scope);
 }
 
 void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScope& scope) {
@@ -130,7 +134,7 @@ void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eSco
   } else if (auto* block = section->as<S::conditionalBlock>()) {
     pending::addConditionalBlock(r, block, scope);
   } else {
-    pending::translateDeclarationSectionContents(r, section, scope);
+    translateDeclarationSectionContents(r, section, scope);
   }
 }
 
