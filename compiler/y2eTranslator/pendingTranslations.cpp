@@ -23,10 +23,6 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
   return *implementation;
 }
 
-void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
-
-List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
-
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
   eScopeSupport* added = eScopeSupport::scopeObject(&scope);
   for (const std::shared_ptr<eScope>& filed : r.unit._getScope_nd()) {
