@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "interface i\ndomains\n    p = (integer X, string Y) determ (i,o).\n"
                   "    f = (integer, ...) -> string Result language stdcall.\nend interface i\n",
                   "interface i\ndomains\n    p = (integer X, string Y) determ (i,o).\n\n"
-                  "domains\n    f = (integer, ...) -> string procedure (i,...) language stdcall.\n\n"
+                  "domains\n    f = (integer, ...) -> string procedure (i, ...) language stdcall.\n\n"
                   "end interface i\n\n",
                   {}},
         // Anyflow is refused in a type but kept.
