@@ -1,5 +1,5 @@
-// STAND-INS for what terms need of translator parts not built yet: type
-// expressions standing as terms (no type) and binary inclusions (no term).
+// STAND-INS for what terms need of translator parts not built yet: binary
+// inclusions (no term).
 // Each goes when its part is built.
 #include "compiler/eTree/Scope/eScopeInfo.h"
 #include "compiler/y2eTranslator/Terms/termsSupport.h"
@@ -7,10 +7,6 @@
 namespace zrk::compiler::y2eTranslator {
 
 using eTree::make;
-
-const eTypeExpression* translateTypeExpression(translation&, const yTree::yTypeExpression*) {
-  return eTree::noTypeExpression();
-}
 
 const eTerm* loadBinary(translation&, const syntax::cursor*, const yTree::yTerm*) { return eTree::noTerm(); }
 

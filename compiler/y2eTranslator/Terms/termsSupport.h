@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
+#include "compiler/y2eTranslator/Types/y2eTypes.h"
 
 namespace zrk::compiler::y2eTranslator {
 
@@ -34,9 +35,7 @@ void saveGuardDeclaration_withCheck(translation& t, const yTree::yClause* guard)
 void checkGuardEntry_IfAny(translation& t, List<const eClause*> family);
 
 // What terms take from other parts of the translator (pendingTermParts.cpp
-// until those parts are built): a type expression standing as a term, a
-// #bininclude term.
-const eTypeExpression* translateTypeExpression(translation& t, const yTree::yTypeExpression* type);
+// until those parts are built): a #bininclude term.
 const eTerm* loadBinary(translation& t, const syntax::cursor* at, const yTree::yTerm* file);
 
 }  // namespace zrk::compiler::y2eTranslator
