@@ -33,16 +33,6 @@ struct InTheFrame : ::testing::Test {
 
   void inFrame(const std::function<void()>& body) { testing::inMdiFrame(*jui, frame, body); }
 };
-    frame.run(flags, nullptr, u"Zarnik IDE", [&](gui::WinHandle, const gui::Event& e) -> std::optional<intptr_t> {
-      if (e.kind == ZRK_JUI::eventKind::e_Create)
-        frame.postAction([&] {
-          body();
-          frame.destroy();
-        });
-      return std::nullopt;
-    });
-  }
-};
 
 TEST_F(InTheFrame, TheMessagesWindowLivesInTheClientArea) {
   inFrame([&] {
