@@ -21,14 +21,18 @@ TEST(ShellOpenWindows, AHiddenBatchFileRunsAndAMissingFileIsRefused) {
   std::filesystem::path batch = folder.path() / "open.bat";
   std::ofstream(batch) << "@echo opened> \"" << mark.string() << "\"\r\n";
 
+  EXPECT_EQ(shellOpen(path::fromHostPath((folder.path() / "none.bat").string())), 2);  // SE_ERR_FNF
+
   EXPECT_GT(shellOpen(path::fromHostPath(batch.string()), windowShow::hidden), 32);
   // The shell does not wait for the program: its mark comes a moment later.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(std::filesystem::exists(mark));
-
-  EXPECT_EQ(shellOpen(path::fromHostPath((folder.path() / "none.bat").string())), 2);  // SE_ERR_FNF
+  // The command interpreter works in the batch file's folder until it ends.
+  std::error_code busy;
+  while ((std::filesystem::remove_all(folder.path(), busy), busy) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 }  // namespace
