@@ -7,11 +7,15 @@
 
 namespace zrk::platform {
 
+// How the started program is asked to show its window: the show-window
+// values SW_HIDE and SW_SHOW.
+enum class windowShow : int { hidden = 0, shown = 5 };
+
 // ShellExecuteW with the verb "open", no parameters, no working folder, no
-// owner window and SW_SHOW; the shell's result (above 32 when the program
-// was started; the caller does not wait for it). Linux: no file has an
-// associated program there; the answer is 31 (no association).
-intptr_t shellOpen(std::u16string_view fileName);
+// owner window and the show value; the shell's result (above 32 when the
+// program was started; the caller does not wait for it). Linux: no file
+// has an associated program there; the answer is 31 (no association).
+intptr_t shellOpen(std::u16string_view fileName, windowShow show = windowShow::shown);
 
 // A task-modal question box with the question icon, Yes and No buttons,
 // No the default; true on Yes. Linux: the caption and the text on

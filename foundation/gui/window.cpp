@@ -76,6 +76,12 @@ void window::addNativeMessageHandler(uint32_t message, nativeHandler handler) {
   nativeHandlers_[message].push_back(std::move(handler));
 }
 
+void window::closeWindow(Jui& jui, WinHandle window) {
+  Event request;
+  request.kind = ZRK_JUI::eventKind::e_CloseRequest;
+  if (!jui._winSendEvent(window, request)) jui.win_Destroy(window);
+}
+
 void window::dropPendingCalls() {
   // The system ends a destroyed window's timers itself.
   delayed_.clear();

@@ -88,6 +88,11 @@ class window {
   Rect getOuterRect() const { return jui_.win_GetOuterRect(handle_); }
   void setOuterRect(Rect outer) { jui_.win_Move(handle_, outer); }
   void destroy() { jui_.win_Destroy(handle_); }
+  // Asks the window to close: a close request, which, when the window's
+  // handling declines it, gets the system's default (the window is
+  // destroyed).
+  void close() { closeWindow(jui_, handle_); }
+  static void closeWindow(Jui& jui, WinHandle window);
 
  private:
   // Gives a result when this object handled the event itself.

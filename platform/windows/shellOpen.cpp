@@ -8,9 +8,10 @@
 
 namespace zrk::platform {
 
-intptr_t shellOpen(std::u16string_view fileName) {
+intptr_t shellOpen(std::u16string_view fileName, windowShow show) {
   std::u16string file(fileName);
-  return reinterpret_cast<intptr_t>(ShellExecuteW(nullptr, L"open", windows::wide(file), L"", L"", SW_SHOW));
+  return reinterpret_cast<intptr_t>(
+      ShellExecuteW(nullptr, L"open", windows::wide(file), L"", L"", static_cast<int>(show)));
 }
 
 bool askYesNo(std::u16string_view caption, std::u16string_view text) {

@@ -85,6 +85,10 @@ class integratedDevelopmentEnvironment {
   // opened by the shell, each once per change of its file.
   void ideListener(const bool& started);
 
+  // What opens help pages and files outside the environment; none in a
+  // run that opens nothing.
+  ideOpener* opener() const { return services_.opener; }
+
   // Gives the Messages window the keyboard focus; nothing without one.
   void messageFocus() {
     if (messageFocus_) messageFocus_();

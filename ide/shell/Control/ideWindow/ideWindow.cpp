@@ -1,6 +1,7 @@
 #include "ide/shell/Control/ideWindow/ideWindow.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "foundation/format.h"
 #include "ide/shell/Control/ideWindow/ideWindowTitle.h"
@@ -17,10 +18,17 @@ namespace {
 constexpr unsigned zoomDelay = 10;
 constexpr std::u16string_view zoomCallKey = u"ideWindow::zoom";
 
-bool isShown(ZRK_JUI::Jui& jui, gui::WinHandle window) {
+bool hasState(ZRK_JUI::Jui& jui, gui::WinHandle window, int flag) {
   if (window == 0) return false;
   std::vector<int> state = jui.win_GetState(window);
-  return std::find(state.begin(), state.end(), ZRK_JUI::winState::visible) != state.end();
+  return std::find(state.begin(), state.end(), flag) != state.end();
+}
+
+bool isShown(ZRK_JUI::Jui& jui, gui::WinHandle window) { return hasState(jui, window, ZRK_JUI::winState::visible); }
+
+void setState(ZRK_JUI::Jui& jui, gui::WinHandle window, int flag) {
+  int flags[] = {flag};
+  jui.win_SetState(window, flags);
 }
 
 // The font walk goes on past a window that refuses a font.
@@ -43,6 +51,36 @@ bool notMonotype(ZRK_JUI::Jui& jui, gui::WinHandle window, std::u16string_view f
 
 bool ideWindowList::isRegistered(const ideWindow& w) const {
   return std::find(ideWindow_fact_.begin(), ideWindow_fact_.end(), &w) != ideWindow_fact_.end();
+}
+
+ideWindow* ideWindowList::_find(const fileObject& file) const {
+  for (ideWindow* w : ideWindow_fact_)
+    if (w->file().get() == &file) return w;
+  return nullptr;
+}
+
+ideWindow* ideWindowList::_tryActivate(const fileObject& file) {
+  ideWindow* found = _find(file);
+  if (found == nullptr) return nullptr;
+  ZRK_JUI::Jui& jui = found->window().jui();
+  if (hasState(jui, found->handle(), ZRK_JUI::winState::minimized))
+    setState(jui, found->handle(), ZRK_JUI::winState::normal);
+  jui.win_SetFocus(found->handle());
+  return found;
+}
+
+void ideWindowList::closeEditExeptActive() {
+  if (ideWindow_fact_.empty()) return;
+  std::vector<gui::WinHandle> toClose;
+  for (auto entry = std::next(ideWindow_fact_.begin()); entry != ideWindow_fact_.end(); ++entry) {
+    const std::shared_ptr<fileObject>& file = (*entry)->file();
+    if (!file) continue;
+    // A window on a project file closes only when it is that file's text
+    // editor: the project window stays.
+    bool closes = files_->lowExtension(*file) != u"zrkprj" || files_->editorWindowOf(*file) == (*entry)->handle();
+    if (closes) toClose.push_back((*entry)->handle());
+  }
+  for (gui::WinHandle window : toClose) gui::window::closeWindow(application_.jui(), window);
 }
 
 void ideWindowList::putFirst(ideWindow& w) {
@@ -107,6 +145,11 @@ ideWindow::ideWindow(ideWindowList& list, const programPoint& point, std::u16str
 
 ideWindow::~ideWindow() {
   internalClose();
+  removeFileListener();
+  if (environmentListenersAdded_) {
+    window_.destroyEvent().removeListener(environmentDestroyListener_);
+    window_.getFocusEvent().removeListener(environmentFocusListener_);
+  }
   window_.destroyEvent().removeListener(destroyListener_);
   window_.getFocusEvent().removeListener(focusListener_);
   window_.textEvent().removeListener(stateListener_);
@@ -114,6 +157,72 @@ ideWindow::~ideWindow() {
 }
 
 void ideWindow::closeWindow() { internalClose(); }
+
+void ideWindow::file(std::shared_ptr<fileObject> f) {
+  if (f && !onChangeFileListenerAdded_) {
+    if (list_.files_ == nullptr) throw std::logic_error("ideWindow::file: a file object without a file store");
+    fileListener_ = list_.files_->stateChangeEvent().addListener(
+        [this](const fileStateChange& change) { onChangeFile(change); });
+    onChangeFileListenerAdded_ = true;
+  }
+  file_fact_ = std::move(f);
+}
+
+void ideWindow::onChangeFile(const fileStateChange& change) {
+  if (change.file && change.file == file_fact_ && isShown(window_.jui(), handle())) updateWindowTitle();
+}
+
+void ideWindow::removeFileListener() {
+  if (!onChangeFileListenerAdded_) return;
+  list_.files_->stateChangeEvent().removeListener(fileListener_);
+  onChangeFileListenerAdded_ = false;
+}
+
+void ideWindow::registerWindowInEnvironment(const std::u16string& kind, const windowCursor& cursor, bool replace) {
+  windowRecords* records = list_.records_;
+  if (records == nullptr) return;
+  if (replace) {
+    winS_ = records->_updateWindow(records->_createWindow(kind, {0, 0, 0, 0}, cursor, true, false));
+  } else if (records->mainProjectState() == projectState::idle) {
+    std::shared_ptr<windowRecord> record = records->_createWindow(kind, window_.getOuterRect(), cursor, true, false);
+    records->addWindow(record);
+    winS_ = std::move(record);
+  }
+  if (environmentListenersAdded_) return;
+  environmentListenersAdded_ = true;
+  environmentDestroyListener_ = window_.destroyEvent().addListener([this](const gui::WinHandle&) { onDestroy(); });
+  environmentFocusListener_ = window_.getFocusEvent().addListener([this](const gui::WinHandle&) { onGetFocus(); });
+}
+
+void ideWindow::onGetFocus() {
+  std::optional<projectState> state = list_.records_->mainProjectState();
+  if (!winS_ || !state || *state == projectState::closing) return;
+  list_.records_->removeWindow(winS_);
+  list_.records_->addWindow(winS_);
+}
+
+void ideWindow::onDestroy() {
+  removeFileListener();
+  std::optional<projectState> state = list_.records_->mainProjectState();
+  if (!winS_ || !state) return;
+  if (*state == projectState::closing)
+    storeParameters(*winS_);
+  else if (*state == projectState::idle)
+    list_.records_->removeWindow(winS_);
+}
+
+void ideWindow::storeParameters(windowRecord& record) {
+  record.winMinimized(hasState(window_.jui(), handle(), ZRK_JUI::winState::minimized));
+  record.winRect(window_.getOuterRect());
+}
+
+void ideWindow::restoreParameters(std::shared_ptr<windowRecord> record) {
+  winS_ = std::move(record);
+  if (winS_->winMinimized())
+    setState(window_.jui(), handle(), ZRK_JUI::winState::minimized);
+  else
+    window_.setOuterRect(winS_->winRect());
+}
 
 void ideWindow::internalClose() {
   if (!attachedToSignals_) return;
@@ -139,8 +248,8 @@ void ideWindow::zoom() {
 }
 
 void ideWindow::updateWindowTitle() {
-  // A read-only mark joins when document windows are bound to files.
-  std::u16string title = ideWindowTitle(windowTitle_, list_.ide().zoomFactor(), false);
+  bool readOnly = file_fact_ && list_.files_->readOnly(*file_fact_);
+  std::u16string title = ideWindowTitle(windowTitle_, list_.ide().zoomFactor(), readOnly);
   updatingWindowTitle_ = true;
   try {
     window_.jui().win_SetText(handle(), title);

@@ -22,6 +22,7 @@
 #include "ide/shell/Control/Studio/studio.h"
 #include "ide/shell/CooperationService/communicationTube.h"
 #include "ide/shell/IDE/ideTubeHost.h"
+#include "ide/shell/IDE/shellOpener.h"
 #include "ide/shell/Menu/mainMenu.h"
 #include "ide/shell/qel/componentVersions.h"
 #include "ide/shell/Control/ideWindow/ideWindow.h"
@@ -41,6 +42,10 @@ using namespace zrk::ide;
 using namespace zrk::ide::shell::qel;
 
 namespace {
+
+// The online help site's page address up to its query key. The product's
+// sites are not configured yet: the host is one that resolves nowhere.
+constexpr std::u16string_view helpPages = u"https://wiki.zarnik.invalid/index.php?";
 
 // The timers of timer signals belong to the communication window, which is
 // made after the signal hub: the hub's requests are passed on to it.
@@ -103,7 +108,8 @@ int run(int argc, char** argv) {
   settingTerms terms;
   options fonts(settings, terms);
 
-  studio ide({history, settings, signals}, nullStream, platform::executableFileName(), startDirectory(), fonts,
+  shellOpener opener(frame, std::u16string(helpPages));
+  studio ide({history, settings, signals, &opener}, nullStream, platform::executableFileName(), startDirectory(), fonts,
              version, *jui, storedZoomFactor(settings));
   if (!checkComponentVersions(systemVersions(), support::version::_getBuildZrkVersionInt())) return 0;
 
@@ -111,9 +117,9 @@ int run(int argc, char** argv) {
   startupState startup;
   ideWindowList documentWindows(ide, frame, history, signals);
   program::standardIO standardIO;
-  // The online help does not exist: F1 in the Messages window opens nothing.
   messageWindows messages(messageFormServices{ide, frame, documentWindows, settings, terms, standardIO, nullStream,
-                                              messageViews(), nullptr});
+                                              messageViews(),
+                                              [&opener](std::u16string_view topic) { opener.showWikiHelp(topic); }});
   zrkServices services(frame, signals, settings, startup, ide, messages, commandLineOf(argc, argv));
   services.profileTimeReset();
   services.startupSteps().load_cfg();

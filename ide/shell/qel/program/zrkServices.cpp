@@ -62,6 +62,10 @@ std::optional<std::u16string> zrkServices::menuItemText(menuTag) { return std::n
 
 void zrkServices::openZNIK() { steps_.openZNIK(); }
 
+void zrkServices::showWikiHelp(std::u16string_view topic) {
+  if (ideOpener* opener = ide_.opener()) opener->showWikiHelp(topic);
+}
+
 void zrkServices::exceptionDialog(const Exception& e, std::u16string_view extraText) {
   program::stringOutputStream text;
   program::dumpException(text, e);
@@ -97,11 +101,7 @@ std::optional<bool> zrkServices::isDocumentWindow(ZRK_JUI::WinHandle window) {
   }
 }
 
-void zrkServices::sendCloseRequest(ZRK_JUI::WinHandle window) {
-  ZRK_JUI::Event request;
-  request.kind = ZRK_JUI::eventKind::e_CloseRequest;
-  if (!frame_.jui()._winSendEvent(window, request)) frame_.jui().win_Destroy(window);
-}
+void zrkServices::sendCloseRequest(ZRK_JUI::WinHandle window) { gui::window::closeWindow(frame_.jui(), window); }
 
 void zrkServices::lockEditorsTogether(bool locked) {
   // The check mark only: the editors' mode belongs to the editors.

@@ -63,7 +63,7 @@ class zrkServices : public taskWindowServices,
   void closeWelcomePage() override {}
   void executeScriptFile(std::u16string_view file, std::u16string_view platform) override;
   void replaceMenuInAllWindows() override {}
-  void showWikiHelp(std::u16string_view) override {}
+  void showWikiHelp(std::u16string_view topic) override;
   void executeDDECommand(std::u16string_view) override {}
   void checkExistingProjects() override {}
   void handleMenuItems() override {}

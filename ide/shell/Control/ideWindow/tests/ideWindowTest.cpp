@@ -7,40 +7,17 @@
 
 #include "foundation/format.h"
 #include "ide/shell/Control/ideWindow/zoomKeys.h"
-#include "ide/shell/Control/Studio/tests/studioTesting.h"
+#include "ide/shell/Control/ideWindow/tests/documentWindowTesting.h"
 #include "platform/jui/tests/nativeMessages.h"
 
 namespace zrk::ide {
 namespace {
 
+using testing::DocumentWindows;
+using testing::document;
 namespace msg = ZRK_JUI::nativeMessage;
 using ZRK_JUI::makeWParam;
 using ZRK_JUI::testing::native;
-
-struct DocumentWindows : ::testing::Test, testing::studioWorld {
-  std::unique_ptr<studio> made = makeStudio();
-  studio& s = *made;
-  gui::applicationWindow frame{jui};
-  ideWindowList list{s, frame, history, signals};
-
-  DocumentWindows() { create(frame, 0, u"frame"); }
-
-  gui::WinHandle create(gui::window& w, gui::WinHandle parent, std::u16string_view title) {
-    int type = parent ? ZRK_JUI::winType::child : ZRK_JUI::winType::topLevel;
-    return jui.win_Create(type, {0, 0, 300, 200}, title, nullptr, parent, {}, w.eventHandler(), 0);
-  }
-  std::u16string text(const ideWindow& w) { return jui.win_GetText(w.handle()); }
-};
-
-// A document window with a window of its own.
-struct document {
-  gui::window win;
-  std::unique_ptr<ideWindow> ide;
-  document(DocumentWindows& t, std::u16string_view title, std::u16string kind = u"editor") : win(t.jui) {
-    t.create(win, 0, title);
-    ide = ideWindow::_newIdeWindow(t.list, std::move(kind), win);
-  }
-};
 
 TEST_F(DocumentWindows, TheListKeepsTheLatestCreatedOrFocusedFirst) {
   document a(*this, u"a.zar"), b(*this, u"b.zar");

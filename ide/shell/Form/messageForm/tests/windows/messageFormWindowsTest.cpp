@@ -11,6 +11,7 @@
 // The system's header (its "interface" macro) after the run time's.
 #include <Scintilla.h>
 
+#include "ide/shell/Control/ideWindow/tests/windows/frameLoop.h"
 #include "platform/jui/tests/windows/messagePump.h"
 
 namespace zrk::ide {
@@ -30,19 +31,7 @@ struct InTheFrame : ::testing::Test {
   messageWindows windows{messageFormServices{s, frame, list, world.settings, terms, standardIO, world.nullStream,
                                              scintillaMessageView::make, nullptr}};
 
-  // Runs body in the IDE's frame (MDI mode) from its message loop.
-  void inFrame(const std::function<void()>& body) {
-    jui->jui_SetAttrVal(ZRK_JUI::attribute::mdiMode, 1);
-    const intptr_t flags[] = {ZRK_JUI::wsf::TitleBar, ZRK_JUI::wsf::SizeBorder, ZRK_JUI::wsf::Close};
-    frame.run(flags, nullptr, u"Zarnik IDE", [&](gui::WinHandle, const gui::Event& e) -> std::optional<intptr_t> {
-      if (e.kind == ZRK_JUI::eventKind::e_Create)
-        frame.postAction([&] {
-          body();
-          frame.destroy();
-        });
-      return std::nullopt;
-    });
-  }
+  void inFrame(const std::function<void()>& body) { testing::inMdiFrame(*jui, frame, body); }
 };
 
 TEST_F(InTheFrame, TheMessagesWindowLivesInTheClientArea) {
