@@ -13,21 +13,18 @@ const ProgramCase programCases[] = {
     {"sealed on an interface", "interface i\n    [sealed]\nend interface i\n", "", 0},
     {"used twice", "class c\npredicates\n    p : () [used, used].\nend class c\n",
      "t.zar(3,19) : warning c192: Attribute duplication or conflict is ignored: 'used'\n"
-     "        t.zar(3,13) : See also\n",
-     0},
+     "        t.zar(3,13) : See also\n", 0},
     {"an input attribute on an output argument",
      "class c\npredicates\n    p : (integer X [in]) procedure (o).\nend class c\n",
      "t.zar(3,21) : warning c191: Unsupported or unexpected attribute: 'in'\n"
-     "        t.zar(3,37) : See also\n",
-     0},
+     "        t.zar(3,37) : See also\n", 0},
     {"the messages of one list from the last attribute to the first",
      "interface i\n    [used, in, sealed, union, sealed]\nend interface i\n",
      "t.zar(2,24) : warning c191: Unsupported or unexpected attribute: 'union'\n"
      "t.zar(2,12) : warning c191: Unsupported or unexpected attribute: 'in'\n"
      "t.zar(2,6) : warning c191: Unsupported or unexpected attribute: 'used'\n"
      "t.zar(2,31) : warning c192: Attribute duplication or conflict is ignored: 'sealed'\n"
-     "        t.zar(2,16) : See also\n",
-     0},
+     "        t.zar(2,16) : See also\n", 0},
 };
 
 class AttributesProgram : public ProgramCases {};

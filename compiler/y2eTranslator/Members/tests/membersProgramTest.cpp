@@ -7,16 +7,27 @@
 #include <fstream>
 #include <sstream>
 
-#include "compiler/compiler/tests/childProcess.h"
 #include "compiler/parser/tests/parseFixture.h"
+#include "platform/tests/peerTools.h"
 #include "platform/tests/scratchFolder.h"
 #include "platform/tests/treePaths.h"
 
 namespace zrk::compiler {
 namespace {
 
-using testing::ChildProcess;
-using testing::exitCode;
+// zrkCompiler (under the build's emulator when there is one) with the
+// arguments, in the folder, with settings and locks of its own: its
+// standard output and exit code.
+zrk::testing::CommandResult compile(const platform::testing::ScratchFolder& folder, const std::string& arguments) {
+  std::string emulator;
+#ifdef ZRK_PROGRAM_EMULATOR
+  emulator = std::string("'") + ZRK_PROGRAM_EMULATOR + "' ";
+#endif
+  std::string dir = folder.path().string();
+  return zrk::testing::runCommand("cd '" + dir + "' && ZRK_SETTINGS_FILE='" + folder.file("settings") +
+                                  "' ZRK_LOCK_DIR='" + dir + "' NO_COLOR=1 " + emulator + "'" +
+                                  platform::testing::buildPath(ZRK_COMPILER_PROGRAM) + "' " + arguments);
+}
 
 struct ProgramCase {
   const char* what;
@@ -53,10 +64,6 @@ const ProgramCase programCases[] = {
      "t.zar(3,17) : error c161: Syntax error: 'only flow pattern (i) or (o)' is expected\n", 1},
 };
 
-std::vector<std::string> environment(const platform::testing::ScratchFolder& folder) {
-  return {"ZRK_SETTINGS_FILE=" + folder.file("settings"), "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
-}
-
 class MembersProgram : public ::testing::TestWithParam<ProgramCase> {
  protected:
   platform::testing::ScratchFolder folder;
@@ -64,11 +71,10 @@ class MembersProgram : public ::testing::TestWithParam<ProgramCase> {
 
 TEST_P(MembersProgram, WholeOutputAndExitCode) {
   std::ofstream(folder.file("t.zar"), std::ios::binary) << GetParam().source;
-  ChildProcess child({"/L:STAT-", "t.zar"}, environment(folder), folder.path().string());
-  auto [out, status] = child.finish();
-  EXPECT_EQ(out, std::string("Compiling file 't.zar'\n") + GetParam().messages + "Compilation terminated with code " +
-                     std::to_string(GetParam().exitCode) + "\n");
-  EXPECT_EQ(exitCode(status), GetParam().exitCode);
+  zrk::testing::CommandResult run = compile(folder, "/L:STAT- t.zar");
+  EXPECT_EQ(run.out, std::string("Compiling file 't.zar'\n") + GetParam().messages +
+                         "Compilation terminated with code " + std::to_string(GetParam().exitCode) + "\n");
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MembersProgram, ::testing::ValuesIn(programCases),
@@ -89,9 +95,8 @@ TEST(MembersGolden, TheUnitAfterTranslation) {
   platform::testing::ScratchFolder folder;
   std::filesystem::path golden = platform::testing::sourcePath("compiler/y2eTranslator/Members/tests/golden");
   std::filesystem::copy_file(golden / "members.zar", folder.path() / "members.zar");
-  ChildProcess child({"/L:STAT-", "/DIAG:LOG", "members.zar"}, environment(folder), folder.path().string());
-  auto [out, status] = child.finish();
-  EXPECT_EQ(out, "Compiling file 'members.zar'\nCompilation terminated with code 0\n");
+  EXPECT_EQ(compile(folder, "/L:STAT- /DIAG:LOG members.zar").out,
+            "Compiling file 'members.zar'\nCompilation terminated with code 0\n");
   std::string log = readFile(folder.path() / "members.diaglog");
   size_t from = log.find("==========   Started: P03");
   size_t to = log.find("\n", log.find("==========   Ended:   P03"));
