@@ -286,5 +286,25 @@ TEST_F(Members, AFactWithoutModeIsNondeterm) {
   EXPECT_EQ(arrow(f)->info->_getMode(), predicateMode::pm_nondeterm);
 }
 
+TEST_F(Members, ASingleFactWithoutArgumentsIsStillDeclared) {
+  translate("implement c\nfacts\n    f : () single.\nend implement c\n");
+  std::vector<const M*> f = members(scope(u"implement", u"c"), u"f");
+  ASSERT_EQ(f.size(), 2u) << "the fact and its functor";
+  EXPECT_EQ(f[0]->as<M::fact>()->info->factMode(), predicateMode::pm_procedure);
+}
+
+TEST_F(Members, AnInstanceOfAPredicateDomainHasNoArity) {
+  translate("class c\ndomains\n    pd = (integer X) procedure (i).\npredicates\n    p : pd.\nend class c\n");
+  eScopeSupport& c = scope(u"class", u"c");
+  const M* p = nullptr;
+  for (const M* m : c.getDelayed_nd())
+    if (eTools::getMemberInfo(m)->originalName() == u"p") p = m;
+  ASSERT_NE(p, nullptr) << "a predicate typed by a name waits for its domain";
+  EXPECT_EQ(eTools::getMemberInfo(p)->arity(), -1);
+  auto* type = eTools::getMemberInfo(p)->type()->as<eTypeExpression::typeName>();
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->name->string, u"pd");
+}
+
 }  // namespace
 }  // namespace zrk::compiler::testing
