@@ -40,7 +40,9 @@ const ProgramCase programCases[] = {
      "t.zar(1,11) : error c169: The name 'object' is reserved for a built-in interface\n", 1},
     {"resolution arity 4294967295", "implement a\nresolve\n    p/4294967295 externally\nend implement a\n",
      "t.zar(3,6) : error c167: An arity must be represented as a decimal number in range [0..4294967295]\n", 1},
-    {"resolution arity 4294967294", "implement a\nresolve\n    p/4294967294 externally\nend implement a\n", "", 0},
+    // Phase 2 accepts it; a translated resolution holds at most 2147483647.
+    {"resolution arity 4294967294", "implement a\nresolve\n    p/4294967294 externally\nend implement a\n",
+     "t.zar(3,6) : error c167: An arity must be represented as a decimal number in range [0..2147483647]\n", 1},
     {"properties from a function of arity 1", "interface a\nproperties from b\n    p/1->\nend interface a\n",
      "t.zar(3,6) : error c167: An arity must be represented as a decimal number in range [0..0]\n", 1},
     {"goal without a body", "goal.\n", "t.zar(1,1) : error c172: Empty Goal clause is not allowed\n", 1},
