@@ -184,6 +184,24 @@ TEST_F(Members, FlowPatternsFollowTheArgumentsEllipsis) {
   EXPECT_EQ(run.findings(), Findings{});
 }
 
+// A long list flow is a chain of "|" compounds made without deep
+// recursion.
+TEST_F(Members, ALongListFlow) {
+  std::string source = "class c\npredicates\n    p : (integer* L) procedure ([i";
+  for (int i = 1; i < 50000; ++i) source += i % 2 ? ",o" : ",i";
+  translate(source + "]).\nend class c\n");
+  const M* p = members(scope(u"class", u"c"), u"p").at(0);
+  const eFlow* flow = arrow(p)->flows->as<eFlowPattern::flowPattern>()->flows.front();
+  size_t elements = 0;
+  while (auto* cell = flow->as<eFlow::compound>()) {
+    if (cell->functor->string == u"[]") break;
+    ++elements;
+    flow = cell->arguments.back();
+  }
+  EXPECT_EQ(elements, 50000u);
+  EXPECT_EQ(run.findings(), Findings{});
+}
+
 TEST_F(Members, APropertyWithoutFlowsIsInputThenOutput) {
   translate("interface i\nproperties\n    p : integer.\n    q : integer (o) (i).\nend interface i\n");
   eScopeSupport& i = scope(u"interface", u"i");
