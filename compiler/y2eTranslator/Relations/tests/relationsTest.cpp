@@ -4,7 +4,6 @@
 // the entries left out.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +58,18 @@ std::string fromText(const ePredicatesOrPropertiesFrom* entry) {
   return out;
 }
 
+// The tree translated as the first file of the compilation: the scope
+// objects of the unit, in the order filed. They live in the compilation's
+// tree context.
+std::vector<eScopeSupport*> translatedScopes(CheckerRun& run, const yTree::ySyntaxTree* tree) {
+  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, auto&) {};
+  auto unit = y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(), onInclude);
+  std::vector<eScopeSupport*> scopes;
+  for (const auto& filed : unit->_getScope_nd())
+    if (eScopeSupport* object = eScopeSupport::scopeObject(&*filed)) scopes.push_back(object);
+  return scopes;
+}
+
 class Relations : public ::testing::Test {
  protected:
   // Checks and translates the source as the first file of a compilation;
@@ -67,15 +78,14 @@ class Relations : public ::testing::Test {
     const yTree::ySyntaxTree* tree = run.parse(source);
     EXPECT_TRUE(run.parseErrors.empty()) << source;
     yTreeChecker::checkSyntaxTree(run.c, tree);
-    unit = y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(), onInclude);
+    scopes = translatedScopes(run, tree);
   }
   // The last scope of the unit with the name (the implementation comes
   // after its class).
   eScopeSupport& scope(std::u16string_view name) {
     eScopeSupport* found = nullptr;
-    for (const auto& filed : unit->_getScope_nd())
-      if (eScopeSupport* object = eScopeSupport::scopeObject(filed.get()); object && object->originalName() == name)
-        found = object;
+    for (eScopeSupport* object : scopes)
+      if (object->originalName() == name) found = object;
     if (!found) throw std::runtime_error("no scope " + toUtf8(name));
     return *found;
   }
@@ -101,8 +111,7 @@ class Relations : public ::testing::Test {
   }
 
   CheckerRun run;
-  std::unique_ptr<eCompilationUnit> unit;
-  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, eCompilationUnit&) {};
+  std::vector<eScopeSupport*> scopes;
 };
 
 TEST_F(Relations, QualifiersRecordWhatTheyAdmitInSourceOrder) {
@@ -166,9 +175,7 @@ TEST_P(ResolutionPairs, TheLaterIsRecordedUnlessItRepeatsTheEarlier) {
   const yTree::ySyntaxTree* tree = run.parse(std::string("implement c\nresolve\n    ") + GetParam().earlier +
                                              " externally,\n    " + GetParam().later + " externally\nend implement c\n");
   ASSERT_TRUE(run.parseErrors.empty());
-  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, eCompilationUnit&) {};
-  auto unit = y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(), onInclude);
-  auto* c = eScopeSupport::scopeObject(unit->_getScope_nd().back().get());
+  eScopeSupport* c = translatedScopes(run, tree).back();
   auto& implementation = static_cast<eClassImplementation&>(c->mustGetClassImplementation());
   EXPECT_EQ(implementation.getResolution_nd().size(), GetParam().recorded ? 2u : 1u);
   Findings expected;
