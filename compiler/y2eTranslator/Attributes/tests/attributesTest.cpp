@@ -29,7 +29,8 @@ class Attributes : public ::testing::Test {
       throw std::runtime_error("does not parse: " + std::string(written));
     return root->units.front()->as<yTree::yUnit::scope>()->attributes;
   }
-  // The formal arguments of "p : (<arguments>)." in a class.
+  // The formal arguments of "p : (<arguments>)." in a class; they live
+  // until the next parse.
   List<const yTree::yFormalArgument*> arguments(std::string_view written) {
     const yTree::ySyntaxTree* root =
         run.parse("class c\npredicates\n    p : (" + std::string(written) + ").\nend class c\n");
@@ -108,12 +109,10 @@ TEST_F(Attributes, ArgumentPositionsCountEveryArgument) {
             (std::vector<std::string>{"in 1", "out 3", "foo 3"}));
   EXPECT_EQ(run.findings(), (Findings{"192 3:25 Attribute duplication or conflict is ignored: 'in' (see 3:21)"}));
   // An ellipsis takes a position: one in the middle shifts the arguments
-  // after it (the grammar admits it last only).
-  List<const yTree::yFormalArgument*> first = arguments("integer X [out]");
-  List<const yTree::yFormalArgument*> ellipsis = arguments("...");
-  List<const yTree::yFormalArgument*> last = arguments("integer Z [in]");
+  // after it (the grammar admits it last only, so the list is reordered).
+  List<const yTree::yFormalArgument*> parsed = arguments("integer X [out], integer Z [in], ...");
   List<const yTree::yFormalArgument*> spliced =
-      makeList(ctx.arena(), {first.front(), ellipsis.front(), last.front()});
+      makeList(ctx.arena(), {parsed.front(), parsed.tail().tail().front(), parsed.tail().front()});
   EXPECT_EQ(described(y2eTranslator::y2e_argumentAttributesAll_withCheck(t, 1, spliced)),
             (std::vector<std::string>{"out 1", "in 3"}));
 }
