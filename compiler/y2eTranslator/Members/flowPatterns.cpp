@@ -1,6 +1,8 @@
 // Modes, calling conventions, section qualifiers and flow patterns of
 // declarations. A flow pattern follows the formal arguments in whether it
 // has an ellipsis, not the written pattern.
+#include <vector>
+
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
@@ -30,22 +32,22 @@ const eFlow* listCompound(translation& t, const syntax::cursor* at, std::u16stri
   return make<eFlow::compound>(t.ctx, eBaseInfo::_new(t.ctx, *at), name, flows);
 }
 
-const eFlow* translate_listFlow(translation& t, const syntax::cursor* at, List<const yFlow*> elements,
-                                const yListFlowTail* tail);
-
 const eFlow* translate_listFlowTail(translation& t, const syntax::cursor* at, const yListFlowTail* tail) {
   if (auto* flow = tail->as<yListFlowTail::flow>()) return translateFlow(t, flow->value);
   return listCompound(t, at, u"[]", {});
 }
 
-// Each element and the rest in a "|" compound; the element first. Long
-// list flows nest only as deep as the source writes them.
+// Each element in a "|" compound with the rest. The elements are
+// translated in order, then the tail; the compounds are made from the
+// innermost out, so a long list flow needs no deep recursion.
 const eFlow* translate_listFlow(translation& t, const syntax::cursor* at, List<const yFlow*> elements,
                                 const yListFlowTail* tail) {
-  if (elements.empty()) return translate_listFlowTail(t, at, tail);
-  const eFlow* head = translateFlow(t, elements.front());
-  const eFlow* rest = translate_listFlow(t, at, elements.tail(), tail);
-  return listCompound(t, at, u"|", makeList(t.ctx.arena(), {head, rest}));
+  std::vector<const eFlow*> heads;
+  for (const yFlow* element : elements) heads.push_back(translateFlow(t, element));
+  const eFlow* rest = translate_listFlowTail(t, at, tail);
+  for (auto head = heads.rbegin(); head != heads.rend(); ++head)
+    rest = listCompound(t, at, u"|", makeList(t.ctx.arena(), {*head, rest}));
+  return rest;
 }
 
 // c257 when the number of flows is not the declared arity.

@@ -51,11 +51,13 @@ void createPredicateDeclarationForScope(translation& t, const syntax::cursor& at
   info->initialAttributesSemantic(member);
 }
 
+// What the predicates of one declaration share: its name, formal
+// arguments and return value, and what is translated once for all of them.
 struct declarationParts {
   const yName* name;
-  eMemberKind kind;
   List<const yFormalArgument*> arguments;
   const yReturnValue* returnValue;
+  eMemberKind kind;
   List<attribute*> attributes;
   List<argumentAttribute*> argumentAttributes;
 };
@@ -101,22 +103,22 @@ void translatePredicateProperty(translation& t, const declarationParts& d, const
 
 // A declaration without mode, flow pattern, calling convention or link
 // name: one procedure in the language's own convention, default flows.
-void translatePlainPredicate(translation& t, const declarationParts& d, const ySectionQualifier* qualifier,
-                             List<const yTerm*> attributeTerms, eScope& scope) {
+void translatePlainPredicate(translation& t, const yPredicateDeclaration::predicate* p,
+                             const ySectionQualifier* qualifier, eScope& scope) {
   eAnonymousTypeVariableInfo::resetCount(t.ctx);
-  formalArguments arguments = translateFormalArguments(t, d.arguments);
-  List<argumentAttribute*> argumentAttributes = y2e_argumentAttributesAll_withCheck(t, 1, d.arguments);
-  List<const eFlow*> flows = flowPatternFromArgumentAttributes(t, *d.name->cursor, arguments.arity, argumentAttributes);
+  formalArguments arguments = translateFormalArguments(t, p->arguments);
+  List<argumentAttribute*> argumentAttributes = y2e_argumentAttributesAll_withCheck(t, 1, p->arguments);
+  List<const eFlow*> flows = flowPatternFromArgumentAttributes(t, *p->name->cursor, arguments.arity, argumentAttributes);
   syntax::cursor* typeCursor = yTools::_getMaxCursor_formalArgumentListAndReturnValue(
-      t.ctx.arena(), d.name->cursor, d.arguments, d.returnValue);
-  const eTypeExpression* result = translateReturnValue(t, d.returnValue);
+      t.ctx.arena(), p->name->cursor, p->arguments, p->returnValue);
+  const eTypeExpression* result = translateReturnValue(t, p->returnValue);
   const eFlowPattern* pattern = mk_FlowPattern(t, flows, arguments.ellipsis);
   const eTypeExpression* type =
       mk_ArrowType(t, *typeCursor, arguments.types, arguments.ellipsis, result, predicateMode::pm_procedure, pattern,
                    CallingConvention::cc_zarnik, argumentAttributes, false);
   eMemberKind kind = translateSectionQualifier(qualifier, scope);
-  List<attribute*> attributes = y2e_memberAttributesAll_withCheck(t, attributeTerms);
-  createPredicateDeclarationForScope(t, *d.name->cursor, arguments.arity, d.name, kind, type, eTree::noTerm(),
+  List<attribute*> attributes = y2e_memberAttributesAll_withCheck(t, p->attributes);
+  createPredicateDeclarationForScope(t, *p->name->cursor, arguments.arity, p->name, kind, type, eTree::noTerm(),
                                      attributes, scope);
 }
 
@@ -132,14 +134,15 @@ void translatePredicateDeclaration(translation& t, const yPredicateDeclaration* 
     return;
   }
   auto* predicate = declaration->as<yPredicateDeclaration::predicate>();
-  declarationParts d{predicate->name, eMemberKind::objectMember, predicate->arguments, predicate->returnValue, {}, {}};
   if (predicate->properties.empty()) {
-    translatePlainPredicate(t, d, qualifier, predicate->attributes, scope);
+    translatePlainPredicate(t, predicate, qualifier, scope);
     return;
   }
-  d.kind = translateSectionQualifier(qualifier, scope);
-  d.argumentAttributes = y2e_argumentAttributesAll_withCheck(t, 1, predicate->arguments);
-  d.attributes = y2e_memberAttributesAll_withCheck(t, predicate->attributes);
+  eMemberKind kind = translateSectionQualifier(qualifier, scope);
+  List<argumentAttribute*> argumentAttributes = y2e_argumentAttributesAll_withCheck(t, 1, predicate->arguments);
+  List<attribute*> attributes = y2e_memberAttributesAll_withCheck(t, predicate->attributes);
+  declarationParts d{predicate->name, predicate->arguments, predicate->returnValue, kind, attributes,
+                     argumentAttributes};
   isSinglePredicate single = predicate->properties.size() == 1 ? isSinglePredicate::singleMode
                                                                : isSinglePredicate::multipleMode;
   for (const yPredicateProperty* property : predicate->properties)

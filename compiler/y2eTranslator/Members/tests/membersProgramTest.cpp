@@ -87,10 +87,13 @@ std::string readFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Two flow patterns make two predicates, a property without flows its
-// input member first, the facts sections without a name the default
-// databases (the object one first, the class one with the facts of both
-// class sections in order), a named section its database and constant.
+// A correct file of every member kind, which translates without a
+// message: two flow patterns make two predicates, so do two modes; list
+// and ellipsis flows, apicall, anyflow in an implementation; a property
+// without flows its input member first; the facts sections without a name
+// the default databases (the object one first, the class one with the
+// facts of both class sections in order), a named section its database
+// and constant.
 TEST(MembersGolden, TheUnitAfterTranslation) {
   platform::testing::ScratchFolder folder;
   std::filesystem::path golden = platform::testing::sourcePath("compiler/y2eTranslator/Members/tests/golden");

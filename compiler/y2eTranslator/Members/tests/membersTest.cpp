@@ -184,6 +184,24 @@ TEST_F(Members, FlowPatternsFollowTheArgumentsEllipsis) {
   EXPECT_EQ(run.findings(), Findings{});
 }
 
+// A long list flow is a chain of "|" compounds made without deep
+// recursion.
+TEST_F(Members, ALongListFlow) {
+  std::string source = "class c\npredicates\n    p : (integer* L) procedure ([i";
+  for (int i = 1; i < 50000; ++i) source += i % 2 ? ",o" : ",i";
+  translate(source + "]).\nend class c\n");
+  const M* p = members(scope(u"class", u"c"), u"p").at(0);
+  const eFlow* flow = arrow(p)->flows->as<eFlowPattern::flowPattern>()->flows.front();
+  size_t elements = 0;
+  while (auto* cell = flow->as<eFlow::compound>()) {
+    if (cell->functor->string == u"[]") break;
+    ++elements;
+    flow = cell->arguments.back();
+  }
+  EXPECT_EQ(elements, 50000u);
+  EXPECT_EQ(run.findings(), Findings{});
+}
+
 TEST_F(Members, APropertyWithoutFlowsIsInputThenOutput) {
   translate("interface i\nproperties\n    p : integer.\n    q : integer (o) (i).\nend interface i\n");
   eScopeSupport& i = scope(u"interface", u"i");
@@ -284,6 +302,26 @@ TEST_F(Members, AFactWithoutModeIsNondeterm) {
   const M* f = members(scope(u"implement", u"c"), u"f").at(0);
   EXPECT_EQ(f->as<M::fact>()->info->factMode(), predicateMode::pm_nondeterm);
   EXPECT_EQ(arrow(f)->info->_getMode(), predicateMode::pm_nondeterm);
+}
+
+TEST_F(Members, ASingleFactWithoutArgumentsIsStillDeclared) {
+  translate("implement c\nfacts\n    f : () single.\nend implement c\n");
+  std::vector<const M*> f = members(scope(u"implement", u"c"), u"f");
+  ASSERT_EQ(f.size(), 2u) << "the fact and its functor";
+  EXPECT_EQ(f[0]->as<M::fact>()->info->factMode(), predicateMode::pm_procedure);
+}
+
+TEST_F(Members, AnInstanceOfAPredicateDomainHasNoArity) {
+  translate("class c\ndomains\n    pd = (integer X) procedure (i).\npredicates\n    p : pd.\nend class c\n");
+  eScopeSupport& c = scope(u"class", u"c");
+  const M* p = nullptr;
+  for (const M* m : c.getDelayed_nd())
+    if (eTools::getMemberInfo(m)->originalName() == u"p") p = m;
+  ASSERT_NE(p, nullptr) << "a predicate typed by a name waits for its domain";
+  EXPECT_EQ(eTools::getMemberInfo(p)->arity(), -1);
+  auto* type = eTools::getMemberInfo(p)->type()->as<eTypeExpression::typeName>();
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->name->string, u"pd");
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "functors\n    b : (real) -> two procedure anyflow.\n\n"
                   "domains\n    two = a(integer);b(real).\n\nend interface i\n\n",
                   {"226 3:17 Unsupported alignment for not-functorless type is ignored"}},
+        TypesCase{"aFunctorlessUnionKeepsItsAlignment",
+                  "interface i\ndomains\n    u = align 4 a(integer); b(real) [union].\nend interface i\n",
+                  "interface i\nfunctors\n    a : (integer) -> u procedure anyflow.\n\n"
+                  "functors\n    b : (real) -> u procedure anyflow.\n\n"
+                  "domains\n    u = align 4 a(integer);b(real) [union].\n\nend interface i\n\n",
+                  {}},
         TypesCase{"oneAlternativeKeepsItsAlignment",
                   "interface i\ndomains\n    one = align 4 a(integer).\nend interface i\n",
                   "interface i\nfunctors\n    a : (integer) -> one procedure anyflow language c.\n\n"
@@ -130,6 +136,28 @@ TEST(HandBuiltDomains, ScopeParameterAndNameAppliedTwice) {
       zrk::Exception);
   EXPECT_EQ(run.findings(), Findings{"150 1:1 Syntax error"});
   EXPECT_EQ(run.printed(), "interface i\ndomains\n    d{_} = integer.\n\nend interface i\n\n");
+}
+
+// A compound domain without alternatives (never parsed): no functors,
+// count 0, and the alignment check does not apply.
+TEST(HandBuiltDomains, NoAlternatives) {
+  yTree::testing::BuilderFixture built;
+  auto& b = built.b;
+  const yTree::yTerm* four = b.mk_IntegralLiteral(built.at(9), u"4");
+  const yTree::ySection* section = b.mk_DomainsSection(
+      built.at(1), built.list({b.mk_DomainDeclaration(built.at(1), b.mk_DomainName(built.name(u"e", built.at(1))),
+                                                      b.mk_CompoundDomainDefinition(built.at(5), {}, four), {})}));
+  TypesRun run;
+  run.translate("interface i\nend interface i\n");
+  y2eTranslator::y2eRun r = run.run();
+  y2eTranslator::translateDomainsSection(r, section->as<yTree::ySection::domainsSection>(), run.scope(u"i"));
+  EXPECT_EQ(run.findings(), Findings{});
+  const eMemberDeclaration* e = run.scope(u"i").getDomain_nd(intern(u"e")).front();
+  auto* compound = eTools::getMemberInfo(e)->type()->as<eTypeExpression::compoundType>();
+  ASSERT_NE(compound, nullptr);
+  EXPECT_TRUE(compound->functors.empty());
+  EXPECT_FALSE(compound->alignment->as<eTerm::noTerm>());
+  EXPECT_EQ(e->as<eMemberDeclaration::domain>()->info->functorArity(), 0);
 }
 
 }  // namespace
