@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "compiler/Support/eTreePP.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
@@ -21,7 +22,7 @@ namespace zrk::compiler::testing {
 class TypesRun : public CheckerRun {
  public:
   // The unit translated from the source, which must parse cleanly.
-  eCompilationUnit& translate(std::string_view source) {
+  auto& translate(std::string_view source) {
     const yTree::ySyntaxTree* root = parse(source);
     EXPECT_TRUE(parseErrors.empty()) << "the source does not parse: " << source;
     unit = y2eTranslator::_y2e_CreateAndTranslate(c, root, c.state.options(), onInclude);
@@ -40,15 +41,18 @@ class TypesRun : public CheckerRun {
   // The first scope of the unit named so.
   eScopeSupport& scope(std::u16string_view name) {
     for (const auto& filed : unit->_getScope_nd())
-      if (filed->name == name) return *eScopeSupport::scopeObject(filed.get());
+      if (eScopeSupport* scope = eScopeSupport::scopeObject(&*filed); scope->name() == intern(name)) return *scope;
     ADD_FAILURE() << "no scope " << toUtf8(name);
-    return *eScopeSupport::scopeObject(unit->_getScope_nd().front().get());
+    return *eScopeSupport::scopeObject(&*unit->_getScope_nd().front());
   }
   // The translation of a further construct into the unit.
   y2eTranslator::y2eRun run() { return {{c, c.treeContext}, c.translator, *unit, onInclude}; }
 
-  std::unique_ptr<eCompilationUnit> unit;
-  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, eCompilationUnit&) {};
+  // The unit as the translation's entry hands it over.
+  decltype(y2eTranslator::_y2e_CreateAndTranslate(std::declval<Compilation&>(), nullptr,
+                                                  std::declval<CompilerOptions&>(),
+                                                  std::declval<const IncludeDirectiveHandler&>())) unit{};
+  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, auto&) {};
 };
 
 // A case of a table: a source, the unit printed and the messages.
