@@ -1,6 +1,6 @@
 // zrkCompiler on small files with attributes: the whole output and the
 // exit code of each run.
-#include "compiler/y2eTranslator/Relations/tests/programRun.h"
+#include "compiler/y2eTranslator/tests/programRun.h"
 
 namespace zrk::compiler::testing {
 namespace {

@@ -1,41 +1,12 @@
 // zrkCompiler on small files with declarations: the whole output and exit
 // code of each run, and the unit after translation as the compiler log
 // shows it (tests/golden).
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "compiler/parser/tests/parseFixture.h"
-#include "platform/tests/peerTools.h"
-#include "platform/tests/scratchFolder.h"
-#include "platform/tests/treePaths.h"
+#include "compiler/y2eTranslator/tests/programRun.h"
 
-namespace zrk::compiler {
+namespace zrk::compiler::testing {
 namespace {
-
-// zrkCompiler (under the build's emulator when there is one) with the
-// arguments, in the folder, with settings and locks of its own: its
-// standard output and exit code.
-zrk::testing::CommandResult compile(const platform::testing::ScratchFolder& folder, const std::string& arguments) {
-  std::string emulator;
-#ifdef ZRK_PROGRAM_EMULATOR
-  emulator = std::string("'") + ZRK_PROGRAM_EMULATOR + "' ";
-#endif
-  std::string dir = folder.path().string();
-  return zrk::testing::runCommand("cd '" + dir + "' && ZRK_SETTINGS_FILE='" + folder.file("settings") +
-                                  "' ZRK_LOCK_DIR='" + dir + "' NO_COLOR=1 " + emulator + "'" +
-                                  platform::testing::buildPath(ZRK_COMPILER_PROGRAM) + "' " + arguments);
-}
-
-struct ProgramCase {
-  const char* what;
-  const char* source;    // the file t.zar
-  const char* messages;  // the listing between "Compiling file" and the closing line
-  int exitCode;
-};
-void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.what; }
 
 const ProgramCase programCases[] = {
     {"language fastcall", "class c\npredicates\n    p : (integer X) language fastcall.\nend class c\n",
@@ -64,28 +35,11 @@ const ProgramCase programCases[] = {
      "t.zar(3,17) : error c161: Syntax error: 'only flow pattern (i) or (o)' is expected\n", 1},
 };
 
-class MembersProgram : public ::testing::TestWithParam<ProgramCase> {
- protected:
-  platform::testing::ScratchFolder folder;
-};
-
-TEST_P(MembersProgram, WholeOutputAndExitCode) {
-  std::ofstream(folder.file("t.zar"), std::ios::binary) << GetParam().source;
-  zrk::testing::CommandResult run = compile(folder, "/L:STAT- t.zar");
-  EXPECT_EQ(run.out, std::string("Compiling file 't.zar'\n") + GetParam().messages +
-                         "Compilation terminated with code " + std::to_string(GetParam().exitCode) + "\n");
-  EXPECT_EQ(run.exitCode, GetParam().exitCode);
-}
+class MembersProgram : public ProgramCases {};
+TEST_P(MembersProgram, WholeOutputAndExitCode) { expectWholeOutput(); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MembersProgram, ::testing::ValuesIn(programCases),
                          zrk::testing::caseName<ProgramCase>);
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A correct file of every member kind, which translates without a
 // message: two flow patterns make two predicates, so do two modes; list
@@ -98,14 +52,12 @@ TEST(MembersGolden, TheUnitAfterTranslation) {
   platform::testing::ScratchFolder folder;
   std::filesystem::path golden = platform::testing::sourcePath("compiler/y2eTranslator/Members/tests/golden");
   std::filesystem::copy_file(golden / "members.zar", folder.path() / "members.zar");
-  EXPECT_EQ(compile(folder, "/L:STAT- /DIAG:LOG members.zar").out,
+  EXPECT_EQ(runCompiler(folder, "/L:STAT- /DIAG:LOG members.zar").out,
             "Compiling file 'members.zar'\nCompilation terminated with code 0\n");
-  std::string log = readFile(folder.path() / "members.diaglog");
-  size_t from = log.find("==========   Started: P03");
-  size_t to = log.find("\n", log.find("==========   Ended:   P03"));
-  ASSERT_NE(to, std::string::npos) << log;
-  EXPECT_EQ(log.substr(from, to + 1 - from), readFile(golden / "members.diaglog.txt"));
+  std::string log = readWholeFile(folder.path() / "members.diaglog");
+  ASSERT_NE(phase3Section(log), "") << log;
+  EXPECT_EQ(phase3Section(log), readWholeFile(golden / "members.diaglog.txt"));
 }
 
 }  // namespace
-}  // namespace zrk::compiler
+}  // namespace zrk::compiler::testing

@@ -1,7 +1,7 @@
 // zrkCompiler on small files with scope relations, resolutions,
 // delegations and predicates-from sections: the whole output and the exit
 // code of each run.
-#include "compiler/y2eTranslator/Relations/tests/programRun.h"
+#include "compiler/y2eTranslator/tests/programRun.h"
 
 namespace zrk::compiler::testing {
 namespace {

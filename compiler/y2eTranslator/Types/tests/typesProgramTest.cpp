@@ -2,11 +2,8 @@
 // and exit code of each run, and the unit after translation as the
 // compiler log shows it (tests/golden).
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "compiler/y2eTranslator/Relations/tests/programRun.h"
-#include "platform/tests/treePaths.h"
+#include "compiler/y2eTranslator/tests/programRun.h"
 
 namespace zrk::compiler::testing {
 namespace {
@@ -29,11 +26,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "interface i\nconstants\n    c = { (X) = X + 1 }.\nend interface i\n", "", 0}),
     zrk::testing::caseName<ProgramCase>);
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Compound domains (the C convention for one alternative without type
 // parameters, the language's own otherwise, the alignment dropped from
 // two alternatives), a predicate domain's anonymous type variables,
@@ -42,19 +34,13 @@ TEST(TypesGolden, TheUnitAfterTranslation) {
   platform::testing::ScratchFolder folder;
   std::filesystem::path golden = platform::testing::sourcePath("compiler/y2eTranslator/Types/tests/golden");
   std::filesystem::copy_file(golden / "types.zar", folder.path() / "types.zar");
-  std::vector<std::string> environment = {"ZRK_SETTINGS_FILE=" + folder.file("settings"),
-                                          "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
-  ChildProcess child({"/L:STAT-", "/DIAG:LOG", "types.zar"}, environment, folder.path().string());
-  auto [out, status] = child.finish();
-  EXPECT_EQ(out,
+  EXPECT_EQ(runCompiler(folder, "/L:STAT- /DIAG:LOG types.zar").out,
             "Compiling file 'types.zar'\n"
             "types.zar(5,19) : warning c226: Unsupported alignment for not-functorless type is ignored\n"
             "Compilation terminated with code 0\n");
-  std::string log = readFile(folder.path() / "types.diaglog");
-  size_t from = log.find("==========   Started: P03");
-  size_t to = log.find("\n", log.find("==========   Ended:   P03"));
-  ASSERT_NE(to, std::string::npos) << log;
-  EXPECT_EQ(log.substr(from, to + 1 - from), readFile(golden / "types.diaglog.txt"));
+  std::string log = readWholeFile(folder.path() / "types.diaglog");
+  ASSERT_NE(phase3Section(log), "") << log;
+  EXPECT_EQ(phase3Section(log), readWholeFile(golden / "types.diaglog.txt"));
 }
 
 }  // namespace
