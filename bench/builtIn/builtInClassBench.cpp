@@ -7,7 +7,8 @@
 
 #include "compiler/eTree/tests/compilerRun.h"
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
-#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
 #include "compiler/eTree/eTreeContext.h"
 
 namespace {
@@ -23,8 +24,8 @@ void buildBuiltInClass(benchmark::State& state) {
     // A run per build, so that the arena does not grow across iterations;
     // making the context is part of what every unit pays.
     eTreeContext ctx(run.state, run.messages);
-    eScope& scope = embeddedScopesBuilder::_ofRun(ctx).mk_BuiltinClassDeclaration();
-    members = scope.addedMembers.size();
+    eClassDeclaration& scope = embeddedScopesBuilder::_ofRun(ctx).mk_BuiltinClassDeclaration();
+    members = scope.getMemberDeclaration_nd().size();
     benchmark::DoNotOptimize(scope);
   }
   state.counters["members"] = static_cast<double>(members);

@@ -7,7 +7,7 @@ namespace zrk::compiler {
 Compilation::Compilation(std::u16string currentDirectory)
     : state(CompilerOptions::newDefault(messageFormatter::getMiniHelp)),
       messages(state),
-      treeContext(state, messages),
+      treeContext(state, messages, &treeArenaPool),
       files(*this, std::move(currentDirectory)),
       fileList(*this) {}
 

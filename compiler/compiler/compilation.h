@@ -23,6 +23,7 @@
 #include "compiler/compiler/fileRoutines.h"
 #include "compiler/compiler/recycleStock.h"
 #include "compiler/eTree/eTreeContext.h"
+#include "platform/pageChunks.h"
 #include "compiler/y2eTranslator/translatorState.h"
 #include "runtime/support/descriptorBuilder/scalarTypes.h"
 
@@ -42,6 +43,11 @@ class Compilation {
 
   compilerState state;
   MessageManager messages;
+  // The chunks of the semantic tree's arena: from 2 MB on in whole pages
+  // advised for huge pages, so that a large unit's first writes take one
+  // page fault per 2 MB. Declared before the context, which gives its
+  // chunks back to it.
+  ArenaPool treeArenaPool{platform::pageArenaChunks};
   // The semantic tree's context: its arena and class-wide facts, for the
   // unit kept across main files.
   eTreeContext treeContext;

@@ -9,16 +9,6 @@
 
 namespace zrk::compiler::y2eTranslator::pending {
 
-// The global class implementation holding the goal's clauses: an
-// implementation named as the global class, in the root namespace.
-eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*> clauses);
-
-// The name-conflict check of a new scope against the unit's scopes: an
-// interface or class declaration against the interfaces and class
-// declarations, an implementation against the implementations, by name
-// symbol and namespace. A conflict is reported (221 with a see-also at
-// the other scope) and fails.
-bool checkUnitNamesConflict(y2eRun& r, const eScope& scope);
 
 // Conditional blocks inside a scope: kept for later, not translated.
 void addConditionalBlock(y2eRun& r, const yTree::ySection::conditionalBlock* block, eScope& scope);

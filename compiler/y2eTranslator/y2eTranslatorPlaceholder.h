@@ -6,10 +6,12 @@
 namespace zrk::compiler {
 
 class Compilation;
+namespace unit {
 class eCompilationUnit;
+}
 
 namespace conditionalBlocksStorage {
-inline bool y2eTranslateOneBlock_det(Compilation&, eCompilationUnit&) { return false; }
+inline bool y2eTranslateOneBlock_det(Compilation&, unit::eCompilationUnit&) { return false; }
 inline void cleanup(Compilation&) {}
 }  // namespace conditionalBlocksStorage
 

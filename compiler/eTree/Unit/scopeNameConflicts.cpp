@@ -33,9 +33,11 @@ bool reportIfAny(eScopeSupport& scope, std::optional<syntax::cursor> other) {
 }  // namespace
 
 bool checkClassUnitNamesConflict(eClassDeclaration& classDeclaration, const unit::eCompilationUnit& unit) {
-  std::optional<syntax::cursor> other = firstHomonymous(classDeclaration, unit._getClassDeclaration_nd(), always);
+  Symbol name = classDeclaration.name();
+  std::optional<syntax::cursor> other =
+      firstHomonymous(classDeclaration, unit._getNamedClassDeclaration_nd(name), always);
   if (!other && constructsNoObjects(classDeclaration))
-    other = firstHomonymous(classDeclaration, unit._getInterfaceDefinition_nd(), always);
+    other = firstHomonymous(classDeclaration, unit._getNamedInterfaceDefinition_nd(name), always);
   if (!other) other = _ifScopeUnitNamespaceConflict(classDeclaration, unit);
   return reportIfAny(classDeclaration, other);
 }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zrk::compiler::yTreeChecker::checkSyntaxTree(c, tree.root);
   try {
     zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(
-        c, tree.root, c.state.options(), [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::eCompilationUnit&) {});
+        c, tree.root, c.state.options(), [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::unit::eCompilationUnit&) {});
   } catch (const zrk::Exception& e) {
     if (e.kind() != zrk::compiler::fatalExceptionKind) throw;
   }

@@ -27,18 +27,20 @@ using M = eMemberDeclaration;
 class Members : public ::testing::Test {
  protected:
   // Translates the source as the first file of a fresh compilation.
-  eCompilationUnit& translate(std::string_view source) {
+  unit::eCompilationUnit& translate(std::string_view source) {
     const yTree::ySyntaxTree* tree = run.parse(source);
     EXPECT_TRUE(run.parseErrors.empty()) << source;
     unit = y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(), onInclude);
     return *unit;
   }
-  // The scope of the unit of that name and kind ("class", "implement"...).
+  // The scope of the unit of that name and kind ("class", "implement"...);
+  // the implementations of the first file wait among the delayed ones.
   eScopeSupport& scope(std::u16string_view kind, std::u16string_view name) {
-    for (const auto& filed : unit->_getScope_nd()) {
-      eScopeSupport* s = eScopeSupport::scopeObject(filed.get());
-      if (s && s->kindString() == kind && s->originalName() == name) return *s;
-    }
+    std::vector<eScopeSupport*> filed = unit->_getScope_nd();
+    filed.insert(filed.end(), unit->_getDelayedClassImplementation_nd().begin(),
+                 unit->_getDelayedClassImplementation_nd().end());
+    for (eScopeSupport* s : filed)
+      if (s->kindString() == kind && s->originalName() == name) return *s;
     ADD_FAILURE() << "no scope " << toUtf8(name);
     throw std::runtime_error("no scope");
   }
@@ -56,8 +58,8 @@ class Members : public ::testing::Test {
   static std::string at(const M* m) { return position(eTools::getMemberInfo(m)->getCursor().start()); }
 
   CheckerRun run;
-  std::unique_ptr<eCompilationUnit> unit;
-  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, eCompilationUnit&) {};
+  unit::eCompilationUnit* unit = nullptr;  // lives in the compilation's tree context
+  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, unit::eCompilationUnit&) {};
 };
 
 struct MessageCase {
@@ -113,7 +115,7 @@ TEST_P(MemberMessages, AreReportedInOrder) {
   const yTree::ySyntaxTree* tree = run.parse(GetParam().source);
   ASSERT_TRUE(run.parseErrors.empty());
   y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(),
-                                         [](const syntax::cursor*, std::u16string_view, eCompilationUnit&) {});
+                                         [](const syntax::cursor*, std::u16string_view, unit::eCompilationUnit&) {});
   EXPECT_EQ(run.findings(), GetParam().findings);
 }
 
