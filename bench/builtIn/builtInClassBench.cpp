@@ -8,7 +8,6 @@
 #include "compiler/eTree/tests/compilerRun.h"
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
-#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
 #include "compiler/eTree/eTreeContext.h"
 
 namespace {

@@ -64,9 +64,10 @@ std::string fromText(const ePredicatesOrPropertiesFrom* entry) {
 std::vector<eScopeSupport*> translatedScopes(CheckerRun& run, const yTree::ySyntaxTree* tree) {
   IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, auto&) {};
   auto unit = y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(), onInclude);
-  std::vector<eScopeSupport*> scopes;
-  for (const auto& filed : unit->_getScope_nd())
-    if (eScopeSupport* object = eScopeSupport::scopeObject(&*filed)) scopes.push_back(object);
+  // The implementations of the first file wait among the delayed ones.
+  std::vector<eScopeSupport*> scopes = unit->_getScope_nd();
+  scopes.insert(scopes.end(), unit->_getDelayedClassImplementation_nd().begin(),
+                unit->_getDelayedClassImplementation_nd().end());
   return scopes;
 }
 
