@@ -49,6 +49,20 @@ inline std::string phase3Section(const std::string& log) {
   return log.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
 }
 
+// The source tree's golden file <folder>/<name>.zar compiled with the
+// compiler log on: the output is the messages between "Compiling file" and
+// a closing code 0, and the log's phase 3 section is <name>.diaglog.txt.
+inline void expectGoldenUnit(const std::string& folder, const std::string& name, const std::string& messages) {
+  platform::testing::ScratchFolder scratch;
+  std::filesystem::path golden = platform::testing::sourcePath(folder);
+  std::filesystem::copy_file(golden / (name + ".zar"), scratch.path() / (name + ".zar"));
+  EXPECT_EQ(runCompiler(scratch, "/L:STAT- /DIAG:LOG " + name + ".zar").out,
+            "Compiling file '" + name + ".zar'\n" + messages + "Compilation terminated with code 0\n");
+  std::string log = readWholeFile(scratch.path() / (name + ".diaglog"));
+  ASSERT_NE(phase3Section(log), "") << log;
+  EXPECT_EQ(phase3Section(log), readWholeFile(golden / (name + ".diaglog.txt")));
+}
+
 struct ProgramCase {
   const char* what;
   const char* source;    // the file t.zar

@@ -1,7 +1,7 @@
-// What the member-linking tests share: a real compilation unit with
-// directly built scopes (the unit tests' fixture), a scope linker on its
-// tree context initiated on that unit, and the messages reported, one
-// line each: "<code> <line> <text>" followed by
+// What the member-linking tests share: the scope linker's fixture (a
+// compilation unit with the built-in class, directly built scopes, the
+// linker) with the linker initiated on that unit, and the messages
+// reported, one line each: "<code> <line> <text>" followed by
 // " (see <line>)" for each see-also position.
 #pragma once
 
@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "compiler/Semantics/MemberLinking/memberLinking.h"
-#include "compiler/eTree/Unit/tests/unitFixture.h"
+#include "compiler/Semantics/tests/linkFixture.h"
 
 namespace zrk::compiler::testing {
 
-class memberLinkingTest : public unitTest {
+class memberLinkingTest : public linkTest {
  protected:
+  // The unit fixture's maker of a domain beside the link fixture's query.
+  using linkTest::domainOf;
+  using unitTest::domainOf;
+
   memberLinkingTest() { linker.initiate(cu); }
   ~memberLinkingTest() override { linker.clear(); }
 
@@ -37,26 +41,17 @@ class memberLinkingTest : public unitTest {
     return make<T::typeVariable>(ctx, make<eTypeVariable::anonymous>(
                                           ctx, eAnonymousTypeVariableInfo::_new(ctx, at(line, 7))));
   }
-  // A class declaration and an implementation of the name, filed, with the
-  // type parameters.
-  eClassDeclaration& genericClass(std::u16string_view name, List<const eTypeExpression*> parameters, uint32_t line) {
-    auto* scope = eClassDeclaration::_new(ctx, scopeExpr(name, {}, parameters, line), make<eScopeExprOpt::noScope>(ctx),
-                                          at(91, 1), {});
-    cu.addClassDeclaration(*scope);
-    return *scope;
-  }
+  // An implementation of the name, filed with the type parameters and
+  // moved at once from the delayed ones into the implementations table.
   eClassImplementation& genericImplementation(std::u16string_view name, List<const eTypeExpression*> parameters,
                                               uint32_t line) {
-    auto* scope = eClassImplementation::_new(ctx, scopeExpr(name, {}, parameters, line), at(92, 1), {});
-    cu.addClassImplementation(*scope);
+    eClassImplementation& scope = linkTest::genericImplementation(name, parameters, line);
     cu.actualizeImplementationsTable();
-    return *scope;
+    return scope;
   }
   List<const eTypeExpression*> types(std::initializer_list<const eTypeExpression*> list) {
     return eTree::makeList(ctx, list);
   }
-
-  semantics::scopeLinker linker{ctx};
 };
 
 }  // namespace zrk::compiler::testing

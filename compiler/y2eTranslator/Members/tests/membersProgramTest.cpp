@@ -1,7 +1,6 @@
 // zrkCompiler on small files with declarations: the whole output and exit
 // code of each run, and the unit after translation as the compiler log
 // shows it (tests/golden).
-#include <filesystem>
 
 #include "compiler/y2eTranslator/tests/programRun.h"
 
@@ -49,14 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MembersProgram, ::testing::ValuesIn(programCases
 // facts of both class sections in order), a named section its database
 // and constant.
 TEST(MembersGolden, TheUnitAfterTranslation) {
-  platform::testing::ScratchFolder folder;
-  std::filesystem::path golden = platform::testing::sourcePath("compiler/y2eTranslator/Members/tests/golden");
-  std::filesystem::copy_file(golden / "members.zar", folder.path() / "members.zar");
-  EXPECT_EQ(runCompiler(folder, "/L:STAT- /DIAG:LOG members.zar").out,
-            "Compiling file 'members.zar'\nCompilation terminated with code 0\n");
-  std::string log = readWholeFile(folder.path() / "members.diaglog");
-  ASSERT_NE(phase3Section(log), "") << log;
-  EXPECT_EQ(phase3Section(log), readWholeFile(golden / "members.diaglog.txt"));
+  expectGoldenUnit("compiler/y2eTranslator/Members/tests/golden", "members", "");
 }
 
 }  // namespace

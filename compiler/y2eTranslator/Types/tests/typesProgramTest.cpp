@@ -1,7 +1,6 @@
 // zrkCompiler on small files with domains and constants: the whole output
 // and exit code of each run, and the unit after translation as the
 // compiler log shows it (tests/golden).
-#include <filesystem>
 
 #include "compiler/y2eTranslator/tests/programRun.h"
 
@@ -31,16 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
 // two alternatives), a predicate domain's anonymous type variables,
 // numeric, qualified and list types, constants with and without a type.
 TEST(TypesGolden, TheUnitAfterTranslation) {
-  platform::testing::ScratchFolder folder;
-  std::filesystem::path golden = platform::testing::sourcePath("compiler/y2eTranslator/Types/tests/golden");
-  std::filesystem::copy_file(golden / "types.zar", folder.path() / "types.zar");
-  EXPECT_EQ(runCompiler(folder, "/L:STAT- /DIAG:LOG types.zar").out,
-            "Compiling file 'types.zar'\n"
-            "types.zar(5,19) : warning c226: Unsupported alignment for not-functorless type is ignored\n"
-            "Compilation terminated with code 0\n");
-  std::string log = readWholeFile(folder.path() / "types.diaglog");
-  ASSERT_NE(phase3Section(log), "") << log;
-  EXPECT_EQ(phase3Section(log), readWholeFile(golden / "types.diaglog.txt"));
+  expectGoldenUnit("compiler/y2eTranslator/Types/tests/golden", "types",
+                   "types.zar(5,19) : warning c226: Unsupported alignment for not-functorless type is ignored\n");
 }
 
 }  // namespace
