@@ -48,8 +48,4 @@ bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
   return true;
 }
 
-void addConditionalBlock(y2eRun&, const yTree::ySection::conditionalBlock*, eScope&) {}
-
-void translateConditionalUnit(y2eRun&, const yTree::yUnit::conditionalUnit*, List<const yTree::yUnit*>) {}
-
 }  // namespace zrk::compiler::y2eTranslator::pending

@@ -35,11 +35,4 @@ List<attribute*> translateAttributeList(y2eRun& r, List<const yTree::yTerm*> att
 // the other scope) and fails.
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope);
 
-// Conditional blocks inside a scope: kept for later, not translated.
-void addConditionalBlock(y2eRun& r, const yTree::ySection::conditionalBlock* block, eScope& scope);
-
-// Conditional units: kept for later, not translated.
-void translateConditionalUnit(y2eRun& r, const yTree::yUnit::conditionalUnit* unit,
-                              List<const yTree::yUnit*> following);
-
 }  // namespace zrk::compiler::y2eTranslator::pending

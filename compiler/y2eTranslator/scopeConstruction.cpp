@@ -11,6 +11,7 @@
 #include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/eTreeContext.h"
+#include "compiler/y2eTranslator/Conditional/conditionalUnits.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
@@ -124,7 +125,7 @@ void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eSco
   } else if (auto* directive = section->as<S::directiveInScope>()) {
     translateDirectiveInScope(r, directive->cursor, directive->directive);
   } else if (auto* block = section->as<S::conditionalBlock>()) {
-    pending::addConditionalBlock(r, block, scope);
+    addConditionalBlock(r, block, scope);
   } else {
     pending::translateDeclarationSectionContents(r, section, scope);
   }

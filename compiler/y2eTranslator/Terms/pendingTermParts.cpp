@@ -1,5 +1,5 @@
 // STAND-INS for what terms need of translator parts not built yet: type
-// expressions standing as terms (no type) and binary inclusions (no term).
+// expressions standing as terms (no type).
 // Each goes when its part is built.
 #include "compiler/eTree/Scope/eScopeInfo.h"
 #include "compiler/y2eTranslator/Terms/termsSupport.h"
@@ -11,7 +11,5 @@ using eTree::make;
 const eTypeExpression* translateTypeExpression(translation&, const yTree::yTypeExpression*) {
   return eTree::noTypeExpression();
 }
-
-const eTerm* loadBinary(translation&, const syntax::cursor*, const yTree::yTerm*) { return eTree::noTerm(); }
 
 }  // namespace zrk::compiler::y2eTranslator

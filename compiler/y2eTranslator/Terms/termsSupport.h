@@ -34,9 +34,7 @@ void saveGuardDeclaration_withCheck(translation& t, const yTree::yClause* guard)
 void checkGuardEntry_IfAny(translation& t, List<const eClause*> family);
 
 // What terms take from other parts of the translator (pendingTermParts.cpp
-// until those parts are built): a type expression standing as a term, a
-// #bininclude term.
+// until those parts are built): a type expression standing as a term.
 const eTypeExpression* translateTypeExpression(translation& t, const yTree::yTypeExpression* type);
-const eTerm* loadBinary(translation& t, const syntax::cursor* at, const yTree::yTerm* file);
 
 }  // namespace zrk::compiler::y2eTranslator
