@@ -23,16 +23,6 @@ eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<c
   return *implementation;
 }
 
-void translateDeclarationSectionContents(y2eRun&, const yTree::ySection*, eScope&) {}
-
-void translateScopeQualifier(y2eRun&, const yTree::yScopeQualifier*, eScope&) {}
-
-List<const eTypeExpression*> translateTypeExpressionList(translation&, List<const yTree::yTypeExpression*>) {
-  return {};
-}
-
-List<attribute*> translateAttributeList(y2eRun&, List<const yTree::yTerm*>) { return {}; }
-
 bool checkUnitNamesConflict(y2eRun& r, const eScope& scope) {
   eScopeSupport* added = eScopeSupport::scopeObject(&scope);
   for (const std::shared_ptr<eScope>& filed : r.unit._getScope_nd()) {

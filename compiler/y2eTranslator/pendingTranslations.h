@@ -13,21 +13,6 @@ namespace zrk::compiler::y2eTranslator::pending {
 // implementation named as the global class, in the root namespace.
 eScope& mk_GlobalClassImplementation(y2eRun& r, const syntax::cursor& at, List<const eClause*> clauses);
 
-// The contents of declaration sections (domains, constants, facts,
-// predicates, constructors, properties, predicates and properties from,
-// resolutions, delegations) and the default fact databases of an
-// implementation.
-void translateDeclarationSectionContents(y2eRun& r, const yTree::ySection* section, eScope& scope);
-
-// Scope qualifiers: supports, inherits, open.
-void translateScopeQualifier(y2eRun& r, const yTree::yScopeQualifier* qualifier, eScope& scope);
-
-// Type arguments of scope names and references: none.
-List<const eTypeExpression*> translateTypeExpressionList(translation& t, List<const yTree::yTypeExpression*> types);
-
-// Attribute lists: no attribute objects.
-List<attribute*> translateAttributeList(y2eRun& r, List<const yTree::yTerm*> attributes);
-
 // The name-conflict check of a new scope against the unit's scopes: an
 // interface or class declaration against the interfaces and class
 // declarations, an implementation against the implementations, by name

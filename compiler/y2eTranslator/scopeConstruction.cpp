@@ -11,7 +11,10 @@
 #include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/eTreeContext.h"
+#include "compiler/y2eTranslator/Attributes/y2eAttributes.h"
 #include "compiler/y2eTranslator/Conditional/conditionalUnits.h"
+#include "compiler/y2eTranslator/Members/y2eMembers.h"
+#include "compiler/y2eTranslator/Relations/y2eRelations.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
 #include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
@@ -66,7 +69,7 @@ class implementationFamilies : public clauseFamilyHolder {
 
 void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qualifiers,
                 List<const yTree::ySection*> sections) {
-  for (const yTree::yScopeQualifier* qualifier : qualifiers) pending::translateScopeQualifier(r, qualifier, scope);
+  for (const yTree::yScopeQualifier* qualifier : qualifiers) translateScopeQualifier(r, qualifier, scope);
   y2e_AddScopeBody(r, scope, sections);
 }
 
@@ -97,7 +100,8 @@ std::shared_ptr<eScope> newScope(y2eRun& r, const yTree::yUnit::scope* unit, con
 
 void addScope(y2eRun& r, const yTree::yUnit::scope* unit, const dependencyScopes& dependencies,
               const syntax::cursor& endCursor) {
-  List<attribute*> attributes = pending::translateAttributeList(r, unit->attributes);
+  List<attribute*> attributes =
+      y2e_attributesAll_withCheck(r, unit->attributes, attribute::attributeContext::aCtx_scopeDeclaration, 1);
   const eScopeExpr* name = mk_ScopeNameDeclaration(r, unit->name);
   if (unit->beginKind->as<yTree::yScopeKind::interfaceKind>()) checkInterfaceName(r, name);
   std::shared_ptr<eScope> scope = newScope(r, unit, name, endCursor, attributes);
@@ -106,12 +110,16 @@ void addScope(y2eRun& r, const yTree::yUnit::scope* unit, const dependencyScopes
   eScopeSupport* added = eScopeSupport::scopeObject(scope.get());
   r.unit.addScope(std::move(scope));
   if (!added) return;
+  for (attribute* a : attributes) a->initialSemanticScope(*added);
   for (const auto& [dependency, at] : dependencies)
     if (eScopeSupport* used = eScopeSupport::scopeObject(dependency)) added->addDependencyFromScope(*used, at);
 }
 
 void y2e_AddScopeBody(y2eRun& r, eScope& scope, List<const yTree::ySection*> sections) {
   for (const yTree::ySection* section : sections) translateDeclarationSection(r, section, scope);
+  if (!dynamic_cast<eClassImplementation*>(&scope)) return;
+  createUnnamedObjectFactDomain_IfAny(r, scope);
+  createUnnamedClassFactDomain_IfAny(r, scope);
 }
 
 void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScope& scope) {
@@ -127,7 +135,7 @@ void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eSco
   } else if (auto* block = section->as<S::conditionalBlock>()) {
     addConditionalBlock(r, block, scope);
   } else {
-    pending::translateDeclarationSectionContents(r, section, scope);
+    translateDeclarationSectionContents(r, section, scope);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/parser/yTools.h"
 #include "compiler/y2eTranslator/Conditional/conditionalUnits.h"
+#include "compiler/y2eTranslator/Types/y2eTypes.h"
 #include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
@@ -33,7 +34,7 @@ const eScopeExpr* mk_scopeApplication(translation& r, const yTree::yScopeExpr* s
                                       List<const eNamespaceName*> namespace_) {
   const yTree::yName* name = scope->name;
   return make<eScopeExpr>(r.ctx, eScopeInfo::_new(r.ctx, *name->cursor), namespace_, name->identity,
-                          r.ctx.keepText(name->text), pending::translateTypeExpressionList(r, scope->typeArguments));
+                          r.ctx.keepText(name->text), translateTypeExpression_list(r, scope->typeArguments));
 }
 
 }  // namespace

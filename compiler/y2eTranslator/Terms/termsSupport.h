@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
+#include "compiler/y2eTranslator/Types/y2eTypes.h"
 
 namespace zrk::compiler::y2eTranslator {
 
@@ -32,9 +33,5 @@ void saveGuardDeclaration_withCheck(translation& t, const yTree::yClause* guard)
 // The pending guard, if any, goes to every clause of the family just
 // added; then none is pending.
 void checkGuardEntry_IfAny(translation& t, List<const eClause*> family);
-
-// What terms take from other parts of the translator (pendingTermParts.cpp
-// until those parts are built): a type expression standing as a term.
-const eTypeExpression* translateTypeExpression(translation& t, const yTree::yTypeExpression* type);
 
 }  // namespace zrk::compiler::y2eTranslator
