@@ -79,6 +79,26 @@ const ProgramCase programCases[] = {
      "t.zar(1,159) : information c062: #message \"x64\"\n", 0, "/MACHINE:X64"},
     {"class_name in door", "class c\n#if class_name() = \"c\" #then\n#message \"in c\"\n#endif\nend class c\n",
      "t.zar(3,10) : information c062: #message \"in c\"\n", 0},
+    {"the first block needs a constant of the second",
+     "#if c::k = 1 #then #message \"first\" #endif\n#if 2 = 2 #then\nclass c\nconstants\n    k : integer = 1.\n"
+     "end class c\n#message \"second\"\n#endif\n",
+     "t.zar(7,10) : information c062: #message \"second\"\n"
+     "t.zar(1,29) : information c062: #message \"first\"\n",
+     0},
+    {"blocks of two classes, each naming a constant of the other's block",
+     "class a\nconstants\n    k : integer = 1.\n#if b::m = 2 #then\n#message \"first\"\n#endif\nend class a\n"
+     "class b\n#if a::k = 1 #then\nconstants\n    m : integer = 2.\n#message \"second\"\n#endif\nend class b\n",
+     "t.zar(12,10) : information c062: #message \"second\"\n"
+     "t.zar(5,10) : information c062: #message \"first\"\n",
+     0},
+    {"scopes never found", "#if c::k = 1 #then #endif\n#if nowhere::k = 1 #then #endif\n",
+     "t.zar(1,5) : error c218: Unknown class/interface 'c'\n"
+     "t.zar(2,5) : error c218: Unknown class/interface 'nowhere'\n",
+     1},
+    {"the bounds of a ranged domain",
+     "class c\ndomains\n    d = integer [-5..7].\n#if lowerbound(d) = -5 and upperbound(d) = 7 #then\n"
+     "#message \"bounds\"\n#endif\nend class c\n",
+     "t.zar(5,10) : information c062: #message \"bounds\"\n", 0},
     {"a missing binary inclusion", "goal\n    X = #bininclude(\"none.bin\").\n",
      "t.zar(2,21) : error c100: The file 'none.bin' is not found\n", 1},
 };
