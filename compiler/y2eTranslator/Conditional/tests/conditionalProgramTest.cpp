@@ -5,17 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "compiler/compiler/tests/childProcess.h"
 #include "compiler/parser/tests/parseFixture.h"
 #include "foundation/path.h"
 #include "foundation/ustring.h"
+#include "platform/tests/peerTools.h"
 #include "platform/tests/scratchFolder.h"
+#include "platform/tests/treePaths.h"
 
 namespace zrk::compiler {
 namespace {
-
-using testing::ChildProcess;
-using testing::exitCode;
 
 struct ProgramCase {
   const char* what;
@@ -107,13 +105,15 @@ class ConditionalProgram : public ::testing::TestWithParam<ProgramCase> {
  protected:
   // zrkCompiler on t.zar in the folder: its whole output and exit code.
   std::pair<std::string, int> compile(const char* option) {
-    std::vector<std::string> environment = {"ZRK_SETTINGS_FILE=" + folder.file("settings"),
-                                            "ZRK_LOCK_DIR=" + folder.path().string(), "NO_COLOR=1"};
-    std::vector<std::string> arguments = {"/L:STAT-", "t.zar"};
-    if (option) arguments.insert(arguments.begin() + 1, option);
-    ChildProcess child(arguments, environment, folder.path().string());
-    auto [out, status] = child.finish();
-    return {out, exitCode(status)};
+    std::string command = "cd '" + folder.path().string() + "' && ZRK_SETTINGS_FILE='" + folder.file("settings") +
+                          "' ZRK_LOCK_DIR='" + folder.path().string() + "' NO_COLOR=1 ";
+#ifdef ZRK_PROGRAM_EMULATOR
+    command += std::string(ZRK_PROGRAM_EMULATOR) + " ";
+#endif
+    command += "'" + platform::testing::buildPath(ZRK_COMPILER_PROGRAM) + "' /L:STAT- ";
+    if (option) command += std::string(option) + " ";
+    zrk::testing::CommandResult result = zrk::testing::runCommand(command + "t.zar");
+    return {result.out, result.exitCode};
   }
   static std::string listing(const std::string& messages, int code) {
     return "Compiling file 't.zar'\n" + messages + "Compilation terminated with code " + std::to_string(code) + "\n";
