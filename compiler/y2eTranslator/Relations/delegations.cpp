@@ -57,8 +57,9 @@ bool isConflictDelegations(translation& t, const eDelegation* added, const eDele
   auto* interface = added->as<D::interfaceDelegation>();
   auto* other = earlier->as<D::interfaceDelegation>();
   if (!other || !eTools::isEqual_eScopeExpr_byName(interface->interface, other->interface)) return false;
-  t.c.messages.errorAndContinue(interface->cursor.where,
-                                message(MessageKind::duplicatedResolve, {eTools::scopeExpr2Message(interface->interface)}));
+  t.c.messages.errorAndContinue(
+      interface->cursor.where,
+      message(MessageKind::duplicatedResolve, {eTools::scopeExpr2Message(interface->interface)}));
   t.c.messages.seeAlso(other->cursor.where);
   return true;
 }

@@ -27,7 +27,8 @@ resolutionList translatePredicatesFromList(translation& t, List<const yTree::yPr
 
 // The resolutions of the earlier entries of the kind that take from the
 // same interface, in the order of the entries.
-resolutionList getInterfacePRList(const eScopeExpr* from, const std::vector<const ePredicatesOrPropertiesFrom*>& entries) {
+resolutionList getInterfacePRList(const eScopeExpr* from,
+                                  const std::vector<const ePredicatesOrPropertiesFrom*>& entries) {
   resolutionList earlier;
   for (const ePredicatesOrPropertiesFrom* entry : entries) {
     auto [interface, names] = eTree::visit(entry, [](auto* e) { return std::pair(e->interface, e->names); });
@@ -73,11 +74,11 @@ void addPredicatesOrPropertiesFrom_withCheck(translation& t, bool isPredicates, 
   if (kept.empty()) return;
   ListBuilder names(t.ctx.arena());
   for (const ePredicateResolution* resolution : kept) names.append(resolution);
+  using E = ePredicatesOrPropertiesFrom;
   auto list = names.list<const ePredicateResolution*>();
-  if (isPredicates)
-    interface.addPredicatesOrPropertiesFrom(eTree::make<ePredicatesOrPropertiesFrom::predicatesFrom>(t.ctx, from, list));
-  else
-    interface.addPredicatesOrPropertiesFrom(eTree::make<ePredicatesOrPropertiesFrom::propertiesFrom>(t.ctx, from, list));
+  const E* entry = isPredicates ? static_cast<const E*>(eTree::make<E::predicatesFrom>(t.ctx, from, list))
+                                : eTree::make<E::propertiesFrom>(t.ctx, from, list);
+  interface.addPredicatesOrPropertiesFrom(entry);
 }
 
 void translatePredicatesOrPropertiesFromSectionContent(y2eRun& r, bool isPredicates, const yTree::yScopeExpr* source,
