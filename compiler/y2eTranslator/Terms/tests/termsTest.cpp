@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"150 3:12 Syntax error", "150 3:21 Syntax error"}},
         Case{"typeExpressionTerm",
              "p() :- X = t{integer}, Y = list{A}.",
-             "\nclauses\n    p() :-\n        unify X with <[none]>,\n        unify Y with <[none]>.\n",
+             "\nclauses\n    p() :-\n        unify X with t{integer},\n        unify Y with list{A}.\n",
              {}}),
     zrk::testing::caseName<Case>);
 
