@@ -45,7 +45,7 @@ bool y2eTranslateOneBlock_det(Compilation& c, eCompilationUnit& unit);
 // Every stored block and kept syntax tree goes.
 void cleanup(Compilation& c);
 
-// --- Steps, for the tests ---
+// --- Steps ---
 
 // The condition of the block evaluated: in the holding scope for an
 // internal block, in the unit for a formula, by the unit's export list
