@@ -34,6 +34,11 @@ const ProgramCase programCases[] = {
      "t.zar(1,5) : error c225: Division by zero\n"
      "t.zar(1,5) : error c514: The operator 'div' cannot be applied to '1' and '0'\n",
      1},
+    {"an overflow in a condition, then the next block",
+     "#if 18446744073709551615 + 1 = 0 #then #endif\n#if toboolean(1 = 1) = true #then #message \"t\" #endif\n",
+     "t.zar(1,5) : error c302: Numeric overflow for the value '+(18446744073709551615, 1)'\n"
+     "t.zar(2,44) : information c062: #message \"t\"\n",
+     1},
     {"a condition with a value", "#if 5 #then #message \"then\" #else #message \"else\" #endif\n",
      "t.zar(1,5) : error c503: Expression is used where a formula is expected\n", 1},
     {"an undeclared name once every other block is done",
