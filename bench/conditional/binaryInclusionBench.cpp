@@ -42,7 +42,7 @@ void BM_binInclude100MB(benchmark::State& state) {
     zrk::compiler::y2eTranslator::translation t{*c, c->treeContext};
     state.ResumeTiming();
     const zrk::compiler::eTerm* term =
-        zrk::compiler::y2eTranslator::loadBinary_FileName(t, zrk::compiler::basicTypes::_createPredefinedCursor(), name);
+        zrk::compiler::y2eTranslator::loadBinary_FileName(t, zrk::basicTypes::_createPredefinedCursor(), name);
     benchmark::DoNotOptimize(term);
     state.PauseTiming();
     if (c->translator.binincludeResultHash.size() != 1) state.SkipWithError("the file was not included");
