@@ -160,15 +160,14 @@ void Translate(benchmark::State& state) {
   auto parser = zrk::zrkParserDll::_getZrkParser();
   uint32_t lines = 0, errors = 0;
   auto tree = parseText(*parser, text, lines, errors);
-  auto ignoreInclude = [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::eCompilationUnit&) {};
+  auto ignoreInclude = [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::unit::eCompilationUnit&) {};
   for (auto _ : state) {
     state.PauseTiming();
     auto c = std::make_unique<zrk::compiler::Compilation>();
     state.ResumeTiming();
     auto unit = zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(*c, tree.root, c->state.options(), ignoreInclude);
-    benchmark::DoNotOptimize(unit.get());
+    benchmark::DoNotOptimize(unit);
     state.PauseTiming();
-    unit.reset();
     c.reset();
     state.ResumeTiming();
   }

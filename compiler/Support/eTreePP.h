@@ -33,7 +33,9 @@
 
 namespace zrk::compiler {
 
+namespace unit {
 class eCompilationUnit;
+}
 class eScopeSupport;
 class eMemberInfo;
 class ePredicateInfo;
@@ -69,7 +71,7 @@ class eTreePP {
   // Units, scopes and member declarations: the scopes of the unit
   // (interfaces, class declarations, implementations; not the built-in
   // class, the global class and the object interface), each as source.
-  virtual void pp_eCompilationUnit(const eCompilationUnit& unit);
+  virtual void pp_eCompilationUnit(const unit::eCompilationUnit& unit);
   virtual void pp_eScope(eScopeSupport& scope);
   virtual void pp_eMemberDeclaration(const eMemberDeclaration* member);
   // Type expressions.

@@ -9,7 +9,7 @@
 #include "compiler/eTree/DeclInfo/ePropertyInfo.h"
 #include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
 #include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
-#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/eTree/eTreeDump.h"
 #include "compiler/eTree/memberTypeTools.h"
 #include "compiler/eTree/treeAccessors.h"
@@ -60,14 +60,13 @@ bool isClassEntity(const eMemberDeclaration* member) {
 
 }  // namespace
 
-void eTreePP::pp_eCompilationUnit(const eCompilationUnit& unit) {
+void eTreePP::pp_eCompilationUnit(const unit::eCompilationUnit& unit) {
   start(K::all);
-  std::vector<eScopeSupport*> scopes;
-  for (const auto& filed : unit._getScope_nd())
-    if (eScopeSupport* scope = eScopeSupport::scopeObject(filed.get())) scopes.push_back(scope);
-  // Interfaces, then class declarations, then implementations.
-  auto rank = [](eScopeSupport* s) { return s->isInterface() ? 0 : s->isImplement() ? 2 : 1; };
-  std::stable_sort(scopes.begin(), scopes.end(), [&](eScopeSupport* a, eScopeSupport* b) { return rank(a) < rank(b); });
+  // Interfaces, then class declarations, then implementations: those of
+  // the table, then the delayed ones in the order they were added.
+  std::vector<eScopeSupport*> scopes = unit._getScope_nd();
+  const auto& delayed = unit._getDelayedClassImplementation_nd();
+  scopes.insert(scopes.end(), delayed.rbegin(), delayed.rend());
   for (eScopeSupport* scope : scopes)
     if (!isEmbeddedOrObject(scope->name().text()))
       pp_eScope(*scope);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/compiler/compilation.h"
+#include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 
 namespace zrk::compiler {
 namespace {
@@ -57,7 +58,7 @@ void compiledFileList::_getTransitiveIncludes(const std::u16string& file, std::s
 }
 
 void compiledFileList::recycleOrAddToList(const std::u16string& fullName, std::u16string_view originalName,
-                                          eCompilationUnit& unit) {
+                                          unit::eCompilationUnit& unit) {
   if (!isFileProcessedInLastBuilds(fullName)) {
     notProcessedFiles_[searchName(fullName)] = originalName;
     return;
@@ -65,13 +66,13 @@ void compiledFileList::recycleOrAddToList(const std::u16string& fullName, std::u
   std::set<std::u16string> visited;
   _getTransitiveIncludes(fullName, visited, [&](const std::u16string& file) {
     if (!processedFiles_.insert(searchName(file)).second) return;
-    for (const auto& scope : c_.recycling._file2scopes_nd(file)) unit.refreshRecycledScope(scope);
+    for (eScopeSupport* scope : c_.recycling._file2scopes_nd(file)) unit.refreshRecycledScope(*scope);
   });
 }
 
 void compiledFileList::addIncludeFile_internal(std::u16string_view name, const syntax::shortCursor& cursor,
                                                const fileRoutines::inclusionFileExistCheckResult& result,
-                                               eCompilationUnit& unit) {
+                                               unit::eCompilationUnit& unit) {
   using Kind = fileRoutines::inclusionFileExistCheckResult::Kind;
   if (result.kind == Kind::notExist) return;
   if (result.kind == Kind::alreadyProcessed) {
@@ -95,7 +96,7 @@ std::optional<compiledFileList::NextFile> compiledFileList::tryGetNextFile() {
 }
 
 void compiledFileList::addIncludeFile(const syntax::shortCursor& cursor, std::u16string_view fileName,
-                                      eCompilationUnit& unit) {
+                                      unit::eCompilationUnit& unit) {
   std::u16string name = fileRoutines::_normalizeFileName(fileName);
   auto result = c_.files._checkExistInclusionFile(name, cursor);
   reportAboutFileInclusion_IfNeed(cursor, name, result, false);
@@ -122,16 +123,16 @@ void compiledFileList::refresh() {
   notProcessedFiles_.clear();
 }
 
-void compiledFileList::storeRecycleData(eCompilationUnit& unit, bool withoutErrors) {
+void compiledFileList::storeRecycleData(unit::eCompilationUnit& unit, bool withoutErrors) {
   processedFiles_.clear();
   recyclingState state = withoutErrors ? recyclingState::rs_processedOK : recyclingState::rs_processedMayBeWithErrors;
-  unit._getScopeDeclarationNew_nd([&](const std::shared_ptr<eScope>& scope) {
-    scope->state = state;
-    if (scope->isEmbeddedScopeOrPredefinedObjectInterface()) return;
-    std::u16string file = sourceFileNameOf(scope->cursor);
+  for (eScopeSupport* scope : unit._getScopeDeclarationNew_nd()) {
+    scope->recyclingState(state);
+    if (embeddedScopesBuilder::isEmbeddedScopeOrPredefinedObjectInterface(*scope)) continue;
+    std::u16string file = sourceFileNameOf(scope->getCursor().where);
     const auto& known = c_.recycling._file2scopes_nd(file);
-    if (std::find(known.begin(), known.end(), scope) == known.end()) c_.recycling.setFile2scopes(file, scope);
-  });
+    if (std::find(known.begin(), known.end(), scope) == known.end()) c_.recycling.setFile2scopes(file, *scope);
+  }
 }
 
 std::u16string compiledFileList::_getOriginalFileNameByFullName(std::u16string_view fullName) const {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "compiler/compiler/fileRoutines.h"
-#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "foundation/syntaxCursor.h"
 
 namespace zrk::compiler {
@@ -44,14 +44,14 @@ class compiledFileList {
   // Takes the queue entry with the smallest search name; nullopt when empty.
   std::optional<NextFile> tryGetNextFile();
   // One include directive met by the translation of the current file.
-  void addIncludeFile(const syntax::shortCursor& cursor, std::u16string_view fileName, eCompilationUnit& unit);
+  void addIncludeFile(const syntax::shortCursor& cursor, std::u16string_view fileName, unit::eCompilationUnit& unit);
   void reportAboutFileInclusion_IfNeed(const syntax::shortCursor& cursor, std::u16string_view fileName,
                                        const fileRoutines::inclusionFileExistCheckResult& result, bool isBinary);
   // Start of a main file.
   void refresh();
   // The previous main file is finished: its new declaration scopes go to the
   // recycle stock with the state its declaration step earned.
-  void storeRecycleData(eCompilationUnit& unit, bool withoutErrors);
+  void storeRecycleData(unit::eCompilationUnit& unit, bool withoutErrors);
   // The name fullName was first listed under, or fullName itself.
   std::u16string _getOriginalFileNameByFullName(std::u16string_view fullName) const;
   // The name as found on disk for a search name, or the search name itself.
@@ -70,9 +70,10 @@ class compiledFileList {
   bool isFileProcessedInLastBuilds(std::u16string_view fullName) const;
   void _getTransitiveIncludes(const std::u16string& file, std::set<std::u16string>& visited,
                               const std::function<void(const std::u16string&)>& produce) const;
-  void recycleOrAddToList(const std::u16string& fullName, std::u16string_view originalName, eCompilationUnit& unit);
+  void recycleOrAddToList(const std::u16string& fullName, std::u16string_view originalName,
+                          unit::eCompilationUnit& unit);
   void addIncludeFile_internal(std::u16string_view name, const syntax::shortCursor& cursor,
-                               const fileRoutines::inclusionFileExistCheckResult& result, eCompilationUnit& unit);
+                               const fileRoutines::inclusionFileExistCheckResult& result, unit::eCompilationUnit& unit);
 
   Compilation& c_;
   // Per main file.

@@ -120,9 +120,9 @@ int _runPhasesWithRestarts(Compilation& c, int first, int last, bool implementat
 
 bool allVisibleDeclarationScopesAreOK(const Compilation& c) {
   if (!c.driver.semanticTree) return false;
-  const auto& scopes = c.driver.semanticTree->_getScope_nd();
-  return std::none_of(scopes.begin(), scopes.end(), [](const std::shared_ptr<eScope>& scope) {
-    return !scope->isImplement && scope->isVisible && scope->state == recyclingState::rs_processedMayBeWithErrors;
+  const auto scopes = c.driver.semanticTree->_getScopeDeclaration_nd();
+  return std::none_of(scopes.begin(), scopes.end(), [](const eScopeSupport* scope) {
+    return scope->recyclingState() == recyclingState::rs_processedMayBeWithErrors;
   });
 }
 
@@ -191,6 +191,7 @@ void start_compile1Source(Compilation& c) {
   s.includeFile_savedErrorCount = 0;
   s.phasesRestartFlag = continueOrRestart::continue_;
   s.syntaxTree.reset();
+  s.translatedFiles.clear();
   c.files.reset();
   c.fileList.refresh();
   y2eTranslator::close(c);

@@ -169,7 +169,7 @@ void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree) {
   printer.nl();
 }
 
-void logSemanticTree(Compilation& c, const eCompilationUnit& unit) {
+void logSemanticTree(Compilation& c, const unit::eCompilationUnit& unit) {
   if (!c.log.isOn()) return;
   std::shared_ptr<TextOutput> log = c.log.getLogStream();
   eTreePP printer([&](std::u16string_view text) { log->write(text); });

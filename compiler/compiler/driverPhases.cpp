@@ -26,7 +26,7 @@ const yTree::ySyntaxTree* presentSyntaxTree(const Compilation& c) {
 
 // A phase that needs the unit while there is none: the run-time error of a
 // single fact without a value, which ends the file fatally.
-eCompilationUnit& unit(Compilation& c) {
+unit::eCompilationUnit& unit(Compilation& c) {
   if (!c.driver.semanticTree)
     throw Exception(u"compiler::semanticTree", u"The single fact 'semanticTree' has no value");
   return *c.driver.semanticTree;
@@ -40,7 +40,7 @@ void registerYTreeSymbolAtlas_IfNeed(Compilation& c) {
 
 // The translation's include callback: the compiled-file list of c.
 IncludeDirectiveHandler onIncludeDirective(Compilation& c) {
-  return [&c](const syntax::cursor* at, std::u16string_view fileName, eCompilationUnit& into) {
+  return [&c](const syntax::cursor* at, std::u16string_view fileName, unit::eCompilationUnit& into) {
     c.fileList.addIncludeFile(basicTypes::_getShortCursor(at), fileName, into);
   };
 }
@@ -108,6 +108,7 @@ void translateYTree(Compilation& c) {
   DriverState& s = c.driver;
   const yTree::ySyntaxTree* tree = presentSyntaxTree(c);
   if (!tree) throw Exception(u"compiler::syntaxTree", u"The single fact 'syntaxTree' has no value");
+  if (tree->cursor && tree->cursor->file()) s.translatedFiles.push_back(tree->cursor->file()->fileName());
   if (s.y2eTranslationStarted_fv) {
     y2eTranslator::y2e_Translate_addition(c, tree, unit(c), onIncludeDirective(c));
     return;

@@ -17,7 +17,7 @@
 #include "compiler/compiler/compilerDriver.h"
 #include "compiler/compiler/listingOutput.h"
 #include "compiler/compiler/timeProfile.h"
-#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/parser/zrkParser.h"
 #include "platform/ideWindowLink.h"
 #include "platform/pageChunks.h"
@@ -55,11 +55,15 @@ struct DriverState {
   platform::WindowHandle comunicationWindow = 0;
 
   // The file the phases work on (the main file or an included file, under
-  // its search name) and its tree; the unit, kept for the whole compilation.
+  // its search name) and its tree; the unit, kept for the whole compilation
+  // (it lives in the compilation's tree context); the files phase 3
+  // translated for the current main file, in order (recycled files are not
+  // read again, so they are not among them).
   std::u16string currentSourceName;
   std::u16string currentSourceNameOrigin;
   std::optional<SyntaxTree> syntaxTree;
-  std::unique_ptr<eCompilationUnit> semanticTree;
+  unit::eCompilationUnit* semanticTree = nullptr;
+  std::vector<std::u16string> translatedFiles;
   bool y2eTranslationStarted_fv = false;
   continueOrRestart phasesRestartFlag = continueOrRestart::continue_;
   uint32_t includeFile_savedErrorCount = 0;
@@ -97,7 +101,7 @@ void logOff(Compilation& c);
 // With the log on: the tree printed as source text, then two line ends.
 void logSyntaxTree(Compilation& c, const yTree::ySyntaxTree* tree);
 // With the log on: the unit printed as source text by the full printer.
-void logSemanticTree(Compilation& c, const eCompilationUnit& unit);
+void logSemanticTree(Compilation& c, const unit::eCompilationUnit& unit);
 // With the memory diagnostic on: a bookmark with the label in the memory
 // profile / a full collection.
 void memProfilePhase(Compilation& c, std::u16string_view label);

@@ -21,15 +21,15 @@ void recycleStock::setFile2includes(std::u16string_view file, std::u16string_vie
   file2includes_[_fileName2SearchName(file)].push_back({std::u16string(includedFile), cursor});
 }
 
-void recycleStock::setFile2scopes(std::u16string_view file, std::shared_ptr<eScope> scope) {
-  file2scopes_[_fileName2SearchName(file)].push_back(std::move(scope));
+void recycleStock::setFile2scopes(std::u16string_view file, eScopeSupport& scope) {
+  file2scopes_[_fileName2SearchName(file)].push_back(&scope);
 }
 
 const std::vector<recycleStock::fileCursor>& recycleStock::_file2includes_nd(std::u16string_view file) const {
   return valuesOf(file2includes_, file);
 }
 
-const std::vector<std::shared_ptr<eScope>>& recycleStock::_file2scopes_nd(std::u16string_view file) const {
+const std::vector<eScopeSupport*>& recycleStock::_file2scopes_nd(std::u16string_view file) const {
   return valuesOf(file2scopes_, file);
 }
 

@@ -1,7 +1,7 @@
-// PLACEHOLDER for the semantic tree until it is built: the least of the
-// compilation unit and its scopes that the compiler driver, the
-// compiled-file list and the recycle stock work with. The real unit
-// replaces this header; the driver uses only the operations below.
+// PLACEHOLDER record of a scope, the base of the scope objects
+// (Scope/eScopeSupport), until the members' information asks the scope
+// objects themselves: the compilation unit is the real one
+// (Unit/eCompilationUnit.h).
 //
 // A scope here is its name, its kind (interface, class declaration or
 // implementation), the cursor of its declaration, its recycling state, and
@@ -96,86 +96,6 @@ struct eScope {
   // The built-in object interface and the embedded scopes are never
   // recorded per file; the placeholder has none of them.
   bool isEmbeddedScopeOrPredefinedObjectInterface() const { return false; }
-};
-
-// An entry of the unit's externally list: the scope and, when it comes
-// from a component, the component's term (else null).
-struct externalScope {
-  const eTree::eScopeExpr* scope;
-  const eTree::eTerm* component;
-};
-
-class eCompilationUnit {
- public:
-  // The embedded scopes the translation puts in before a unit's first
-  // file. They are not scopes of a file: neither listed with the unit's
-  // scopes nor recorded for recycling.
-  void addGlobalClassDeclaration(eScope& scope) { globalClass_ = &scope; }
-  eScope& getGlobalClassDeclaration() const { return *globalClass_; }
-  void addBuiltinClassDeclaration(eScope& scope) { builtinClass_ = &scope; }
-  eScope* tryGetBuiltinClassDeclaration() const { return builtinClass_; }
-  void addObjectInterfaceDefinition(eScope& scope) { objectInterface_ = &scope; }
-  eScope& getObjectInterfaceDefinition() const { return *objectInterface_; }
-  // The kept object interface of a recycled unit is shown again; the
-  // placeholder's never goes out of sight.
-  void refreshRecycledScope(eScope&) {}
-  // The global and built-in class implementations of a goal.
-  void addClassImplementation(eScope& scope) { embeddedImplementations_.push_back(&scope); }
-  const std::vector<eScope*>& embeddedImplementations() const { return embeddedImplementations_; }
-  // Namespaces declared, in declaration order.
-  void addNamespace(List<const eTree::eNamespaceName*> path) { namespaces_.push_back(path); }
-  const std::vector<List<const eTree::eNamespaceName*>>& namespaces() const { return namespaces_; }
-  // The #export and #externally lists, in order (the placeholder checks
-  // for no duplicates).
-  void addExportClassesWithCheck(const eTree::eScopeExpr* scope) { exportClasses_.push_back(scope); }
-  const std::vector<const eTree::eScopeExpr*>& exportClasses() const { return exportClasses_; }
-  void addExternallyClassesWithCheck(externalScope entry) { externallyClasses_.push_back(entry); }
-  const std::vector<externalScope>& externallyClasses() const { return externallyClasses_; }
-
-  // The translation adds a scope declared by a file of this main file.
-  void addScope(std::shared_ptr<eScope> scope) {
-    newScopes_.push_back(scope);
-    scopes_.push_back(std::move(scope));
-  }
-  // A scope recorded by an earlier main file is taken over.
-  void refreshRecycledScope(const std::shared_ptr<eScope>& scope) {
-    scopes_.push_back(scope);
-    recycled_.push_back(scope);
-  }
-  // Every scope of the unit, in the order they came.
-  const std::vector<std::shared_ptr<eScope>>& _getScope_nd() const { return scopes_; }
-  // The declaration scopes new in the current main file.
-  void _getScopeDeclarationNew_nd(const std::function<void(const std::shared_ptr<eScope>&)>& produce) const {
-    for (const auto& scope : newScopes_)
-      if (!scope->isImplement) produce(scope);
-  }
-  // The main file is done: later ones see its scopes as recycled only.
-  void finish_compile1Source() {
-    newScopes_.clear();
-    scopes_.clear();
-    recycled_.clear();
-    translatedFiles_.clear();
-  }
-  void actualizeImplementationsTable() {}
-
-  // What the placeholder translation did in the current main file: the
-  // files whose trees it translated, and the scopes taken over.
-  void translated(std::u16string fileName) { translatedFiles_.push_back(std::move(fileName)); }
-  const std::vector<std::u16string>& translatedFiles() const { return translatedFiles_; }
-  const std::vector<std::shared_ptr<eScope>>& recycledScopes() const { return recycled_; }
-
- private:
-  std::vector<std::shared_ptr<eScope>> scopes_;
-  std::vector<std::shared_ptr<eScope>> newScopes_;
-  std::vector<std::shared_ptr<eScope>> recycled_;
-  std::vector<std::u16string> translatedFiles_;
-  eScope* globalClass_ = nullptr;
-  eScope* builtinClass_ = nullptr;
-  eScope* objectInterface_ = nullptr;
-  std::vector<eScope*> embeddedImplementations_;
-  std::vector<List<const eTree::eNamespaceName*>> namespaces_;
-  std::vector<const eTree::eScopeExpr*> exportClasses_;
-  std::vector<externalScope> externallyClasses_;
 };
 
 }  // namespace zrk::compiler

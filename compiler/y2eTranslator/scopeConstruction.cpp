@@ -10,13 +10,13 @@
 #include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
 #include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/Unit/scopeNameConflicts.h"
 #include "compiler/eTree/eTreeContext.h"
 #include "compiler/y2eTranslator/Attributes/y2eAttributes.h"
 #include "compiler/y2eTranslator/Conditional/conditionalUnits.h"
 #include "compiler/y2eTranslator/Members/y2eMembers.h"
 #include "compiler/y2eTranslator/Relations/y2eRelations.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
-#include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
 namespace zrk::compiler::y2eTranslator {
@@ -67,7 +67,7 @@ class implementationFamilies : public clauseFamilyHolder {
   std::map<key, size_t> index_;
 };
 
-void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qualifiers,
+void fill_scope(y2eRun& r, eScopeSupport& scope, List<const yTree::yScopeQualifier*> qualifiers,
                 List<const yTree::ySection*> sections) {
   for (const yTree::yScopeQualifier* qualifier : qualifiers) translateScopeQualifier(r, qualifier, scope);
   y2e_AddScopeBody(r, scope, sections);
@@ -75,10 +75,9 @@ void fill_scope(y2eRun& r, eScope& scope, List<const yTree::yScopeQualifier*> qu
 
 // The scope object of the kind: interface, class declaration (with its
 // construction interface) or implementation, monitors in their own form.
-// The unit keeps it by a handle that does not own it: it lives in the
-// tree's arena.
-std::shared_ptr<eScope> newScope(y2eRun& r, const yTree::yUnit::scope* unit, const eScopeExpr* name,
-                                 const syntax::cursor& endCursor, List<attribute*> attributes) {
+// It lives in the tree's arena.
+eScopeSupport* newScope(y2eRun& r, const yTree::yUnit::scope* unit, const eScopeExpr* name,
+                        const syntax::cursor& endCursor, List<attribute*> attributes) {
   eScopeSupport* scope;
   if (auto* interface = unit->beginKind->as<yTree::yScopeKind::interfaceKind>()) {
     scope = interface->monitor ? eInterfaceDefinition::_newMonitor(r.ctx, name, endCursor, attributes)
@@ -89,11 +88,27 @@ std::shared_ptr<eScope> newScope(y2eRun& r, const yTree::yUnit::scope* unit, con
                                                   : make<eScopeExprOpt::noScope>(r.ctx);
     scope = class_->monitor ? eClassDeclaration::_newMonitor(r.ctx, name, interface, endCursor, attributes)
                             : eClassDeclaration::_new(r.ctx, name, interface, endCursor, attributes);
-    scope->constructsObjects = construction != nullptr;
   } else {
     scope = eClassImplementation::_new(r.ctx, name, endCursor, attributes);
   }
-  return std::shared_ptr<eScope>(std::shared_ptr<eScope>(), scope);
+  return scope;
+}
+
+// The unit's name-conflict check of the scope's kind, then the filing:
+// fails (the scope is dropped) on a conflict, which the check reported.
+bool checkAndFile(unit::eCompilationUnit& unit, eScopeSupport& scope) {
+  if (auto* interface = static_cast<eInterfaceDefinition*>(scope.isInterfaceDefinition())) {
+    if (!conflictChecker::checkInterfaceUnitNamesConflict(*interface, unit)) return false;
+    unit.addInterfaceDefinition(*interface);
+  } else if (auto* declaration = static_cast<eClassDeclaration*>(scope.isClassDeclaration())) {
+    if (!conflictChecker::checkClassUnitNamesConflict(*declaration, unit)) return false;
+    unit.addClassDeclaration(*declaration);
+  } else {
+    auto& implementation = static_cast<eClassImplementation&>(*scope.isClassImplementation());
+    if (!conflictChecker::checkImplementUnitNamesConflict(implementation, unit)) return false;
+    unit.addClassImplementation(implementation);
+  }
+  return true;
 }
 
 }  // namespace
@@ -104,28 +119,24 @@ void addScope(y2eRun& r, const yTree::yUnit::scope* unit, const dependencyScopes
       y2e_attributesAll_withCheck(r, unit->attributes, attribute::attributeContext::aCtx_scopeDeclaration, 1);
   const eScopeExpr* name = mk_ScopeNameDeclaration(r, unit->name);
   if (unit->beginKind->as<yTree::yScopeKind::interfaceKind>()) checkInterfaceName(r, name);
-  std::shared_ptr<eScope> scope = newScope(r, unit, name, endCursor, attributes);
+  eScopeSupport* scope = newScope(r, unit, name, endCursor, attributes);
   fill_scope(r, *scope, unit->qualifiers, unit->sections);
-  if (!pending::checkUnitNamesConflict(r, *scope)) return;
-  eScopeSupport* added = eScopeSupport::scopeObject(scope.get());
-  r.unit.addScope(std::move(scope));
-  if (!added) return;
-  for (attribute* a : attributes) a->initialSemanticScope(*added);
-  for (const auto& [dependency, at] : dependencies)
-    if (eScopeSupport* used = eScopeSupport::scopeObject(dependency)) added->addDependencyFromScope(*used, at);
+  if (!checkAndFile(r.unit, *scope)) return;
+  for (attribute* a : attributes) a->initialSemanticScope(*scope);
+  for (const auto& [dependency, at] : dependencies) scope->addDependencyFromScope(*dependency, at);
 }
 
-void y2e_AddScopeBody(y2eRun& r, eScope& scope, List<const yTree::ySection*> sections) {
+void y2e_AddScopeBody(y2eRun& r, eScopeSupport& scope, List<const yTree::ySection*> sections) {
   for (const yTree::ySection* section : sections) translateDeclarationSection(r, section, scope);
   if (!dynamic_cast<eClassImplementation*>(&scope)) return;
   createUnnamedObjectFactDomain_IfAny(r, scope);
   createUnnamedClassFactDomain_IfAny(r, scope);
 }
 
-void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScope& scope) {
+void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScopeSupport& scope) {
   using S = yTree::ySection;
   if (auto* clauses = section->as<S::clausesSection>()) {
-    auto* implementation = dynamic_cast<eClassImplementation*>(&scope);
+    auto* implementation = static_cast<eClassImplementation*>(scope.isClassImplementation());
     if (!implementation)
       r.ctx.internalError(basicTypes::_getShortCursor(clauses->cursor), u"Clauses must be in implementations");
     implementationFamilies holder(*implementation, r.ctx.arena());

@@ -12,11 +12,6 @@ List<const eNamespaceName*> rootNamespace(eTreeContext& ctx) {
   return embeddedScopesBuilder::_ofRun(ctx).rootNamespace();
 }
 
-// The file's name for the unit's record of translated files.
-void noteTranslatedFile(eCompilationUnit& unit, const yTree::ySyntaxTree* tree) {
-  if (tree->cursor && tree->cursor->file()) unit.translated(tree->cursor->file()->fileName());
-}
-
 // The embedded scopes a unit holds before its first file: a fresh global
 // class; for a new unit also the built-in class, the object interface and
 // the root namespace; a recycled unit keeps (or gets) its built-in class
@@ -38,31 +33,28 @@ void initiate(y2eRun& r, CompilerOptions& options, bool recycled) {
 
 }  // namespace
 
-std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(Compilation& c, const yTree::ySyntaxTree* tree,
-                                                          CompilerOptions& options,
-                                                          const IncludeDirectiveHandler& onInclude) {
-  auto unit = std::make_unique<eCompilationUnit>();
+unit::eCompilationUnit* _y2e_CreateAndTranslate(Compilation& c, const yTree::ySyntaxTree* tree,
+                                                CompilerOptions& options, const IncludeDirectiveHandler& onInclude) {
   c.state.programTreeCursor(basicTypes::_getShortCursor(tree->cursor));
+  unit::eCompilationUnit* unit = unit::eCompilationUnit::_new(
+      c.treeContext, tree->cursor ? *tree->cursor : *basicTypes::_createPredefinedCursor());
   y2eRun r{{c, c.treeContext}, c.translator, *unit, onInclude};
   initiate(r, options, false);
-  noteTranslatedFile(*unit, tree);
   translateUnitList(r, rootNamespace(r.ctx), tree->units, true);
   return unit;
 }
 
 void y2e_Translate_onRecycling(Compilation& c, const yTree::ySyntaxTree* tree, CompilerOptions& options,
-                               eCompilationUnit& unit, const IncludeDirectiveHandler& onInclude) {
+                               unit::eCompilationUnit& unit, const IncludeDirectiveHandler& onInclude) {
   y2eRun r{{c, c.treeContext}, c.translator, unit, onInclude};
   initiate(r, options, true);
   c.state.programTreeCursor(basicTypes::_getShortCursor(tree->cursor));
-  noteTranslatedFile(unit, tree);
   translateUnitList(r, rootNamespace(r.ctx), tree->units, true);
 }
 
-void y2e_Translate_addition(Compilation& c, const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
+void y2e_Translate_addition(Compilation& c, const yTree::ySyntaxTree* tree, unit::eCompilationUnit& unit,
                             const IncludeDirectiveHandler& onInclude) {
   y2eRun r{{c, c.treeContext}, c.translator, unit, onInclude};
-  noteTranslatedFile(unit, tree);
   translateUnitList(r, rootNamespace(r.ctx), tree->units, false);
 }
 

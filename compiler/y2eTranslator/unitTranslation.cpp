@@ -12,7 +12,6 @@
 #include "compiler/parser/yTools.h"
 #include "compiler/y2eTranslator/Conditional/conditionalUnits.h"
 #include "compiler/y2eTranslator/Types/y2eTypes.h"
-#include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
 namespace zrk::compiler::y2eTranslator {

@@ -13,12 +13,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/eTree/eTree.h"
 #include "compiler/parser/yTree.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
@@ -31,22 +30,23 @@ class CompilerOptions;
 
 // (cursor of the directive's file literal, file name as written, the unit):
 // hands an #include to the driver's compiled-file list.
-using IncludeDirectiveHandler = std::function<void(const syntax::cursor*, std::u16string_view, eCompilationUnit&)>;
+using IncludeDirectiveHandler =
+    std::function<void(const syntax::cursor*, std::u16string_view, unit::eCompilationUnit&)>;
 
 // Scopes on which every scope declared in a unit list depends, each with
 // the position of the use.
-using dependencyScopes = std::vector<std::pair<eScope*, syntax::cursor>>;
+using dependencyScopes = std::vector<std::pair<eScopeSupport*, syntax::cursor>>;
 
 namespace y2eTranslator {
 
 // --- Entries of the driver ---
 
-std::unique_ptr<eCompilationUnit> _y2e_CreateAndTranslate(Compilation& c, const yTree::ySyntaxTree* tree,
-                                                          CompilerOptions& options,
-                                                          const IncludeDirectiveHandler& onInclude);
+// The new unit lives in the compilation's tree context.
+unit::eCompilationUnit* _y2e_CreateAndTranslate(Compilation& c, const yTree::ySyntaxTree* tree,
+                                                CompilerOptions& options, const IncludeDirectiveHandler& onInclude);
 void y2e_Translate_onRecycling(Compilation& c, const yTree::ySyntaxTree* tree, CompilerOptions& options,
-                               eCompilationUnit& unit, const IncludeDirectiveHandler& onInclude);
-void y2e_Translate_addition(Compilation& c, const yTree::ySyntaxTree* tree, eCompilationUnit& unit,
+                               unit::eCompilationUnit& unit, const IncludeDirectiveHandler& onInclude);
+void y2e_Translate_addition(Compilation& c, const yTree::ySyntaxTree* tree, unit::eCompilationUnit& unit,
                             const IncludeDirectiveHandler& onInclude);
 // The start of a source's compilation: releases the message printer.
 void close(Compilation& c);
@@ -57,7 +57,7 @@ void close(Compilation& c);
 // need) with the translator's state and the unit being built.
 struct y2eRun : translation {
   y2eTranslatorState& state;
-  eCompilationUnit& unit;
+  unit::eCompilationUnit& unit;
   const IncludeDirectiveHandler& onInclude;
 };
 
@@ -94,14 +94,14 @@ const eScopeExpr* translateConstructionInterface(y2eRun& r, const yTree::yScopeE
 
 // The goal (goalSection.cpp).
 void add_goal(y2eRun& r, const syntax::cursor* at, const yTree::yTerm* body, const yTree::yEndClause* end);
-const eMemberDeclaration* mk_GoalDeclaration(y2eRun& r, const syntax::cursor& at, eScope& globalClass);
+const eMemberDeclaration* mk_GoalDeclaration(y2eRun& r, const syntax::cursor& at, eClassDeclaration& globalClass);
 Symbol getZarnikGoalLinkName(const Compilation& c);
 
 // Scopes (scopeConstruction.cpp).
 void addScope(y2eRun& r, const yTree::yUnit::scope* scope, const dependencyScopes& dependencies,
               const syntax::cursor& endCursor);
-void y2e_AddScopeBody(y2eRun& r, eScope& scope, List<const yTree::ySection*> sections);
-void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScope& scope);
+void y2e_AddScopeBody(y2eRun& r, eScopeSupport& scope, List<const yTree::ySection*> sections);
+void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eScopeSupport& scope);
 
 // Directives (directives.cpp).
 void translateDirectiveOutsideScope(y2eRun& r, const syntax::cursor* at, const yTree::yCompilerDirective* directive,

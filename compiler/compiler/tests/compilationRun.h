@@ -57,8 +57,7 @@ inline RunOutcome runCompilation(const std::filesystem::path& folder, std::u16st
   for (size_t at = outcome.listing.find(folderText); at != std::string::npos; at = outcome.listing.find(folderText))
     outcome.listing.replace(at, folderText.size(), "<folder>");
   outcome.maximalSeverity = c.messages.getMaximalSeverity();
-  if (c.driver.semanticTree)
-    for (const auto& file : c.driver.semanticTree->translatedFiles())
+  for (const auto& file : c.driver.translatedFiles)
       outcome.translatedByTheLastFile.push_back(toUtf8Lossy(path::lowerName(path::fileName(file))));
   return outcome;
 }

@@ -9,6 +9,7 @@
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/driverState.h"
 #include "compiler/compiler/tests/driverFixture.h"
+#include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "foundation/exception.h"
 #include "platform/tests/ideWindowLinkFake.h"
 
@@ -26,9 +27,18 @@ size_t count(const std::string& text, const std::string& part) {
 
 std::vector<std::string> translatedFileNames(const Compilation& c) {
   std::vector<std::string> names;
-  for (const auto& file : c.driver.semanticTree->translatedFiles())
+  for (const auto& file : c.driver.translatedFiles)
     names.push_back(toUtf8Lossy(path::lowerName(path::fileName(file))));
   return names;
+}
+
+// The scopes of earlier main files the unit shows: the processed ones but
+// the embedded scopes and the object interface.
+std::vector<const eScopeSupport*> recycledScopes(const Compilation& c) {
+  std::vector<const eScopeSupport*> scopes;
+  for (const eScopeSupport* scope : c.driver.semanticTree->_getProcessedScopeDeclaration_nd())
+    if (!embeddedScopesBuilder::isEmbeddedScopeOrPredefinedObjectInterface(*scope)) scopes.push_back(scope);
+  return scopes;
 }
 
 class DriverRun : public DriverFixture {};
@@ -70,9 +80,9 @@ TEST_F(DriverRun, SecondMainFileRecyclesTheHeaderWithoutReadingIt) {
   driver::compile1Source(*c, u"r2.zar");
   EXPECT_EQ(translatedFileNames(*c), (std::vector<std::string>{"r2.zar"}));
   std::vector<std::u16string> recycled;
-  for (const auto& scope : c->driver.semanticTree->recycledScopes()) {
-    recycled.push_back(scope->name);
-    EXPECT_EQ(scope->state, recyclingState::rs_processedOK);
+  for (const eScopeSupport* scope : recycledScopes(*c)) {
+    recycled.emplace_back(scope->originalName());
+    EXPECT_EQ(scope->recyclingState(), recyclingState::rs_processedOK);
   }
   EXPECT_EQ(recycled, (std::vector<std::u16string>{u"rh", u"rg"}));
 }
@@ -127,8 +137,8 @@ TEST_F(DriverRun, FailedDeclarationsMakeRecycledScopesSuspect) {
   driver::replacePhaseEntry(*c, 16, countCodeGeneration);
   codeGenerationRuns = 0;
   driver::compile1Source(*c, u"d2.zar");
-  ASSERT_EQ(c->driver.semanticTree->recycledScopes().size(), 1u);
-  EXPECT_EQ(c->driver.semanticTree->recycledScopes()[0]->state, recyclingState::rs_processedMayBeWithErrors);
+  ASSERT_EQ(recycledScopes(*c).size(), 1u);
+  EXPECT_EQ(recycledScopes(*c)[0]->recyclingState(), recyclingState::rs_processedMayBeWithErrors);
   EXPECT_EQ(codeGenerationRuns, 0);
   driver::compile1Source(*c, u"d3.zar");
   EXPECT_EQ(codeGenerationRuns, 2);

@@ -64,7 +64,7 @@ void embeddedScopesBuilder::addConstant(std::u16string_view key, std::u16string_
                                         const eTypeExpression* type, const eTerm* value, eScope& scope, bool internal) {
   auto* info = eConstantInfo::_new(ctx_, theCursor_, intern(key), text, scope, type, value);
   info->isInternal(internal);
-  scope.addMember(make<eMemberDeclaration::constant>(ctx_, info));
+  file(scope, make<eMemberDeclaration::constant>(ctx_, info));
 }
 
 const eTerm* embeddedScopesBuilder::mk_NativeIntegralConstantTerm(std::u16string_view name) {

@@ -181,7 +181,7 @@ void embeddedScopesBuilder::addBuiltInTypes(eScope& scope) {
       info->isSemanticDone(true);
     }
     auto* declaration = make<eMemberDeclaration::domain>(ctx_, info, List<const eTypeVariable*>{});
-    scope.addMember(declaration);
+    file(scope, declaration);
     set(r.which, declaration);
   }
   addListDomain(scope);
@@ -199,7 +199,7 @@ const eMemberDeclaration* embeddedScopesBuilder::addCompoundDomain(
   auto* info = eDomainInfo::_new_compound(ctx_, theCursor_, arity, intern(key), text, scope, type,
                                           static_cast<uint32_t>(functors.size()), attributes);
   const eMemberDeclaration* declaration = make<eMemberDeclaration::domain>(ctx_, info, parameters);
-  scope.addMember(declaration);
+  file(scope, declaration);
   return declaration;
 }
 
@@ -213,7 +213,7 @@ void embeddedScopesBuilder::addEnumeration(eScope& scope, std::u16string_view ke
   auto* info = eDomainInfo::_new_compound(ctx_, theCursor_, 0, intern(key), text, scope, type,
                                           static_cast<uint32_t>(functors.size()));
   const eMemberDeclaration* declaration = make<eMemberDeclaration::domain>(ctx_, info, List<const eTypeVariable*>{});
-  scope.addMember(declaration);
+  file(scope, declaration);
   set(which, declaration);
 }
 
@@ -274,7 +274,7 @@ void embeddedScopesBuilder::addInternalFactDBDomain(const eTypeExpression* argum
       make<eFlowPattern::anyFlowPattern>(ctx_, eAnyflowInfo::_new(ctx_, theCursor_)));
   const eMemberDeclaration* functor = make<eMemberDeclaration::functor>(
       ctx_, eFunctorInfo::_new(ctx_, theCursor_, 1, intern(u"factdb$_functor"), u"factDB$_functor", scope, type));
-  scope.addMember(functor);
+  file(scope, functor);
   const eMemberDeclaration* domain = addCompoundDomain(scope, 1, u"factdb$", u"factDB$", {functor},
                                                        eTree::makeList(ctx_, {mk_localTypeVariable(u"FactDB")}));
   domain->as<eMemberDeclaration::domain>()->info->isCompileTimeType(true);

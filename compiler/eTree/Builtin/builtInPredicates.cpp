@@ -147,7 +147,7 @@ const eMemberDeclaration* embeddedScopesBuilder::addReservedTerm(eScope& scope, 
       eTools::mk_arrowType(ctx_, theCursor_, types({argument}), eTree::noTypeExpression(), mode, CC::cc_inline);
   const eMemberDeclaration* member = make<eMemberDeclaration::reservedTerm>(
       ctx_, eReservedTermInfo::_new(ctx_, theCursor_, 1, intern(key), text, scope, type));
-  scope.addMember(member);
+  file(scope, member);
   return member;
 }
 
@@ -190,7 +190,7 @@ const eMemberDeclaration* embeddedScopesBuilder::addSpeciallyHandledPredicateDec
   ePredicateInfo* info = ePredicateInfo::_new_specialPredicate(ctx_, theCursor_, arity, intern(key), text, scope, type, code);
   const eMemberDeclaration* member = make<eMemberDeclaration::predicate>(ctx_, info);
   mk_LinkNameIfAny_AndSet(*info, linkName);
-  scope.addMember(member);
+  file(scope, member);
   return member;
 }
 
@@ -202,7 +202,7 @@ const eMemberDeclaration* embeddedScopesBuilder::addPredicateDecl(eScope& scope,
       ePredicateInfo::_new(ctx_, theCursor_, arity, intern(key), text, scope, type, eMemberKind::classMember);
   const eMemberDeclaration* member = make<eMemberDeclaration::predicate>(ctx_, info);
   mk_LinkNameIfAny_AndSet(*info, linkName);
-  scope.addMember(member);
+  file(scope, member);
   return member;
 }
 

@@ -12,7 +12,10 @@
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/TypeInfo/typeVariableInfo.h"
 #include "compiler/eTree/eBaseInfo.h"
-#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
+#include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
+#include "compiler/eTree/Scope/eScopeInfo.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/runTimeErrors.h"
 #include "platform/charClass.h"
@@ -86,10 +89,18 @@ embeddedScopesBuilder& embeddedScopesBuilder::of(eTreeContext& ctx) {
   return *ctx.embeddedScopes();
 }
 
-eScope& embeddedScopesBuilder::newScope(std::u16string_view text) {
-  eScope* scope = ctx_.create<eScope>();
-  scope->name = text;
-  return *scope;
+const eScopeExpr* embeddedScopesBuilder::scopeName(std::u16string_view text) {
+  return make<eScopeExpr>(ctx_, eScopeInfo::_new(ctx_, theCursor_), rootNamespace(), intern(platform::toLower(text)),
+                          text, List<const eTypeExpression*>{});
+}
+
+eClassDeclaration& embeddedScopesBuilder::newClassDeclaration(std::u16string_view text) {
+  return *eClassDeclaration::_new(ctx_, scopeName(text), make<eScopeExprOpt::noScope>(ctx_), theCursor_, {});
+}
+
+void embeddedScopesBuilder::file(eScope& scope, const eMemberDeclaration* member) {
+  scope.addMember(member);
+  if (eScopeSupport* object = eScopeSupport::scopeObject(&scope)) object->namesTable::addMember(member);
 }
 
 void embeddedScopesBuilder::startBuild(eScope& builtInClass) {
@@ -98,8 +109,8 @@ void embeddedScopesBuilder::startBuild(eScope& builtInClass) {
   hasBuild_ = true;
 }
 
-eScope& embeddedScopesBuilder::mk_BuiltinClassDeclaration() {
-  eScope& scope = newScope(u"_builtIn");
+eClassDeclaration& embeddedScopesBuilder::mk_BuiltinClassDeclaration() {
+  eClassDeclaration& scope = newClassDeclaration(u"_builtIn");
   startBuild(scope);
   addBuiltInConstants(scope);
   addBuiltInTypes(scope);
@@ -115,8 +126,7 @@ embeddedScopesBuilder& embeddedScopesBuilder::addBuiltInTypes(eTreeContext& ctx,
 }
 
 embeddedScopesBuilder::builtInImplementation embeddedScopesBuilder::mk_BuiltinClassImplementation() {
-  eScope& scope = newScope(u"_builtIn");
-  scope.isImplement = true;
+  eClassImplementation& scope = *eClassImplementation::_new(ctx_, scopeName(u"_builtIn"), theCursor_, {});
   ListBuilder resolutions(ctx_.arena());
   for (const resolutionRow& row : externalResolutions) {
     auto* predicate = make<ePredicateResolution>(
@@ -127,17 +137,20 @@ embeddedScopesBuilder::builtInImplementation embeddedScopesBuilder::mk_BuiltinCl
   return {scope, resolutions.list<const eResolution*>()};
 }
 
-eScope& embeddedScopesBuilder::mk_GlobalClassDeclaration() { return newScope(u"_global"); }
+eClassDeclaration& embeddedScopesBuilder::mk_GlobalClassDeclaration() { return newClassDeclaration(u"_global"); }
 
-eScope& embeddedScopesBuilder::mk_ObjectInterfaceDefinition() {
-  if (!objectScope_) {
-    objectScope_ = &newScope(u"object");
-    objectScope_->isInterface = true;
-  }
+eClassImplementation& embeddedScopesBuilder::mk_GlobalClassImplementation(const syntax::cursor& at) {
+  const eScopeExpr* name = make<eScopeExpr>(ctx_, eScopeInfo::_new(ctx_, at), rootNamespace(), intern(u"_global"),
+                                            std::u16string_view(u"_global"), List<const eTypeExpression*>{});
+  return *eClassImplementation::_new(ctx_, name, at, {});
+}
+
+eInterfaceDefinition& embeddedScopesBuilder::mk_ObjectInterfaceDefinition() {
+  if (!objectScope_) objectScope_ = eInterfaceDefinition::_new(ctx_, scopeName(u"object"), theCursor_, {});
   return *objectScope_;
 }
 
-eScope& embeddedScopesBuilder::getObjectInterface() const {
+eInterfaceDefinition& embeddedScopesBuilder::getObjectInterface() const {
   if (!objectScope_) runTimeErrors::raiseSingleFactHasNoValue(u"objectScope", u"embeddedScopesBuilder");
   return *objectScope_;
 }
@@ -242,7 +255,7 @@ const eMemberDeclaration* embeddedScopesBuilder::mk_functor(eScope& scope, std::
       make<eFlowPattern::anyFlowPattern>(ctx_, eAnyflowInfo::_new(ctx_, theCursor_)));
   const eMemberDeclaration* functor =
       make<eMemberDeclaration::functor>(ctx_, eFunctorInfo::_new(ctx_, theCursor_, arity, intern(name), name, scope, type));
-  scope.addMember(functor);
+  file(scope, functor);
   return functor;
 }
 

@@ -36,6 +36,9 @@ namespace zrk::compiler {
 
 struct eScope;
 class attribute;
+class eClassDeclaration;
+class eClassImplementation;
+class eInterfaceDefinition;
 
 class embeddedScopesBuilder {
  public:
@@ -59,7 +62,7 @@ class embeddedScopesBuilder {
   // A new built-in class declaration ("_builtIn"), filled: constants,
   // domains with their functors, predicates, fact operations and
   // operators, in this order. It becomes the current build.
-  eScope& mk_BuiltinClassDeclaration();
+  eClassDeclaration& mk_BuiltinClassDeclaration();
   // Starts a build on the given class declaration and declares its domains
   // only (the types the type toolbox asks for).
   static embeddedScopesBuilder& addBuiltInTypes(eTreeContext& ctx, eScope& builtInClass);
@@ -68,18 +71,21 @@ class embeddedScopesBuilder {
   // resolutions, one per special predicate's key, in their fixed order
   // (the scope holds no resolutions yet: they come with it).
   struct builtInImplementation {
-    eScope& scope;
+    eClassImplementation& scope;
     List<const eResolution*> resolutions;
   };
   builtInImplementation mk_BuiltinClassImplementation();
   // A new, empty global class declaration ("_global").
-  eScope& mk_GlobalClassDeclaration();
+  eClassDeclaration& mk_GlobalClassDeclaration();
+  // A new, empty global class implementation ("_global", in the root
+  // namespace), declared at the cursor: the holder of the goal's clauses.
+  eClassImplementation& mk_GlobalClassImplementation(const syntax::cursor& at);
   // The predefined object interface, made on the first call and then the
   // same for the rest of the run.
-  eScope& mk_ObjectInterfaceDefinition();
+  eInterfaceDefinition& mk_ObjectInterfaceDefinition();
   // The interface mk_ObjectInterfaceDefinition made; before that the run
   // time's error of a single fact without value (329).
-  eScope& getObjectInterface() const;
+  eInterfaceDefinition& getObjectInterface() const;
   // The root namespace: the one name whose key and text are "\", the same
   // list for the whole run.
   List<const eNamespaceName*> rootNamespace();
@@ -249,7 +255,13 @@ class embeddedScopesBuilder {
 
   void startBuild(eScope& builtInClass);
   void set(slot which, const eMemberDeclaration* declaration) { current_.slots[static_cast<int>(which)] = declaration; }
-  eScope& newScope(std::u16string_view text);
+  // The name of an embedded scope: in the root namespace, its key the
+  // text folded to lower case.
+  const eScopeExpr* scopeName(std::u16string_view text);
+  eClassDeclaration& newClassDeclaration(std::u16string_view text);
+  // Files the member in the scope: in the record of its members in
+  // insertion order and, for a scope object, in its names table.
+  static void file(eScope& scope, const eMemberDeclaration* member);
 
   // builtInConstants.cpp
   void addBuiltInConstants(eScope& scope);
@@ -305,7 +317,7 @@ class embeddedScopesBuilder {
   clock clock_;
   build current_;
   bool hasBuild_ = false;
-  eScope* objectScope_ = nullptr;
+  eInterfaceDefinition* objectScope_ = nullptr;
   List<const eNamespaceName*> rootNamespace_{};
   bool hasRootNamespace_ = false;
 };

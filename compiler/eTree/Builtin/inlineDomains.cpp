@@ -8,7 +8,7 @@
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
-#include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "foundation/format.h"
 
 namespace zrk::compiler {
@@ -19,10 +19,13 @@ using eTree::make;
 using T = eTypeExpression;
 
 // The one domain of the scope's own members named so with one type
-// parameter; null when there is none or more than one.
+// parameter (a scope object's domains of the name; a bare record's
+// members); null when there is none or more than one.
 const eMemberDeclaration* tryLookupInlineDomain_inScope(const eScope& scope, Symbol name) {
+  const eScopeSupport* object = eScopeSupport::scopeObject(&scope);
+  const std::vector<const eMemberDeclaration*> members = object ? object->getDomain_nd(name) : scope.addedMembers;
   const eMemberDeclaration* found = nullptr;
-  for (const eMemberDeclaration* member : scope.addedMembers) {
+  for (const eMemberDeclaration* member : members) {
     const auto* domain = member->as<eMemberDeclaration::domain>();
     if (!domain || domain->info->name() != name || domain->parameters.size() != 1) continue;
     if (found) return nullptr;
@@ -64,7 +67,7 @@ const eMemberDeclaration* embeddedScopesBuilder::createInlineDomain(eScope& scop
   functorInfo->setDomain(*info);
   const eMemberDeclaration* declaration = make<eMemberDeclaration::domain>(ctx_, info, eTree::makeList(ctx_, {variable}));
   nameInfo->setDeclaration(declaration);
-  scope.addMember(declaration);
+  file(scope, declaration);
   return declaration;
 }
 

@@ -20,7 +20,7 @@
 
 namespace zrk::compiler {
 
-struct eScope;
+class eScopeSupport;
 
 namespace conditionalBlocksStorage {
 
@@ -53,7 +53,7 @@ struct internal {
   const eTerm* condition;
   List<const yTree::ySection*> thenSections;
   List<const yTree::ySection*> elseSections;
-  eScope* scope;
+  eScopeSupport* scope;
 };
 
 using conditionalBlock = std::variant<external, internal>;

@@ -7,7 +7,8 @@
 #include "compiler/eTree/Calculate/semanticCalculate.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/sourceCursors.h"
-#include "compiler/y2eTranslator/Conditional/unitConditions.h"
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/Unit/unitConditionScopes.h"
 
 namespace zrk::compiler::conditionalBlocksStorage {
 namespace {
@@ -31,15 +32,23 @@ void moveBlocks(conditionalBlocksDb& blocks) {
 // The branch's includes go to the driver's file list, which compiles them
 // before the next block is tried.
 IncludeDirectiveHandler includesOf(Compilation& c) {
-  return [&c](const syntax::cursor* at, std::u16string_view fileName, eCompilationUnit& into) {
+  return [&c](const syntax::cursor* at, std::u16string_view fileName, unit::eCompilationUnit& into) {
     c.fileList.addIncludeFile(basicTypes::_getShortCursor(at), fileName, into);
   };
+}
+
+// The scope objects the condition used, with where it used them.
+dependencyScopes dependenciesOf(const primitiveCalculateResult& result) {
+  dependencyScopes scopes;
+  for (const auto& [scope, at] : result.dependencies)
+    if (eScopeSupport* object = eScopeSupport::scopeObject(scope)) scopes.emplace_back(object, at);
+  return scopes;
 }
 
 // The chosen branch: the units in the namespace in force where the
 // conditional unit stood, or the sections into the holding scope after
 // those it already has.
-void y2eTranslateOneBlock(Compilation& c, eCompilationUnit& unit, const conditionalBlock& block, bool condition,
+void y2eTranslateOneBlock(Compilation& c, unit::eCompilationUnit& unit, const conditionalBlock& block, bool condition,
                           const dependencyScopes& dependencies) {
   IncludeDirectiveHandler onInclude = includesOf(c);
   y2eTranslator::y2eRun r{{c, c.treeContext}, c.translator, unit, onInclude};
@@ -58,15 +67,15 @@ void addConditionalUnit(Compilation& c, external block) { store(c, std::move(blo
 
 void addConditionalBlock(Compilation& c, internal block) { store(c, std::move(block)); }
 
-bool ifAllClassesAreExported(eCompilationUnit& unit, List<const eScopeExpr*> scopes) {
-  const std::vector<const eScopeExpr*>& exported = exportClassesOf(unit);
+bool ifAllClassesAreExported(unit::eCompilationUnit& unit, List<const eScopeExpr*> scopes) {
+  const std::vector<const eScopeExpr*>& exported = unit._getExportClasses_nd();
   return std::all_of(scopes.begin(), scopes.end(), [&](const eScopeExpr* scope) {
     return std::any_of(exported.begin(), exported.end(),
                        [&](const eScopeExpr* e) { return eTools::isEqual_eScopeExpr_byName(e, scope); });
   });
 }
 
-primitiveCalculateResult primitiveCalculate(::zrk::compiler::primitiveCalculate& evaluator, eCompilationUnit& unit,
+primitiveCalculateResult primitiveCalculate(::zrk::compiler::primitiveCalculate& evaluator, unit::eCompilationUnit& unit,
                                             const conditionalBlock& block) {
   if (auto* sections = std::get_if<internal>(&block))
     return evaluator._calculateTermInDoor(*sections->scope, sections->condition);
@@ -83,14 +92,14 @@ syntax::cursor getCursor_conditionalBlock(const conditionalBlock& block) {
   return std::get<directiveExport>(condition).cursor;
 }
 
-bool y2eTranslateOneBlock_det(Compilation& c, eCompilationUnit& unit) {
+bool y2eTranslateOneBlock_det(Compilation& c, unit::eCompilationUnit& unit) {
   conditionalBlocksDb& blocks = db(c);
   moveBlocks(blocks);
   if (blocks.conditionalBlocks.empty()) return false;
-  std::unique_ptr<conditionScopes> scopes = conditionScopesOf(unit);
+  unit::unitConditionScopes scopes{unit};
   semanticCalculate constants{c.treeContext};
   specialPredicates special{c.treeContext, constants};
-  primitiveLookUp lookUp{c.treeContext, *scopes};
+  primitiveLookUp lookUp{c.treeContext, scopes};
   ::zrk::compiler::primitiveCalculate evaluator{lookUp, special};
   for (auto it = blocks.conditionalBlocks.begin(); it != blocks.conditionalBlocks.end();) {
     primitiveCalculateResult result = primitiveCalculate(evaluator, unit, *it);
@@ -99,7 +108,8 @@ bool y2eTranslateOneBlock_det(Compilation& c, eCompilationUnit& unit) {
       case termValue::Kind::failureValue: {
         conditionalBlock block = std::move(*it);
         blocks.conditionalBlocks.erase(it);
-        y2eTranslateOneBlock(c, unit, block, result.value.is(termValue::Kind::succeedValue), result.dependencies);
+        y2eTranslateOneBlock(c, unit, block, result.value.is(termValue::Kind::succeedValue),
+                             dependenciesOf(result));
         return true;
       }
       case termValue::Kind::value: {

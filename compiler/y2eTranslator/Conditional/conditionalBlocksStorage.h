@@ -41,7 +41,7 @@ void addConditionalBlock(Compilation& c, internal block);
 // dropped on the way (a value: c503; a failed evaluation reported its own
 // error). False when no block is decided, after reporting the pending
 // look-up errors of this call's attempts if blocks remain.
-bool y2eTranslateOneBlock_det(Compilation& c, eCompilationUnit& unit);
+bool y2eTranslateOneBlock_det(Compilation& c, unit::eCompilationUnit& unit);
 // Every stored block and kept syntax tree goes.
 void cleanup(Compilation& c);
 
@@ -50,12 +50,12 @@ void cleanup(Compilation& c);
 // The condition of the block evaluated: in the holding scope for an
 // internal block, in the unit for a formula, by the unit's export list
 // for an #export condition.
-primitiveCalculateResult primitiveCalculate(::zrk::compiler::primitiveCalculate& evaluator, eCompilationUnit& unit,
+primitiveCalculateResult primitiveCalculate(::zrk::compiler::primitiveCalculate& evaluator, unit::eCompilationUnit& unit,
                                             const conditionalBlock& block);
 // The cursor of the condition: of its term, or of the #export directive.
 syntax::cursor getCursor_conditionalBlock(const conditionalBlock& block);
 // Every scope is in the unit's export list (true for none).
-bool ifAllClassesAreExported(eCompilationUnit& unit, List<const eScopeExpr*> scopes);
+bool ifAllClassesAreExported(unit::eCompilationUnit& unit, List<const eScopeExpr*> scopes);
 
 }  // namespace conditionalBlocksStorage
 }  // namespace zrk::compiler

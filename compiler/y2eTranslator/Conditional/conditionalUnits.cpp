@@ -40,7 +40,7 @@ nextSignificantUnit getNextSignificantUnit(List<const yTree::yUnit*> units) {
   return {};
 }
 
-void addConditionalBlock(y2eRun& r, const yTree::ySection::conditionalBlock* block, eScope& scope) {
+void addConditionalBlock(y2eRun& r, const yTree::ySection::conditionalBlock* block, eScopeSupport& scope) {
   conditionalBlocksStorage::addConditionalBlock(r.c, {r.ctx.keepCursor(*block->cursor), translateTerm(r, block->condition),
                                                       block->thenSections, block->elseSections, &scope});
 }

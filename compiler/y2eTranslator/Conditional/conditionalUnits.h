@@ -24,6 +24,6 @@ conditionalBlocksStorage::eConditionalUnitExpression translateConditionalUnitExp
 // there is none.
 nextSignificantUnit getNextSignificantUnit(List<const yTree::yUnit*> units);
 // Stores the block of the scope with its condition translated.
-void addConditionalBlock(y2eRun& r, const yTree::ySection::conditionalBlock* block, eScope& scope);
+void addConditionalBlock(y2eRun& r, const yTree::ySection::conditionalBlock* block, eScopeSupport& scope);
 
 }  // namespace zrk::compiler::y2eTranslator

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!tree.root) return 0;
   zrk::compiler::yTreeChecker::checkSyntaxTree(c, tree.root);
   try {
-    auto unit = zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(
-        c, tree.root, c.state.options(), [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::eCompilationUnit&) {});
+    zrk::compiler::unit::eCompilationUnit* unit = zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(
+        c, tree.root, c.state.options(), [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::unit::eCompilationUnit&) {});
     while (zrk::compiler::conditionalBlocksStorage::y2eTranslateOneBlock_det(c, *unit)) {
     }
   } catch (const zrk::Exception& e) {

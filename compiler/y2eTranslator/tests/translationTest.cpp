@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
-#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
 #include "compiler/eTree/Texts/typeTexts.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/treeAccessors.h"
@@ -17,7 +17,7 @@ namespace {
 class Translation : public ::testing::Test {
  protected:
   // Translates the source as the first file of the compilation.
-  eCompilationUnit& translate(std::string_view source) {
+  unit::eCompilationUnit& translate(std::string_view source) {
     unit = y2eTranslator::_y2e_CreateAndTranslate(run.c, run.parse(source), run.c.state.options(), onInclude);
     return *unit;
   }
@@ -37,31 +37,42 @@ class Translation : public ::testing::Test {
                                    {next.empty() ? nullptr : next.front()}, {});
   }
   List<const eNamespaceName*> root() { return embeddedScopesBuilder::_ofRun(run.c.treeContext).rootNamespace(); }
-  // The namespace of each scope of the unit, as messages write it.
+  // The namespace of each scope of the unit but the embedded ones, as
+  // messages write it.
   std::vector<std::string> scopeNames() {
     std::vector<std::string> names;
-    for (const auto& scope : unit->_getScope_nd())
-      names.push_back(toUtf8(eScopeSupport::scopeObject(scope.get())->nameWithNamespace()));
+    for (const eScopeSupport* scope : unit->_getScope_nd())
+      if (!embeddedScopesBuilder::isEmbeddedScopeOrPredefinedObjectInterface(*scope))
+        names.push_back(toUtf8(scope->nameWithNamespace()));
     return names;
+  }
+  // The implementations of the goal: added last, first.
+  const std::vector<eClassImplementation*>& goalImplementations() const {
+    return unit->_getDelayedClassImplementation_nd();
   }
 
   CheckerRun run;
   CheckerRun branchRun;  // the parser of the branches' sources
-  std::unique_ptr<eCompilationUnit> unit;
+  unit::eCompilationUnit* unit = nullptr;
   std::vector<std::u16string> includes;
-  IncludeDirectiveHandler onInclude = [this](const syntax::cursor*, std::u16string_view name, eCompilationUnit&) {
+  IncludeDirectiveHandler onInclude = [this](const syntax::cursor*, std::u16string_view name,
+                                                  unit::eCompilationUnit&) {
     includes.emplace_back(name);
   };
 };
 
 TEST_F(Translation, ANewUnitHoldsTheEmbeddedScopesAndTheRootNamespace) {
-  eCompilationUnit& u = translate("");
-  EXPECT_EQ(u.getGlobalClassDeclaration().name, u"_global");
+  unit::eCompilationUnit& u = translate("");
+  EXPECT_EQ(u.getGlobalClassDeclaration().originalName(), u"_global");
   ASSERT_NE(u.tryGetBuiltinClassDeclaration(), nullptr);
-  EXPECT_EQ(u.getObjectInterfaceDefinition().name, u"object");
-  ASSERT_EQ(u.namespaces().size(), 1u);
-  EXPECT_TRUE(eTools::isRootNamespace(u.namespaces()[0]));
-  EXPECT_TRUE(u.embeddedImplementations().empty()) << "no goal, no implementations of the goal";
+  EXPECT_EQ(u.getBuiltinClassDeclaration().originalName(), u"_builtIn");
+  EXPECT_EQ(u.getObjectInterfaceDefinition().originalName(), u"object");
+  ASSERT_EQ(u._getNamespace_nd().size(), 1u);
+  EXPECT_TRUE(eTools::isRootNamespace(u._getNamespace_nd()[0]));
+  EXPECT_TRUE(goalImplementations().empty()) << "no goal, no implementations of the goal";
+  // The built-in class's members are found through its names table.
+  EXPECT_EQ(u.getBuiltinClassDeclaration().getNonDomain_nd(intern(u"toterm"), 1).size(), 3u);
+  EXPECT_EQ(u.getBuiltinClassDeclaration().getDomain_nd(intern(u"integer")).size(), 1u);
 }
 
 TEST_F(Translation, NamespaceDeclarations) {
@@ -70,8 +81,9 @@ TEST_F(Translation, NamespaceDeclarations) {
       "namespace \\\ninterface j\nend interface j\n"
       "namespace c\\\ninterface k\nend interface k\n");
   EXPECT_EQ(scopeNames(), (std::vector<std::string>{"a\\b\\i", "j", "c\\k"}));
-  ASSERT_EQ(unit->namespaces().size(), 4u);
-  EXPECT_EQ(toUtf8(eTools::namespace2Message2(unit->namespaces()[1].tail())), "a\\b");
+  // The root namespace is known once.
+  ASSERT_EQ(unit->_getNamespace_nd().size(), 3u);
+  EXPECT_EQ(toUtf8(eTools::namespace2Message2(unit->_getNamespace_nd()[1].tail())), "a\\b");
 }
 
 TEST_F(Translation, EveryFileStartsInTheRootNamespace) {
@@ -82,25 +94,26 @@ TEST_F(Translation, EveryFileStartsInTheRootNamespace) {
 
 TEST_F(Translation, AGoalAddsTheImplementationsOfTheGlobalAndBuiltInClass) {
   translate("goal\n    succeed.\n");
-  EXPECT_EQ(unit->getGlobalClassDeclaration().addedMembers.size(), 1u);
-  ASSERT_EQ(unit->embeddedImplementations().size(), 2u);
-  EXPECT_EQ(unit->embeddedImplementations()[0]->name, u"_global");
-  EXPECT_EQ(unit->embeddedImplementations()[1]->name, u"_builtIn");
-  auto* global = eScopeSupport::scopeObject(unit->embeddedImplementations()[0]);
-  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(unit->getGlobalClassDeclaration().getNonDomain_nd().size(), 1u);
+  ASSERT_EQ(goalImplementations().size(), 2u);
+  EXPECT_EQ(goalImplementations()[0]->originalName(), u"_builtIn");
+  EXPECT_EQ(goalImplementations()[1]->originalName(), u"_global");
+  EXPECT_EQ(goalImplementations()[1]->getClauseFamily_nd().size(), 1u);
+  EXPECT_NE(unit->tryGetGoalInfo(), nullptr);
+  eClassImplementation* global = goalImplementations()[1];
   EXPECT_TRUE(global->explicitlyOpenedNamespaceList().empty()) << "a goal in the root namespace opens nothing";
 }
 
 TEST_F(Translation, AGoalInANamespaceOpensIt) {
   translate("namespace a\ngoal\n    succeed.\n");
-  auto* global = eScopeSupport::scopeObject(unit->embeddedImplementations()[0]);
+  eClassImplementation* global = goalImplementations()[1];
   ASSERT_EQ(global->explicitlyOpenedNamespaceList().size(), 1u);
   EXPECT_EQ(toUtf8(eTools::namespace2Message2(global->explicitlyOpenedNamespaceList()[0].tail())), "a");
 }
 
 TEST_F(Translation, TheGoalsLinkNameFollowsTheTarget) {
   translate("goal\n    succeed.\n");
-  const eMemberDeclaration* goal = unit->getGlobalClassDeclaration().addedMembers[0];
+  const eMemberDeclaration* goal = unit->getGlobalClassDeclaration().getNonDomain_nd()[0];
   EXPECT_EQ(eTools::getMemberInfo(goal)->originalName(), u"goal");
   EXPECT_EQ(y2eTranslator::getZarnikGoalLinkName(run.c).text(), u"_ZARNIK_Goal");
   auto x64 = std::make_shared<CompilerOptions>(CompilerOptions::newDefault(nullptr));
@@ -140,7 +153,7 @@ TEST_F(Translation, OptionsInABranchAreIgnored) {
 TEST_F(Translation, ExportedScopesTakeTheNamespaceInForce) {
   translate("namespace a\\b\n#export s, b\\t, c\\u, \\a\\b\\v\n");
   std::vector<std::string> stored;
-  for (const eScopeExpr* scope : unit->exportClasses()) stored.push_back(toUtf8(eTools::scopeExpr2Message(scope)));
+  for (const eScopeExpr* scope : unit->_getExportClasses_nd()) stored.push_back(toUtf8(eTools::scopeExpr2Message(scope)));
   EXPECT_EQ(stored, (std::vector<std::string>{"a\\b\\s", "a\\b\\t", "c\\u", "a\\b\\v"}));
 }
 

@@ -12,6 +12,9 @@
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
+#include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Tools/termQueries.h"
 #include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/eTypeExpressionList.h"
@@ -242,8 +245,8 @@ TEST_P(builtInClass, ArithmeticOperatorsAnswerFromTheCurrentBuild) {
 TEST_P(builtInClass, EmbeddedScopesAndTheirQueries) {
   EXPECT_TRUE(runTimeErrorOf([&] { builder->getObjectInterface(); }));
   eScope& object = builder->mk_ObjectInterfaceDefinition();
-  EXPECT_EQ(&builder->mk_ObjectInterfaceDefinition(), &object);
-  EXPECT_EQ(&builder->getObjectInterface(), &object);
+  EXPECT_EQ(static_cast<eScope*>(&builder->mk_ObjectInterfaceDefinition()), &object);
+  EXPECT_EQ(static_cast<eScope*>(&builder->getObjectInterface()), &object);
   EXPECT_TRUE(B::isPredefinedObjectInterface(object));
   eScope& declaration = build();
   auto implementation = builder->mk_BuiltinClassImplementation();
@@ -252,7 +255,8 @@ TEST_P(builtInClass, EmbeddedScopesAndTheirQueries) {
   EXPECT_FALSE(B::isBuiltInClassDeclaration(implementation.scope));
   EXPECT_FALSE(B::isBuiltInClassDeclaration(global));
   EXPECT_TRUE(B::isGlobalClassDeclaration(global));
-  for (const eScope* scope : {&declaration, &implementation.scope, &global}) EXPECT_TRUE(B::isEmbeddedScope(*scope));
+  for (const eScope* scope : {&declaration, static_cast<eScope*>(&implementation.scope), &global})
+    EXPECT_TRUE(B::isEmbeddedScope(*scope));
   EXPECT_FALSE(B::isEmbeddedScope(object));
   EXPECT_TRUE(B::isEmbeddedScopeOrPredefinedObjectInterface(object));
   EXPECT_FALSE(B::isEmbeddedScopeOrPredefinedObjectInterface(testScope));

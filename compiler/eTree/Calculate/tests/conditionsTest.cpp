@@ -5,6 +5,7 @@
 
 #include "compiler/eTree/Calculate/primitiveCalculate.h"
 #include "compiler/eTree/Calculate/tests/calculateFixture.h"
+#include "compiler/eTree/Scope/ClassDeclaration/eClassDeclaration.h"
 #include "compiler/eTree/Scope/tests/trialScope.h"
 #include "compiler/eTree/treeAccessors.h"
 

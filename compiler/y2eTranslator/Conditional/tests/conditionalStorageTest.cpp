@@ -13,11 +13,11 @@ namespace {
 
 class ConditionalStorage : public ::testing::Test {
  protected:
-  eCompilationUnit& translate(const yTree::ySyntaxTree* tree) {
-    unit = y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(), onInclude);
-    return *unit;
+  unit::eCompilationUnit& translate(const yTree::ySyntaxTree* tree) {
+    translated = y2eTranslator::_y2e_CreateAndTranslate(run.c, tree, run.c.state.options(), onInclude);
+    return *translated;
   }
-  bool translateOneBlock() { return conditionalBlocksStorage::y2eTranslateOneBlock_det(run.c, *unit); }
+  bool translateOneBlock() { return conditionalBlocksStorage::y2eTranslateOneBlock_det(run.c, *translated); }
   const yTree::yUnit* message(std::u16string_view text, unsigned column) {
     return trees.b.mk_DirectiveUnit(trees.at(column),
                                     trees.b.mk_MessageCompilerDirective(trees.at(column),
@@ -27,8 +27,8 @@ class ConditionalStorage : public ::testing::Test {
 
   yTree::testing::BuilderFixture trees;
   CheckerRun run;
-  std::unique_ptr<eCompilationUnit> unit;
-  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, eCompilationUnit&) {};
+  unit::eCompilationUnit* translated = nullptr;
+  IncludeDirectiveHandler onInclude = [](const syntax::cursor*, std::u16string_view, unit::eCompilationUnit&) {};
 };
 
 TEST_F(ConditionalStorage, NothingStoredFailsAndReportsNothing) {
@@ -75,8 +75,7 @@ TEST_F(ConditionalStorage, UndecidedBlocksWaitInOrderUntilCleanup) {
 }
 
 TEST_F(ConditionalStorage, AnEmptyExportListHolds) {
-  translate(run.parse(""));
-  EXPECT_TRUE(conditionalBlocksStorage::ifAllClassesAreExported(*unit, {}));
+  EXPECT_TRUE(conditionalBlocksStorage::ifAllClassesAreExported(translate(run.parse("")), {}));
 }
 
 }  // namespace
