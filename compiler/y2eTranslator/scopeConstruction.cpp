@@ -13,10 +13,10 @@
 #include "compiler/eTree/Unit/scopeNameConflicts.h"
 #include "compiler/eTree/eTreeContext.h"
 #include "compiler/y2eTranslator/Attributes/y2eAttributes.h"
+#include "compiler/y2eTranslator/Conditional/conditionalUnits.h"
 #include "compiler/y2eTranslator/Members/y2eMembers.h"
 #include "compiler/y2eTranslator/Relations/y2eRelations.h"
 #include "compiler/y2eTranslator/Terms/y2eTerms.h"
-#include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
 namespace zrk::compiler::y2eTranslator {
@@ -144,7 +144,7 @@ void translateDeclarationSection(y2eRun& r, const yTree::ySection* section, eSco
   } else if (auto* directive = section->as<S::directiveInScope>()) {
     translateDirectiveInScope(r, directive->cursor, directive->directive);
   } else if (auto* block = section->as<S::conditionalBlock>()) {
-    pending::addConditionalBlock(r, block, scope);
+    addConditionalBlock(r, block, scope);
   } else {
     translateDeclarationSectionContents(r, section, scope);
   }

@@ -28,6 +28,7 @@
 
 #include "compiler/eTree/eTree.h"
 #include "compiler/parser/yTree.h"
+#include "compiler/y2eTranslator/Conditional/conditionalBlock.h"
 #include "foundation/list.h"
 #include "foundation/syntaxCursor.h"
 
@@ -88,6 +89,13 @@ class y2eTranslatorState {
   List<const eNamespaceName*> currentNamespace;
   // A guard declaration waiting for its monitor entry; null when none.
   const yTree::yClause* currentEntryGuard_Y = nullptr;
+
+  // --- Conditional code waiting for its condition ---
+
+  // Not reset by initiate_data: conditionalBlocksStorage::cleanup empties
+  // it when a main file's compilation ends.
+
+  conditionalBlocksStorage::conditionalBlocksDb cbs_db;
 
   // Resets every fact but the printer: no goal, no inclusions, tc_None,
   // the options, no collected facts, no name stem, the namespace given

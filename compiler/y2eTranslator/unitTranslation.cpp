@@ -10,8 +10,8 @@
 #include "compiler/eTree/Texts/typeTexts.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/parser/yTools.h"
+#include "compiler/y2eTranslator/Conditional/conditionalUnits.h"
 #include "compiler/y2eTranslator/Types/y2eTypes.h"
-#include "compiler/y2eTranslator/pendingTranslations.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 
 namespace zrk::compiler::y2eTranslator {
@@ -48,7 +48,7 @@ void translateUnit(y2eRun& r, const yTree::yUnit* unit, bool mainSourceUnits, Li
   else if (auto* directive = unit->as<U::directiveOutsideScope>())
     translateDirectiveOutsideScope(r, directive->cursor, directive->directive, mainSourceUnits);
   else if (auto* conditional = unit->as<U::conditionalUnit>())
-    pending::translateConditionalUnit(r, conditional, following);
+    translateConditionalUnit(r, conditional, following);
   else if (auto* declaration = unit->as<U::namespaceDeclaration>())
     translateNamespaceDeclaration(r, declaration->cursor, declaration->path);
 }

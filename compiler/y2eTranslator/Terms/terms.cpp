@@ -7,6 +7,7 @@
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/eBaseInfo.h"
 #include "compiler/eTree/sourceCursors.h"
+#include "compiler/y2eTranslator/Conditional/binaryInclusion.h"
 #include "compiler/y2eTranslator/Terms/termsSupport.h"
 
 namespace zrk::compiler::y2eTranslator {

@@ -34,8 +34,4 @@ void saveGuardDeclaration_withCheck(translation& t, const yTree::yClause* guard)
 // added; then none is pending.
 void checkGuardEntry_IfAny(translation& t, List<const eClause*> family);
 
-// What terms take from other parts of the translator (pendingTermParts.cpp
-// until those parts are built): a #bininclude term.
-const eTerm* loadBinary(translation& t, const syntax::cursor* at, const yTree::yTerm* file);
-
 }  // namespace zrk::compiler::y2eTranslator

@@ -1,6 +1,7 @@
 // libFuzzer target over phases 1 to 3: arbitrary bytes read as UTF-8 (bad
 // sequences become U+FFFD), parsed, checked and, when the parse left a
-// tree, translated into a new unit of a fresh compilation. An internal
+// tree, translated into a new unit of a fresh compilation, with every
+// conditional block whose condition is decided translated. An internal
 // error of the translation is a reported outcome (the driver turns it into
 // a fatal message); anything else must end without a crash, a hang or a
 // sanitizer report.
@@ -10,6 +11,7 @@
 
 #include "compiler/compiler/compilation.h"
 #include "compiler/parser/zrkParser.h"
+#include "compiler/y2eTranslator/Conditional/conditionalBlocksStorage.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
 #include "compiler/y2eTranslator/yTreeChecker.h"
 #include "foundation/exception.h"
@@ -27,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!tree.root) return 0;
   zrk::compiler::yTreeChecker::checkSyntaxTree(c, tree.root);
   try {
-    zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(
+    zrk::compiler::unit::eCompilationUnit* unit = zrk::compiler::y2eTranslator::_y2e_CreateAndTranslate(
         c, tree.root, c.state.options(), [](const zrk::syntax::cursor*, std::u16string_view, zrk::compiler::unit::eCompilationUnit&) {});
+    while (zrk::compiler::conditionalBlocksStorage::y2eTranslateOneBlock_det(c, *unit)) {
+    }
   } catch (const zrk::Exception& e) {
     if (e.kind() != zrk::compiler::fatalExceptionKind) throw;
   }
