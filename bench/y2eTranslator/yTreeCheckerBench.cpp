@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/y2eTranslator/repeatedGroups.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/parser/zrkParser.h"
 #include "compiler/y2eTranslator/y2eTranslator.h"
@@ -107,17 +108,7 @@ end implement square$
 )";
 
 // n groups.
-std::string generatedSource(int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i)
-    for (char ch : groupTemplate) {
-      if (ch == '$')
-        text += std::to_string(i);
-      else
-        text += ch;
-    }
-  return text;
-}
+std::string generatedSource(int n) { return zrk::bench::repeatedGroups(groupTemplate, n); }
 
 // The tree of text; errors counts the parser's reports.
 zrk::SyntaxTree parseText(zrk::zrkParser& parser, const std::u16string& text, uint32_t& lines, uint32_t& errors) {

@@ -139,6 +139,7 @@ void p04_semanticAnalyser(Compilation& c, bool implementationsStep) {
   c.driver.syntaxTree.reset();
   semanticsAnalysis::semanticAnalyser(c, unit(c), implementationsStep);
   if (!implementationsStep && c.messages.toBeContinue()) zar2c::generateHeaders(c, unit(c));
+  logSemanticTree(c, unit(c));
 }
 
 void p05_boxDeclaration(Compilation& c, bool step) { boxDeclaration::boxDeclaration(c, unit(c), step); }

@@ -79,7 +79,8 @@ const std::vector<LayerRow> layers = {
     {"compiler/compiler", {COMPILER_BASE, "compiler", "symbolAtlas"}},
     {"compiler/y2eTranslator", {PHASE, "compiler/parser"}},
     {"compiler/eTree", {COMPILER_BASE, "compiler/Support", COMPILATION}},
-    {"compiler/Semantics", {PHASE}},
+    // Its program tests run zrkCompiler through the translator's runner.
+    {"compiler/Semantics", {PHASE, "compiler/y2eTranslator/tests/programRun.h"}},
     {"compiler/BindAnalysis", {PHASE}},
     {"compiler/TypeAnalysis", {PHASE}},
     {"compiler/Normalize", {PHASE}},

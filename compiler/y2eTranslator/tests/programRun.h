@@ -1,7 +1,7 @@
 // zrkCompiler run on small files for the translator's tests, through the
 // shell (under the build's emulator when there is one), in a scratch folder
 // with settings and locks of its own: the whole output and the exit code,
-// and the unit after translation as the compiler log prints it. The
+// and the unit after a phase as the compiler log prints it. The
 // translator may not include the driver's own test helpers, so this runner
 // stands here. A target using it is made with
 // zrk_add_translator_program_test (compiler/y2eTranslator/CMakeLists.txt).
@@ -39,28 +39,38 @@ inline std::string readWholeFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The phase 3 section of a compiler log (/DIAGNOSTIC:LOG): from its start
-// line to the end of its end line; empty when the log has none.
-inline std::string phase3Section(const std::string& log) {
-  size_t from = log.find("==========   Started: P03");
-  size_t end = log.find("==========   Ended:   P03");
-  if (from == std::string::npos || end == std::string::npos) return {};
-  size_t to = log.find('\n', end);
-  return log.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+// The sections of a phase in a compiler log (/DIAGNOSTIC:LOG), the phase
+// named by its label's start ("P03"): each from its start line to the end
+// of its end line, in log order; empty when the log has none. Phase 4 runs
+// twice per file (declarations, then implementations): two sections.
+inline std::string phaseSections(const std::string& log, const std::string& phase) {
+  std::string sections;
+  for (size_t from = log.find("==========   Started: " + phase); from != std::string::npos;
+       from = log.find("==========   Started: " + phase, from)) {
+    size_t end = log.find("==========   Ended:   " + phase, from);
+    if (end == std::string::npos) break;
+    size_t to = log.find('\n', end);
+    to = to == std::string::npos ? log.size() : to + 1;
+    sections += log.substr(from, to - from);
+    from = to;
+  }
+  return sections;
 }
 
 // The source tree's golden file <folder>/<name>.zar compiled with the
 // compiler log on: the output is the messages between "Compiling file" and
-// a closing code 0, and the log's phase 3 section is <name>.diaglog.txt.
-inline void expectGoldenUnit(const std::string& folder, const std::string& name, const std::string& messages) {
+// a closing code 0, and the log's sections of the phase (phase 3 unless
+// named) are <name>.diaglog.txt.
+inline void expectGoldenUnit(const std::string& folder, const std::string& name, const std::string& messages,
+                             const std::string& phase = "P03") {
   platform::testing::ScratchFolder scratch;
   std::filesystem::path golden = platform::testing::sourcePath(folder);
   std::filesystem::copy_file(golden / (name + ".zar"), scratch.path() / (name + ".zar"));
   EXPECT_EQ(runCompiler(scratch, "/L:STAT- /DIAG:LOG " + name + ".zar").out,
             "Compiling file '" + name + ".zar'\n" + messages + "Compilation terminated with code 0\n");
   std::string log = readWholeFile(scratch.path() / (name + ".diaglog"));
-  ASSERT_NE(phase3Section(log), "") << log;
-  EXPECT_EQ(phase3Section(log), readWholeFile(golden / (name + ".diaglog.txt")));
+  ASSERT_NE(phaseSections(log, phase), "") << log;
+  EXPECT_EQ(phaseSections(log, phase), readWholeFile(golden / (name + ".diaglog.txt")));
 }
 
 struct ProgramCase {
