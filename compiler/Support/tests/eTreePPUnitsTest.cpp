@@ -109,6 +109,8 @@ TEST_F(eTreePPUnitsTest, ImplementationsWithResolutionsFactsAndLinkNames) {
 // typed printer prints the implementations only.
 TEST_F(eTreePPUnitsTest, AUnitWholeAndItsImplementationsOnly) {
   unit::eCompilationUnit cu{ctx, at(1, 1)};
+  cu.addGlobalClassDeclaration(*eClassDeclaration::_new(ctx, scopeExpr(u"_global", {}),
+                                                        make<eScopeExprOpt::noScope>(ctx), at(9, 1), {}));
   cu.addInterfaceDefinition(*eInterfaceDefinition::_new(ctx, scopeExpr(u"i", {}), at(9, 1), {}));
   cu.addClassDeclaration(*eClassDeclaration::_new(ctx, scopeExpr(u"c", {}), make<eScopeExprOpt::noScope>(ctx),
                                                   at(9, 1), {}));

@@ -115,7 +115,7 @@ TEST_F(functorAndFactTest, BoxingOnlyOnX86WithTheLanguagesOwnConvention) {
   auto* before = inlined->type()->as<T::arrowType>();
   auto* string = make<T::typeName>(ctx, make<eTypeName>(ctx, eTypeNameInfo::_new(ctx, at(1, 1)),
                                                         make<eScopeExprOpt::noScope>(ctx), folded(u"s"), u"s"));
-  inlined->sem_updateTypeWithInlineArguments(eTree::makeList(ctx, {string}));
+  inlined->sem_updateTypeWithInlineArguments(eTree::makeList<const eTypeExpression*>(ctx, {string}));
   auto* after = inlined->type()->as<T::arrowType>();
   ASSERT_TRUE(after);
   EXPECT_NE(after, before);
