@@ -45,8 +45,9 @@ class eTreePP {
   // The printer of a term at one level, handed to the hook with the term.
   using eTerm_pp = void (eTreePP::*)(const eTerm*);
   // What a printer is made for: plain; type texts (a differing actual
-  // calling convention is not shown).
-  enum class form : uint8_t { plain, typeFormat };
+  // calling convention is not shown); a unit's class implementations only
+  // (otherwise plain).
+  enum class form : uint8_t { plain, typeFormat, onlyImplementation };
 
   // A printer over a new layout stream with the defaults (160 columns,
   // four blanks) writing to sink.
@@ -67,10 +68,12 @@ class eTreePP {
   void nl() { stream_->nl(); }
   void flush() { stream_->flush(); }
   bool isTypeFormat() const { return form_ == form::typeFormat; }
+  bool isOnlyImplementation() const { return form_ == form::onlyImplementation; }
 
   // Units, scopes and member declarations: the scopes of the unit
-  // (interfaces, class declarations, implementations; not the built-in
-  // class, the global class and the object interface), each as source.
+  // (interfaces, class declarations, implementations, or the
+  // implementations only; not the built-in class, the global class and
+  // the object interface), each as source.
   virtual void pp_eCompilationUnit(const unit::eCompilationUnit& unit);
   virtual void pp_eScope(eScopeSupport& scope);
   virtual void pp_eMemberDeclaration(const eMemberDeclaration* member);

@@ -68,7 +68,7 @@ void eTreePP::pp_eCompilationUnit(const unit::eCompilationUnit& unit) {
   const auto& delayed = unit._getDelayedClassImplementation_nd();
   scopes.insert(scopes.end(), delayed.rbegin(), delayed.rend());
   for (eScopeSupport* scope : scopes)
-    if (!isEmbeddedOrObject(scope->name().text()))
+    if (!isEmbeddedOrObject(scope->name().text()) && (!isOnlyImplementation() || scope->isClassImplementation()))
       pp_eScope(*scope);
   stop();
 }

@@ -11,8 +11,8 @@ namespace zrk::compiler {
 
 class eTreePP_type : public eTreePP {
  public:
-  explicit eTreePP_type(ppStream::Sink sink) : eTreePP(std::move(sink)) {}
-  explicit eTreePP_type(ppStream& stream) : eTreePP(stream) {}
+  explicit eTreePP_type(ppStream::Sink sink) : eTreePP(std::move(sink), form::onlyImplementation) {}
+  explicit eTreePP_type(ppStream& stream) : eTreePP(stream, form::onlyImplementation) {}
 
   void pp_eClause(const eClause* clause) override;
   void pp_eTerm_cb(eTerm_pp callback, const eTerm* term) override;

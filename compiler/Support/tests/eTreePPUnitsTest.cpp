@@ -2,6 +2,7 @@
 #include <string>
 
 #include "compiler/Support/eTreePP.h"
+#include "compiler/Support/eTreePP_type.h"
 #include "compiler/eTree/DeclInfo/eConstantInfo.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/DeclInfo/eFactInfo.h"
@@ -10,6 +11,7 @@
 #include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
 #include "compiler/eTree/Scope/Interface/eInterfaceDefinition.h"
 #include "compiler/eTree/Tools/termConstructors.h"
+#include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/eTree/tests/termBuilders.h"
 #include "compiler/eTree/typeConstruction.h"
 
@@ -101,6 +103,27 @@ TEST_F(eTreePPUnitsTest, ImplementationsWithResolutionsFactsAndLinkNames) {
             "    count : integer := 0.\n"
             "\n"
             "end implement c\n\n");
+}
+
+// The whole unit: interfaces, class declarations, implementations; the
+// typed printer prints the implementations only.
+TEST_F(eTreePPUnitsTest, AUnitWholeAndItsImplementationsOnly) {
+  unit::eCompilationUnit cu{ctx, at(1, 1)};
+  cu.addGlobalClassDeclaration(*eClassDeclaration::_new(ctx, scopeExpr(u"_global", {}),
+                                                        make<eScopeExprOpt::noScope>(ctx), at(9, 1), {}));
+  cu.addInterfaceDefinition(*eInterfaceDefinition::_new(ctx, scopeExpr(u"i", {}), at(9, 1), {}));
+  cu.addClassDeclaration(*eClassDeclaration::_new(ctx, scopeExpr(u"c", {}), make<eScopeExprOpt::noScope>(ctx),
+                                                  at(9, 1), {}));
+  cu.addClassImplementation(*eClassImplementation::_new(ctx, scopeExpr(u"c", {}), at(9, 1), {}));
+  auto print = [&](eTreePP& printer) { printer.pp_eCompilationUnit(cu); printer.flush(); };
+  std::u16string all;
+  eTreePP plain([&all](std::u16string_view piece) { all += piece; });
+  print(plain);
+  EXPECT_EQ(text(all), "interface i\nend interface i\n\nclass c\nend class c\n\nimplement c\nend implement c\n\n");
+  std::u16string implementations;
+  eTreePP_type typed([&implementations](std::u16string_view piece) { implementations += piece; });
+  print(typed);
+  EXPECT_EQ(text(implementations), "implement c\nend implement c\n\n");
 }
 
 }  // namespace

@@ -118,6 +118,18 @@ void eFunctorInfo::sem_unionComponentUpdate(const eTypeExpression* type) {
   isUnionComponent_ = true;
 }
 
+void eFunctorInfo::sem_updateTypeWithInlineArguments(List<const eTypeExpression*> arguments) {
+  auto* arrow = _getMayBeNormalizedType()->as<eTypeExpression::arrowType>();
+  if (!arrow)
+    context().internalError(getCursor().where, u"Match failed: %",
+                            {std::u16string(u"arrowType(AT_info, _, EllipsisType, ReturnType, FlowPattern)")});
+  eMemberInfo::type(eTree::make<eTypeExpression::arrowType>(context(), arrow->info,
+                                                            eTypeExpressionList::_fixed(context(), arguments),
+                                                            arrow->ellipsis, arrow->result, arrow->flows));
+  arrow->info->resetCallingConvention(CallingConvention::cc_c);
+  isBoxingRequired_ = false;
+}
+
 std::u16string eFunctorInfo::_gen_GetExternalName() const { return eMemberInfo::_gen_GetExternalName() + u"$functor$"; }
 
 void eFunctorInfo::setUsed(isUsedState state) {

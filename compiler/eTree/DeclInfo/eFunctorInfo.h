@@ -88,6 +88,13 @@ class eFunctorInfo : public eMemberInfo {
   // The functor becomes the structure of a union component: its type is
   // the given one, its arguments are not boxed.
   void sem_unionComponentUpdate(const eTypeExpression* type);
+  // The inline arguments' types replaced: the type becomes a new arrow
+  // type with these argument types (same information, ellipsis, result
+  // and flows), whose calling convention is reset to the C one; the
+  // arguments are not boxed. A type that is no arrow type is the internal
+  // error "Match failed: arrowType(AT_info, _, EllipsisType, ReturnType,
+  // FlowPattern)".
+  void sem_updateTypeWithInlineArguments(List<const eTypeExpression*> arguments);
 
   // --- Uses and names ---
   // "<member's external name>$functor$".

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "platform/charClass.h"
 
 namespace zrk::compiler::eTools {
@@ -61,6 +62,12 @@ std::u16string namespace2DeclarationName(List<const eNamespaceName*> path) {
     text.push_back(u'\\');
   }
   return text;
+}
+
+Symbol scope2DeclarationName(const eScopeSupport& scope) {
+  std::u16string path = namespace2DeclarationName(scope.eNamespace());
+  if (path.empty()) return scope.name();
+  return intern(path.append(scope.name().text()));
 }
 
 const eNamespaceName* mk_RootNamespaceName(eTreeContext& ctx, const syntax::cursor& c) {

@@ -11,6 +11,10 @@
 #include "compiler/compiler/target.h"
 #include "compiler/eTree/eTree.h"
 
+namespace zrk::compiler {
+class eScopeSupport;
+}
+
 namespace zrk::compiler::eTools {
 
 struct knownCallingConvention {
@@ -28,6 +32,9 @@ std::u16string_view callingConvention2string(CallingConvention convention, bool 
 // The path as declaration text: each symbol followed by a backslash; a
 // leading root name gives a leading backslash.
 std::u16string namespace2DeclarationName(List<const eNamespaceName*> path);
+// The scope's name symbol when its path's declaration text is empty, else
+// the symbol of that text followed by the name.
+Symbol scope2DeclarationName(const eScopeSupport& scope);
 // The root name (symbol and text one backslash) at the cursor.
 const eNamespaceName* mk_RootNamespaceName(eTreeContext& ctx, const syntax::cursor& c);
 bool startsFromRootNamespaceName(List<const eNamespaceName*> path);

@@ -120,8 +120,16 @@ std::u16string member2Message_withoutScope(const eMemberDeclaration* member, boo
 
 std::u16string addScope(const eMemberInfo& info, std::u16string_view text) { return qualifyName(info.ownScope(), text); }
 
+std::u16string addScope(const eMemberInfo& info, std::u16string_view text, typeSubstitution& substitution) {
+  return qualifyName(info.ownScope(), text, substitution);
+}
+
 std::u16string member2Message(const eMemberDeclaration* member) {
   return addScope(*getMemberInfo(member), member2Message_withoutScope(member, false));
+}
+
+std::u16string member2Message(const eMemberDeclaration* member, typeSubstitution& substitution) {
+  return addScope(*getMemberInfo(member), member2Message_withoutScope(member, false), substitution);
 }
 
 std::u16string memberWithFlow2Message(const eMemberDeclaration* member) {

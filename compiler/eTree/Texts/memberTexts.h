@@ -13,6 +13,10 @@
 #include "compiler/api/basicTypes.h"
 #include "compiler/eTree/eTree.h"
 
+namespace zrk::compiler {
+class typeSubstitution;
+}
+
 namespace zrk::compiler::eTools {
 
 // "/" for -1, else "/" and the arity.
@@ -32,8 +36,13 @@ std::u16string localMember2Message(const eMemberDeclaration* member);
 std::u16string memberOnlyName2Message(const eMemberDeclaration* member);
 std::u16string member2Message_NameAndArity(const eMemberDeclaration* member);
 std::u16string member2Message(const eMemberDeclaration* member);
+// The same with the declaring scope's type parameters put through the
+// substitution.
+std::u16string member2Message(const eMemberDeclaration* member, typeSubstitution& substitution);
 std::u16string memberWithFlow2Message(const eMemberDeclaration* member);
+// The text qualified by the member's own scope (qualifyName).
 std::u16string addScope(const eMemberInfo& info, std::u16string_view text);
+std::u16string addScope(const eMemberInfo& info, std::u16string_view text, typeSubstitution& substitution);
 std::u16string predicate2string(const ePredicateInfo& info, bool withFlow);
 // The text, a blank and the flow pattern of the effective arrow type, when
 // asked for and the pattern is not the empty flowPattern.

@@ -1,9 +1,11 @@
 #include "compiler/eTree/Texts/typeTexts.h"
 
+#include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 #include "compiler/eTree/TypeInfo/eArrowTypeInfo.h"
 #include "compiler/eTree/Texts/callingConventions.h"
 #include "compiler/eTree/Texts/typeFormat.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
+#include "compiler/eTree/typeSubstitution.h"
 #include "foundation/format.h"
 
 namespace zrk::compiler::eTools {
@@ -22,6 +24,12 @@ std::u16string joined(List<T> list, std::u16string_view separator, Text text) {
     out += text(x);
   }
   return out;
+}
+
+// A placeholder record of a scope: its name.
+std::u16string qualifyPlaceholder(const eScope& scope, std::u16string_view name) {
+  if (scope.name == u"_global" || scope.name == u"_builtin") return std::u16string(name);
+  return std::u16string(scope._message()) + u"::" + std::u16string(name);
 }
 
 }  // namespace
@@ -54,7 +62,11 @@ std::u16string scopeExpr2NameArity(const eScopeExpr* scope) {
   return scope2NameArity2(scope->namespace_, scope->string, static_cast<uint32_t>(scope->arguments.size()));
 }
 
-std::u16string scope2NameArity(const eScope& scope) { return scope2NameArity2({}, scope._message(), 0); }
+std::u16string scope2NameArity(const eScope& scope) {
+  if (eScopeSupport* object = eScopeSupport::scopeObject(&scope))
+    return scope2NameArity2(object->eNamespace(), object->originalName(), object->arity());
+  return scope2NameArity2({}, scope._message(), 0);
+}
 
 std::u16string scope2NameArity2(List<const eNamespaceName*> path, std::u16string_view name, uint32_t arity) {
   std::u16string text = namespace2Message(path) + std::u16string(name);
@@ -90,8 +102,16 @@ std::u16string typeVariableList2Message(List<const eTypeVariable*> variables) {
 }
 
 std::u16string qualifyName(const eScope& scope, std::u16string_view name) {
-  if (scope.name == u"_global" || scope.name == u"_builtin") return std::u16string(name);
-  return std::u16string(scope._message()) + u"::" + std::u16string(name);
+  eScopeSupport* object = eScopeSupport::scopeObject(&scope);
+  if (!object) return qualifyPlaceholder(scope, name);
+  return qualifyName(scope, name, *typeSubstitution::null(object->eValidityInfo::context()));
+}
+
+std::u16string qualifyName(const eScope& scope, std::u16string_view name, typeSubstitution& substitution) {
+  eScopeSupport* object = eScopeSupport::scopeObject(&scope);
+  if (!object) return qualifyPlaceholder(scope, name);
+  if (object->name() == intern(u"_global") || object->name() == intern(u"_builtin")) return std::u16string(name);
+  return object->message(substitution) + u"::" + std::u16string(name);
 }
 
 std::u16string callingConvention2Message(const eArrowTypeInfo& info) {

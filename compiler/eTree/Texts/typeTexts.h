@@ -11,6 +11,10 @@
 
 #include "compiler/eTree/eTree.h"
 
+namespace zrk::compiler {
+class typeSubstitution;
+}
+
 namespace zrk::compiler::eTools {
 
 // Each name followed by a backslash, the root name skipped: "a\b\"; the
@@ -24,7 +28,8 @@ std::u16string scopeExpr2Message(const eScopeExpr* scope);
 std::u16string scopeExprOpt2Message(const eScopeExprOpt* scope);
 // Path and name, "/" and the number of type arguments unless it is 0.
 std::u16string scopeExpr2NameArity(const eScopeExpr* scope);
-// The scope object's name, with its arity when it has one.
+// The scope's path and name as written, "/" and its arity unless it is 0
+// (a placeholder record of a scope: its name).
 std::u16string scope2NameArity(const eScope& scope);
 // Path text and name, then "/" and the arity unless it is 0.
 std::u16string scope2NameArity2(List<const eNamespaceName*> path, std::u16string_view name, uint32_t arity);
@@ -39,8 +44,11 @@ std::u16string typeExpressionList2Message(List<const eTypeExpression*> types);
 std::u16string typeVariable2Message(const eTypeVariable* variable);
 std::u16string typeVariableList2Message(List<const eTypeVariable*> variables);
 // The name unchanged in the global and the built-in class; else the
-// scope's message text, "::" and the name.
+// scope's message text (path, name and type parameters, these put through
+// the substitution; a placeholder record of a scope: its name), "::" and
+// the name. Without a substitution: the empty one.
 std::u16string qualifyName(const eScope& scope, std::u16string_view name);
+std::u16string qualifyName(const eScope& scope, std::u16string_view name, typeSubstitution& substitution);
 // The convention's keyword (with the API flag), "UNKNOWN" when unset.
 std::u16string callingConvention2Message(const eArrowTypeInfo& info);
 

@@ -12,35 +12,27 @@ namespace {
 using E = eTerm;
 using eTree::make;
 
-// A list of the elements in order, ending in the given tail (shared).
-template <class T>
-List<T> prepend(eTreeContext& ctx, const std::vector<T>& elements, List<T> tail) {
-  const ListCell* cell = tail.cells();
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) cell = ctx.arena().make<ListCell>(*it, cell);
-  return List<T>(cell);
-}
-
 }  // namespace
 
 // --- Loops -------------------------------------------------------------------
 
 const eTerm* eTermRewriterSupport::visit_eTerm(const eTerm* term) {
-  if (termSlot_.handOver(term)) return nullptr;
+  if (loops_.term.handOver(term)) return nullptr;
   return default_visit_eTerm(term);
 }
 
 const eTerm* eTermRewriterSupport::default_visit_eTerm(const eTerm* term) {
-  termSlot_.disarm();
+  loops_.term.disarm();
   return dispatchLoop(term);
 }
 
 const eTerm* eTermRewriterSupport::dispatchLoop(const eTerm* term) {
-  std::size_t base = frames_.size();
+  std::size_t base = loops_.frames.size();
   const eTerm* result = dispatch(term);
-  while (!result && termSlot_.takePending(term)) result = dispatch(term);
-  while (frames_.size() > base) {
-    chainFrame frame = frames_.back();
-    frames_.pop_back();
+  while (!result && loops_.term.takePending(term)) result = dispatch(term);
+  while (loops_.frames.size() > base) {
+    rewriteLoops::chainFrame frame = loops_.frames.back();
+    loops_.frames.pop_back();
     result = frame.isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx_, frame.info, frame.first, result))
                          : make<E::orTerm>(ctx_, frame.info, frame.first, result);
   }
@@ -51,11 +43,11 @@ const eTerm* eTermRewriterSupport::chain(eFormulaInfo* info, const eTerm* first,
                                          rewriteTag tag) {
   const eTerm* first2 = self().visit_eTerm(first);
   if (tag.direct) {
-    termSlot_.arm(second);
+    loops_.term.arm(second);
     const eTerm* second2 = self().visit_eTerm(second);
-    termSlot_.disarm();
+    loops_.term.disarm();
     if (!second2) {
-      frames_.push_back({info, first2, isAnd});
+      loops_.frames.push_back({info, first2, isAnd});
       return nullptr;
     }
     return isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx_, info, first2, second2))
@@ -67,22 +59,22 @@ const eTerm* eTermRewriterSupport::chain(eFormulaInfo* info, const eTerm* first,
 }
 
 List<const eTerm*> eTermRewriterSupport::visit_eTerm_list(List<const eTerm*> terms) {
-  if (listSlot_.handOver(terms)) return {};
+  if (loops_.list.handOver(terms)) return {};
   return default_visit_eTerm_list(terms);
 }
 
 List<const eTerm*> eTermRewriterSupport::default_visit_eTerm_list(List<const eTerm*> terms) {
-  listSlot_.disarm();
+  loops_.list.disarm();
   std::vector<const eTerm*> heads;
   List<const eTerm*> tail;
   while (!terms.empty()) {
     heads.push_back(self().visit_eTerm(terms.front()));
-    listSlot_.arm(terms.tail());
+    loops_.list.arm(terms.tail());
     tail = self().visit_eTerm_list(terms.tail());
-    listSlot_.disarm();
-    if (!listSlot_.takePending(terms)) break;
+    loops_.list.disarm();
+    if (!loops_.list.takePending(terms)) break;
   }
-  return prepend(ctx_, heads, tail);
+  return rewrittenList(ctx_, heads, tail);
 }
 
 List<const eCaseMatch*> eTermRewriterSupport::default_visit_caseMatchList(List<const eCaseMatch*> cases) {
@@ -91,7 +83,7 @@ List<const eCaseMatch*> eTermRewriterSupport::default_visit_caseMatchList(List<c
     const eMatch* match = ownMatch(c->match);
     rewritten.push_back(make<eCaseMatch>(ctx_, match, self().visit_eTerm(c->term)));
   }
-  return prepend(ctx_, rewritten, {});
+  return rewrittenList(ctx_, rewritten, {});
 }
 
 const eMatch* eTermRewriterSupport::ownMatch(const eMatch* match) {
@@ -108,7 +100,7 @@ const eTerm* eTermRewriterSupport::dispatch(const eTerm* term) {
     if constexpr (std::is_same_v<A, E::noTerm>) {
       return self().visit_noTerm();
     } else {
-      armed_ = node->info;
+      loops_.armed = node->info;
       const eTerm* result;
       if constexpr (std::is_same_v<A, E::failTerm>)
         result = self().visit_failTerm(node->info);
@@ -183,7 +175,7 @@ const eTerm* eTermRewriterSupport::dispatch(const eTerm* term) {
         result = self().visit_anonymousPredicateTerm(node->info, node->arguments, node->result, node->body);
       else
         static_assert(sizeof(A) == 0, "every term alternative has its operation");
-      armed_ = nullptr;
+      loops_.armed = nullptr;
       return result;
     }
   });
@@ -379,7 +371,7 @@ std::optional<const eTypeName*> eTermRewriterSupport::ownTypeNameOpt(std::option
 List<const eTypeExpression*> eTermRewriterSupport::ownTypeList(List<const eTypeExpression*> types) {
   std::vector<const eTypeExpression*> rewritten;
   for (auto* type : types) rewritten.push_back(ownType(type));
-  return prepend(ctx_, rewritten, {});
+  return rewrittenList(ctx_, rewritten, {});
 }
 
 const eTypeExpression* eTermRewriterSupport::ownType(const eTypeExpression* type) {

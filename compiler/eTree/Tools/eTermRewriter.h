@@ -39,12 +39,37 @@
 
 namespace zrk::compiler {
 
+// The rewritten elements in order, followed by the tail (shared).
+template <class T>
+List<T> rewrittenList(eTreeContext& ctx, const std::vector<T>& elements, List<T> tail) {
+  const ListCell* cell = tail.cells();
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) cell = ctx.arena().make<ListCell>(*it, cell);
+  return List<T>(cell);
+}
+
 // Passed by the dispatch to the support's own operation of an alternative:
 // whether it was called by the dispatch (so a chain's second operand may
 // go to the dispatching loop). A derived class's call of a default passes
 // the default value.
 struct rewriteTag {
   bool direct = false;
+};
+
+// What a rewriter keeps for its loops: the term whose operation the
+// dispatch is calling (its information object), the hand-over slots of
+// terms and term lists, and the conjunctions and disjunctions whose
+// rewritten second operand is still to come (their information and
+// rewritten first operand).
+struct rewriteLoops {
+  struct chainFrame {
+    eFormulaInfo* info;
+    const eTerm* first;
+    bool isAnd;
+  };
+  const void* armed = nullptr;
+  tailHandOver<const eTerm*> term;
+  tailHandOver<List<const eTerm*>> list;
+  std::vector<chainFrame> frames;
 };
 
 class eTermRewriter {
@@ -90,7 +115,7 @@ class eTermRewriterSupport : public eTermRewriter {
  private:
   List<const eTerm*> visit_eTerm_list(List<const eTerm*> terms) override;
   const eTerm* visit_eTerm(const eTerm* term) override;
-#define ZRK_REWRITER_WITH_DIRECT(info, ...) (info, __VA_ARGS__ __VA_OPT__(, ) rewriteTag{armed_ == info})
+#define ZRK_REWRITER_WITH_DIRECT(info, ...) (info, __VA_ARGS__ __VA_OPT__(, ) rewriteTag{loops_.armed == info})
 #define ZRK_REWRITER_FORWARD(name, parameters, arguments) \
   const eTerm* name parameters override { return default_##name ZRK_REWRITER_WITH_DIRECT arguments; }
   ZRK_TERM_VISITOR_ALTERNATIVES(ZRK_REWRITER_FORWARD)
@@ -105,13 +130,6 @@ class eTermRewriterSupport : public eTermRewriter {
   const eTypeExpression* visit_type(const eTypeExpression* type) override { return default_visit_type(type); }
   const eTypeName* visit_eTypeName(const eTypeName* name) override { return default_visit_eTypeName(name); }
 
-  // A conjunction or disjunction whose second operand is still to come:
-  // its information and rewritten first operand.
-  struct chainFrame {
-    eFormulaInfo* info;
-    const eTerm* first;
-    bool isAnd;
-  };
   // One term by its alternative's operation, with the chain loop.
   const eTerm* dispatchLoop(const eTerm* term);
   const eTerm* dispatch(const eTerm* term);
@@ -125,10 +143,7 @@ class eTermRewriterSupport : public eTermRewriter {
 
   eTreeContext& ctx_;
   uint64_t visitLabel_;
-  const void* armed_ = nullptr;
-  tailHandOver<const eTerm*> termSlot_;
-  tailHandOver<List<const eTerm*>> listSlot_;
-  std::vector<chainFrame> frames_;
+  rewriteLoops loops_;
 };
 
 }  // namespace zrk::compiler

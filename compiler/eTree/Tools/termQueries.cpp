@@ -9,6 +9,10 @@
 #include "compiler/eTree/DeclInfo/eFactInfo.h"
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
+#include "compiler/eTree/DeclInfo/functorLayout.h"
+#include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
+#include "compiler/compiler/compilerState.h"
+#include "compiler/eTree/runTimeErrors.h"
 #include "compiler/eTree/Tools/memberAccessors.h"
 #include "compiler/eTree/Tools/memberKinds.h"
 #include "compiler/eTree/Tools/termAccessors.h"
@@ -193,6 +197,22 @@ eFunctorInfo& getClosureFunctor(eTreeContext& ctx, const eAnonymousPredicateTerm
   if (eFunctorInfo* functor = domain->_tryGetStructureFunctorInfo()) return *functor;
   ctx.internalError(domain->getCursor().where, u"Illegal not-functorless type '%s' for domain '%s'",
                     {typeExpression2Message(domain->_getMayBeNormalizedType()), domain2Message(*domain)});
+}
+
+int32_t getFunctorArgumentActualOffset(eTreeContext& ctx, const eFunctor* functor, uint32_t n) {
+  const eFunctorInfo& info = *getFunctorInfo_eFunctor(ctx, functor);
+  if (!functor->info->isAccessToFactSubTermWithoutFunctor()) return functorLayout::_gen_GetActualArgumentOffset(info, n);
+  int64_t offset = int64_t(functorLayout::_gen_GetArgumentOffset(info, n)) - int64_t(ctx.state().target().functorSizeInBytes());
+  if (offset < INT32_MIN) runTimeErrors::raiseIntegralOverflow();
+  return int32_t(offset);
+}
+
+eClauseInfo* tryLookupPredicateFirstClauseInfo(Symbol name, int32_t arity, eEllipsis ellipsis,
+                                               const eClassImplementation& implementation) {
+  const eClassImplementation::clauseFamily* family = implementation.lookUp_ClauseFamily(
+      {name, arity, ellipsis, basicTypes::predicateOrFunction::predicateKind});
+  if (!family || family->empty()) return nullptr;
+  return family->front()->info;
 }
 
 }  // namespace zrk::compiler::eTools

@@ -9,6 +9,10 @@
 #include "compiler/api/basicTypes.h"
 #include "compiler/eTree/eTree.h"
 
+namespace zrk::compiler {
+class eClassImplementation;
+}
+
 namespace zrk::compiler::eTools {
 
 // The built-in operation of the predicate the term names, through
@@ -72,5 +76,16 @@ std::pair<eTermInfo*, const eLocation*> isFreeInlinedPointerNotAnonymousVariable
 // argument raises "Match failed: [ClosureType|_]"; a domain without a
 // structure functor "Illegal not-functorless type '%s' for domain '%s'".
 eFunctorInfo& getClosureFunctor(eTreeContext& ctx, const eAnonymousPredicateTermInfo& info);
+
+// The offset of argument n (from 1) in the run-time term: the actual
+// offset, or for an access to a fact's sub-term without its functor the
+// argument's offset less the target's functor size (integral overflow
+// raised below the 32-bit range).
+int32_t getFunctorArgumentActualOffset(eTreeContext& ctx, const eFunctor* functor, uint32_t n);
+// The information of the first clause of the implementation's clause
+// family of the predicate (not function) of this name, arity and
+// ellipsis; null (fails) when there is no such family.
+eClauseInfo* tryLookupPredicateFirstClauseInfo(Symbol name, int32_t arity, eEllipsis ellipsis,
+                                               const eClassImplementation& implementation);
 
 }  // namespace zrk::compiler::eTools

@@ -9,6 +9,7 @@
 #include "compiler/eTree/DeclInfo/eFunctorInfo.h"
 #include "compiler/eTree/eTypeExpressionList.h"
 #include "compiler/eTree/messageTexts.h"
+#include "compiler/eTree/TypeInfo/eTypeNameInfo.h"
 #include "compiler/eTree/tests/eTreeFixture.h"
 
 namespace zrk::compiler::testing {
@@ -108,6 +109,25 @@ TEST_F(functorAndFactTest, BoxingOnlyOnX86WithTheLanguagesOwnConvention) {
   component->sem_unionComponentUpdate(arrow(eTree::makeList(ctx, {intType}), CallingConvention::cc_c));
   EXPECT_FALSE(component->isBoxingRequired());
   EXPECT_TRUE(component->isUnionComponent());
+  // Inline arguments: a new arrow type of the new argument types, the C
+  // convention, no boxing.
+  auto* inlined = functor(u"i", 1);
+  auto* before = inlined->type()->as<T::arrowType>();
+  auto* string = make<T::typeName>(ctx, make<eTypeName>(ctx, eTypeNameInfo::_new(ctx, at(1, 1)),
+                                                        make<eScopeExprOpt::noScope>(ctx), folded(u"s"), u"s"));
+  inlined->sem_updateTypeWithInlineArguments(eTree::makeList<const eTypeExpression*>(ctx, {string}));
+  auto* after = inlined->type()->as<T::arrowType>();
+  ASSERT_TRUE(after);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->info, before->info);
+  EXPECT_EQ(after->arguments->list().front(), string);
+  EXPECT_EQ(after->result, before->result);
+  EXPECT_EQ(after->flows, before->flows);
+  EXPECT_EQ(after->info->_getCallingConvention(), CallingConvention::cc_c);
+  EXPECT_FALSE(inlined->isBoxingRequired());
+  auto* notArrow = F::_new(ctx, at(2, 1), 0, folded(u"n"), u"n", testScope, intType);
+  EXPECT_EQ(text(internalErrorOf([&] { notArrow->sem_updateTypeWithInlineArguments({}); })),
+            "Internal error: Match failed: arrowType(AT_info, _, EllipsisType, ReturnType, FlowPattern)");
   useOptions(u"/MACH:x64");
   EXPECT_FALSE(functor(u"f", 1)->isBoxingRequired());
   EXPECT_EQ(functor(u"f", 1)->argumentMaxAlignment(), 8u);

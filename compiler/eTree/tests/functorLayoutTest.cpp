@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compiler/eTree/Tools/termAccessors.h"
+#include "compiler/eTree/Tools/termQueries.h"
 #include "compiler/eTree/tests/layoutFixture.h"
 
 namespace zrk::compiler::testing {
@@ -114,6 +115,26 @@ TEST_P(functorLayoutTest, PackedAlternativesAndEnumerants) {
   EXPECT_EQ(none->sizeInBytes(), word()) << "an enumerant without a functor word takes one";
   EXPECT_EQ(text(internalErrorOf([&] { _gen_GetArgumentOffset(*first, 2); })),
             "Internal error: Argument 2 of functor 'c0' is out of range");
+}
+
+// Through a reference to the functor: the actual offset (the tag of a
+// packed alternative taken off), or for an access to a fact's sub-term
+// without its functor the offset less the functor word.
+TEST_P(functorLayoutTest, TheActualOffsetOfAReferencedFunctorsArgument) {
+  auto* first = functorOf(u"c0", list(integer()));
+  auto* second = functorOf(u"c1", list(integer()));
+  auto* third = functorOf(u"c2", list(integer(), integer()));
+  calculate(*compound(u"p", {first, second, third}));
+  auto reference = [&](eFunctorInfo* info, bool factSubTerm) {
+    auto* named = eNamedTermInfo::_new(ctx, at(1, 1));
+    named->setMemberDeclaration(make<M::functor>(ctx, info));
+    named->isAccessToFactSubTermWithoutFunctor(factSubTerm);
+    return make<eFunctor>(ctx, named, intern(info->originalName()), info->originalName());
+  };
+  int32_t w = int32_t(word());
+  EXPECT_EQ(eTools::getFunctorArgumentActualOffset(ctx, reference(third, false), 2), w - 2);
+  EXPECT_EQ(eTools::getFunctorArgumentActualOffset(ctx, reference(third, true), 2), 0);
+  EXPECT_EQ(eTools::getFunctorArgumentActualOffset(ctx, reference(third, true), 1), -w);
 }
 
 TEST_P(functorLayoutTest, GenericFunctors) {
