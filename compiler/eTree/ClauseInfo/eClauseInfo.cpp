@@ -9,6 +9,7 @@
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
+#include "compiler/eTree/DebugInfo/eAddressRange.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
 #include "compiler/eTree/TypeInfo/eFlowInfo.h"
@@ -49,6 +50,7 @@ eClauseInfo::eClauseInfo(eTreeContext& ctx, const syntax::cursor& c)
     : eValidityInfo(ctx, c),
       typeSubstitution_(typeSubstitution::null(ctx)),
       reducedCodes_(std::make_shared<reducedCodes>()),
+      addressRange_(eAddressRange::_new(ctx, u"eClauseInfo")),
       cloneRoot_(this) {}
 
 void eClauseInfo::copyData(const eClauseInfo& source) {
