@@ -33,7 +33,7 @@ case $kind in
   *) echo "unknown kind $kind"; exit 1 ;;
 esac
 # A valid source beside the input, for rows whose input is not the source.
-if [ -n "${GOOD_SOURCE:-}" ]; then printf 'implement x\nend implement x\n' >"$GOOD_SOURCE"; fi
+if [ -n "${GOOD_SOURCE:-}" ]; then printf 'class x\nend class x\n\nimplement x\nend implement x\n' >"$GOOD_SOURCE"; fi
 before=$(ls -A | sort)
 
 command=()

@@ -26,16 +26,19 @@ struct RunOutcome {
 };
 
 // Writes the files of a run: a header and two main files that include it,
-// the first one twice.
+// the first one twice; each main file declares and implements a class.
 inline void writeSources(const std::filesystem::path& folder, const std::string& prefix) {
   auto write = [&](const std::string& name, const std::string& text) {
     std::ofstream(folder / (prefix + name), std::ios::binary) << text;
   };
+  auto classOf = [&](const std::string& name) {
+    return "class " + prefix + name + "\nend class " + prefix + name + "\nimplement " + prefix + name +
+           "\nend implement " + prefix + name + "\n";
+  };
   write("shared.ph", "interface " + prefix + "shared\nend interface " + prefix + "shared\n");
-  write("main.zar", "#include @\"" + prefix + "shared.ph\"\n#include @\"" + prefix + "shared.ph\"\nimplement " +
-                        prefix + "main\nend implement " + prefix + "main\n");
-  write("second.zar", "#include @\"" + prefix + "shared.ph\"\nimplement " + prefix + "second\nend implement " +
-                          prefix + "second\n");
+  write("main.zar",
+        "#include @\"" + prefix + "shared.ph\"\n#include @\"" + prefix + "shared.ph\"\n" + classOf("main"));
+  write("second.zar", "#include @\"" + prefix + "shared.ph\"\n" + classOf("second"));
 }
 
 inline RunOutcome runCompilation(const std::filesystem::path& folder, std::u16string_view options,

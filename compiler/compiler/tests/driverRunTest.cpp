@@ -44,7 +44,7 @@ std::vector<const eScopeSupport*> recycledScopes(const Compilation& c) {
 class DriverRun : public DriverFixture {};
 
 TEST_F(DriverRun, IncludedFilesRestartThePhasesAndACycleEnds) {
-  writeFile("cyc.zar", "#include @\"inc\\ca.ph\"\nimplement cyc\nend implement cyc\n");
+  writeFile("cyc.zar", "#include @\"inc\\ca.ph\"\nclass cyc\nend class cyc\nimplement cyc\nend implement cyc\n");
   writeFile("inc/ca.ph", "#include @\"inc\\Cb.ph\"\ninterface ca\nend interface ca\n");
   writeFile("inc/Cb.ph", "#include @\"inc\\ca.ph\"\ninterface cb\nend interface cb\n");
   driver::compile1Source(*c, u"cyc.zar");
@@ -54,7 +54,9 @@ TEST_F(DriverRun, IncludedFilesRestartThePhasesAndACycleEnds) {
 }
 
 TEST_F(DriverRun, HeaderIncludedTwiceGivesOneWarningWithSeeAlso) {
-  writeFile("dup.zar", "#include @\"dup.ph\"\n#include @\"DUP.ph\"\nimplement dup\nend implement dup\n");
+  writeFile("dup.zar",
+            "#include @\"dup.ph\"\n#include @\"DUP.ph\"\n"
+            "class twice\nend class twice\nimplement twice\nend implement twice\n");
   writeFile("dup.ph", "interface dup\nend interface dup\n");
   driver::compile1Source(*c, u"dup.zar");
   EXPECT_EQ(listingText(),
@@ -71,8 +73,8 @@ TEST_F(DriverRun, MissingIncludeIsReportedAtTheFileName) {
 }
 
 TEST_F(DriverRun, SecondMainFileRecyclesTheHeaderWithoutReadingIt) {
-  writeFile("r1.zar", "#include @\"rh.ph\"\nimplement r1\nend implement r1\n");
-  writeFile("r2.zar", "#include @\"rh.ph\"\nimplement r2\nend implement r2\n");
+  writeFile("r1.zar", "#include @\"rh.ph\"\nclass r1\nend class r1\nimplement r1\nend implement r1\n");
+  writeFile("r2.zar", "#include @\"rh.ph\"\nclass r2\nend class r2\nimplement r2\nend implement r2\n");
   writeFile("rh.ph", "#include @\"rg.ph\"\ninterface rh\nend interface rh\n");
   writeFile("rg.ph", "interface rg\nend interface rg\n");
   driver::compile1Source(*c, u"r1.zar");
@@ -128,8 +130,8 @@ void reportErrorInPhase(Compilation& c, bool) {
 // first and goes on only when no scope it sees may carry those errors.
 TEST_F(DriverRun, FailedDeclarationsMakeRecycledScopesSuspect) {
   writeFile("d1.zar", "#include @\"dh.ph\"\ninterface d1\nend interface d1\n");
-  writeFile("d2.zar", "#include @\"dh.ph\"\nimplement d2\nend implement d2\n");
-  writeFile("d3.zar", "implement d3\nend implement d3\n");
+  writeFile("d2.zar", "#include @\"dh.ph\"\nclass d2\nend class d2\nimplement d2\nend implement d2\n");
+  writeFile("d3.zar", "class d3\nend class d3\nimplement d3\nend implement d3\n");
   writeFile("dh.ph", "interface dh\nend interface dh\n");
   auto analysis = driver::replacePhaseEntry(*c, 4, reportErrorInPhase);
   driver::compile1Source(*c, u"d1.zar");

@@ -69,7 +69,7 @@ const ProgramCase programCases[] = {
      1},
     {"a clean file",
      "interface a\npredicates\n    p : (integer X) procedure (i).\nend interface a\n"
-     "implement b\n    supports a\nclauses\n    p(_).\nend implement b\n",
+     "class b\nend class b\nimplement b\n    supports a\nclauses\n    p(_).\nend implement b\n",
      "", 0},
     // Translation.
     {"two goal sections", "goal\n    p(1).\ngoal\n    q.\n",
@@ -119,10 +119,11 @@ const ProgramCase programCases[] = {
      "entry clause(s))\n",
      1},
     {"#requires with the requires listing",
-     "#requires @\"a.pack\" #orrequires \"b.pack\"\nimplement c\n#requires \"in.pack\"\nend implement c\n",
+     "#requires @\"a.pack\" #orrequires \"b.pack\"\nclass c\nend class c\nimplement c\n#requires \"in.pack\"\n"
+     "end implement c\n",
      "t.zar(1,11) : information c060: #requires \"a.pack\"\n"
      "t.zar(1,33) : information c061: #orrequires \"b.pack\"\n"
-     "t.zar(3,11) : information c060: #requires \"in.pack\"\n",
+     "t.zar(5,11) : information c060: #requires \"in.pack\"\n",
      0, nullptr, "/L:REQUIRES"},
     {"#requires without the requires listing", "#requires \"a.pack\"\n", "", 0},
 };

@@ -204,7 +204,8 @@ TEST_F(ZrkCompilerProgram, IncludesOfTheExampleAndASecondMainFile) {
 // diagnostic log is a pipe, so the compiler waits in the middle of that
 // file until the test has sent the signal (a source may not be a pipe).
 TEST_F(ZrkCompilerProgram, CtrlCStopsAfterTheCurrentFile) {
-  for (const char* name : {"a.zar", "b.zar", "c.zar"}) writeFile(name, "implement x\nend implement x\n");
+  for (const char* name : {"a.zar", "b.zar", "c.zar"})
+    writeFile(name, "class x\nend class x\nimplement x\nend implement x\n");
   std::filesystem::create_directories(folder.file("obj"));
   ASSERT_EQ(mkfifo(folder.file("obj/a.diaglog").c_str(), 0600), 0);
   ChildProcess child({"/DIAG:LOG", "/OBJ:obj", "a.zar", "b.zar", "c.zar"}, environment(), folder.path().string());
@@ -241,7 +242,7 @@ TEST_F(ZrkCompilerProgram, TheDevelopmentEnvironmentsListingReplacesAStaleOne) {
 }
 
 TEST_F(ZrkCompilerProgram, TheMemoryDiagnosticWritesAProfileWithPhaseBookmarks) {
-  writeFile("a.zar", "implement a\nend implement a\n");
+  writeFile("a.zar", "class a\nend class a\nimplement a\nend implement a\n");
   auto [out, status] = run({"/DIAG:MEMORY", "/L:STAT-", "a.zar"});
   EXPECT_EQ(exitCode(status), 0) << out;
   std::ifstream in(folder.file("ZRK7Compiler.zrkmp"), std::ios::binary);
