@@ -50,8 +50,12 @@ eClauseInfo::eClauseInfo(eTreeContext& ctx, const syntax::cursor& c)
     : eValidityInfo(ctx, c),
       typeSubstitution_(typeSubstitution::null(ctx)),
       reducedCodes_(std::make_shared<reducedCodes>()),
-      addressRange_(eAddressRange::_new(ctx, u"eClauseInfo")),
       cloneRoot_(this) {}
+
+eAddressRange* eClauseInfo::deb_AddressRange() {
+  if (!addressRange_) addressRange_ = eAddressRange::_new(context(), u"eClauseInfo");
+  return addressRange_;
+}
 
 void eClauseInfo::copyData(const eClauseInfo& source) {
   propertyImplementationAsFact_ = source.propertyImplementationAsFact_;

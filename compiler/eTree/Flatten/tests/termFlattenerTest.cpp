@@ -43,6 +43,9 @@ TEST_F(termFlattenerTest, PreTermsStandBeforeTheConjunctThatHoldsThemInArgumentO
                                make<E::notTerm>(ctx, eFormulaInfo::_new(ctx, at(1, 1)), goal(u"q", {goal(u"f2")}))),
        "if (Vf1 = f1(), c(Vf1)) then a() else not((Vf2 = f2(), q(Vf2)))"},
       {"nothing collected", andTerm(goal(u"a"), unify(x(), integral(1))), "(a(), X = 1)"},
+      {"a body nested as the translation nests it",
+       andTerm(andTerm(unify(x(), integral(1)), goal(u"q", {goal(u"f1"), goal(u"f2")})), goal(u"q", {x(), x()})),
+       "((X = 1, ((Vf1 = f1(), Vf2 = f2()), q(Vf1, Vf2))), q(X, X))"},
   };
   for (const row& r : rows) EXPECT_EQ(flat(r.body), r.flattened) << r.what;
 }
