@@ -9,6 +9,7 @@
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
+#include "compiler/eTree/DebugInfo/eAddressRange.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
 #include "compiler/eTree/TypeInfo/eFlowInfo.h"
@@ -50,6 +51,11 @@ eClauseInfo::eClauseInfo(eTreeContext& ctx, const syntax::cursor& c)
       typeSubstitution_(typeSubstitution::null(ctx)),
       reducedCodes_(std::make_shared<reducedCodes>()),
       cloneRoot_(this) {}
+
+eAddressRange* eClauseInfo::deb_AddressRange() {
+  if (!addressRange_) addressRange_ = eAddressRange::_new(context(), u"eClauseInfo");
+  return addressRange_;
+}
 
 void eClauseInfo::copyData(const eClauseInfo& source) {
   propertyImplementationAsFact_ = source.propertyImplementationAsFact_;

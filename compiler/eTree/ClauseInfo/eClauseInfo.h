@@ -26,6 +26,7 @@
 namespace zrk::compiler {
 
 class variableInfo;
+class eAddressRange;
 
 class eClauseInfo : public eValidityInfo {
  public:
@@ -143,6 +144,9 @@ class eClauseInfo : public eValidityInfo {
   void implicitlyAddedConstructorCalls(List<const eTerm*> value) { implicitlyAddedConstructorCalls_ = value; }
   const std::optional<factInitializerInfo>& factInitializerInfoOpt() const { return factInitializer_; }
   void factInitializerInfoOpt(std::optional<factInitializerInfo> value) { factInitializer_ = value; }
+  // The clause's code ranges (purpose "eClauseInfo"), made on first
+  // demand; each information object has its own, copies included.
+  eAddressRange* deb_AddressRange();
   const stackFrameInfo& deb_StackFrameInfo() const { return stackFrame_; }
   void deb_StackFrameInfo(stackFrameInfo value) { stackFrame_ = value; }
   // 2147483647 while none.
@@ -208,6 +212,7 @@ class eClauseInfo : public eValidityInfo {
   std::map<uint64_t, variableInfo*> allVariables_;
   std::optional<factInitializerInfo> factInitializer_;
   std::shared_ptr<reducedCodes> reducedCodes_;
+  eAddressRange* addressRange_ = nullptr;
   stackFrameInfo stackFrame_;
   uint32_t firstGeneratedUserClauseIndex_ = 2147483647;
   eClauseInfo* cloneRoot_;

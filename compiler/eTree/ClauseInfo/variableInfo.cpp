@@ -3,8 +3,13 @@
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilerState.h"
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
+#include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
+#include "compiler/eTree/Tools/constantValues.h"
+#include "compiler/eTree/Tools/memberAccessors.h"
+#include "compiler/eTree/Tools/termQueries.h"
 #include "compiler/eTree/effectiveTypes.h"
+#include "compiler/eTree/locationTools.h"
 #include "compiler/eTree/messageTexts.h"
 #include "compiler/eTree/runTimeErrors.h"
 #include "compiler/eTree/sourceCursors.h"
@@ -89,6 +94,48 @@ const eLocation* variableInfo::_tryGetTypeLibLocation() const {
 variableInfo_deb* variableInfo::_getDebugInfo() {
   if (!debugInfo_) debugInfo_ = variableInfo_deb::_new(context(), originalName_);
   return debugInfo_;
+}
+
+void variableInfo::updateDeletedVariable(const eTerm* term, std::optional<syntax::cursor> at) {
+  auto* debug = _needs2DebugInfo();
+  if (!debug) return;
+  if (noValueOrSubstitution()) setValue(term);
+  if (eTools::isConstantData_eTerm(term)) debug->addDeletedVariableInfo({term, at});
+}
+
+void variableInfo::deb_maybeSetFunctorComponentInfo_onBinding(const eLocation* location) {
+  if (auto* debug = _needs2DebugInfo()) debug->maybeSetFunctorComponentInfo_onBinding(location, this);
+}
+
+bool variableInfo::deb_canBeShownInClauseHead() { return _getDebugInfo()->canBeShownInClauseHead(*this); }
+
+bool variableInfo::deb_isRemovedCompoundSubterm() const {
+  auto* debug = _needs2DebugInfo();
+  auto* value = _tryGetValue();
+  auto* at = value ? value->as<eTerm::location>() : nullptr;
+  return isRemovedByOptimization_ && debug && at && debug->isRemovedCompoundSubterm(at->value);
+}
+
+bool variableInfo::deb_isCompoundSubtermMatch(const eLocation* location, const eFunctorInfo* functor) const {
+  auto* value = _tryGetValue();
+  auto* at = value ? value->as<eTerm::location>() : nullptr;
+  auto* component = at ? at->value->as<eLocation::functorComponent>() : nullptr;
+  if (!component) return false;
+  auto* member = component->functor->info->_tryGetMemberDeclaration();
+  if (!member || eTools::tryGetFunctorInfoFromFactOrFunctor(member) != functor) return false;
+  return eTools::isEqual_eLocation(eTools::tryGetFunctorComponentBaseLocation(at->value), location);
+}
+
+const eTerm* variableInfo::_deb_tryGetUniqueValue() const {
+  auto* value = _tryGetValue();
+  if (!value || bindCount_ >= 2) return nullptr;
+  if (debugInfo_ && debugInfo_->deletedVariableInfoList().size() > 1) return nullptr;
+  return value;
+}
+
+variableInfo_deb* variableInfo::_deb_needsCodeRangeForDeletedVariable() const {
+  auto* debug = _needs2DebugInfo();
+  return debug && debug->deletedVariableInfoList().size() == bindCount_ ? debug : nullptr;
 }
 
 void variableInfo::addUsage(eVariableInfo* occurrence) {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "compiler/eTree/ClauseInfo/variableInfo_deb.h"
+#include "compiler/eTree/DebugInfo/variableInfo_deb.h"
 #include "compiler/eTree/eObject.h"
 #include "compiler/eTree/eTree.h"
 #include "compiler/eTree/placeKeeper.h"
@@ -75,6 +75,27 @@ class variableInfo : public eObject, public placeKeeper {
   // The debug information when the variable is described in it and it
   // exists; null otherwise. Never makes it.
   variableInfo_deb* _needs2DebugInfo() const { return needs2DebugInfo_ ? debugInfo_ : nullptr; }
+  // For a variable described in the debug information: the term becomes
+  // its value when it has none, and a constant-data term is recorded as a
+  // value it had when it was removed (with the cursor of that binding).
+  void updateDeletedVariable(const eTerm* term, std::optional<syntax::cursor> at);
+  // The debug information's binding record, for a described variable.
+  void deb_maybeSetFunctorComponentInfo_onBinding(const eLocation* location);
+  // The debug information (made on demand) can show the variable in the
+  // clause head.
+  bool deb_canBeShownInClauseHead();
+  // A removed, described variable whose value is a component location
+  // that stands for a removed compound subterm.
+  bool deb_isRemovedCompoundSubterm() const;
+  // The value is a component location of exactly the functor whose base
+  // location equals the location.
+  bool deb_isCompoundSubtermMatch(const eLocation* location, const eFunctorInfo* functor) const;
+  // The value, when it is the only one the variable ever had (bound at
+  // most once, at most one removed value); null (fails) otherwise.
+  const eTerm* _deb_tryGetUniqueValue() const;
+  // The debug information of a described variable each of whose bindings
+  // left a removed value; null (fails) otherwise.
+  variableInfo_deb* _deb_needsCodeRangeForDeletedVariable() const;
 
   // --- Occurrences ---
   // Adds the occurrence as the newest; a variable described in the debug
