@@ -27,26 +27,22 @@ const eTerm* eTermFlattenerSupport::placeAround(const state& collected, const eT
 // --- The standalone form and its loop -------------------------------------
 
 const eTerm* eTermFlattenerSupport::visit_eTerm(const eTerm* term) {
-  if (secondSlot_.handOver(term)) return nullptr;
+  if (loops_.term.handOver(term)) return nullptr;
   return standaloneLoop(term);
 }
 
 const eTerm* eTermFlattenerSupport::default_visit_eTerm(const eTerm* term) {
-  secondSlot_.disarm();
+  loops_.term.disarm();
   return standaloneLoop(term);
 }
 
 const eTerm* eTermFlattenerSupport::standaloneLoop(const eTerm* term) {
-  std::size_t base = frames_.size();
+  std::size_t base = loops_.frames.size();
   const eTerm* result = standaloneOne(term);
-  while (!result && secondSlot_.takePending(term)) result = standaloneOne(term);
-  while (frames_.size() > base) {
-    chainFrame frame = frames_.back();
-    frames_.pop_back();
-    result = frame.isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx_, frame.info, frame.first, result))
-                         : make<E::orTerm>(ctx_, frame.info, frame.first, result);
-  }
-  return result;
+  while (!result && loops_.term.takePending(term)) result = standaloneOne(term);
+  return loops_.closeChains(base, result, [this](const rewriteLoops::chainFrame& frame, const eTerm* second) {
+    return rewriteLoops::rebuilt(ctx_, frame, second);
+  });
 }
 
 const eTerm* eTermFlattenerSupport::standaloneOne(const eTerm* term) {
@@ -68,27 +64,24 @@ const eTerm* eTermFlattenerSupport::flattenDirectly(const eTerm* term) {
 
 const eTerm* eTermFlattenerSupport::chain(eFormulaInfo* info, const eTerm* first, const eTerm* second, bool isAnd,
                                           bool direct) {
-  const eTerm* first2 = self().visit_eTerm(first);
-  if (direct) secondSlot_.arm(second);
+  rewriteLoops::chainFrame frame{info, self().visit_eTerm(first), isAnd};
+  if (direct) loops_.term.arm(second);
   const eTerm* second2 = self().visit_eTerm(second);
-  secondSlot_.disarm();
-  if (!second2) {
-    frames_.push_back({info, first2, isAnd});
-    return nullptr;
-  }
-  return isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx_, info, first2, second2))
-               : make<E::orTerm>(ctx_, info, first2, second2);
+  loops_.term.disarm();
+  if (second2) return rewriteLoops::rebuilt(ctx_, frame, second2);
+  loops_.frames.push_back(frame);
+  return nullptr;
 }
 
 const eTerm* eTermFlattenerSupport::visit_andTerm(eFormulaInfo* info, const eTerm* first, const eTerm* second) {
-  bool direct = armedChain_ == info;
-  armedChain_ = nullptr;
+  bool direct = loops_.armed == info;
+  loops_.armed = nullptr;
   return chain(info, first, second, true, direct);
 }
 
 const eTerm* eTermFlattenerSupport::visit_orTerm(eFormulaInfo* info, const eTerm* first, const eTerm* second) {
-  bool direct = armedChain_ == info;
-  armedChain_ = nullptr;
+  bool direct = loops_.armed == info;
+  loops_.armed = nullptr;
   return chain(info, first, second, false, direct);
 }
 
@@ -130,10 +123,10 @@ const eTerm* eTermFlattenerSupport::dispatch(const eTerm* term, state& s, bool d
     else if constexpr (std::is_same_v<A, E::cutScope>)
       return make<A>(ctx_, node->info, self().visit_eTerm(node->body));
     else if constexpr (std::is_same_v<A, E::andTerm> || std::is_same_v<A, E::orTerm>) {
-      armedChain_ = direct ? node->info : nullptr;
+      loops_.armed = direct ? node->info : nullptr;
       const eTerm* result = std::is_same_v<A, E::andTerm> ? self().visit_andTerm(node->info, node->first, node->second)
                                                           : self().visit_orTerm(node->info, node->first, node->second);
-      armedChain_ = nullptr;
+      loops_.armed = nullptr;
       return result;
     } else if constexpr (std::is_same_v<A, E::notTerm>)
       return self().visit_notTerm(node->info, node->goal);
@@ -196,7 +189,7 @@ const eTerm* eTermFlattenerSupport::dispatch(const eTerm* term, state& s, bool d
 // --- Lists ------------------------------------------------------------------
 
 List<const eTerm*> eTermFlattenerSupport::visit_eTerm_list(List<const eTerm*> terms, state& current) {
-  if (listSlot_.handOver(terms)) return {};
+  if (loops_.list.handOver(terms)) return {};
   return default_visit_eTerm_list(terms, current);
 }
 
@@ -204,15 +197,15 @@ List<const eTerm*> eTermFlattenerSupport::default_visit_eTerm_list(List<const eT
   // The tails first, each through the object's list operation (handed back
   // to this loop when that is the support's own), then the heads from the
   // last to the first.
-  listSlot_.disarm();
+  loops_.list.disarm();
   std::vector<const eTerm*> heads;
   List<const eTerm*> flattened;
   while (!terms.empty()) {
     heads.push_back(terms.front());
-    listSlot_.arm(terms.tail());
+    loops_.list.arm(terms.tail());
     List<const eTerm*> rest = self().visit_eTerm_list(terms.tail(), current);
-    listSlot_.disarm();
-    if (!listSlot_.takePending(terms)) {
+    loops_.list.disarm();
+    if (!loops_.list.takePending(terms)) {
       flattened = rest;
       break;
     }

@@ -36,7 +36,7 @@
 #include <optional>
 #include <vector>
 
-#include "compiler/eTree/Visitors/tailHandOver.h"
+#include "compiler/eTree/Tools/eTermRewriter.h"
 #include "compiler/eTree/eTree.h"
 
 namespace zrk::compiler {
@@ -294,13 +294,6 @@ class eTermFlattenerSupport : public eTermFlattener {
     return default_visit_eLiteral(literal, current);
   }
 
-  // A conjunction or disjunction whose second operand is still to come:
-  // its information and flattened first operand.
-  struct chainFrame {
-    eFormulaInfo* info;
-    const eTerm* first;
-    bool isAnd;
-  };
   // One term standalone through the object's state form, and the loop
   // that takes the chains' second operands handed to it.
   const eTerm* standaloneLoop(const eTerm* term);
@@ -319,10 +312,7 @@ class eTermFlattenerSupport : public eTermFlattener {
   // The term whose state form the standalone loop is entering, and the
   // information of the chain the dispatch is calling the operation of.
   const eTerm* enteringStateForm_ = nullptr;
-  const void* armedChain_ = nullptr;
-  tailHandOver<const eTerm*> secondSlot_;
-  tailHandOver<List<const eTerm*>> listSlot_;
-  std::vector<chainFrame> frames_;
+  rewriteLoops loops_;
 };
 
 }  // namespace zrk::compiler

@@ -26,36 +26,30 @@ const eTerm* eTermRewriterSupport::default_visit_eTerm(const eTerm* term) {
   return dispatchLoop(term);
 }
 
+const eTerm* rewriteLoops::rebuilt(eTreeContext& ctx, const chainFrame& frame, const eTerm* second) {
+  return frame.isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx, frame.info, frame.first, second))
+                     : make<E::orTerm>(ctx, frame.info, frame.first, second);
+}
+
 const eTerm* eTermRewriterSupport::dispatchLoop(const eTerm* term) {
   std::size_t base = loops_.frames.size();
   const eTerm* result = dispatch(term);
   while (!result && loops_.term.takePending(term)) result = dispatch(term);
-  while (loops_.frames.size() > base) {
-    rewriteLoops::chainFrame frame = loops_.frames.back();
-    loops_.frames.pop_back();
-    result = frame.isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx_, frame.info, frame.first, result))
-                         : make<E::orTerm>(ctx_, frame.info, frame.first, result);
-  }
-  return result;
+  return loops_.closeChains(base, result, [this](const rewriteLoops::chainFrame& frame, const eTerm* second) {
+    return rewriteLoops::rebuilt(ctx_, frame, second);
+  });
 }
 
 const eTerm* eTermRewriterSupport::chain(eFormulaInfo* info, const eTerm* first, const eTerm* second, bool isAnd,
                                          rewriteTag tag) {
-  const eTerm* first2 = self().visit_eTerm(first);
-  if (tag.direct) {
-    loops_.term.arm(second);
-    const eTerm* second2 = self().visit_eTerm(second);
-    loops_.term.disarm();
-    if (!second2) {
-      loops_.frames.push_back({info, first2, isAnd});
-      return nullptr;
-    }
-    return isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx_, info, first2, second2))
-                 : make<E::orTerm>(ctx_, info, first2, second2);
-  }
+  rewriteLoops::chainFrame frame{info, self().visit_eTerm(first), isAnd};
+  if (!tag.direct) return rewriteLoops::rebuilt(ctx_, frame, self().visit_eTerm(second));
+  loops_.term.arm(second);
   const eTerm* second2 = self().visit_eTerm(second);
-  return isAnd ? static_cast<const eTerm*>(make<E::andTerm>(ctx_, info, first2, second2))
-               : make<E::orTerm>(ctx_, info, first2, second2);
+  loops_.term.disarm();
+  if (second2) return rewriteLoops::rebuilt(ctx_, frame, second2);
+  loops_.frames.push_back(frame);
+  return nullptr;
 }
 
 List<const eTerm*> eTermRewriterSupport::visit_eTerm_list(List<const eTerm*> terms) {

@@ -70,6 +70,21 @@ struct rewriteLoops {
   tailHandOver<const eTerm*> term;
   tailHandOver<List<const eTerm*>> list;
   std::vector<chainFrame> frames;
+
+  // Closes the chains opened since `base`, innermost first: each becomes
+  // `join(frame, second)`, the result so far being its second operand.
+  template <class Join>
+  const eTerm* closeChains(std::size_t base, const eTerm* result, Join join) {
+    while (frames.size() > base) {
+      chainFrame frame = frames.back();
+      frames.pop_back();
+      result = join(frame, result);
+    }
+    return result;
+  }
+  // The chain as written: the frame's information and first operand, and
+  // the given second operand.
+  static const eTerm* rebuilt(eTreeContext& ctx, const chainFrame& frame, const eTerm* second);
 };
 
 class eTermRewriter {

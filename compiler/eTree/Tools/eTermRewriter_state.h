@@ -332,12 +332,10 @@ class eTermRewriter_stateSupport : public eTermRewriter_state<State> {
     std::size_t base = loops_.frames.size();
     const eTerm* result = dispatch(term, state);
     while (!result && loops_.term.takePending(term)) result = dispatch(term, state);
-    while (loops_.frames.size() > base) {
-      rewriteLoops::chainFrame frame = loops_.frames.back();
-      loops_.frames.pop_back();
-      result = build(frame, result);
-    }
-    return result;
+    return loops_.closeChains(base, result,
+                              [this](const rewriteLoops::chainFrame& frame, const eTerm* second) {
+                                return build(frame, second);
+                              });
   }
   // A chain's second operand: handed to the loop when the chain's
   // operation was called by the dispatch, rewritten in place otherwise.

@@ -1,12 +1,17 @@
 // What the Windows tests of document windows share: running a test's body
 // in the IDE's frame (MDI mode, on Windows itself) from its message loop;
-// the frame is destroyed when the body returns, which ends the loop.
+// the frame is destroyed when the body returns, which ends the loop. The
+// fixture base holds the system's GUI library, a studio and the frame.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "foundation/gui/applicationWindow.h"
+#include "ide/shell/Control/Studio/tests/studioTesting.h"
 
 namespace zrk::ide::testing {
 
@@ -22,5 +27,15 @@ inline void inMdiFrame(ZRK_JUI::Jui& jui, gui::applicationWindow& frame, const s
     return std::nullopt;
   });
 }
+
+struct studioInFrame : ::testing::Test {
+  std::unique_ptr<ZRK_JUI::Jui> jui = ZRK_JUI::makeSystemJui();
+  studioWorld world;
+  std::unique_ptr<studio> made = world.makeStudio();
+  studio& s = *made;
+  gui::applicationWindow frame{*jui};
+
+  void inFrame(const std::function<void()>& body) { inMdiFrame(*jui, frame, body); }
+};
 
 }  // namespace zrk::ide::testing

@@ -13,17 +13,10 @@ namespace {
 
 using ZRK_JUI::testing::pumpUntil;
 
-struct InTheFrame : ::testing::Test {
-  std::unique_ptr<ZRK_JUI::Jui> jui = ZRK_JUI::makeSystemJui();
-  testing::studioWorld world;
-  std::unique_ptr<studio> made = world.makeStudio();
-  studio& s = *made;
-  gui::applicationWindow frame{*jui};
+struct InTheFrame : testing::studioInFrame {
   testing::fakeFiles files;
   testing::fakeRecords records;
   ideWindowList list{s, frame, world.history, world.signals, &files, &records};
-
-  void inFrame(const std::function<void()>& body) { testing::inMdiFrame(*jui, frame, body); }
 };
 
 // An MDI document with its document-window object.

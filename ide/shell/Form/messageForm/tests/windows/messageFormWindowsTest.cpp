@@ -19,19 +19,12 @@ namespace {
 
 using ZRK_JUI::testing::pumpUntil;
 
-struct InTheFrame : ::testing::Test {
-  std::unique_ptr<ZRK_JUI::Jui> jui = ZRK_JUI::makeSystemJui();
-  testing::studioWorld world;
-  std::unique_ptr<studio> made = world.makeStudio();
-  studio& s = *made;
-  gui::applicationWindow frame{*jui};
+struct InTheFrame : testing::studioInFrame {
   ideWindowList list{s, frame, world.history, world.signals};
   settingTerms terms;
   program::standardIO standardIO;
   messageWindows windows{messageFormServices{s, frame, list, world.settings, terms, standardIO, world.nullStream,
                                              scintillaMessageView::make, nullptr}};
-
-  void inFrame(const std::function<void()>& body) { testing::inMdiFrame(*jui, frame, body); }
 };
 
 TEST_F(InTheFrame, TheMessagesWindowLivesInTheClientArea) {
