@@ -29,6 +29,7 @@
 #include <string>
 
 #include "compiler/Semantics/Linker/scopeLinker.h"
+#include "compiler/eTree/Scope/eScopeSupport/lookUpIdent.h"
 #include "compiler/eTree/Tools/eTermRewriter_state.h"
 
 namespace zrk::compiler::semantics {
@@ -49,6 +50,9 @@ class clauseTermVisitor : public eTermRewriter_stateSupport<state> {
   // The term as a formula from `start`, with the formulas its visit took
   // out placed around it; nothing reaches the caller's state.
   const eTerm* _doVisitEncapsulatedTerm(const eTerm* term, const state& start);
+  // The functor visited as an operator of the arity: an expression, in the
+  // call context, the arity and the context restored after.
+  const eTerm* _doVisitOperatorTerm(const eTerm* functor, int32_t arity, state& st);
   // The rewriter's dispatch by alternative, flags untouched.
   const eTerm* genericDispatch(const eTerm* term, state& st) { return default_visit_eTerm(term, st); }
 
@@ -73,9 +77,32 @@ class clauseTermVisitor : public eTermRewriter_stateSupport<state> {
   const eTerm* visit_unify(eUnifyTermInfo* info, const eTerm* left, const eTerm* right, state& st) override;
   const eTerm* visit_findallOperation(eTermInfo* info, const eTerm* template_, const eTerm* goal,
                                       state& st) override;
+  // c161 at the first branch that gives no value; false then.
+  bool validateIfThenElseExpression(const eTerm* then, const eTerm* else_);
+  // The condition from emptyInState, c150 when its visit leaves the state
+  // changed.
+  const eTerm* _doVisitIfThenElseTerm_formula(const eTerm* condition);
+  const eTerm* _doVisitThenOrElsePart_outdoorLocation(const eTerm* branch, const eTerm* outdoor, unifyOrBind kind,
+                                                      state& st);
+  const eTerm* _doVisitThenOrElsePart_locationITE(const eTerm* branch, const eTerm* variable, unifyOrBind kind,
+                                                  state& st);
+  const eTerm* connectValue(const eTerm* value, const eTerm* target, unifyOrBind kind, const syntax::cursor& at);
 
   const eTerm* visit_termApplication(eApplicationInfo* info, const eTerm* function, List<const eTerm*> arguments,
                                      state& st) override;
+  const eTerm* visitFunctor(const eTerm* function, int32_t arity, state& st);
+  const eTerm* _finish_visitTermApplication(eApplicationInfo* info, const eTerm* functor,
+                                            List<const eTerm*> arguments);
+  const eTerm* _finish_visitPowerOperation(eApplicationInfo* info, const eTerm* functor, const eTerm* base,
+                                           const eTerm* exponent, eNamedTermInfo* named);
+  const eTerm* _finish_rewritedTermApplication(const eTerm* rewritten, state& st);
+  // A type-expression operator applied to its one argument.
+  const eTerm* _visit_termApplication_teUnaryOperator(eApplicationInfo* info, const eTerm* functor,
+                                                      const eTerm* argument, std::u16string_view name, state& st);
+  const eTerm* _doVisitTypeTerm_teUnaryOperator(const eTerm* argument, state& st);
+  // 8 * sizeofdomain(type) at the cursor, the operators looked up as
+  // written ones.
+  const eTerm* _mk_sizeBitsOfExpression(const syntax::cursor& at, List<const eTerm*> arguments, state& st);
 
   const eTerm* visit_namedTerm(eTermInfo* info, const eScopeExprOpt* scope, const eSelector* selector,
                                state& st) override;
@@ -97,6 +124,18 @@ class clauseTermVisitor : public eTermRewriter_stateSupport<state> {
 
   scopeLinker& linker_;
 };
+
+// What the name look-up asks of the application being visited: a value
+// or a call (a registered fact name is a value), with or without an
+// argument list, among class members only (in a class member's clause) or
+// any.
+returnKind _get_returnKind(scopeLinker& linker, const eNamedTermInfo* named);
+parenthesesKind _get_parenthesesKind(scopeLinker& linker);
+isObjectKind _get_isObjectKind(scopeLinker& linker);
+
+// A location holding an if-then-else variable, maybe inside applications,
+// conjunctions and disjunctions.
+bool dependsOnNormalizedIfThenElseExpression_term(const eTerm* term);
 
 // --- The named-term hooks ---------------------------------------------------
 // The visits of names and of the terms around them, and the compile-time

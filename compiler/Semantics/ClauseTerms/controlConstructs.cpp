@@ -12,17 +12,6 @@
 
 namespace zrk::compiler::semantics {
 
-namespace {
-
-const eTerm* disjunction(eTreeContext& ctx, const eTerm* a, const eTerm* b) {
-  syntax::cursor from = eTools::getCursor_eTerm(a);
-  syntax::cursor to = eTools::getCursor_eTerm(b);
-  return eTree::make<eTerm::orTerm>(ctx, eFormulaInfo::_new(ctx, *basicTypes::_fromToCursor(ctx.arena(), &from, &to)),
-                                    a, b);
-}
-
-}  // namespace
-
 // A chain of conjunctions and disjunctions, nested either way, is walked
 // with a stack of its own: its inner links would each start their sides
 // from the same empty state and add nothing around them, so only the
@@ -60,7 +49,9 @@ const eTerm* clauseTermVisitor::visitChain(bool isAnd, const eTerm* first, const
     const eTerm* b = results.back();
     results.pop_back();
     const eTerm* a = results.back();
-    results.back() = next.kind == join::conjunction ? _termSimpleAND(context(), a, b) : disjunction(context(), a, b);
+    results.back() = next.kind == join::conjunction
+                         ? _termSimpleAND(context(), a, b)
+                         : eTree::make<eTerm::orTerm>(context(), spanningFormulaInfo(context(), a, b), a, b);
   }
   return results.back();
 }

@@ -8,10 +8,13 @@ namespace zrk::compiler::semantics {
 const eTerm* _termSimpleAND(eTreeContext& ctx, const eTerm* a, const eTerm* b) {
   if (a->kind == eTerm::Kind::noTerm) return b;
   if (b->kind == eTerm::Kind::noTerm) return a;
+  return eTree::make<eTerm::andTerm>(ctx, spanningFormulaInfo(ctx, a, b), a, b);
+}
+
+eFormulaInfo* spanningFormulaInfo(eTreeContext& ctx, const eTerm* a, const eTerm* b) {
   syntax::cursor from = eTools::getCursor_eTerm(a);
   syntax::cursor to = eTools::getCursor_eTerm(b);
-  return eTree::make<eTerm::andTerm>(ctx, eFormulaInfo::_new(ctx, *basicTypes::_fromToCursor(ctx.arena(), &from, &to)),
-                                     a, b);
+  return eFormulaInfo::_new(ctx, *basicTypes::_fromToCursor(ctx.arena(), &from, &to));
 }
 
 state _state2emptyState(const state& st) {

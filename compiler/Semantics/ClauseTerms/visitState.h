@@ -9,6 +9,8 @@ namespace zrk::compiler::semantics {
 
 // a and b, noTerm the unit; a new conjunction spans from a's cursor to b's.
 const eTerm* _termSimpleAND(eTreeContext& ctx, const eTerm* a, const eTerm* b);
+// A new formula information spanning from a's cursor to b's.
+eFormulaInfo* spanningFormulaInfo(eTreeContext& ctx, const eTerm* a, const eTerm* b);
 // emptyInState or emptyOutState, by the state's normalize mode.
 state _state2emptyState(const state& st);
 
