@@ -86,6 +86,7 @@ class clauseTermVisitor : public eTermRewriter_stateSupport<state> {
                                                       state& st);
   const eTerm* _doVisitThenOrElsePart_locationITE(const eTerm* branch, const eTerm* variable, unifyOrBind kind,
                                                   state& st);
+  const eTerm* visitNested(const eTerm* branch, const eTerm* target, unifyOrBind kind, state& st);
   const eTerm* connectValue(const eTerm* value, const eTerm* target, unifyOrBind kind, const syntax::cursor& at);
 
   const eTerm* visit_termApplication(eApplicationInfo* info, const eTerm* function, List<const eTerm*> arguments,

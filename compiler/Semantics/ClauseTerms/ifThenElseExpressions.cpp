@@ -104,15 +104,18 @@ const eTerm* clauseTermVisitor::visit_ifThenElseTerm(eFormulaInfo* info, const e
   return variable;
 }
 
+// A nested if-then-else connects its branches to the same target.
+const eTerm* clauseTermVisitor::visitNested(const eTerm* branch, const eTerm* target, unifyOrBind kind, state& st) {
+  st = stateWith(st, target, kind);
+  return _visit_expression(branch, true, st);
+}
+
 // A branch connected to the outdoor location keeps what its own visit
 // takes out inside itself; a nested if-then-else connects to the same
 // location.
 const eTerm* clauseTermVisitor::_doVisitThenOrElsePart_outdoorLocation(const eTerm* branch, const eTerm* outdoor,
                                                                        unifyOrBind kind, state& st) {
-  if (branch->as<eTerm::ifThenElseTerm>()) {
-    st = stateWith(st, outdoor, kind);
-    return _visit_expression(branch, true, st);
-  }
+  if (branch->as<eTerm::ifThenElseTerm>()) return visitNested(branch, outdoor, kind, st);
   state inner{st.normalizeMode, eTree::noTerm(), eTree::noTerm(), std::nullopt, kind};
   const syntax::cursor at = eTools::getCursor_eTerm(branch);
   const eTerm* value = _visit_expression(branch, true, inner);
@@ -127,10 +130,7 @@ const eTerm* clauseTermVisitor::_doVisitThenOrElsePart_outdoorLocation(const eTe
 // nested if-then-else connects to the same variable and makes none.
 const eTerm* clauseTermVisitor::_doVisitThenOrElsePart_locationITE(const eTerm* branch, const eTerm* variable,
                                                                    unifyOrBind kind, state& st) {
-  if (branch->as<eTerm::ifThenElseTerm>()) {
-    st = stateWith(st, variable, kind);
-    return _visit_expression(branch, true, st);
-  }
+  if (branch->as<eTerm::ifThenElseTerm>()) return visitNested(branch, variable, kind, st);
   const syntax::cursor at = eTools::getCursor_eTerm(branch);
   st = stateWith(st, std::nullopt, kind);
   return connectValue(_visit_expression(branch, true, st), variable, kind, at);

@@ -25,24 +25,6 @@ namespace zrk::compiler::semantics {
 
 namespace {
 
-// The restore of the visit flags the loop changes, on every way out.
-class applicationFlags {
- public:
-  explicit applicationFlags(scopeLinker& linker)
-      : linker_(linker), wasExpression_(linker.currentIsExpression), wasDisabled_(linker.isDisabled_teTerm) {}
-  applicationFlags(const applicationFlags&) = delete;
-  applicationFlags& operator=(const applicationFlags&) = delete;
-  ~applicationFlags() {
-    linker_.currentIsExpression = wasExpression_;
-    linker_.isDisabled_teTerm = wasDisabled_;
-  }
-
- private:
-  scopeLinker& linker_;
-  bool wasExpression_;
-  bool wasDisabled_;
-};
-
 const eSelector* selectorOf(const eTerm* functor) {
   if (auto* named = functor->as<eTerm::namedTerm>()) return named->selector;
   if (auto* selected = functor->as<eTerm::objectSelectorApplication>()) return selected->selector;
@@ -80,7 +62,8 @@ const eTerm* clauseTermVisitor::visit_termApplication(eApplicationInfo* info, co
     bool wasExpression;
     bool wasDisabled;
   };
-  applicationFlags restore(linker_);
+  // The flags the loop changes come back on every way out.
+  flagsFor restore(linker_, linker_.currentIsExpression, linker_.isDisabled_teTerm);
   std::vector<pending> spine;
   const eTerm* result = nullptr;
   while (!result) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/Semantics/ClauseTerms/clauseTermVisitor.h"
+#include "compiler/Semantics/ClauseTerms/reservedTerms.h"
 #include "compiler/Semantics/ClauseTerms/visitState.h"
 #include "compiler/Semantics/tests/linkFixture.h"
 #include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
@@ -12,6 +13,7 @@
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eTermReferenceInfo.h"
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
+#include "compiler/eTree/DeclInfo/eFactInfo.h"
 
 namespace zrk::compiler::testing {
 namespace {
@@ -187,6 +189,31 @@ TEST_F(clauseTermVisitorTest, ExtractedValueStaysInItsConjunct) {
             argument->value->as<eLocation::variableName>()->symbol);
   EXPECT_EQ(linker.iteClauseVariableCount, 1u);
   EXPECT_EQ(after, emptyInState());
+}
+
+// programPoint() as a fact variable's initial value names the fact
+// variable; a program's own programPoint/0 keeps it, unless written "::".
+TEST_F(clauseTermVisitorTest, ProgramPointOfAFactVariable) {
+  auto initialised = [&](const E* value) {
+    eFactInfo* fact = eFactInfo::_new_factVariable(ctx, at(17, 5), folded(u"counter"), u"counter", implementation,
+                                                   named(u"integer", 17), value, eMemberKind::classMember);
+    reservedTermsRewriter::maybeRewriteFactInitValue(ctx, *fact);
+    return fact->initValue();
+  };
+  const E* plain = call(u"programPoint", {}, 17);
+  EXPECT_NE(initialised(plain), plain);
+  const E* other = call(u"programPoint", eTree::makeList(ctx, {name(u"x", 17)}), 17);
+  EXPECT_EQ(initialised(other), other) << "not applied to an empty list";
+  predicateOf(implementation, u"programPoint", {}, eMemberKind::classMember, 18);
+  EXPECT_EQ(initialised(plain), plain) << "the program's own";
+  auto* global = make<eScopeExpr>(ctx, eScopeInfo::_new(ctx, at(17, 5)), List<const eNamespaceName*>{},
+                                  intern(u"global"), std::u16string_view{}, List<const eTypeExpression*>{});
+  auto* selector = make<eSelector>(ctx, eNamedTermInfo::_new(ctx, at(17, 7)), folded(u"programPoint"), u"programPoint");
+  const E* qualified = make<E::termApplication>(
+      ctx, eApplicationInfo::_new(ctx, at(17, 5)),
+      make<E::namedTerm>(ctx, eTermInfo::_new(ctx, at(17, 5)), make<eScopeExprOpt::scope>(ctx, global), selector),
+      List<const E*>{});
+  EXPECT_NE(initialised(qualified), qualified) << "::programPoint()";
 }
 
 // Conjunctions of 100000 goals nested on the left and on the right link in

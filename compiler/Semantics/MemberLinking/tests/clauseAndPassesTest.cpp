@@ -48,7 +48,11 @@ TEST_F(clauseAndPassesTest, ClausesAreRebuiltAndTheContextReset) {
   ASSERT_EQ(families.size(), 2u);
   ASSERT_EQ(families[0].size(), 2u);
   EXPECT_EQ(families[0][0]->info, first->info);
-  EXPECT_EQ(families[0][0]->body, first->body) << "nothing taken out: the body as it was";
+  // Nothing taken out: the body is rebuilt as it was, with its own
+  // information object.
+  auto* body = families[0][0]->body->as<eTerm::succeedTerm>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->info, first->body->as<eTerm::succeedTerm>()->info);
   EXPECT_EQ(linker.tryGetCurrentScope(), nullptr);
   EXPECT_EQ(linker.tryGetClauseInfo(), nullptr);
   EXPECT_FALSE(linker.currentClauseNameOpt.has_value());
