@@ -106,34 +106,24 @@ bool encodeAll(std::u16string_view text, std::string& out, Bad bad) {
 // Decodes the whole of text into out. Every malformed sequence goes to
 // bad(position of its first byte), which answers the unit to put in its
 // place, or nullopt to stop: decodeAll then fails. Runs of ASCII are copied
-// eight bytes at a time. The units are gathered in a small block that is
-// appended whole: out is reserved once (it never needs more units than text
-// has bytes) and written once, without clearing a large result first.
+// eight bytes at a time; out never needs more units than text has bytes, so
+// it is sized once and cut to length at the end.
 template <class Bad>
 bool decodeAll(std::string_view text, std::u16string& out, Bad bad) {
-  out.reserve(out.size() + text.size());
-  constexpr size_t blockUnits = 2048;
-  char16_t block[blockUnits];
-  char16_t* to = block;
-  // Room for one step: eight ASCII units, or the two of a surrogate pair.
-  char16_t* const last = block + blockUnits - 8;
+  out.resize(text.size());
+  char16_t* to = out.data();
   const auto* from = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
   size_t i = 0;
   while (i < n) {
-    if (to > last) {
-      out.append(block, static_cast<size_t>(to - block));
-      to = block;
-    }
-    if (i + 8 <= n) {
+    while (i + 8 <= n) {
       std::uint64_t word;
       std::memcpy(&word, from + i, 8);
-      if ((word & 0x8080808080808080u) == 0) {
-        for (size_t k = 0; k < 8; ++k) to[k] = from[i + k];
-        to += 8, i += 8;
-        continue;
-      }
+      if (word & 0x8080808080808080u) break;
+      for (size_t k = 0; k < 8; ++k) to[k] = from[i + k];
+      to += 8, i += 8;
     }
+    if (i == n) break;
     size_t at = i;
     auto cp = decodeUtf8(text, i);
     if (!cp) {
@@ -147,7 +137,7 @@ bool decodeAll(std::string_view text, std::u16string& out, Bad bad) {
       *to++ = static_cast<char16_t>(0xDC00 + ((*cp - 0x10000) & 0x3FF));
     }
   }
-  out.append(block, static_cast<size_t>(to - block));
+  out.resize(static_cast<size_t>(to - out.data()));
   return true;
 }
 

@@ -76,9 +76,9 @@ TEST(Utf, NonAsciiAtEveryOffsetOfAnAsciiRun) {
   }
 }
 
-// Decoding gathers units in blocks of a few thousand: texts longer than a
-// block, with an ASCII run, a two-, three- and four-byte character and a
-// bad byte at every offset around the block edges, decode as their parts do.
+// Long texts with an ASCII run, a two-, three- and four-byte character and
+// a bad byte at every offset of the eight-byte ASCII steps decode as their
+// parts do.
 TEST(Utf, LongTextsDecodeAcrossBlocks) {
   struct Piece { std::string utf8; std::u16string units; };
   const Piece pieces[] = {{"abcdefghijk", u"abcdefghijk"},
