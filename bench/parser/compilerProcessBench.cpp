@@ -6,8 +6,15 @@
 // The sources are examples/parser's interface and implementation repeated
 // with the units renamed (the interface's one declaration that the checker
 // rejects left out). The peak resident size comes from GNU time's %M.
+//
+// The examples are the parser's: they name scopes they do not declare and
+// use forms the checker refuses, so zrkCompiler reports errors on them and
+// ends with status 1 after reading and checking the whole source. That
+// status counts as a finished run; any other (a crash, a signal) fails.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +70,9 @@ std::pair<fs::path, int64_t> generatedFile(int64_t lines) {
 }
 
 // Runs program on the file of the given size once per repetition; the time
-// is the wall time of the whole process.
-void runProcess(benchmark::State& state, const std::string& program, const char* arguments) {
+// is the wall time of the whole process. A run ends with status 0 or, where
+// errorsAllowed, with status 1 (errors reported).
+void runProcess(benchmark::State& state, const std::string& program, const char* arguments, bool errorsAllowed) {
   auto [file, lines] = generatedFile(state.range(0));
   fs::path rss = file.parent_path() / "peak.txt";
   std::string command = "cd '" + file.parent_path().string() + "' && /usr/bin/time -f %M -o '" + rss.string() +
@@ -72,11 +80,14 @@ void runProcess(benchmark::State& state, const std::string& program, const char*
   double peakKiB = 0;
   for (auto _ : state) {
     int rc = std::system(command.c_str());
-    if (rc != 0) {
+    bool finished = rc != -1 && WIFEXITED(rc) && (WEXITSTATUS(rc) == 0 || (errorsAllowed && WEXITSTATUS(rc) == 1));
+    if (!finished) {
       state.SkipWithError(("failed: " + command).c_str());
       return;
     }
-    std::istringstream(readFile(rss)) >> peakKiB;
+    // GNU time puts a line about a non-zero status before the figure.
+    std::istringstream figures(readFile(rss));
+    for (std::string word; figures >> word;) peakKiB = std::strtod(word.c_str(), nullptr);
   }
   state.SetItemsProcessed(state.iterations() * lines);
   state.counters["lines"] = static_cast<double>(lines);
@@ -84,14 +95,14 @@ void runProcess(benchmark::State& state, const std::string& program, const char*
 }
 
 void CompilerProcess(benchmark::State& state) {
-  runProcess(state, zrk::platform::testing::buildPath("compiler/compiler/zrkCompiler"), "");
+  runProcess(state, zrk::platform::testing::buildPath("compiler/compiler/zrkCompiler"), "", true);
 }
 BENCHMARK(CompilerProcess)
     ->Arg(25000)->Arg(200000)->Arg(1000000)->Arg(1600000)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ParseFileProcess(benchmark::State& state) {
-  runProcess(state, zrk::platform::testing::buildPath("compiler/parser/zrkParseFile"), "");
+  runProcess(state, zrk::platform::testing::buildPath("compiler/parser/zrkParseFile"), "", false);
 }
 BENCHMARK(ParseFileProcess)
     ->Arg(25000)->Arg(200000)->Arg(1000000)->Arg(1600000)

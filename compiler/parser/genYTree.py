@@ -8,6 +8,15 @@
 import re
 import sys
 source, outdir = sys.argv[1], sys.argv[2]
+# A file is written only when its text changes, so that the build (which
+# checks the outputs' times again) does not recompile every reader of the
+# tree for a change to the dump alone.
+def writeIfChanged(name, text):
+    try:
+        if open(name).read() == text: return
+    except OSError:
+        pass
+    open(name,'w').write(text)
 lines=[l.strip() for l in open(source) if l.strip() and not l.startswith('#')]
 doms=[]
 def parse_fields(s):
@@ -117,12 +126,14 @@ const A* make(Arena& arena, Fields&&... fields) {
 }
 
 }  // namespace zrk::yTree''')
-open(outdir+'/yTree.h','w').write('\n'.join(h)+'\n')
+writeIfChanged(outdir+'/yTree.h','\n'.join(h)+'\n')
 
 # dump printer
 p=[]
 p.append('''// Generated from yTreeDomains.txt by genYTree.py: edit those, not this.
 #include "compiler/parser/yTreeDump.h"
+
+#include <charconv>
 
 #include "foundation/ustring.h"
 
@@ -145,18 +156,37 @@ for d,rec,alts in doms:
     p.append('  void put(const %s* n);'%d)
 p.append('''
  private:
-  void put(bool b) { out_ += b ? "true" : "false"; }
-  void put(Symbol s) { out_ += '#'; out_ += toUtf8Lossy(s.text()); }
-  void put(std::u16string_view t) { out_ += '"'; out_ += toUtf8Lossy(t); out_ += '"'; }
-  void put(char16_t c) { out_ += '\\''; out_ += toUtf8Lossy(std::u16string_view(&c, 1)); out_ += '\\''; }
-  void put(predicateMode m) { out_ += toUtf8Lossy(basicTypes::_predicateMode2String(m)); }
+  // Fixed texts go in with their length known; source texts are copied
+  // unit by unit while they are ASCII (names nearly always are), the rest
+  // through the lossy conversion.
+  template <std::size_t N>
+  void literal(const char (&text)[N]) { out_.append(text, N - 1); }
+  void utf8(std::u16string_view t) {
+    std::size_t ascii = 0;
+    while (ascii < t.size() && t[ascii] < 0x80) ++ascii;
+    for (std::size_t i = 0; i < ascii; ++i) out_ += static_cast<char>(t[i]);
+    if (ascii < t.size()) out_ += toUtf8Lossy(t.substr(ascii));
+  }
+  void number(uint32_t n) {
+    char digits[10];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  }
+  void put(bool b) { if (b) literal("true"); else literal("false"); }
+  void put(Symbol s) { out_ += '#'; utf8(s.text()); }
+  void put(std::u16string_view t) { out_ += '"'; utf8(t); out_ += '"'; }
+  void put(char16_t c) { out_ += '\\''; utf8(std::u16string_view(&c, 1)); out_ += '\\''; }
+  void put(predicateMode m) { utf8(basicTypes::_predicateMode2String(m)); }
   void put(const cursor* c) {
     out_ += '@';
-    out_ += std::to_string(syntax::lineOf(c->start())) + ':' + std::to_string(syntax::columnOf(c->start()));
+    number(syntax::lineOf(c->start()));
+    out_ += ':';
+    number(syntax::columnOf(c->start()));
     out_ += '-';
-    out_ += std::to_string(syntax::lineOf(c->end())) + ':' + std::to_string(syntax::columnOf(c->end()));
-    for (auto* k : c->preComments) { out_ += " pre"; put(k->text); }
-    for (auto* k : c->postComments) { out_ += " post"; put(k->text); }
+    number(syntax::lineOf(c->end()));
+    out_ += ':';
+    number(syntax::columnOf(c->end()));
+    for (auto* k : c->preComments) { literal(" pre"); put(k->text); }
+    for (auto* k : c->postComments) { literal(" post"); put(k->text); }
   }
   void put(syntax::cursor* c) { put(static_cast<const cursor*>(c)); }
   template <class T>
@@ -171,11 +201,12 @@ p.append('''
   }
   template <class T>
   void put(const std::optional<List<T>>& list) {
-    if (list) { out_ += "some("; put(*list); out_ += ')'; } else out_ += "none";
+    if (list) { literal("some("); put(*list); out_ += ')'; } else literal("none");
   }
-  void open(const char* name) { out_ += name; out_ += '('; }
+  template <std::size_t N>
+  void open(const char (&name)[N]) { literal(name); out_ += '('; }
   void field(bool& first) {
-    if (!first) out_ += ", ";
+    if (!first) literal(", ");
     first = false;
     if (write_ && out_.size() >= chunk) {
       (*write_)(std::string_view(out_).substr(0, out_.size() - 1));
@@ -187,7 +218,7 @@ p.append('''
     if (out_.back() == '(') out_.pop_back(); else out_ += ')';
   }
   template <class T>
-  void putOpt(const T* n) { if (n) { out_ += "some("; put(n); out_ += ')'; } else out_ += "none"; }
+  void putOpt(const T* n) { if (n) { literal("some("); put(n); out_ += ')'; } else literal("none"); }
 
   static constexpr std::size_t chunk = 64 * 1024;
   const DumpOptions& options_;
@@ -242,4 +273,4 @@ for d in ['yUnit','yTerm','yTypeExpression','ySection','yClause','yFormalArgumen
 }
 '''%d)
 p.append('}  // namespace zrk::yTree')
-open(outdir+'/yTreeDump.cpp','w').write('\n'.join(p)+'\n')
+writeIfChanged(outdir+'/yTreeDump.cpp','\n'.join(p)+'\n')

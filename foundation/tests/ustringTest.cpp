@@ -76,5 +76,26 @@ TEST(Utf, NonAsciiAtEveryOffsetOfAnAsciiRun) {
   }
 }
 
+// Long texts with an ASCII run, a two-, three- and four-byte character and
+// a bad byte at every offset of the eight-byte ASCII steps decode as their
+// parts do.
+TEST(Utf, LongTextsDecodeAcrossBlocks) {
+  struct Piece { std::string utf8; std::u16string units; };
+  const Piece pieces[] = {{"abcdefghijk", u"abcdefghijk"},
+                          {"\xC3\xA9", u"\u00e9"},
+                          {"\xE2\x82\xAC", u"\u20ac"},
+                          {"\xF0\x9F\x98\x80", u"\U0001F600"},
+                          {"\xFF", u"\uFFFD"}};
+  for (size_t shift = 0; shift < 16; ++shift) {
+    std::string utf8(shift, 'x');
+    std::u16string units(shift, u'x');
+    for (size_t k = 0; units.size() < 9000; k = (k + 1) % 5) {
+      utf8 += pieces[k].utf8;
+      units += pieces[k].units;
+    }
+    EXPECT_EQ(fromUtf8Lossy(utf8), units) << shift;
+  }
+}
+
 }  // namespace
 }  // namespace zrk

@@ -18,6 +18,19 @@ TEST(Parser, EmptyTextGivesAnEmptyUnitListAndOneLine) {
   EXPECT_EQ(p.lines, 1u);
 }
 
+// The dump writes texts as UTF-8: ASCII runs as they are, other characters
+// (after an ASCII run or first, outside the plane and a lone surrogate,
+// which becomes U+FFFD) through the conversion.
+TEST(Parser, DumpWritesTextsAsUtf8) {
+  auto p = parse(u"goal X = \"ab\u00e9\u2603\U0001F600c\", Y = '\u00e9', Z = \"\xD800z\". % caf\u00e9", true);
+  std::string d = p.dump(true);
+  EXPECT_NE(d.find("\"ab\xC3\xA9\xE2\x98\x83\xF0\x9F\x98\x80" "c\""), std::string::npos) << d;
+  EXPECT_NE(d.find("'\xC3\xA9'"), std::string::npos) << d;
+  EXPECT_NE(d.find("\"\xEF\xBF\xBDz\""), std::string::npos) << d;
+  EXPECT_NE(d.find("\"% caf\xC3\xA9\""), std::string::npos) << d;
+  EXPECT_NE(d.find("yName(@1:6-1:7, #x, \"X\")"), std::string::npos) << d;
+}
+
 TEST(Parser, LineCounts) {
   struct Case { const char16_t* text; uint32_t lines; };
   for (auto [text, lines] : {Case{u"goal.", 1}, Case{u"goal\n.", 2}, Case{u"goal\n.\n", 3},
