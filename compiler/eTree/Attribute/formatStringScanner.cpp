@@ -6,7 +6,7 @@ namespace zrk::compiler::formatStrings {
 
 namespace {
 
-using RK = eTree::typeKind;
+using RK = typeKind;
 
 constexpr std::u16string_view knownLetters = u"cefgsxoduXODUBP";
 constexpr uint64_t maxWidth = 2147483647;

@@ -12,9 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "compiler/eTree/eTree.h"
+#include "runtime/support/descriptors/typeKinds.h"
 
 namespace zrk::compiler::formatStrings {
+
+// The run time's kinds of type descriptors (eTree::typeKind).
+using typeKind = ZRK::RunTime::descriptors::TypeKind;
 
 // The format letters a value of a type may use, and the number of
 // hexadecimal digits of a full value (0: widths are not checked).
@@ -26,7 +29,7 @@ struct formatDescription {
 
 // By the run-time type descriptor kind (none: a type without one); the
 // pointer-sized kinds take their width from the target's address size.
-formatDescription _getValidFormatDescr(std::optional<eTree::typeKind> kind, uint32_t addressSizeInBytes);
+formatDescription _getValidFormatDescr(std::optional<typeKind> kind, uint32_t addressSizeInBytes);
 
 // The directives of the text: "%%" removed left to right, then the pieces
 // after each "%" (the text before the first is dropped).

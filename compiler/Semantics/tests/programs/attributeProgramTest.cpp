@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "'presenter(p)' (predicate 'p : (outputstream, c::d)' is expected)\n"
                     "        t.zar(8,5) : See also\n",
                     1},
+        ProgramCase{"a string in place of the name, and a presenter on a class",
+                    "class c\n    [presenter(p)]\ndomains\n    d = d(integer V) [in_test(\"contains\")].\n"
+                    "predicates\n    p : (integer X).\nend class c\n\n"
+                    "implement c\nclauses\n    p(_).\nend implement c\n",
+                    "", 0},
         ProgramCase{"an accepted presenter and debug writer",
                     "interface outputstream\nend interface outputstream\n\n"
                     "class c\ndomains\n    d = d(integer V) [presenter(p), debugwriter(toText)].\npredicates\n"
