@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "class c\n    [presenter(p)]\ndomains\n    d = d(integer V) [in_test(\"contains\")].\n"
                     "predicates\n    p : (integer X).\nend class c\n\n"
                     "implement c\nclauses\n    p(_).\nend implement c\n",
-                    "", 0},
+                    "t.zar(4,23) : warning c191: Unsupported or unexpected attribute: 'in_test(\"contains\")'\n"
+                    "t.zar(2,6) : warning c191: Unsupported or unexpected attribute: 'presenter(p)'\n",
+                    0},
         ProgramCase{"an accepted presenter and debug writer",
                     "interface outputstream\nend interface outputstream\n\n"
                     "class c\ndomains\n    d = d(integer V) [presenter(p), debugwriter(toText)].\npredicates\n"
