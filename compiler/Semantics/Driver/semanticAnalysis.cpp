@@ -1,5 +1,6 @@
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 
+#include "compiler/Semantics/AttributeLinking/attributeLinking.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
 #include "compiler/Semantics/TypeLinking/typeVariableChecks.h"
@@ -140,6 +141,7 @@ void semanticAnalyser_step04(scopeLinker& linker, eCompilationUnit& unit, bool i
   semantics::substituteDomainFunctions(linker);
   if (!implementationsStep) processExportAndExternallyDirectives(linker.treeContext(), unit);
   semantics::link_scopeAndMemberAttributes(linker, implementationsStep);
+  semantics::attributeLinking::linkNameReferenceAttributes(linker, scopes);
   checkUnusedScopeParameters(linker, scopes);
 }
 

@@ -1,9 +1,8 @@
 // The attributes of one argument of a predicate type: the base class with
 // the argument's number (counted from 1 as declared), the flow attributes
 // "in" and "out", "byval" (a structure passed by value to a foreign
-// predicate), the user attribute of an argument, and "formatstring",
-// which has the base behaviour until its own checks come ("inline" is
-// inlineArgumentAttribute.h).
+// predicate), the user attribute of an argument, and "formatstring"
+// ("inline" is inlineArgumentAttribute.h).
 // The predicate type's information keeps them, in argument order.
 #pragma once
 
@@ -98,6 +97,9 @@ class byValueArgumentAttribute : public argumentAttribute {
   void checkFlow(const eMemberDeclaration* member);
 };
 
+// The format argument of a predicate with an ellipsis: a string literal
+// passed in it is checked against the values passed through the ellipsis
+// (formatStringScanner.h); findings are warnings (c801, c802).
 class formatStringAttribute : public argumentAttribute {
  public:
   using argumentAttribute::argumentAttribute;
@@ -105,6 +107,14 @@ class formatStringAttribute : public argumentAttribute {
     return ctx.create<formatStringAttribute>(ctx, argumentNumber, term);
   }
   std::u16string name() const override { return u"formatstring"; }
+  // A predicate, constructor or predicate domain whose type has an
+  // ellipsis.
+  bool isLegalMemberAttribute(const eMemberDeclaration* member) const override;
+  // The call's format argument, when a string literal, against the values
+  // after the declared arguments: in the language's own and the stdcall
+  // convention each value follows its type library, in the others each
+  // term is a value. Passing on the caller's own ellipsis is not checked.
+  void onGenerateUse_Arguments(const eTypeExpression* memberType, List<const eTerm*> arguments) override;
 };
 
 namespace attributes {

@@ -17,8 +17,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "compiler/api/basicTypes.h"
 #include "compiler/eTree/eBaseInfo.h"
 #include "compiler/eTree/eCompilationUnitPlaceholder.h"
 #include "compiler/eTree/eTree.h"
@@ -81,6 +83,12 @@ class attribute : public eValidityInfo {
   // is linked, each checks the attribute it relates to. Nothing by default.
   virtual void sem_linkAttributeArguments(const linkProcedure& link, eScope& scope);
   virtual void sem_checkRelatedAttribute();
+  // The form of the operator in an operator-in attribute stands for, with
+  // its context; empty (fails) for every other attribute.
+  virtual std::optional<std::pair<basicTypes::specialPredicates, attributeContext>> isSpecialPredicateInContext()
+      const {
+    return std::nullopt;
+  }
 
   // Succeeds when neither erroneous nor calculated.
   bool tryStartCalculation() const { return !errorFlag() && !isCalculated_; }

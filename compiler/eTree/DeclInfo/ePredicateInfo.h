@@ -137,6 +137,10 @@ class ePredicateInfo : public eMemberInfo {
   void isImplicitProgramPointSupportPredicate(ePredicateInfo* value) { supportedPredicate_ = value; }
   const eMemberDeclaration* operatorInImplementationPredicate_opt() const { return operatorInImplementation_; }
   void operatorInImplementationPredicate_opt(const eMemberDeclaration* value) { operatorInImplementation_ = value; }
+  // The support predicate of the operator in made for this collection
+  // predicate (DeclInfo/generatedPredicates.h); null until made.
+  const eMemberDeclaration* operatorInSupportPredicateTemplate() const { return operatorInTemplate_; }
+  void operatorInSupportPredicateTemplate(const eMemberDeclaration* value) { operatorInTemplate_ = value; }
   bool isObjectPredicateConverted2classPredicate() const { return isObjectPredicateConverted_; }
   void isObjectPredicateConverted2classPredicate(bool value) { isObjectPredicateConverted_ = value; }
 
@@ -175,6 +179,7 @@ class ePredicateInfo : public eMemberInfo {
   const eMemberDeclaration* ppSupportPredicate_ = nullptr;
   ePredicateInfo* supportedPredicate_ = nullptr;
   const eMemberDeclaration* operatorInImplementation_ = nullptr;
+  const eMemberDeclaration* operatorInTemplate_ = nullptr;
   bool isObjectPredicateConverted_ = false;
   ePredicateInfo* predicatesFromOriginal_ = nullptr;
   const eTerm* linkName_ = nullptr;

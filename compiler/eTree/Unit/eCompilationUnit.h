@@ -111,7 +111,7 @@ class eCompilationUnit : public eBaseInfo, public namesTable, public eScopeUnit 
   // Interfaces, class declarations, then the implementations.
   std::vector<eScopeSupport*> _getScope_nd() const;
   // Interfaces, then class declarations.
-  std::vector<eScopeSupport*> _getScopeDeclaration_nd() const;
+  std::vector<eScopeSupport*> _getScopeDeclaration_nd() const override;
   std::vector<eInterfaceDefinition*> _getInterfaceDefinitionNew_nd() const;
   std::vector<eClassDeclaration*> _getClassDeclarationNew_nd() const;
   // Class declarations, then interfaces.

@@ -108,7 +108,7 @@ TEST_F(attributeTest, TheFactoryKnowsEveryAttribute) {
       {u"in_test", 1, Ctx::aCtx_scopeDeclaration, Ctx::aCtx_argument},
       {u"in_iterate", 1, Ctx::aCtx_memberDeclaration, Ctx::aCtx_others},
       {u"debugwriter", 1, Ctx::aCtx_memberDeclaration, Ctx::aCtx_argument},
-      {u"presenter", 2, Ctx::aCtx_scopeDeclaration, Ctx::aCtx_argument},
+      {u"presenter", 1, Ctx::aCtx_scopeDeclaration, Ctx::aCtx_argument},
       {u"nodefaultconstructor", 0, Ctx::aCtx_scopeDeclaration, Ctx::aCtx_memberDeclaration},
       {u"sealed", 0, Ctx::aCtx_scopeDeclaration, Ctx::aCtx_memberDeclaration},
   };
@@ -117,7 +117,11 @@ TEST_F(attributeTest, TheFactoryKnowsEveryAttribute) {
     auto term = [&](uint32_t count) -> const eTerm* {
       if (count == 0) return name(r.name);
       ListBuilder arguments(ctx.arena());
-      for (uint32_t i = 0; i < count; ++i) arguments.append(str(u"x"));
+      // The attributes that name a predicate take a name, the others a
+      // string.
+      bool namesPredicate = r.name == u"in_test" || r.name == u"in_iterate" || r.name == u"debugwriter" ||
+                            r.name == u"presenter";
+      for (uint32_t i = 0; i < count; ++i) arguments.append(namesPredicate ? name(u"x") : str(u"x"));
       return make<eTerm::termApplication>(ctx, eApplicationInfo::_new(ctx, at(7, 3)), name(r.name),
                                           arguments.list<const eTerm*>());
     };

@@ -221,6 +221,16 @@ class eClassImplementation : public eScopeSupport {
   // info for inherited generic class ..." when it has none.
   const std::vector<genericSubclassArgument>& getGenericSubclassArguments(const eClassDeclaration& inherited) const;
 
+  // --- Operator-in support predicates (operatorInSupport.cpp) ---------------
+
+  // Every support predicate of the form (inPredicate_test or
+  // inPredicate_iterate) visible here, each instantiated for this scope:
+  // the built-in class's first, then those of the unit's visible
+  // interfaces and class declarations, then the implementation's own.
+  // Made on the first request and kept; the two forms are independent.
+  // Any other kind is an internal error.
+  const declSubstList& getOperatorInSupportPredicateAll(basicTypes::specialPredicates kind);
+
   // --- Monitor entries, type-library facts, fields (generationFields.cpp) ----
 
   // The entry stored for the predicate, else a new one for the member.
@@ -280,12 +290,19 @@ class eClassImplementation : public eScopeSupport {
   uint32_t getClassParameterIndex(const eTypeVariable::name& parameter) const;
   ePredicateInfo* mk_GenericSubclassTypelibArgCreator(const eTypeExpression* type, Symbol name);
   void markAllSameClauseFamiliesAsErroneous(const clauseFamily& family, const std::vector<clauseFamily>& all);
+  declSubstList createOperatorInSupportDS_list(basicTypes::specialPredicates kind);
+  // The support entries of the scope, instantiated here; only from a
+  // visible owner scope unless all.
+  void appendOperatorInSupportDS(declSubstList& list, eScopeSupport& scope, basicTypes::specialPredicates kind,
+                                 bool all);
 
   eClassDeclaration* declaration_ = nullptr;
   std::vector<const eScopeExpr*> inheritedClass_db_;
   std::vector<const eResolution*> resolution_db_;
   std::vector<const eDelegation*> delegation_db_;
   std::vector<clauseFamily> clauseFamily_db_;
+  std::optional<declSubstList> operatorInTestSupportDS_list_;
+  std::optional<declSubstList> operatorInIterateSupportDS_list_;
   bool usesChildThis_ = false;
   std::vector<supportedPredicate> supportedPredicate_nd_;
   std::vector<std::pair<eMemberInfo*, eClauseInfo*>> supportedPredicate_nd1_;

@@ -50,6 +50,8 @@ class eScopeUnit {
   // Null (fails) when the unit has none yet.
   virtual eScopeSupport* tryGetBuiltinClassDeclaration() const = 0;
   virtual eScopeSupport* tryGetGlobalClassDeclaration() const = 0;
+  // The unit's interfaces, then its class declarations.
+  virtual std::vector<eScopeSupport*> _getScopeDeclaration_nd() const = 0;
   // The built-in class or the global class.
   bool isEmbeddedScope(const eScopeSupport& scope) const {
     return &scope == tryGetBuiltinClassDeclaration() || &scope == tryGetGlobalClassDeclaration();

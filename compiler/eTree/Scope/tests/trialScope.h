@@ -70,8 +70,11 @@ class testUnit : public eScopeUnit {
  public:
   eScopeSupport* tryGetBuiltinClassDeclaration() const override { return builtIn; }
   eScopeSupport* tryGetGlobalClassDeclaration() const override { return global; }
+  std::vector<eScopeSupport*> _getScopeDeclaration_nd() const override { return declarations; }
   eScopeSupport* builtIn = nullptr;
   eScopeSupport* global = nullptr;
+  // Interfaces, then class declarations.
+  std::vector<eScopeSupport*> declarations;
 };
 
 }  // namespace zrk::compiler::testing
