@@ -71,8 +71,4 @@ namespace semanticsAnalysis {
 inline void processExportAndExternallyDirectives(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace semanticsAnalysis
 
-namespace semantics {
-inline void link_scopeAndMemberAttributes(scopeLinker&, bool /*implementationsStep*/) {}
-}  // namespace semantics
-
 }  // namespace zrk::compiler

@@ -2,6 +2,7 @@
 
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
+#include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/Semantics/TypeLinking/typeVariableChecks.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/Texts/typeTexts.h"

@@ -4,6 +4,7 @@
 // formulas the visits take out are conjoined around the body. The context
 // is reset after each clause family, on every way out.
 #include "compiler/Semantics/MemberLinking/memberLinking.h"
+#include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/sourceCursors.h"
@@ -22,19 +23,6 @@ const eTerm* termSimpleAnd(scopeLinker& linker, const eTerm* first, const eTerm*
   syntax::cursor to = eTools::getCursor_eTerm(second);
   return eTree::make<eTerm::andTerm>(ctx, eFormulaInfo::_new(ctx, *basicTypes::_fromToCursor(ctx.arena(), &from, &to)),
                                      first, second);
-}
-
-// The attribute kinds whose on-use checks the clause skips: those of the
-// clause's member, then those of the current scope.
-ignoredAttributes ignoredForClause(scopeLinker& linker, const eClauseInfo& clause) {
-  ignoredAttributes ignored;
-  if (const eMemberDeclaration* member = clause._tryGetMemberDeclaration())
-    ignored = eTools::getMemberInfo(member)->ignoredAttributes_forOnUseCheck();
-  if (eScopeSupport* scope = linker.tryGetCurrentScope()) {
-    ignoredAttributes own = scope->ignoredAttributes_forOnUseCheck();
-    ignored.insert(ignored.end(), own.begin(), own.end());
-  }
-  return ignored;
 }
 
 // The clause context of one family, reset when the family is done or left
@@ -72,7 +60,7 @@ eClassImplementation::clauseFamily _link_clauseTerms(scopeLinker& linker, eClass
   for (const eClause* clause : clauses) {
     linker.setCurrentScope(&implementation);
     linker.setClauseInfo(clause->info);
-    linker.ignoredClauseAttributes_forOnUseCheck = ignoredForClause(linker, *clause->info);
+    linker.ignoredClauseAttributes_forOnUseCheck = _mk_ignoredAttributesForOnUseCheck(linker);
     linker.currentClauseNameOpt = clause->name;
     linker.iteClauseVariableCount = 0;
     const bool disabled = _getIsDisabled_teTerm_clauseArguments(*clause->info);
