@@ -1,5 +1,6 @@
 #include "compiler/Semantics/Linker/scopeLinker.h"
 
+#include "compiler/Semantics/ClauseTerms/clauseTermVisitor.h"
 #include "compiler/Support/messageMgr.h"
 
 namespace zrk::compiler::semantics {
@@ -11,6 +12,9 @@ state emptyInState() {
 state emptyOutState() {
   return {stateNormalizeMode::stateNM_out, eTree::noTerm(), eTree::noTerm(), std::nullopt, unifyOrBind::bind};
 }
+
+scopeLinker::scopeLinker(eTreeContext& ctx) : ctx_(ctx) {}
+scopeLinker::~scopeLinker() = default;
 
 void scopeLinker::initiate(eCompilationUnit& unit) {
   unit_ = &unit;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,7 @@ class eTermReferenceInfo;
 
 namespace zrk::compiler::semantics {
 
+class clauseTermVisitor;
 using unit::eCompilationUnit;
 // The attribute kinds whose on-use checks are skipped for the declarations
 // met while linking a scope, member or clause.
@@ -66,7 +68,8 @@ class scopeLinker {
  public:
   // The tree context of the compilation, whose message manager every
   // report goes through.
-  explicit scopeLinker(eTreeContext& ctx) : ctx_(ctx) {}
+  explicit scopeLinker(eTreeContext& ctx);
+  ~scopeLinker();
   scopeLinker(const scopeLinker&) = delete;
   scopeLinker& operator=(const scopeLinker&) = delete;
 
@@ -137,12 +140,15 @@ class scopeLinker {
   std::pair<state, List<const eTerm*>> _visit_expression_list(List<const eTerm*> terms, bool disabled, const state& in);
   // The term visited as a formula.
   std::pair<state, const eTerm*> _visit_eTerm(const eTerm* term, const state& in);
+  // The clause-term visitor these entries use, made on first use.
+  clauseTermVisitor& eTermLinker();
 
  private:
   eTreeContext& ctx_;
   eCompilationUnit* unit_ = nullptr;
   eScopeSupport* currentScope_ = nullptr;
   eClauseInfo* clauseInfo_ = nullptr;
+  std::unique_ptr<clauseTermVisitor> eTermLinker_;
 };
 
 // The current scope for the life of the guard; the previous one (maybe

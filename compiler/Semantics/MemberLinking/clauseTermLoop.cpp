@@ -3,6 +3,7 @@
 // return value are visited as expressions, the body as a formula, and the
 // formulas the visits take out are conjoined around the body. The context
 // is reset after each clause family, on every way out.
+#include "compiler/Semantics/ClauseTerms/visitState.h"
 #include "compiler/Semantics/MemberLinking/memberLinking.h"
 #include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
@@ -13,17 +14,6 @@
 namespace zrk::compiler::semantics {
 
 namespace {
-
-// Conjunction with noTerm as unit; the new formula spans both sides.
-const eTerm* termSimpleAnd(scopeLinker& linker, const eTerm* first, const eTerm* second) {
-  if (first->kind == eTerm::Kind::noTerm) return second;
-  if (second->kind == eTerm::Kind::noTerm) return first;
-  eTreeContext& ctx = linker.treeContext();
-  syntax::cursor from = eTools::getCursor_eTerm(first);
-  syntax::cursor to = eTools::getCursor_eTerm(second);
-  return eTree::make<eTerm::andTerm>(ctx, eFormulaInfo::_new(ctx, *basicTypes::_fromToCursor(ctx.arena(), &from, &to)),
-                                     first, second);
-}
 
 // The clause context of one family, reset when the family is done or left
 // by an exception.
@@ -80,7 +70,8 @@ bool _getIsDisabled_teTerm_clauseArguments(const eClauseInfo& clause) {
 }
 
 const eTerm* _combineTermAndState(scopeLinker& linker, const eTerm* term, const state& state) {
-  return termSimpleAnd(linker, termSimpleAnd(linker, state.prefixTerm, term), state.suffixTerm);
+  eTreeContext& ctx = linker.treeContext();
+  return _termSimpleAND(ctx, _termSimpleAND(ctx, state.prefixTerm, term), state.suffixTerm);
 }
 
 }  // namespace zrk::compiler::semantics
