@@ -1,7 +1,10 @@
-#include "compiler/Semantics/NamedTerms/compileTimeNames.h"
-
+// The values of the compile-time names a program can ask for where a term
+// is written, and the program point: the clause or constant the linker is
+// linking, the current scope, the source file and position of the term's
+// cursor. The reserved-term rewriting turns each into a term of its value.
 #include <cerrno>
 
+#include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
 #include "compiler/eTree/DeclInfo/eConstantInfo.h"
@@ -12,7 +15,7 @@
 #include "platform/fileTime.h"
 #include "platform/localTime.h"
 
-namespace zrk::compiler::reservedTermsRewriter {
+namespace zrk::compiler::semantics {
 
 namespace {
 
@@ -37,12 +40,12 @@ std::u16string _getPredicateName(scopeLinker& linker, const syntax::cursor& at) 
 }
 
 std::u16string _getPredicateFullName(scopeLinker& linker, const syntax::cursor& at, eScopeSupport& scope) {
-  return zrk::format(u"%s::%s", _getClassName(scope), _getPredicateName(linker, at));
+  return zrk::format(u"%s::%s", _getClassName(linker, scope), _getPredicateName(linker, at));
 }
 
-std::u16string _getClassName(eScopeSupport& scope) { return scope.message(); }
+std::u16string _getClassName(scopeLinker&, eScopeSupport& scope) { return scope.message(); }
 
-std::u16string _getSourceFileName(const syntax::cursor& at) {
+std::u16string _getSourceFileName(scopeLinker&, const syntax::cursor& at) {
   if (!at.where.file) return {};
   return std::u16string(path::fileName(physicalName(*at.where.file)));
 }
@@ -73,14 +76,14 @@ std::optional<std::u16string> _isLegal_programPointPredicate(scopeLinker& linker
   return std::nullopt;
 }
 
-const eTerm* _tryCreateProgramPointTerm_withCheck(scopeLinker& linker, const eApplicationInfo& application,
+const eTerm* _tryCreateProgramPointTerm_withCheck(scopeLinker& linker, eApplicationInfo* application,
                                                   eScopeSupport& scope) {
   std::optional<std::u16string> name = _isLegal_programPointPredicate(linker);
   if (!name) {
-    reportIllegalUse(linker, application.getCursor());
+    reportIllegalUse(linker, application->getCursor());
     return nullptr;
   }
-  return eTools::mk_programPointTerm(linker.treeContext(), application.getCursor(), *name, scope);
+  return eTools::mk_programPointTerm(linker.treeContext(), application->getCursor(), *name, scope);
 }
 
-}  // namespace zrk::compiler::reservedTermsRewriter
+}  // namespace zrk::compiler::semantics

@@ -29,49 +29,47 @@ const ePropertyInfo* assignableProperty(const declSubst* found) {
 
 }  // namespace
 
-visitResult _visit_factOperation(scopeLinker& linker, eTermInfo* info, const eTerm* fact,
-                                 const eFactLocation* location, const eTerm* continuation, eFactOperationKind kind,
-                                 const state& in) {
+const eTerm* _visit_factOperation(clauseTermVisitor& visitor, eTermInfo* info, const eTerm* fact,
+                                  const eFactLocation* factLocation, const eTerm* continuation,
+                                  eFactOperationKind kind, state& st) {
+  scopeLinker& linker = visitor.linker();
   if (linker.tryGetClauseInfo())
-    if (std::optional<visitResult> assignment = _tryHandleNotObjectQualifiedPropertyAssignment_IfAny(
-            linker, info, fact, location, continuation, kind, in))
-      return *assignment;
+    if (const eTerm* assignment = _tryHandleNotObjectQualifiedPropertyAssignment_IfAny(
+            visitor, info, fact, factLocation, continuation, kind, st))
+      return assignment;
   registerFactNamedTerm(linker, fact);
-  // Locations hold no names: the fact location stays as it is.
-  auto [afterFact, fact2] = linker._visit_eTerm(fact, in);
-  auto [afterContinuation, continuation2] = linker._visit_eTerm(continuation, afterFact);
-  return {afterContinuation, eTree::make<eTerm::factOperation>(linker.treeContext(), info, fact2, location,
-                                                               continuation2, kind)};
+  return visitor.default_visit_factOperation(info, fact, factLocation, continuation, kind, st);
 }
 
 void registerFactNamedTerm(scopeLinker& linker, const eTerm* fact) {
   if (const eNamedTermInfo* name = factNameOf(fact)) linker.factTerm_nd.push_back(const_cast<eNamedTermInfo*>(name));
 }
 
-std::optional<visitResult> _tryHandleNotObjectQualifiedPropertyAssignment_IfAny(
-    scopeLinker& linker, eTermInfo* info, const eTerm* fact, const eFactLocation* location,
-    const eTerm* continuation, eFactOperationKind kind, const state& in) {
+const eTerm* _tryHandleNotObjectQualifiedPropertyAssignment_IfAny(clauseTermVisitor& visitor, eTermInfo* info,
+                                                                  const eTerm* fact, const eFactLocation* location,
+                                                                  const eTerm* continuation, eFactOperationKind kind,
+                                                                  state& st) {
+  scopeLinker& linker = visitor.linker();
   if (kind != eFactOperationKind::assertionZ || location->kind != eFactLocation::Kind::noLocation ||
       continuation->kind != eTerm::Kind::succeedTerm)
-    return std::nullopt;
+    return nullptr;
   auto* application = fact->as<eTerm::termApplication>();
-  if (!application || application->arguments.size() != 1) return std::nullopt;
+  if (!application || application->arguments.size() != 1) return nullptr;
   auto* named = application->function->as<eTerm::namedTerm>();
-  if (!named || !named->selector->info->isFactVariableOrPropertyAssign()) return std::nullopt;
+  if (!named || !named->selector->info->isFactVariableOrPropertyAssign()) return nullptr;
   eScopeSupport* current = linker.tryGetCurrentScope();
   auto* implementation = current ? dynamic_cast<eClassImplementation*>(current->isClassImplementation()) : nullptr;
-  if (!implementation) return std::nullopt;
+  if (!implementation) return nullptr;
   std::optional<declSubstList> properties = _tryGetDeclarationList_NotObjectQualifiedPropertyAssignment(
       linker, named->scope, named->selector, *implementation);
-  if (!properties) return std::nullopt;
+  if (!properties) return nullptr;
   eTreeContext& ctx = linker.treeContext();
   named->selector->info->declSubstList(rewrittenList(ctx, *properties, {}));
-  auto [afterValue, value] = linker._visit_expression(application->arguments.front(), true, in);
-  // The continuation is a succeed term, which the visit passes unchanged.
+  const eTerm* value = visitor._visit_expression(application->arguments.front(), true, st);
+  const eTerm* continuation2 = visitor.genericDispatch(continuation, st);
   const eTerm* assigned = eTree::make<eTerm::termApplication>(ctx, application->info, application->function,
                                                               eTree::makeList(ctx, {value}));
-  return visitResult{afterValue,
-                     eTree::make<eTerm::factOperation>(ctx, info, assigned, location, continuation, kind)};
+  return eTree::make<eTerm::factOperation>(ctx, info, assigned, location, continuation2, kind);
 }
 
 std::optional<declSubstList> _tryGetDeclarationList_NotObjectQualifiedPropertyAssignment(

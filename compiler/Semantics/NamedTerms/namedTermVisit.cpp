@@ -64,8 +64,9 @@ const eTerm* _mk_SpecialTermOrApply(eTreeContext& ctx, const eMemberDeclaration*
 
 }  // namespace
 
-visitResult _visit_namedTerm(scopeLinker& linker, eTermInfo* info, const eScopeExprOpt* qualifier,
-                             const eSelector* selector, const state& in) {
+const eTerm* _visit_namedTerm(clauseTermVisitor& visitor, eTermInfo* info, const eScopeExprOpt* qualifier,
+                              const eSelector* selector, state&) {
+  scopeLinker& linker = visitor.linker();
   link_eScopeExprOpt_toClassOrInteface(linker, qualifier, info->getCursor(), false,
                                        linker.ignoredClauseAttributes_forOnUseCheck);
   checkForbiddenCall(linker, selector);
@@ -82,7 +83,7 @@ visitResult _visit_namedTerm(scopeLinker& linker, eTermInfo* info, const eScopeE
     errorOnPropertyAssignment_IfListBecomeEmpty(linker, name, values, kept, qualifier, selector->string);
   }
   name.declSubstList(rewrittenList(linker.treeContext(), kept, {}));
-  return {in, _mk_namedTermOrApply(linker, info, qualifier, selector)};
+  return _mk_namedTermOrApply(linker, info, qualifier, selector);
 }
 
 void checkForbiddenCall(scopeLinker& linker, const eSelector* selector) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "compiler/Semantics/ClauseTerms/clauseTermVisitor.h"
 #include "compiler/Semantics/Linker/scopeLinker.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
 
@@ -27,8 +28,6 @@ class eFactInfo;
 }  // namespace zrk::compiler
 
 namespace zrk::compiler::semantics {
-
-using visitResult = std::pair<state, const eTerm*>;
 
 // --- Look-up ------------------------------------------------------------------
 
@@ -80,9 +79,11 @@ void reportUndeclaredIdentifier_IfListBecomeEmpty(scopeLinker& linker, const dec
                                                   const lookUpIdent& request, propertyFilterKind filter);
 
 // --- The named-term visit -------------------------------------------------------
+// The visits themselves are the visitor's hooks (ClauseTerms/
+// clauseTermVisitor.h): the named term, the fact operation, the object
+// selector, the type term, the typeLib term, the conversion, the domain
+// test, the literal, the anonymous predicate; the compile-time names too.
 
-visitResult _visit_namedTerm(scopeLinker& linker, eTermInfo* info, const eScopeExprOpt* qualifier,
-                             const eSelector* selector, const state& in);
 // c289 for finalize applied to an empty argument list.
 void checkForbiddenCall(scopeLinker& linker, const eSelector* selector);
 // A name standing as a value loses the built-in predicates and reserved
@@ -105,40 +106,32 @@ const eTerm* _mk_namedTermOrApply(scopeLinker& linker, eTermInfo* info, const eS
 
 // --- Fact operations and property assignments ---------------------------------
 
-visitResult _visit_factOperation(scopeLinker& linker, eTermInfo* info, const eTerm* fact,
-                                 const eFactLocation* location, const eTerm* continuation, eFactOperationKind kind,
-                                 const state& in);
 // The fact name of a fact term is looked up as a fact.
 void registerFactNamedTerm(scopeLinker& linker, const eTerm* fact);
 // Fails (none) unless the operation assigns a property without an object.
-std::optional<visitResult> _tryHandleNotObjectQualifiedPropertyAssignment_IfAny(
-    scopeLinker& linker, eTermInfo* info, const eTerm* fact, const eFactLocation* location,
-    const eTerm* continuation, eFactOperationKind kind, const state& in);
+// The assignment with its value visited; null (fails) unless the
+// operation assigns a property without an object.
+const eTerm* _tryHandleNotObjectQualifiedPropertyAssignment_IfAny(clauseTermVisitor& visitor, eTermInfo* info,
+                                                                  const eTerm* fact, const eFactLocation* location,
+                                                                  const eTerm* continuation, eFactOperationKind kind,
+                                                                  state& st);
 std::optional<declSubstList> _tryGetDeclarationList_NotObjectQualifiedPropertyAssignment(
     scopeLinker& linker, const eScopeExprOpt* qualifier, const eSelector* selector,
     eClassImplementation& implementation);
 
-// --- Selectors, type terms, conversions, literals, anonymous predicates --------
-
-visitResult _visit_objectSelectorApplication(scopeLinker& linker, eTermInfo* info, const eTerm* object,
-                                             const eSelector* selector, const state& in);
-visitResult _visit_termTypeExpression(scopeLinker& linker, eBaseInfo* info, const eTypeExpression* type,
-                                      const state& in);
-// Never returns: no typeLib term exists while clauses are linked.
-[[noreturn]] void _visit_typeLib(scopeLinker& linker, eBaseInfo* info);
-visitResult _visit_conversionOperation(scopeLinker& linker, eConversionInfo* info, const eTypeExpression* type,
-                                       const eTerm* term, const state& in);
-visitResult _visit_hasDomainTerm(scopeLinker& linker, eFormulaInfo* info, const eTypeExpression* type,
-                                 const eTerm* term, const state& in);
-std::pair<state, const eLiteral*> _visit_eLiteral(scopeLinker& linker, const eLiteral* literal, const state& in);
-visitResult _visit_anonymousPredicateTerm(scopeLinker& linker, eAnonymousPredicateTermInfo* info,
-                                          std::optional<List<const eTerm*>> arguments, const eTerm* result,
-                                          const eTerm* body, const state& in);
+// --- On-use checks --------------------------------------------------------------
 
 // The kinds the on-use checks skip here: the clause member's, then the
 // current scope's (either may be missing).
 ignoredAttributes _mk_ignoredAttributesForOnUseCheck(scopeLinker& linker);
 ignoredAttributes _mk_ignoredAttributesForOnUseCheck_currentScope(scopeLinker& linker);
+
+// --- Compile-time names ------------------------------------------------------------
+// (the values are the visitor's hooks; see ClauseTerms/clauseTermVisitor.h)
+
+// The name a program point names here: the clause's predicate as written,
+// else the constant being linked as declared; none (fails) elsewhere.
+std::optional<std::u16string> _isLegal_programPointPredicate(scopeLinker& linker);
 
 // --- Linking outside the phase -----------------------------------------------------
 

@@ -3,6 +3,7 @@
 // position, conversions and domain tests with their types, binary
 // literals' elements, anonymous predicates linked like clauses; and the
 // attribute kinds the on-use checks of a clause's names skip.
+#include "compiler/Semantics/ClauseTerms/visitState.h"
 #include "compiler/Semantics/MemberLinking/memberLinking.h"
 #include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/Semantics/TypeLinking/typeExpressionLinking.h"
@@ -17,21 +18,6 @@ namespace zrk::compiler::semantics {
 
 namespace {
 
-// currentArity as it was, back on every way out.
-class arityGuard {
- public:
-  arityGuard(scopeLinker& linker, int32_t arity) : linker_(linker), previous_(linker.currentArity) {
-    linker_.currentArity = arity;
-  }
-  arityGuard(const arityGuard&) = delete;
-  arityGuard& operator=(const arityGuard&) = delete;
-  ~arityGuard() { linker_.currentArity = previous_; }
-
- private:
-  scopeLinker& linker_;
-  int32_t previous_;
-};
-
 // Alone in a formula, Obj:p is a call without arguments.
 const eTerm* _mk_objectSelectorApplication(scopeLinker& linker, eTermInfo* info, const eTerm* object,
                                            const eSelector* selector) {
@@ -42,72 +28,76 @@ const eTerm* _mk_objectSelectorApplication(scopeLinker& linker, eTermInfo* info,
                                              List<const eTerm*>{});
 }
 
-}  // namespace
-
-visitResult _visit_objectSelectorApplication(scopeLinker& linker, eTermInfo* info, const eTerm* object,
-                                             const eSelector* selector, const state& in) {
-  std::pair<state, const eTerm*> visited;
-  {
-    arityGuard none(linker, -1);
-    visited = linker._visit_expression(object, true, in);
-  }
-  return {visited.first, _mk_objectSelectorApplication(linker, info, visited.second, selector)};
+void linkType(scopeLinker& linker, const eTypeExpression* type) {
+  link_eTypeExpression(linker, type, true, _mk_ignoredAttributesForOnUseCheck(linker));
 }
 
-visitResult _visit_termTypeExpression(scopeLinker& linker, eBaseInfo* info, const eTypeExpression* type,
-                                      const state& in) {
-  link_eTypeExpression(linker, type, true, _mk_ignoredAttributesForOnUseCheck(linker));
+}  // namespace
+
+const eTerm* _visit_objectSelectorApplication(clauseTermVisitor& visitor, eTermInfo* info, const eTerm* object,
+                                              const eSelector* selector, state& st) {
+  const eTerm* object2;
+  {
+    arityFor none(visitor.linker(), -1);
+    object2 = visitor._visit_expression(object, true, st);
+  }
+  return _mk_objectSelectorApplication(visitor.linker(), info, object2, selector);
+}
+
+const eTerm* _visit_termTypeExpression(clauseTermVisitor& visitor, eBaseInfo* info, const eTypeExpression* type,
+                                       state&) {
+  scopeLinker& linker = visitor.linker();
+  linkType(linker, type);
   if (linker.isDisabled_teTerm)
     linker.messages().errorAndContinue(
         info->getCursor().where,
         message(MessageKind::illegalUseOfTypeExpression, {eTools::typeExpression2Message(type)}));
-  return {in, eTree::make<eTerm::typeExpressionTerm>(linker.treeContext(), info, type)};
+  return eTree::make<eTerm::typeExpressionTerm>(linker.treeContext(), info, type);
 }
 
-void _visit_typeLib(scopeLinker& linker, eBaseInfo* info) {
-  linker.treeContext().internalError(info->getCursor().where,
-                                     u"typeLib-term not supported at this stage of compiler (_visit_typeLib)");
+const eTerm* _visit_typeLib(clauseTermVisitor& visitor, eBaseInfo* info, const eTypeName*, List<const eTerm*>,
+                            state&) {
+  visitor.linker().treeContext().internalError(
+      info->getCursor().where, u"typeLib-term not supported at this stage of compiler (_visit_typeLib)");
 }
 
-visitResult _visit_conversionOperation(scopeLinker& linker, eConversionInfo* info, const eTypeExpression* type,
-                                       const eTerm* term, const state& in) {
-  link_eTypeExpression(linker, type, true, _mk_ignoredAttributesForOnUseCheck(linker));
-  auto [after, converted] = linker._visit_expression(term, true, in);
-  return {after, eTree::make<eTerm::conversionOperation>(linker.treeContext(), info, type, converted)};
+const eTerm* _visit_conversionOperation(clauseTermVisitor& visitor, eConversionInfo* info,
+                                        const eTypeExpression* type, const eTerm* term, state& st) {
+  linkType(visitor.linker(), type);
+  const eTerm* converted = visitor._visit_expression(term, true, st);
+  return eTree::make<eTerm::conversionOperation>(visitor.context(), info, type, converted);
 }
 
-visitResult _visit_hasDomainTerm(scopeLinker& linker, eFormulaInfo* info, const eTypeExpression* type,
-                                 const eTerm* term, const state& in) {
-  link_eTypeExpression(linker, type, true, _mk_ignoredAttributesForOnUseCheck(linker));
-  auto [after, tested] = linker._visit_expression(term, true, in);
-  return {after, eTree::make<eTerm::hasDomainTerm>(linker.treeContext(), info, type, tested)};
+const eTerm* _visit_hasDomainTerm(clauseTermVisitor& visitor, eFormulaInfo* info, const eTypeExpression* type,
+                                  const eTerm* term, state& st) {
+  linkType(visitor.linker(), type);
+  const eTerm* tested = visitor._visit_expression(term, true, st);
+  return eTree::make<eTerm::hasDomainTerm>(visitor.context(), info, type, tested);
 }
 
-std::pair<state, const eLiteral*> _visit_eLiteral(scopeLinker& linker, const eLiteral* literal, const state& in) {
+const eLiteral* _visit_eLiteral(clauseTermVisitor& visitor, const eLiteral* literal, state& st) {
   auto* binary = literal->as<eLiteral::binary>();
-  // The other literals hold no names.
-  if (!binary) return {in, literal};
-  auto [after, elements] = linker._visit_expression_list(binary->elements, true, in);
-  return {after, eTree::make<eLiteral::binary>(linker.treeContext(), elements)};
+  if (!binary) return visitor.default_visit_eLiteral(literal, st);
+  return eTree::make<eLiteral::binary>(visitor.context(), visitor._visit_expression_list(binary->elements, true, st));
 }
 
-visitResult _visit_anonymousPredicateTerm(scopeLinker& linker, eAnonymousPredicateTermInfo* info,
-                                          std::optional<List<const eTerm*>> arguments, const eTerm* result,
-                                          const eTerm* body, const state& in) {
-  state afterArguments = emptyOutState();
+const eTerm* _visit_anonymousPredicateTerm(clauseTermVisitor& visitor, eAnonymousPredicateTermInfo* info,
+                                           std::optional<List<const eTerm*>> arguments, const eTerm* result,
+                                           const eTerm* body, state& st) {
+  scopeLinker& linker = visitor.linker();
+  state own = emptyOutState();
   std::optional<List<const eTerm*>> arguments2;
-  if (arguments) std::tie(afterArguments, arguments2) = linker._visit_expression_list(*arguments, true, afterArguments);
+  if (arguments) arguments2 = visitor._visit_expression_list(*arguments, true, own);
   const eTerm* body2;
   {
-    arityGuard none(linker, -1);
-    auto [afterBody, body1] = linker._visit_eTerm(body, emptyInState());
-    body2 = _combineTermAndState(linker, body1, afterBody);
+    arityFor none(linker, -1);
+    body2 = visitor._doVisitEncapsulatedTerm(body, emptyInState());
   }
-  auto [afterResult, result2] = linker._visit_expression(result, true, afterArguments);
+  const eTerm* result2 = visitor._visit_expression(result, true, own);
   // What the arguments and the return value take out runs after the body,
-  // as for a clause; nothing leaks into the enclosing term.
-  return {in, eTree::make<eTerm::anonymousPredicateTerm>(linker.treeContext(), info, arguments2, result2,
-                                                         _combineTermAndState(linker, body2, afterResult))};
+  // as for a clause; nothing leaks into the enclosing term (st is kept).
+  return eTree::make<eTerm::anonymousPredicateTerm>(visitor.context(), info, arguments2, result2,
+                                                    _combineTermAndState(linker, body2, own));
 }
 
 ignoredAttributes _mk_ignoredAttributesForOnUseCheck(scopeLinker& linker) {

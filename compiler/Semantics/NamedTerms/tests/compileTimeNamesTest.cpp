@@ -3,7 +3,7 @@
 // the source file gives its name and its last write in local time (c025
 // when it cannot be examined).
 #include "compiler/Semantics/MemberLinking/tests/compilationFixture.h"
-#include "compiler/Semantics/NamedTerms/compileTimeNames.h"
+#include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
 #include "compiler/eTree/DeclInfo/eConstantInfo.h"
 #include <fstream>
@@ -16,7 +16,7 @@
 namespace zrk::compiler::testing {
 namespace {
 
-using namespace reservedTermsRewriter;
+using namespace semantics;
 
 class compileTimeNamesTest : public compilationUnitTest {
  protected:
@@ -37,7 +37,7 @@ class compileTimeNamesTest : public compilationUnitTest {
   }
 
   eClassDeclaration& scope = classDeclaration(u"myClass", 2);
-  semantics::scopeLinker& linker = compilation.linker;
+  scopeLinker& linker = compilation.linker;
 };
 
 TEST_F(compileTimeNamesTest, PredicateNameAsWrittenInAClause) {
@@ -52,7 +52,7 @@ TEST_F(compileTimeNamesTest, OutsideAClauseThePredicateNamesAreEmptyWithOneError
   EXPECT_EQ(_getPredicateName(linker, at(7)), u"");
   EXPECT_EQ(_getPredicateFullName(linker, at(8), scope), u"myClass::");
   EXPECT_EQ(_getConstantName(linker, at(9)), u"maxSize");
-  EXPECT_EQ(_getClassName(scope), u"myClass");
+  EXPECT_EQ(_getClassName(linker, scope), u"myClass");
   EXPECT_EQ(messages(), (Lines{"254 7 Illegal usage of the built-in compile time predicate",
                                "254 8 Illegal usage of the built-in compile time predicate"}));
 }
@@ -65,7 +65,7 @@ TEST_F(compileTimeNamesTest, ConstantNameOutsideAConstantIsAnError) {
 
 TEST_F(compileTimeNamesTest, ProgramPointNamesTheClauseBeforeTheConstant) {
   EXPECT_EQ(_isLegal_programPointPredicate(linker), std::nullopt);
-  const eApplicationInfo& application = *eApplicationInfo::_new(ctx, at(11));
+  eApplicationInfo* application = eApplicationInfo::_new(ctx, at(11));
   EXPECT_EQ(_tryCreateProgramPointTerm_withCheck(linker, application, scope), nullptr);
   EXPECT_EQ(messages(), Lines{"254 11 Illegal usage of the built-in compile time predicate"});
   inConstant(u"here");
@@ -76,8 +76,8 @@ TEST_F(compileTimeNamesTest, ProgramPointNamesTheClauseBeforeTheConstant) {
 }
 
 TEST_F(compileTimeNamesTest, SourceFileNameIsTheFilePartOnly) {
-  EXPECT_EQ(_getSourceFileName(inFile(u"c:\\work\\src\\Main.zar")), u"Main.zar");
-  EXPECT_EQ(_getSourceFileName(inFile(u"inc.ph")), u"inc.ph");
+  EXPECT_EQ(_getSourceFileName(linker, inFile(u"c:\\work\\src\\Main.zar")), u"Main.zar");
+  EXPECT_EQ(_getSourceFileName(linker, inFile(u"inc.ph")), u"inc.ph");
 }
 
 TEST_F(compileTimeNamesTest, TimeStampIsTheLastWriteInLocalTime) {
