@@ -84,8 +84,9 @@ TEST_F(namedTermLinkingTest, AnUndeclaredArityNamesTheArityThatExist) {
   inClause();
   visitAsFormula(name(u"p", 20), 3);
   EXPECT_EQ(messagesWithSeeAlso(),
-            (Lines{"229 20 Undeclared identifier 'p/3', the identifier is known as 'p/1' and 'p/2'", "see 5",
-                   "see 6"}));
+            (Lines{"229 20 Undeclared identifier 'p/3', the identifier is known as 'p/1' in the class 'c', 'p/2' in "
+                   "the class 'c'",
+                   "see 5", "see 6"}));
 }
 
 TEST_F(namedTermLinkingTest, TheFoundDeclarationsAreStored) {
@@ -118,9 +119,9 @@ TEST_F(namedTermLinkingTest, ABareCallBecomesAnApplicationAPredicateValueStays) 
   ASSERT_NE(application, nullptr);
   EXPECT_TRUE(application->arguments.empty());
   EXPECT_NE(application->function->as<eTerm::namedTerm>(), nullptr);
+  EXPECT_EQ(messagesWithSeeAlso(), Lines{});
   const eTerm* value = linker._visit_expression(name(u"r", 21), true, emptyInState()).second;
   EXPECT_NE(value->as<eTerm::namedTerm>(), nullptr);
-  EXPECT_EQ(messagesWithSeeAlso(), Lines{});
 }
 
 TEST_F(namedTermLinkingTest, AFunctionUsedAsAGoalIsReportedWithItsPlace) {

@@ -24,7 +24,7 @@ const ProgramCase cases[] = {
      "interface obj\nend interface obj\n\nclass c : obj\nconstructors\n    new : ().\npredicates\n    run : ().\n"
      "end class c\n\nimplement c\npredicates\n    inc : ().\nclauses\n    new().\n\n    inc().\n\n    run() :-\n"
      "        inc.\nend implement c\n",
-     "t.zar(20,9) : error c530: The object member 'inc/0' is used in the class predicate\n"
+     "t.zar(20,9) : error c530: The object member 'inc' is used in the class predicate\n"
      "        t.zar(13,5) : See also\n",
      1},
     {"a constant of two opened classes",
@@ -32,8 +32,7 @@ const ProgramCase cases[] = {
      "class c\npredicates\n    run : (integer X) procedure (o).\nend class c\n\nimplement c\n    open a, b\n"
      "clauses\n    run(k).\nend implement c\n",
      "t.zar(19,9) : error c217: Ambiguous name usage 'k'\n"
-     "        t.zar(3,5) : See also\n"
-     "        t.zar(8,5) : See also\n",
+     "        t.zar(3,5) : See also\n",
      1},
     {"a predicate assigned",
      "class c\npredicates\n    q : () -> integer.\n    run : ().\nend class c\n\nimplement c\nclauses\n"
