@@ -55,10 +55,6 @@ inline void checkMemberConflicts(eTreeContext&, unit::eCompilationUnit&, bool /*
                                  const semantics::scopeEnumerator&) {}
 }  // namespace conflictChecker
 
-namespace clausesSemantics {
-inline void link_Clauses(eTreeContext&, unit::eCompilationUnit&) {}
-}  // namespace clausesSemantics
-
 namespace factSemantics {
 inline void init_Facts(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace factSemantics

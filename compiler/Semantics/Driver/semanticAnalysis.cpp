@@ -1,5 +1,6 @@
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 
+#include "compiler/Semantics/Clauses/clausesSemantics.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
 #include "compiler/Semantics/NamedTerms/namedTerms.h"
