@@ -27,6 +27,11 @@ const ProgramCase cases[] = {
      "t.zar(20,9) : error c530: The object member 'inc' is used in the class predicate\n"
      "        t.zar(13,5) : See also\n",
      1},
+    {"object facts in an object predicate and a constructor",
+     "interface obj\nend interface obj\n\nclass c : obj\nconstructors\n    new : ().\nend class c\n\nimplement c\n"
+     "facts\n    count : integer := 0.\npredicates\n    inc : ().\nclauses\n    new() :-\n        count := 1.\n\n"
+     "    inc() :-\n        count := count + 1.\nend implement c\n",
+     "", 0},
     {"a constant of two opened classes",
      "class a\nconstants\n    k : integer = 1.\nend class a\n\nclass b\nconstants\n    k : integer = 2.\nend class b\n\n"
      "class c\npredicates\n    run : (integer X) procedure (o).\nend class c\n\nimplement c\n    open a, b\n"
