@@ -1,12 +1,16 @@
-// STAND-IN for the term-application visit until it is built: only the
-// ordinary application (no reserved terms, no type-expression operators,
-// no power rule). The functor is visited knowing the number of arguments
-// and that it is called; the arguments as expressions. Applications
-// nested in their last argument (list cells) are walked in a loop.
+// STAND-IN for the term-application visit until it is built: the
+// ordinary application (no type-expression operators, no power rule) and,
+// of the reserved terms, only the list comprehension, which names nothing
+// a look-up could find. The functor is visited knowing the number of
+// arguments and that it is called; the arguments as expressions.
+// Applications nested in their last argument (list cells) are walked in a
+// loop.
 #include <vector>
 
 #include "compiler/Semantics/ClauseTerms/clauseTermVisitor.h"
 #include "compiler/Semantics/ClauseTerms/visitState.h"
+#include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
+#include "compiler/eTree/sourceCursors.h"
 
 namespace zrk::compiler::semantics {
 
@@ -20,10 +24,30 @@ struct visitedApplication {
   std::vector<const eTerm*> arguments;
 };
 
+// [Template || Goal], which the parser writes findall$2(Template, Goal).
+bool isListComprehension(const eTerm* function, List<const eTerm*> arguments) {
+  auto* named = function->as<eTerm::namedTerm>();
+  return named && named->scope->kind == eScopeExprOpt::Kind::noScope &&
+         named->selector->symbol == intern(u"findall$2") && arguments.size() == 2;
+}
+
+// The findall of the template over the goal in a cut scope; null for an
+// application that is no list comprehension.
+const eTerm* tryListComprehension(eTreeContext& ctx, eApplicationInfo* info, const eTerm* function,
+                                  List<const eTerm*> arguments) {
+  if (!isListComprehension(function, arguments)) return nullptr;
+  const eTerm* goal = arguments.tail().front();
+  return eTree::make<eTerm::findallOperation>(
+      ctx, eTermInfo::_new(ctx, info->getCursor()), arguments.front(),
+      eTree::make<eTerm::cutScope>(ctx, eFormulaInfo::_new(ctx, eTools::getCursor_eTerm(goal)), goal));
+}
+
 }  // namespace
 
 const eTerm* clauseTermVisitor::visit_termApplication(eApplicationInfo* info, const eTerm* function,
                                                       List<const eTerm*> arguments, state& st) {
+  if (const eTerm* comprehension = tryListComprehension(context(), info, function, arguments))
+    return genericDispatch(comprehension, st);
   std::vector<visitedApplication> chain;
   // After the first application every one visited is the last argument
   // of the one before: an expression.
@@ -51,7 +75,7 @@ const eTerm* clauseTermVisitor::visit_termApplication(eApplicationInfo* info, co
     }
     chain.push_back(std::move(visited));
     auto* inner = lastArgument ? lastArgument->as<eTerm::termApplication>() : nullptr;
-    if (!inner) {
+    if (!inner || isListComprehension(inner->function, inner->arguments)) {
       last = lastArgument ? _visit_expression(lastArgument, true, st) : nullptr;
       break;
     }

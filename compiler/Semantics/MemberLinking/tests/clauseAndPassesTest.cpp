@@ -48,7 +48,9 @@ TEST_F(clauseAndPassesTest, ClausesAreRebuiltAndTheContextReset) {
   ASSERT_EQ(families.size(), 2u);
   ASSERT_EQ(families[0].size(), 2u);
   EXPECT_EQ(families[0][0]->info, first->info);
-  EXPECT_EQ(families[0][0]->body, first->body) << "nothing taken out: the body as it was";
+  // The body is rebuilt: nothing taken out, the same succeed term.
+  ASSERT_EQ(families[0][0]->body->kind, eTerm::Kind::succeedTerm);
+  EXPECT_EQ(families[0][0]->body->as<eTerm::succeedTerm>()->info, first->body->as<eTerm::succeedTerm>()->info);
   EXPECT_EQ(linker.tryGetCurrentScope(), nullptr);
   EXPECT_EQ(linker.tryGetClauseInfo(), nullptr);
   EXPECT_FALSE(linker.currentClauseNameOpt.has_value());
