@@ -10,8 +10,8 @@
 //
 // Every operation takes the compilation's linker and reads its context
 // (current scope, clause, arity, expression flag); reports go through the
-// linker's messages and linking goes on. The visits take the state before
-// the term and give the state after it with the rewritten term.
+// linker's messages and linking goes on. The visits themselves are the
+// clause-term visitor's hooks, declared with it.
 #pragma once
 
 #include <optional>
@@ -24,7 +24,6 @@
 namespace zrk::compiler {
 class Compilation;
 class ePropertyInfo;
-class eFactInfo;
 }  // namespace zrk::compiler
 
 namespace zrk::compiler::semantics {
