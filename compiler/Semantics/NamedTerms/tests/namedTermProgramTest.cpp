@@ -14,6 +14,17 @@ const ProgramCase cases[] = {
      "class c\npredicates\n    run : ().\nend class c\n\nimplement c\nclauses\n    run() :-\n        nosuch.\n"
      "end implement c\n",
      "t.zar(9,9) : error c229: Undeclared identifier 'nosuch'\n", 1},
+    {"calls of an undeclared arity and of a function as a goal",
+     "class c\npredicates\n    p : (integer X).\n    p : (integer X, integer Y).\n    f : () -> integer.\n"
+     "    run : ().\nend class c\n\nimplement c\nclauses\n    p(_).\n\n    p(_, _).\n\n    f() = 1.\n\n"
+     "    run() :-\n        p(1, 2, 3),\n        f().\nend implement c\n",
+     "t.zar(18,9) : error c229: Undeclared identifier 'p/3', the identifier is known as 'p/1' in the class 'c', "
+     "'p/2' in the class 'c'\n"
+     "        t.zar(3,5) : See also\n"
+     "        t.zar(4,5) : See also\n"
+     "t.zar(19,9) : error c503: Expression is used where a formula is expected\n"
+     "        t.zar(5,5) : See also\n",
+     1},
     {"a function as a goal",
      "class c\npredicates\n    f : () -> integer.\n    run : ().\nend class c\n\nimplement c\nclauses\n"
      "    f() = 1.\n\n    run() :-\n        f.\nend implement c\n",
