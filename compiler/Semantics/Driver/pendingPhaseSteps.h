@@ -55,10 +55,6 @@ inline void checkMemberConflicts(eTreeContext&, unit::eCompilationUnit&, bool /*
                                  const semantics::scopeEnumerator&) {}
 }  // namespace conflictChecker
 
-namespace clausesSemantics {
-inline void link_Clauses(eTreeContext&, unit::eCompilationUnit&) {}
-}  // namespace clausesSemantics
-
 namespace factSemantics {
 inline void init_Facts(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace factSemantics
@@ -70,9 +66,5 @@ inline void init_MonitorSupportAll(eTreeContext&, unit::eCompilationUnit&) {}
 namespace semanticsAnalysis {
 inline void processExportAndExternallyDirectives(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace semanticsAnalysis
-
-namespace semantics {
-inline void link_scopeAndMemberAttributes(scopeLinker&, bool /*implementationsStep*/) {}
-}  // namespace semantics
 
 }  // namespace zrk::compiler

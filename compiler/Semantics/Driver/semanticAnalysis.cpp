@@ -1,8 +1,10 @@
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 
 #include "compiler/Semantics/AttributeLinking/attributeLinking.h"
+#include "compiler/Semantics/Clauses/clausesSemantics.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
+#include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/Semantics/TypeLinking/typeVariableChecks.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/Texts/typeTexts.h"

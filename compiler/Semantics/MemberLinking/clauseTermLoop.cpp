@@ -5,6 +5,7 @@
 // is reset after each clause family, on every way out.
 #include "compiler/Semantics/ClauseTerms/visitState.h"
 #include "compiler/Semantics/MemberLinking/memberLinking.h"
+#include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/sourceCursors.h"
@@ -13,19 +14,6 @@
 namespace zrk::compiler::semantics {
 
 namespace {
-
-// The attribute kinds whose on-use checks the clause skips: those of the
-// clause's member, then those of the current scope.
-ignoredAttributes ignoredForClause(scopeLinker& linker, const eClauseInfo& clause) {
-  ignoredAttributes ignored;
-  if (const eMemberDeclaration* member = clause._tryGetMemberDeclaration())
-    ignored = eTools::getMemberInfo(member)->ignoredAttributes_forOnUseCheck();
-  if (eScopeSupport* scope = linker.tryGetCurrentScope()) {
-    ignoredAttributes own = scope->ignoredAttributes_forOnUseCheck();
-    ignored.insert(ignored.end(), own.begin(), own.end());
-  }
-  return ignored;
-}
 
 // The clause context of one family, reset when the family is done or left
 // by an exception.
@@ -62,7 +50,7 @@ eClassImplementation::clauseFamily _link_clauseTerms(scopeLinker& linker, eClass
   for (const eClause* clause : clauses) {
     linker.setCurrentScope(&implementation);
     linker.setClauseInfo(clause->info);
-    linker.ignoredClauseAttributes_forOnUseCheck = ignoredForClause(linker, *clause->info);
+    linker.ignoredClauseAttributes_forOnUseCheck = _mk_ignoredAttributesForOnUseCheck(linker);
     linker.currentClauseNameOpt = clause->name;
     linker.iteClauseVariableCount = 0;
     const bool disabled = _getIsDisabled_teTerm_clauseArguments(*clause->info);

@@ -3,6 +3,7 @@
 // keyword, or the name of a string constant).
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
 #include "compiler/Semantics/MemberLinking/memberLinking.h"
+#include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/Semantics/TypeLinking/typeExpressionLinking.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/eTree/ClauseInfo/eNamedTermInfo.h"
@@ -48,28 +49,6 @@ class currentConstantGuard {
   std::optional<eConstantInfo*> previous_;
 };
 
-// A value term visited as one self-contained expression: the formulas
-// taken out of it are conjoined before and after it.
-const eTerm* visitMaybeComplexExpression(scopeLinker& linker, const eTerm* term, bool disabled) {
-  auto [out, visited] = linker._visit_expression(term, disabled, emptyInState());
-  return _combineTermAndState(linker, visited, out);
-}
-
-// Whether the qualified name's scope is the current scope itself: its name,
-// and its namespace as written, as the root, or (in an implementation) as
-// its class's.
-bool isLookupStartingFromCurrentScope(scopeLinker& linker, const eScopeExpr* expression) {
-  eScopeSupport& current = linker.currentScope();
-  if (expression->symbol != current.name()) return false;
-  if (eTools::isEqual_eNamespace(expression->namespace_, current.eNamespace())) return true;
-  if (!expression->namespace_.empty()) return false;
-  if (eTools::isRootNamespace(current.eNamespace())) return true;
-  eScopeSupport* attached = expression->info->tryGetScope();
-  return current.isImplement() && attached &&
-         (attached == &current ||
-          (attached->isClass() && eTools::isEqual_eNamespace(attached->eNamespace(), current.eNamespace())));
-}
-
 bool _predicateLinkNameTerm_setMemberDeclarationList(scopeLinker& linker, eNamedTermInfo& selector,
                                                      const declSubstList& candidates, std::u16string_view text,
                                                      bool ambiguityReported) {
@@ -108,7 +87,7 @@ void link_eMemberDeclaration1(scopeLinker& linker, const eMemberDeclaration* mem
       {
         currentConstantGuard current(linker, constant);
         link_eMemberInfo(linker, *constant, {});
-        linked = visitMaybeComplexExpression(linker, constant->_getValueTerm(), false);
+        linked = _visitMaybeComplexExpression(linker, constant->_getValueTerm(), false);
       }
       constant->setValueTerm(linked);
       return;
@@ -167,22 +146,6 @@ bool _link_PredicateLinkName1(scopeLinker& linker, const eTerm* linkName, const 
   linker.messages().errorAndContinue(eTools::getCursor_eTerm(linkName).where,
                                      message(MessageKind::stringLiteralOrConstantExpected));
   return false;
-}
-
-declSubstList _getDeclList_ByIdent(scopeLinker& linker, const eScopeExprOpt* qualifier, const lookUpIdent& key) {
-  typeSubstitution& none = *typeSubstitution::null(linker.treeContext());
-  auto* qualified = qualifier->as<eScopeExprOpt::scope>();
-  if (!qualified) return linker.currentScope().lookUpDS(none, key);
-  const eScopeExpr* expression = qualified->value;
-  eScopeSupport* scope = nullptr;
-  if (isLookupStartingFromCurrentScope(linker, expression))
-    scope = &linker.currentScope();
-  else if (eScopeSupport* attached = expression->info->tryGetScope(); attached && !attached->errorFlag())
-    scope = attached;
-  if (!scope) return {};
-  typeSubstitution& substitution =
-      expression->arguments.empty() ? none : *scope->getTypeSubstitution(expression->arguments);
-  return scope->lookUpDS_qualified(substitution, key);
 }
 
 }  // namespace zrk::compiler::semantics

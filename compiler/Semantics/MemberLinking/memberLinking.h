@@ -84,10 +84,6 @@ void link_PredicateLinkName(scopeLinker& linker, ePredicateInfo& predicate);
 // string literal, a decoration keyword, or the name of exactly one
 // constant; c200 for any other term, c217 for an ambiguous name.
 bool _link_PredicateLinkName1(scopeLinker& linker, const eTerm* linkName, const ignoredAttributes& ignored);
-// The declarations of the name, unqualified in the current scope or
-// qualified in the scope the expression is linked to; reported by the
-// scope look-up through the key.
-declSubstList _getDeclList_ByIdent(scopeLinker& linker, const eScopeExprOpt* qualifier, const lookUpIdent& key);
 // One clause family of the implementation, clause by clause.
 eClassImplementation::clauseFamily _link_clauseTerms(scopeLinker& linker, eClassImplementation& implementation,
                                                      const eClassImplementation::clauseFamily& clauses);

@@ -110,7 +110,7 @@ const ProgramCase programCases[] = {
      "t.zar(2,9) : error c302: Numeric overflow for the value '12345678901234567890123'\n", 1},
     {"a real of 17 digits", "goal\n    X = 1.2345678901234567.\n",
      "t.zar(2,9) : warning c300: Too many significant digits (17). It is truncated to maximal supported (16)\n", 0},
-    {"finally/2", "goal\n    finally(a, b).\n",
+    {"finally/2", "goal\n    finally(succeed, fail).\n",
      "t.zar(2,5) : warning c303: Deprecated built-in predicate 'finally/2': use 'try-finally' construction instead\n",
      0},
     {"try without a handler", "goal\n    try succeed end try.\n", "t.zar(2,17) : error c150: Syntax error\n", 1},

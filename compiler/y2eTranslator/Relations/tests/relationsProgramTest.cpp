@@ -88,7 +88,7 @@ const ProgramCase programCases[] = {
      "interface i\npredicates\n    p : ().\nend interface i\n"
      "interface j\n    supports i\npredicates from i\n    p\nproperties from i\n    v\nend interface j\n"
      "class a\nend class a\nclass c\nend class c\n"
-     "implement c\n    inherits a\n    supports j\n    open a, pfc\\\nresolve\n    interface i from a,\n"
+     "implement c\n    inherits a\n    supports j\n    open a, pfc\\\nclass facts\n    f : j := erroneous.\nresolve\n    interface i from a,\n"
      "    p/0 from a,\n    q externally,\n    r/1... from a::r2,\n    t externally from \"lib.dll\"\ndelegate\n    interface j to f,\n    s/2-> to f\n"
      "end implement c\n",
      "", 0},
