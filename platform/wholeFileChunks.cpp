@@ -14,7 +14,7 @@ uint64_t heldLimit(uint64_t limit) { return std::min<uint64_t>(limit, SIZE_MAX /
 }  // namespace
 
 int readChunks(std::string& bytes, uint64_t size, uint64_t limit, const std::function<bool()>& stop,
-               const std::function<int64_t(char* into, size_t count, int& error)>& readChunk) {
+               const ChunkReader& readChunk) {
   limit = heldLimit(limit);
   int error = size > limit ? EFBIG : 0;
   if (error == 0) bytes.reserve(static_cast<size_t>(size) + chunkSize);
@@ -35,7 +35,7 @@ int readChunks(std::string& bytes, uint64_t size, uint64_t limit, const std::fun
 }
 
 int readExactly(uint64_t size, uint64_t limit, const std::function<char*(size_t size)>& into,
-                const std::function<int64_t(char* into, size_t count, int& error)>& readChunk) {
+                const ChunkReader& readChunk) {
   if (size > heldLimit(limit)) return EFBIG;
   char* buffer = into(static_cast<size_t>(size));
   int error = 0;
@@ -50,6 +50,20 @@ int readExactly(uint64_t size, uint64_t limit, const std::function<char*(size_t 
   char more;
   int64_t got = readChunk(&more, 1, error);
   return got < 0 ? error : got > 0 ? fileChanged : 0;
+}
+
+WholeFile readWholeFile(const std::string& hostPath, uint64_t limit, const std::function<bool()>& stop) {
+  WholeFile result;
+  result.error = withRegularFile(hostPath, [&](uint64_t size, const ChunkReader& readChunk) {
+    return readChunks(result.bytes, size, limit, stop, readChunk);
+  });
+  return result;
+}
+
+int readWholeFileInto(const std::string& hostPath, uint64_t limit, const std::function<char*(size_t size)>& into) {
+  return withRegularFile(hostPath, [&](uint64_t size, const ChunkReader& readChunk) {
+    return readExactly(size, limit, into, readChunk);
+  });
 }
 
 }  // namespace zrk::platform

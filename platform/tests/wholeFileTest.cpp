@@ -149,7 +149,9 @@ TEST(WholeFileInto, AFileThatGrowsOrShrinksIsRefused) {
           return static_cast<int64_t>(n);
         });
     EXPECT_EQ(error, c.error) << c.file;
-    if (error == 0) EXPECT_EQ(memory, c.file);
+    if (error == 0) {
+      EXPECT_EQ(memory, c.file);
+    }
   }
   EXPECT_EQ(wholeFileErrorText(fileChanged), u"The file changed while it was read");
 }
