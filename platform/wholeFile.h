@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +23,10 @@ namespace zrk::platform {
 // The code of a file that exists but is not a regular file (nor a
 // directory, which is EISDIR).
 inline constexpr int notRegularFile = ENODEV;
+
+// The code of a regular file that did not end at the size it had when it
+// was opened (it grew or shrank while it was read).
+inline constexpr int fileChanged = EAGAIN;
 
 // The largest text file (source, option, response, settings file) the
 // programs read: far more than any real one, and its UTF-16 form still fits
@@ -40,9 +45,20 @@ struct WholeFile {
 // before each chunk, answers true.
 WholeFile readWholeFile(const std::string& hostPath, uint64_t limit, const std::function<bool()>& stop = {});
 
-// The text that explains a failure of readWholeFile.
+// Reads the file hostPath names whole into memory of the caller: into is
+// asked once, with the file's size, and answers where its bytes go; they
+// are read there directly (nothing zeroed before, nothing copied after).
+// Answers 0 when read, else a code as readWholeFile's (into is not asked
+// for a file refused before the read: not regular, or above limit, EFBIG),
+// or fileChanged when the file did not end at that size; the memory then
+// holds nothing of use.
+int readWholeFileInto(const std::string& hostPath, uint64_t limit, const std::function<char*(size_t size)>& into);
+
+// The text that explains a failure of readWholeFile or readWholeFileInto.
 inline std::u16string wholeFileErrorText(int error) {
-  return error == notRegularFile ? std::u16string(u"Not a regular file") : errnoDescription(error);
+  if (error == notRegularFile) return u"Not a regular file";
+  if (error == fileChanged) return u"The file changed while it was read";
+  return errnoDescription(error);
 }
 
 }  // namespace zrk::platform

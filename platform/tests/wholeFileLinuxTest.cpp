@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/tests/scratchFolder.h"
 #include "platform/wholeFile.h"
@@ -18,6 +19,15 @@ TEST(WholeFileLinux, RefusesWhatIsNotRegularWithoutWaiting) {
   for (const std::string& name : {folder.file("fifo"), std::string("/dev/zero"), std::string("/dev/null")}) {
     WholeFile file = readWholeFile(name, 1 << 20);
     EXPECT_EQ(file.error, notRegularFile) << name;
+    bool asked = false;
+    EXPECT_EQ(readWholeFileInto(name, 1 << 20,
+                                [&](size_t) {
+                                  asked = true;
+                                  return nullptr;
+                                }),
+              notRegularFile)
+        << name;
+    EXPECT_FALSE(asked) << name;
   }
 }
 
@@ -26,6 +36,14 @@ TEST(WholeFileLinux, AReadErrorIsTheSystemsCode) {
   WholeFile file = readWholeFile("/proc/self/mem", 1 << 20);
   EXPECT_EQ(file.error, EIO);
   EXPECT_TRUE(file.bytes.empty());
+  // Its size is 0: the read that looks for more bytes fails.
+  std::string memory;
+  EXPECT_EQ(readWholeFileInto("/proc/self/mem", 1 << 20,
+                              [&](size_t size) {
+                                memory.assign(size, '?');
+                                return memory.data();
+                              }),
+            EIO);
 }
 
 }  // namespace

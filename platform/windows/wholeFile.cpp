@@ -1,50 +1,36 @@
-#include "platform/wholeFile.h"
-
+// The Windows form of the open of a whole file (wholeFileChunks.h reads it).
 #include <algorithm>
 
 #include "platform/wholeFileChunks.h"
 #include "platform/windows/windowsApi.h"
 
 namespace zrk::platform {
-namespace {
 
-// The bytes of the open file, when it is a regular file of at most limit.
-WholeFile readOpenFile(HANDLE file, uint64_t limit, const std::function<bool()>& stop) {
-  WholeFile result;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (GetFileType(file) != FILE_TYPE_DISK) {
-    result.error = notRegularFile;
-  } else if (!GetFileInformationByHandle(file, &info)) {
-    result.error = windows::lastErrorAsErrno();
-  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-    result.error = EISDIR;
-  } else {
-    uint64_t size = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-    result.error = readChunks(result.bytes, size, limit, stop, [file](char* into, size_t count, int& error) -> int64_t {
-      DWORD got = 0;
-      if (ReadFile(file, into, static_cast<DWORD>(std::min<size_t>(count, 1u << 30)), &got, nullptr)) return got;
-      error = windows::lastErrorAsErrno();
-      return -1;
-    });
-  }
-  return result;
-}
-
-}  // namespace
-
-WholeFile readWholeFile(const std::string& hostPath, uint64_t limit, const std::function<bool()>& stop) {
+int withRegularFile(const std::string& hostPath, const std::function<int(uint64_t size, const ChunkReader&)>& read) {
   // Backup semantics let a directory open, so that it is told apart.
   HANDLE file = CreateFileW(windows::wide(windows::widePath(hostPath)), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    WholeFile failed;
-    failed.error = windows::lastErrorAsErrno();
-    return failed;
-  }
-  WholeFile result = readOpenFile(file, limit, stop);
+  if (file == INVALID_HANDLE_VALUE) return windows::lastErrorAsErrno();
+  int error;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(file) != FILE_TYPE_DISK)
+    error = notRegularFile;
+  else if (!GetFileInformationByHandle(file, &info))
+    error = windows::lastErrorAsErrno();
+  else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    error = EISDIR;
+  else
+    error = read((uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+                 [file](char* into, size_t count, int& readError) -> int64_t {
+                   DWORD got = 0;
+                   if (ReadFile(file, into, static_cast<DWORD>(std::min<size_t>(count, 1u << 30)), &got, nullptr))
+                     return got;
+                   readError = windows::lastErrorAsErrno();
+                   return -1;
+                 });
   CloseHandle(file);
-  return result;
+  return error;
 }
 
 }  // namespace zrk::platform

@@ -1,7 +1,6 @@
 #include "compiler/y2eTranslator/Conditional/binaryInclusion.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
@@ -65,17 +64,22 @@ const eTerm* loadBinary_FullFileName(translation& t, const syntax::cursor* at, c
 
 std::optional<eTree::binaryValue> readBinaryExtendedWithEOS(eTreeContext& ctx, const std::u16string& fullName,
                                                             std::u16string& systemMessage) {
-  platform::WholeFile file = platform::readWholeFile(path::hostPath(fullName), largestBinaryInclusion);
-  if (file.error != 0) {
-    systemMessage = file.error == EFBIG ? u"File is too big to be converted into the binary or string"
-                                        : platform::wholeFileErrorText(file.error);
+  // The bytes are read straight into their block, which is made once the
+  // file's size is known.
+  uint8_t* block = nullptr;
+  size_t size = 0;
+  int error = platform::readWholeFileInto(path::hostPath(fullName), largestBinaryInclusion, [&](size_t fileSize) {
+    size = fileSize;
+    block = static_cast<uint8_t*>(ctx.arena().allocate(size + 6, 4));
+    return reinterpret_cast<char*>(block + 4);
+  });
+  if (error != 0) {
+    systemMessage = error == EFBIG ? u"File is too big to be converted into the binary or string"
+                                   : platform::wholeFileErrorText(error);
     return std::nullopt;
   }
-  const size_t size = file.bytes.size();
-  auto* block = static_cast<uint8_t*>(ctx.arena().allocate(size + 6, 4));
   const uint32_t length = static_cast<uint32_t>(size) + 4;
   for (int i = 0; i < 4; ++i) block[i] = static_cast<uint8_t>(length >> (8 * i));
-  if (size != 0) std::memcpy(block + 4, file.bytes.data(), size);
   block[size + 4] = 0;
   block[size + 5] = 0;
   return eTree::binaryValue(block + 4, size);
