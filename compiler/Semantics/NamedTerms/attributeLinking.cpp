@@ -5,7 +5,7 @@
 #include "compiler/Semantics/NamedTerms/namedTerms.h"
 #include "compiler/Semantics/TypeLinking/typeExpressionLinking.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
-#include "compiler/eTree/DeclInfo/wrapPresenter.h"
+#include "compiler/eTree/DeclInfo/generatedPredicates.h"
 #include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
 #include "compiler/eTree/treeAccessors.h"
 
@@ -49,15 +49,16 @@ void maybeAddWrapPresenters_iffClassImplementation(scopeLinker& linker, eScopeSu
 }
 
 void addWrapPresenters_eScope(scopeLinker& linker, eScopeSupport& scope, eClassImplementation& implementation) {
-  const eTools::termLinker link = [&linker, &implementation](const eTerm* term, bool asExpression) {
-    return _link_Term_outside(linker, nullptr, term, implementation, asExpression);
+  // The wrap presenter's body is a call, linked as a formula.
+  const generatedPredicates::linkingCallback link = [&linker, &implementation](const eTerm* term) {
+    return _link_Term_outside(linker, nullptr, term, implementation, false);
   };
   // A copy: the list is the scope's, and the wrap presenters made here do
   // not add to it.
   const std::vector<eDomainInfo*> domains = scope.domainWithWrappedPresenterList();
   for (eDomainInfo* domain : domains)
     if (ePredicateInfo* presenter = domain->presenterOpt())
-      eTools::createWrapPresenter(linker.treeContext(), *presenter, *domain, implementation, link);
+      generatedPredicates::createWrapPresenter(linker.treeContext(), *presenter, *domain, implementation, link);
 }
 
 }  // namespace zrk::compiler::semantics
