@@ -1,6 +1,7 @@
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 
 #include "compiler/Semantics/Clauses/clausesSemantics.h"
+#include "compiler/Semantics/Facts/factSemantics.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
 #include "compiler/Semantics/TypeLinking/typeVariableChecks.h"
