@@ -22,10 +22,12 @@ using eTree::make;
 // The initialiser's clause body: the chunk itself, or the calls of the
 // assistants; the monitor initialisation, when there is one, after all
 // fact initialisations (and then even one chunk goes through an assistant).
+// Without chunks, the monitor call alone (an initialiser without either is
+// never made: its body would be empty).
 const eTerm* initializerBody(eTreeContext& ctx, eClassImplementation& implementation, eMemberKind kind,
                              std::u16string_view name, const std::vector<const eTerm*>& chunks,
                              std::optional<const eTerm*> monitorCall) {
-  if (chunks.empty()) return *monitorCall;
+  if (chunks.empty()) return monitorCall.value_or(eTree::noTerm());
   if (chunks.size() == 1 && !monitorCall) return chunks.front();
   const eTerm* calls = _createFactInitClauseBody_fromCalls2AssistantPredicates(ctx, implementation, kind, name, chunks);
   return monitorCall ? eTools::mk_andTerm(ctx, calls, *monitorCall) : calls;

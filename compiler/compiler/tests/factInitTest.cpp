@@ -100,6 +100,34 @@ TEST_F(factInit, NoInitialiserWithoutInitialisations) {
   EXPECT_EQ(c.classInitializationPredicateInfo(), nullptr);
 }
 
+// A monitor class: its class initialiser ends with the monitor's own
+// initialisation, even without facts; one chunk then goes through an
+// assistant.
+TEST_F(factInit, AMonitorInitialisesAfterItsFacts) {
+  compile("monitor class m\npredicates\n    next : () -> unsigned Value.\nend class m\n\n"
+          "implement m\nclauses\n    next() = 1.\nend implement m\n");
+  EXPECT_EQ(messages(), "");
+  const eClause* alone = clauseOf(implementation(u"m"), u"_class_facts_initializer");
+  ASSERT_NE(alone, nullptr);
+  ASSERT_TRUE(alone->info->factInitializerInfoOpt().has_value());
+  EXPECT_TRUE(alone->info->factInitializerInfoOpt()->hasMonitorInitializer);
+  auto* call = alone->body->as<eTerm::termApplication>();
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(call->function->as<eTerm::namedTerm>()->selector->string, u"_monitor_initializer");
+}
+
+TEST_F(factInit, AMonitorWithFactsCallsAnAssistantFirst) {
+  compile("monitor class m\npredicates\n    next : () -> unsigned Value.\nend class m\n\n"
+          "implement m\nclass facts\n    n : unsigned := 0.\nclauses\n    next() = n.\nend implement m\n");
+  EXPECT_EQ(messages(), "");
+  eClassImplementation& m = implementation(u"m");
+  EXPECT_EQ(initialisationsOf(clauseOf(m, u"_class_facts_initializer$_1")), "n=0");
+  EXPECT_EQ(m.hasComplexFactInitializers(), std::make_pair(true, false));
+  auto* body = clauseOf(m, u"_class_facts_initializer")->body->as<eTerm::andTerm>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_NE(body->second->as<eTerm::termApplication>(), nullptr) << "the monitor's call last";
+}
+
 // 129 class-fact clauses: the class initialiser calls two assistants and
 // is marked complex; the assistants are members of the implementation.
 TEST_F(factInit, AssistantsAreMembersAndTheInitialiserIsComplex) {
