@@ -55,10 +55,6 @@ inline void checkMemberConflicts(eTreeContext&, unit::eCompilationUnit&, bool /*
                                  const semantics::scopeEnumerator&) {}
 }  // namespace conflictChecker
 
-namespace factSemantics {
-inline void init_Facts(eTreeContext&, unit::eCompilationUnit&) {}
-}  // namespace factSemantics
-
 namespace monitorSemantics {
 inline void init_MonitorSupportAll(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace monitorSemantics

@@ -2,6 +2,7 @@
 
 #include "compiler/Semantics/AttributeLinking/attributeLinking.h"
 #include "compiler/Semantics/Clauses/clausesSemantics.h"
+#include "compiler/Semantics/Facts/factSemantics.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
 #include "compiler/Semantics/NamedTerms/namedTerms.h"

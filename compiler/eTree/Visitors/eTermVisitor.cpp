@@ -16,8 +16,9 @@ void eTermVisitorSupport::visit_eTerm(const eTerm* term) {
 
 void eTermVisitorSupport::default_visit_eTerm(const eTerm* term) {
   loops_.term.disarm();
+  const size_t mark = loops_.deferred.size();
   do dispatch(term);
-  while (loops_.term.takePending(term));
+  while (loops_.nextTerm(term, mark));
 }
 
 void eTermVisitorSupport::visitLast(dispatchTag tag, const eTerm* term) {
@@ -25,6 +26,21 @@ void eTermVisitorSupport::visitLast(dispatchTag tag, const eTerm* term) {
   loops_.term.arm(term);
   visit_eTerm(term);
   loops_.term.disarm();
+}
+
+void eTermVisitorSupport::visitPair(dispatchTag tag, const eTerm* first, const eTerm* second) {
+  if (tag.direct()) {
+    loops_.term.arm(first);
+    visit_eTerm(first);
+    loops_.term.disarm();
+    if (loops_.term.hasPending()) {
+      loops_.deferred.push_back(second);
+      return;
+    }
+  } else {
+    visit_eTerm(first);
+  }
+  visitLast(tag, second);
 }
 
 void eTermVisitorSupport::visit_eTerm_list(List<const eTerm*> terms) {
@@ -213,14 +229,12 @@ void eTermVisitorSupport::default_visit_cutScope(eFormulaInfo*, const eTerm* bod
 
 void eTermVisitorSupport::default_visit_andTerm(eFormulaInfo*, const eTerm* first, const eTerm* second,
                                                 dispatchTag tag) {
-  visit_eTerm(first);
-  visitLast(tag, second);
+  visitPair(tag, first, second);
 }
 
 void eTermVisitorSupport::default_visit_orTerm(eFormulaInfo*, const eTerm* first, const eTerm* second,
                                                dispatchTag tag) {
-  visit_eTerm(first);
-  visitLast(tag, second);
+  visitPair(tag, first, second);
 }
 
 void eTermVisitorSupport::default_visit_notTerm(eFormulaInfo*, const eTerm* goal, dispatchTag tag) {

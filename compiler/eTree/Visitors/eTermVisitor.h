@@ -13,8 +13,10 @@
 // lets the defaults loop (tailHandOver.h).
 //
 // The defaults visit the last child of an alternative, and the tail of a
-// list, from the dispatching loop: conjunctions, disjunctions and lists of
-// any length take constant stack as long as visit_eTerm and the list
+// list, from the dispatching loop; a conjunction or disjunction has its
+// first child visited from there too, its second deferred meanwhile:
+// conjunctions, disjunctions (nested on either side) and lists of any
+// length take constant stack as long as visit_eTerm and the list
 // operations are not overridden (an override nests one frame per visit).
 //
 // A shared term (termReference) is entered at most once in a row by one
@@ -90,6 +92,11 @@ class eTermVisitorSupport : public eTermVisitor {
   void dispatch(const eTerm* term);
   // The last child of an alternative's default.
   void visitLast(dispatchTag tag, const eTerm* term);
+  // The two children of a conjunction or disjunction, in order; the first
+  // handed to the loop and the second deferred when the dispatch called
+  // the support's own operation and the first reaches the support's own
+  // visit.
+  void visitPair(dispatchTag tag, const eTerm* first, const eTerm* second);
   void visit_eTypeNameOpt(std::optional<const eTypeName*> name);
 
   uint64_t visitLabel_;

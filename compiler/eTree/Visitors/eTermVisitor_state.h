@@ -60,8 +60,9 @@ class eTermVisitor_stateSupport : public eTermVisitor_state<State> {
   // --- Loops ---
   State default_visit_eTerm(const eTerm* term, State state) {
     loops_.term.disarm();
+    const size_t mark = loops_.deferred.size();
     do state = dispatch(term, std::move(state));
-    while (loops_.term.takePending(term));
+    while (loops_.nextTerm(term, mark));
     return state;
   }
   State default_visit_eTerm_list(List<const eTerm*> terms, State state) {
@@ -128,11 +129,11 @@ class eTermVisitor_stateSupport : public eTermVisitor_state<State> {
   }
   State default_visit_andTerm(eFormulaInfo*, const eTerm* first, const eTerm* second, State state,
                               dispatchTag tag = {}) {
-    return visitLast(tag, second, this->visit_eTerm(first, std::move(state)));
+    return visitPair(tag, first, second, std::move(state));
   }
   State default_visit_orTerm(eFormulaInfo*, const eTerm* first, const eTerm* second, State state,
                              dispatchTag tag = {}) {
-    return visitLast(tag, second, this->visit_eTerm(first, std::move(state)));
+    return visitPair(tag, first, second, std::move(state));
   }
   State default_visit_notTerm(eFormulaInfo*, const eTerm* goal, State state, dispatchTag tag = {}) {
     return visitLast(tag, goal, std::move(state));
@@ -421,6 +422,18 @@ class eTermVisitor_stateSupport : public eTermVisitor_state<State> {
     loops_.term.arm(term);
     state = this->visit_eTerm(term, std::move(state));
     loops_.term.disarm();
+    return state;
+  }
+  // The two children of a conjunction or disjunction, the state going from
+  // the first to the second; the first handed to the loop and the second
+  // deferred (the loop carries the state on) when both visits may be.
+  State visitPair(dispatchTag tag, const eTerm* first, const eTerm* second, State state) {
+    if (!tag.direct()) return visitLast(tag, second, this->visit_eTerm(first, std::move(state)));
+    loops_.term.arm(first);
+    state = this->visit_eTerm(first, std::move(state));
+    loops_.term.disarm();
+    if (!loops_.term.hasPending()) return visitLast(tag, second, std::move(state));
+    loops_.deferred.push_back(second);
     return state;
   }
   State visitNumeric(std::optional<const eTypeName*> base, const eRange* range, const eTerm* size, State state) {

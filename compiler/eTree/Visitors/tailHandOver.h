@@ -2,6 +2,10 @@
 // last action is visiting one more term (or list tail) hands that value to
 // the loop that dispatched it, instead of visiting it one stack frame
 // deeper, so a conjunction or list of any length takes constant stack.
+// A conjunction or disjunction hands over its first child as well and
+// leaves its second on the loop's stack of deferred terms, which the loop
+// visits once the first is done: chains nested on the left take constant
+// stack too.
 //
 // The hand-over is only correct when nothing would run after the visit it
 // replaces: the default arms the slot with the value immediately before
@@ -14,6 +18,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "compiler/eTree/eTree.h"
 #include "foundation/list.h"
@@ -40,6 +45,7 @@ class tailHandOver {
     }
     return match;
   }
+  bool hasPending() const { return hasPending_; }
   // The loop's next value, when one was handed over.
   bool takePending(V& value) {
     if (!hasPending_) return false;
@@ -62,14 +68,26 @@ class tailHandOver {
 };
 
 // What a visitor keeps for its loops: the term whose operation the
-// dispatch is calling (its information object), and one hand-over slot
-// per loop.
+// dispatch is calling (its information object), one hand-over slot per
+// loop, and the terms deferred until the handed-over one is visited (a
+// loop takes back only those deferred above the mark it started at).
 struct visitLoops {
   const void* armed = nullptr;
   tailHandOver<const eTerm*> term;
   tailHandOver<List<const eTerm*>> termList;
   tailHandOver<List<const eCaseMatch*>> caseList;
   tailHandOver<List<const eTypeExpression*>> typeList;
+  std::vector<const eTerm*> deferred;
+
+  // The term loop's next term: the handed-over one, else the last deferred
+  // one above the loop's mark; false when the loop is done.
+  bool nextTerm(const eTerm*& term, size_t mark) {
+    if (this->term.takePending(term)) return true;
+    if (deferred.size() <= mark) return false;
+    term = deferred.back();
+    deferred.pop_back();
+    return true;
+  }
 };
 
 // The loop of a list operation's default: each element is visited, then

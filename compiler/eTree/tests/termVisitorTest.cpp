@@ -355,6 +355,35 @@ class depthProbe : public eTermVisitorSupport {
   }
 };
 
+// The leaves in the order the plain visitor meets them, nothing else
+// overridden but a marker on entering a disjunction's second child; a
+// negation is noted as 'n' before its goal.
+class leafOrder : public eTermVisitorSupport {
+ public:
+  using eTermVisitorSupport::eTermVisitorSupport;
+  std::string leaves;
+  void visit_failTerm(eBaseTermInfo*) override { leaves += "f"; }
+  void visit_succeedTerm(eBaseTermInfo*) override { leaves += "s"; }
+  void visit_cutTerm(eBaseTermInfo*) override { leaves += "c"; }
+  void visit_notTerm(eFormulaInfo* info, const eTerm* goal) override {
+    leaves += "n";
+    default_visit_notTerm(info, goal);
+  }
+  void visit_orTerm(eFormulaInfo* info, const eTerm* first, const eTerm* second) override {
+    leaves += "|";
+    default_visit_orTerm(info, first, second);
+  }
+};
+
+// The leaves as the state visitor threads its state through them.
+class leafStateOrder : public eTermVisitor_stateSupport<std::string> {
+ public:
+  using eTermVisitor_stateSupport::eTermVisitor_stateSupport;
+  std::string visit_failTerm(eBaseTermInfo*, std::string state) override { return state + "f"; }
+  std::string visit_succeedTerm(eBaseTermInfo*, std::string state) override { return state + "s"; }
+  std::string visit_cutTerm(eBaseTermInfo*, std::string state) override { return state + "c"; }
+};
+
 // A state visitor counting goals.
 class goalCounter : public eTermVisitor_stateSupport<int> {
  public:
@@ -383,6 +412,37 @@ TEST_F(termVisitorTest, LongConjunctionsDisjunctionsAndListsTakeConstantStack) {
     goalCounter counter(ctx);
     EXPECT_EQ(static_cast<eTermVisitor_state<int>&>(counter).visit_eTerm(term, 0), length);
   }
+}
+
+// The translator nests conjunctions on the left as well: first children
+// are walked from the loop too, their second children visited after them.
+TEST_F(termVisitorTest, ChainsNestedOnTheLeftTakeConstantStackInOrder) {
+  constexpr int length = 100000;
+  const eTerm* conjunction = succeed();
+  const eTerm* disjunction = succeed();
+  for (int i = 1; i < length; ++i) {
+    conjunction = make<eTerm::andTerm>(ctx, formula(), conjunction, succeed());
+    disjunction = make<eTerm::orTerm>(ctx, formula(), disjunction, succeed());
+  }
+  for (const eTerm* term : {conjunction, disjunction}) {
+    depthProbe probe(ctx);
+    probe.self().visit_eTerm(term);
+    EXPECT_EQ(probe.goals, length);
+    EXPECT_LT(probe.highest - probe.lowest, 4096u);
+    goalCounter counter(ctx);
+    EXPECT_EQ(counter.self().visit_eTerm(term, 0), length);
+  }
+  // Mixed nesting, with a term met inside a deferred one: the leaves in
+  // source order, and a state threaded through them in that order.
+  auto* mixed = make<eTerm::andTerm>(
+      ctx, formula(), make<eTerm::andTerm>(ctx, formula(), fail(), make<eTerm::notTerm>(ctx, formula(), cut())),
+      make<eTerm::orTerm>(ctx, formula(), make<eTerm::orTerm>(ctx, formula(), succeed(), fail()),
+                          make<eTerm::andTerm>(ctx, formula(), succeed(), cut())));
+  leafStateOrder threaded(ctx);
+  EXPECT_EQ(threaded.self().visit_eTerm(mixed, ""), "fcsfsc");
+  leafOrder order(ctx);
+  order.self().visit_eTerm(mixed);
+  EXPECT_EQ(order.leaves, "fnc||sfsc");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "compiler/Semantics/Lookup/predicateLookUp.h"
-#include "compiler/Semantics/tests/compiledUnit.h"
+#include "compiler/compiler/tests/compiledUnit.h"
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
 #include "compiler/eTree/treeAccessors.h"

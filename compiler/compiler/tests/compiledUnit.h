@@ -1,5 +1,6 @@
 // One source compiled in process through the driver's whole road (both
-// passes of semantic analysis), for tests that look at the unit afterwards:
+// passes of semantic analysis), for tests of the phases that look at the
+// unit afterwards (the phases' own folders may not run the driver):
 // the listing between "Compiling file" and the closing line, and the class
 // implementations of the unit by name. The compilation has a scratch folder
 // of its own; no current directory is changed.
