@@ -1,7 +1,10 @@
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
+#include "compiler/Semantics/Export/exportExternally.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
+#include "compiler/Semantics/Relations/scopeQualifiers.h"
+#include "compiler/Semantics/Relations/semanticChecks.h"
 #include "compiler/Semantics/TypeLinking/typeVariableChecks.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/Texts/typeTexts.h"
@@ -56,7 +59,7 @@ bool semanticAnalyser_step01_failIfNewErrors(scopeLinker& linker, eCompilationUn
 
 bool checkInterfaceRecursion_failIfErrors(scopeLinker& linker, eCompilationUnit& unit) {
   const uint32_t errorsBefore = linker.messages().errorCount();
-  semanticChecks::checkInterfaceRecursion(linker.treeContext(), unit);
+  semanticChecks::checkInterfaceRecursion(linker, unit);
   return linker.messages().toBeContinue_ifNoExtraErrors(errorsBefore);
 }
 
