@@ -91,6 +91,36 @@ TEST(RelationPrograms, SupportsInheritsAndResolutions) {
       1);
 }
 
+// Delegations that a resolution or another delegation overrides, and an
+// inherited class without objects. The unit takes the implementations
+// the later first.
+TEST(RelationPrograms, OverriddenDelegationsAndInheritance) {
+  expectBatch(
+      {
+          {"delegations.zar",
+           "interface i\npredicates\n    p : ().\nend interface i\n\ninterface j\n    supports i\nend interface j\n\n"
+           "class c : j\nend class c\n\nimplement c\ndelegate\n    interface j to x,\n    interface i to y\n"
+           "facts\n    x : j := erroneous.\n    y : i := erroneous.\nend implement c\n\n"
+           "class d : i\nend class d\n\nimplement d\nresolve\n    p externally\ndelegate\n    p to x\n"
+           "facts\n    x : i := erroneous.\nend implement d\n\n"
+           "class e : j\nend class e\n\nimplement e\ndelegate\n    interface j to x,\n    interface i to x\n"
+           "facts\n    x : j := erroneous.\nend implement e\n",
+           "delegations.zar(40,15) : warning c259: Resolution or delegation of the predicate or interface 'i' is "
+           "overridden\n"
+           "        delegations.zar(39,15) : See also\n"
+           "delegations.zar(29,5) : error c228: A duplicated resolution or delegation for: 'p'\n"
+           "delegations.zar(16,15) : error c259: Resolution or delegation of the predicate or interface 'i' is "
+           "overridden\n"
+           "        delegations.zar(15,15) : See also\n"},
+          {"inherits.zar",
+           "interface i\nend interface i\n\nclass m\nend class m\n\nimplement m\nend implement m\n\n"
+           "class c : i\nend class c\n\nimplement c\n    inherits m\nend implement c\n",
+           "inherits.zar(14,14) : error c307: The class 'm' does not construct objects and therefore it cannot be "
+           "inherited\n"},
+      },
+      1);
+}
+
 // Conflicting support instances and sealed interfaces.
 TEST(RelationPrograms, ConflictingAndSealedSupports) {
   expectBatch(
