@@ -22,21 +22,6 @@ inline void objectConstruction_eCompilationUnit(eTreeContext&, unit::eCompilatio
 inline void addGenericSubobjectArgumentsInfoAll(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace objectSemantics
 
-namespace semanticChecks {
-inline void check_MemberDeclarations_preSemantic(eTreeContext&, unit::eCompilationUnit&, bool /*implementationsStep*/) {
-}
-inline void checkInterfaceRecursion(eTreeContext&, unit::eCompilationUnit&) {}
-// The checks of one member beyond its type variables.
-inline void check_MemberDeclaration(eTreeContext&, const eMemberDeclaration*) {}
-}  // namespace semanticChecks
-
-namespace scopeQualifiers {
-inline void checkSupports(eTreeContext&, const semantics::scopeEnumerator&) {}
-inline void addInheritsDelegationsToSupports_eCompilationUnit(eTreeContext&, unit::eCompilationUnit&) {}
-inline void copyPredicatesFrom_eCompilationUnit(eTreeContext&, unit::eCompilationUnit&) {}
-inline void check_SupportAndInheritsAndResolves(eTreeContext&, eClassImplementation&) {}
-}  // namespace scopeQualifiers
-
 namespace predicateChecks {
 inline void check_PredicateClausesAndPropertyImplementationsAll(eTreeContext&, eClassImplementation&) {}
 }  // namespace predicateChecks
@@ -58,9 +43,5 @@ inline void checkMemberConflicts(eTreeContext&, unit::eCompilationUnit&, bool /*
 namespace monitorSemantics {
 inline void init_MonitorSupportAll(eTreeContext&, unit::eCompilationUnit&) {}
 }  // namespace monitorSemantics
-
-namespace semanticsAnalysis {
-inline void processExportAndExternallyDirectives(eTreeContext&, unit::eCompilationUnit&) {}
-}  // namespace semanticsAnalysis
 
 }  // namespace zrk::compiler

@@ -4,8 +4,11 @@
 #include "compiler/Semantics/Clauses/clausesSemantics.h"
 #include "compiler/Semantics/Facts/factSemantics.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
+#include "compiler/Semantics/Export/exportExternally.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
 #include "compiler/Semantics/NamedTerms/namedTerms.h"
+#include "compiler/Semantics/Relations/scopeQualifiers.h"
+#include "compiler/Semantics/Relations/semanticChecks.h"
 #include "compiler/Semantics/TypeLinking/typeVariableChecks.h"
 #include "compiler/compiler/compilation.h"
 #include "compiler/eTree/Texts/typeTexts.h"
@@ -60,7 +63,7 @@ bool semanticAnalyser_step01_failIfNewErrors(scopeLinker& linker, eCompilationUn
 
 bool checkInterfaceRecursion_failIfErrors(scopeLinker& linker, eCompilationUnit& unit) {
   const uint32_t errorsBefore = linker.messages().errorCount();
-  semanticChecks::checkInterfaceRecursion(linker.treeContext(), unit);
+  semanticChecks::checkInterfaceRecursion(linker, unit);
   return linker.messages().toBeContinue_ifNoExtraErrors(errorsBefore);
 }
 

@@ -179,8 +179,16 @@ void link_ResolutionDelegationsAndExportExternally(scopeLinker& linker, bool imp
   }
 }
 
+// The directives stand outside every scope: a name in the term is looked
+// up from the unit's global class, the scope of the root namespace. A unit
+// without one has nothing to look the name up in; the term stays unlinked
+// and the component name check reports it.
 void link_FromComponentNameOpt(scopeLinker& linker, const eTerm* term) {
-  if (term) _visitSimpleExpressionWithCheck(linker, term);
+  if (!term) return;
+  eScopeSupport* global = linker.unit().tryGetGlobalClassDeclaration();
+  if (!global) return;
+  currentScopeGuard current(linker, global);
+  _visitSimpleExpressionWithCheck(linker, term);
 }
 
 const eTerm* _visitSimpleExpressionWithCheck(scopeLinker& linker, const eTerm* term) {

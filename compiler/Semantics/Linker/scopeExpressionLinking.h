@@ -62,7 +62,8 @@ void link_eDelegation2(scopeLinker& linker, const eDelegation* delegation);
 // Resolutions and delegations of every class implementation; on the
 // ordinary pass also the classes of the export and externally directives.
 void link_ResolutionDelegationsAndExportExternally(scopeLinker& linker, bool implementationsStep);
-// Null: nothing.
+// Null: nothing. Visited with the unit's global class as the current
+// scope (not visited when the unit has none).
 void link_FromComponentNameOpt(scopeLinker& linker, const eTerm* term);
 // The term visited as an expression with type-expression terms disabled;
 // c150 at it when the visit took formulas out of it.

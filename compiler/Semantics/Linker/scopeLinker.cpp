@@ -2,6 +2,7 @@
 
 #include "compiler/Semantics/ClauseTerms/clauseTermVisitor.h"
 #include "compiler/Support/messageMgr.h"
+#include "compiler/eTree/runTimeErrors.h"
 
 namespace zrk::compiler::semantics {
 
@@ -34,6 +35,11 @@ void scopeLinker::clear() {
   typeExprOperators_nd.clear();
   factTerm_nd.clear();
   iteClauseVariableCount = 0;
+}
+
+uint32_t scopeLinker::nextInterfaceRecursionSearch() {
+  if (interfaceRecursionSearch_ == UINT32_MAX) runTimeErrors::raiseIntegralOverflow();
+  return ++interfaceRecursionSearch_;
 }
 
 eCompilationUnit& scopeLinker::unit() const {

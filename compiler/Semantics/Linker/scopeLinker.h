@@ -128,6 +128,12 @@ class scopeLinker {
   // their class declarations.
   bool isImplementationsLightSemanticOnly = false;
 
+  // The number of a new search for supports cycles: 1, 2, 3 ... for the
+  // life of the linker (never reset by clear), so that an interface's
+  // recursion flag left by an earlier unit never equals a running search.
+  // Raises the run time's integral overflow past 4294967295.
+  uint32_t nextInterfaceRecursionSearch();
+
   // The unit's fallback domain, found once per initiation (the built-in
   // class's own "unsigned"); null until asked.
   const eMemberDeclaration* veryWellDomain = nullptr;
@@ -149,6 +155,7 @@ class scopeLinker {
   eScopeSupport* currentScope_ = nullptr;
   eClauseInfo* clauseInfo_ = nullptr;
   std::unique_ptr<clauseTermVisitor> eTermLinker_;
+  uint32_t interfaceRecursionSearch_ = 0;
 };
 
 // The current scope for the life of the guard; the previous one (maybe

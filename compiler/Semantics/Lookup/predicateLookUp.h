@@ -101,6 +101,9 @@ declSubstList _getPredicatesAndFactsAndPropertiesForClause(const eClause* clause
 // what they support; each scope once, so cyclic supports end. The scope
 // itself only when a cycle leads back to it.
 std::vector<eScopeSupport*> _getSupportedScopeAll_nd(eScopeSupport& scope);
+// The interface of the class's formal construction type; null (fails)
+// when the class constructs no objects of an interface.
+eInterfaceDefinition* _tryGetFormalConstructionInterface(eClassDeclaration& classDeclaration);
 // The construction interface and everything it supports; nothing for a
 // class without an interface construction type.
 std::vector<eScopeSupport*> _getSupportedScopeAll_Class_nd(eClassDeclaration& classDeclaration);

@@ -28,9 +28,9 @@ std::vector<eScopeSupport*> supportedScopeClosure(std::vector<eScopeSupport*> le
   return visited;
 }
 
-// The interface of the class's formal construction type; null when the
-// class constructs no objects of an interface.
-eInterfaceDefinition* constructionInterfaceOf(eClassDeclaration& classDeclaration) {
+}  // namespace
+
+eInterfaceDefinition* _tryGetFormalConstructionInterface(eClassDeclaration& classDeclaration) {
   const eTypeExpression* formal = classDeclaration.tryGetFormalConstructionType();
   auto* object = formal ? formal->as<eTypeExpression::objectType>() : nullptr;
   if (!object) return nullptr;
@@ -38,21 +38,19 @@ eInterfaceDefinition* constructionInterfaceOf(eClassDeclaration& classDeclaratio
   return scope ? dynamic_cast<eInterfaceDefinition*>(scope->isInterfaceDefinition()) : nullptr;
 }
 
-}  // namespace
-
 std::vector<eScopeSupport*> _getSupportedScopeAll_nd(eScopeSupport& scope) {
   return supportedScopeClosure(scope.getSupportedInterfaceScope_nd_base());
 }
 
 std::vector<eScopeSupport*> _getSupportedScopeAll_Class_nd(eClassDeclaration& classDeclaration) {
-  eInterfaceDefinition* interface = constructionInterfaceOf(classDeclaration);
+  eInterfaceDefinition* interface = _tryGetFormalConstructionInterface(classDeclaration);
   if (!interface) return {};
   return supportedScopeClosure({interface});
 }
 
 std::vector<eScopeSupport*> _getSupportedScopeAll_Impl_nd(eClassImplementation& implementation) {
   eClassDeclaration* declaration = implementation.tryGetClassDeclaration();
-  eInterfaceDefinition* interface = declaration ? constructionInterfaceOf(*declaration) : nullptr;
+  eInterfaceDefinition* interface = declaration ? _tryGetFormalConstructionInterface(*declaration) : nullptr;
   if (!interface) return _getSupportedScopeAll_nd(implementation);
   return supportedScopeClosure(_getSupportedInterfaceScope_nd(implementation, *interface));
 }

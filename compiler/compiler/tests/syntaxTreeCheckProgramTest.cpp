@@ -69,7 +69,7 @@ const ProgramCase programCases[] = {
      1},
     {"a clean file",
      "interface a\npredicates\n    p : (integer X) procedure (i).\nend interface a\n"
-     "class b\nend class b\nimplement b\n    supports a\nclauses\n    p(_).\nend implement b\n",
+     "class b : a\nend class b\nimplement b\nclauses\n    p(_).\nend implement b\n",
      "", 0},
     // Translation.
     {"two goal sections", "goal\n    p(1).\ngoal\n    q.\n",

@@ -106,6 +106,8 @@ class eClassDeclaration : public eScopeSupport {
   // class's substitution; null (fails) for a module class or an erroneous
   // class.
   const eScopeExpr* tryGetConstructionInterface(List<const eTypeExpression*> arguments);
+  // The construction interface as written; null (fails) for a module class.
+  const eScopeExpr* constructionExpr() const;
 
   // --- Code generation names ----------------------------------------------
 
@@ -116,7 +118,6 @@ class eClassDeclaration : public eScopeSupport {
   referedEntity* gen_GetInternalFinalizerReferedEntity();
 
  private:
-  const eScopeExpr* constructionExpr() const;
   // The construction interface's scope when resolved.
   eScopeSupport* resolvedConstructionScope() const;
 

@@ -234,6 +234,8 @@ class eScopeSupport : public eScope, public eValidityInfo, public namesTable {
   declSubstList lookUpDS_supports(typeSubstitution& subst, const lookUpIdent& ident) {
     return lookUpDS_supports_nd(subst, ident);
   }
+  // What the supported scopes find, in supports order; a supports cycle
+  // ends where it reaches a scope whose supports are being walked.
   declSubstList lookUpDS_supports_nd(typeSubstitution& subst, const lookUpIdent& ident);
   // The opened scopes' own members, without their object predicates and
   // properties.
@@ -360,6 +362,9 @@ class eScopeSupport : public eScope, public eValidityInfo, public namesTable {
   std::vector<namespacePath> openedNamespaceList_;
   std::vector<namespacePath> implicitlyOpenedNamespaceList_;
   std::vector<const eScopeExpr*> supportedInterface_db_;
+  // True while lookUpDS_supports_nd walks this scope's supports: a supports
+  // cycle leading back here is not walked again.
+  bool walkingSupports_ = false;
   // Keyed by creation serial: the order never depends on addresses.
   std::map<uint64_t, std::pair<eScopeSupport*, syntax::cursor>> dependentFromScopesStory_;
   syntax::cursor endScopeCursor_;

@@ -128,6 +128,12 @@ declSubstList eScopeSupport::lookUpDS_inScopeOnly_nd_base(typeSubstitution& subs
 
 declSubstList eScopeSupport::lookUpDS_supports_nd(typeSubstitution& subst, const lookUpIdent& ident) {
   declSubstList found;
+  if (walkingSupports_) return found;
+  walkingSupports_ = true;
+  struct resetWalking {
+    bool& flag;
+    ~resetWalking() { flag = false; }
+  } reset{walkingSupports_};
   for (const eScopeExpr* supported : supportedInterface_db_)
     if (auto reached = tryGetScopeAndComposeSubst(supported, subst))
       for (const declSubst* ds : reached->second->lookUpDS_inscope_and_supports_nd(*reached->first, ident))

@@ -183,6 +183,21 @@ TEST_F(memberLookUpTest, MembersOfUnrelatedScopesAreAmbiguous) {
   EXPECT_EQ(seeAlso, (std::vector<uint32_t>{21, 22}));
 }
 
+// Interfaces supporting each other (a program with that fault is reported
+// and its cycle cut, but look-ups may run before): the walk ends, each
+// member found once, and a second look-up walks the same way.
+TEST_F(memberLookUpTest, ASupportsCycleEndsTheLookUp) {
+  trialScope& a = newScope(u"a", scopeKind::interface);
+  trialScope& b = newScope(u"b", scopeKind::interface);
+  a.addSupportedInterface(refer(b));
+  b.addSupportedInterface(refer(a));
+  b.addMember(predicate(b, u"p", 0, 21));
+  s.addSupportedInterface(refer(a));
+  EXPECT_EQ(lines(s.lookUp(ident(u"p", 0))), std::vector<uint32_t>{21});
+  EXPECT_EQ(lines(a.lookUp(ident(u"p", 0))), std::vector<uint32_t>{21});
+  EXPECT_TRUE(collected().empty());
+}
+
 TEST_F(memberLookUpTest, QualifiedLookUpReportsWithTheScope) {
   s.addMember(predicate(s, u"p", 1, 11));
   EXPECT_EQ(s.lookUpDS_qualified(none(), ident(u"p", 1)).size(), 1u);

@@ -18,14 +18,14 @@ const ProgramCase programCases[] = {
     {"anyflow in a class declaration", "class c\npredicates\n    p : (integer X) procedure anyflow.\nend class c\n",
      "t.zar(3,31) : error c243: Illegal flow pattern 'anyflow'\n", 1},
     {"anyflow in an implementation",
-     "class c\nend class c\nimplement c\npredicates\n    p : (integer X) procedure anyflow.\nend implement c\n", "", 0},
+     "class c\nend class c\nimplement c\nclass predicates\n    p : (integer X) procedure anyflow.\nend implement c\n", "", 0},
     {"an input attribute on an argument declared output",
-     "class c\nend class c\nimplement c\npredicates\n    p : (integer X [in]) procedure (o).\nend implement c\n",
+     "class c\nend class c\nimplement c\nclass predicates\n    p : (integer X [in]) procedure (o).\nend implement c\n",
      "t.zar(5,21) : warning c191: Unsupported or unexpected attribute: 'in'\n"
      "        t.zar(5,37) : See also\n",
      0},
     {"a single fact without arguments",
-     "class c\nend class c\nimplement c\nfacts\n    f : () single.\nend implement c\n",
+     "class c\nend class c\nimplement c\nclass facts\n    f : () single.\nend implement c\n",
      "t.zar(5,5) : warning c288: The single fact 'f' does not have arguments\n", 0},
     {"a constructor declared as a function", "class c : i\nconstructors\n    new : () -> c.\nend class c\n",
      "t.zar(3,5) : error c239: The constructor 'c::new/0' cannot be declared as a function, since it already "
