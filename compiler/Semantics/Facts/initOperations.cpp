@@ -4,6 +4,7 @@
 #include "compiler/Semantics/Facts/factSemantics.h"
 #include "compiler/Semantics/ClauseTerms/reservedTerms.h"
 #include "compiler/Semantics/Facts/pendingFactSteps.h"
+#include "compiler/eTree/DeclInfo/eFactInfo.h"
 #include "compiler/eTree/Copy/termCopy.h"
 #include "compiler/eTree/Texts/memberTexts.h"
 #include "compiler/eTree/Tools/andOrTerms.h"
