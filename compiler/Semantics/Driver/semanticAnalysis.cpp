@@ -1,5 +1,6 @@
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 
+#include "compiler/Semantics/Constants/constantRangeCheck.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
 #include "compiler/Semantics/TypeLinking/typeVariableChecks.h"
@@ -19,7 +20,7 @@ using unit::eCompilationUnit;
 // cleared, and an implementation pass forgets the light-semantics mark.
 void finishSemanticAnalyser(scopeLinker& linker, bool implementationsStep) {
   if (implementationsStep) linker.isImplementationsLightSemanticOnly = false;
-  semanticCalculate::clear(linker.treeContext());
+  linker.calculation().clear();
   linker.clear();
 }
 
@@ -88,9 +89,9 @@ bool semanticAnalyser_step03(scopeLinker& linker, eCompilationUnit& unit, bool i
     maybeUpdateOrderedPredicates_inInterface(scopes);
     scopeQualifiers::copyPredicatesFrom_eCompilationUnit(linker.treeContext(), unit);
   }
-  semanticCalculate::attributesSemantic_eCompilationUnit(linker.treeContext(), scopes);
-  semanticCalculate::constantsSemantic_eCompilationUnit(linker.treeContext(), scopes);
-  semanticCalculate::domainSemantic_eCompilationUnit(linker.treeContext(), scopes);
+  semanticCalculate::attributesSemantic_eCompilationUnit(scopes);
+  linker.calculation().constantsSemantic_eCompilationUnit(scopes);
+  linker.calculation().domainSemantic_eCompilationUnit(scopes);
   semanticCalculate::attributesPostSemantic_eCompilationUnit(linker.treeContext(), scopes);
   conflictChecker::checkLocalPredicatesAndFactsConflicts(linker.treeContext(), scopes);
   return true;
@@ -103,6 +104,8 @@ void check_MemberDeclarations(scopeLinker& linker, eCompilationUnit& unit, const
   for (eScopeSupport* scope : scopes())
     for (const eMemberDeclaration* member : scope->getMemberDeclaration_nd()) {
       semantics::checkTypeVariables_memberDeclaration(linker, *scope, member);
+      if (auto* constant = member->as<eMemberDeclaration::constant>())
+        semanticChecks::check_Constant(linker.treeContext(), *constant->info);
       semanticChecks::check_MemberDeclaration(linker.treeContext(), member);
     }
   for (eClassImplementation* implementation : unit._getClassImplementation_nd()) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "compiler/Semantics/Constants/semanticCalculate.h"
 #include "compiler/eTree/Attribute/attribute.h"
 #include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/eTree/eTree.h"
@@ -66,12 +67,15 @@ class scopeLinker {
  public:
   // The tree context of the compilation, whose message manager every
   // report goes through.
-  explicit scopeLinker(eTreeContext& ctx) : ctx_(ctx) {}
+  explicit scopeLinker(eTreeContext& ctx) : ctx_(ctx), calculation_(ctx) {}
   scopeLinker(const scopeLinker&) = delete;
   scopeLinker& operator=(const scopeLinker&) = delete;
 
   eTreeContext& treeContext() const { return ctx_; }
   MessageManager& messages() const { return ctx_.messages(); }
+  // The calculations of constants and domains of the compilation, which
+  // the phase runs and evaluation asks on demand.
+  semanticCalculate& calculation() { return calculation_; }
 
   // --- Life cycle --------------------------------------------------------
 
@@ -140,6 +144,7 @@ class scopeLinker {
 
  private:
   eTreeContext& ctx_;
+  semanticCalculate calculation_;
   eCompilationUnit* unit_ = nullptr;
   eScopeSupport* currentScope_ = nullptr;
   eClauseInfo* clauseInfo_ = nullptr;
