@@ -200,7 +200,7 @@ void eTreePP::lpp_eMemberDeclaration2(const eMemberDeclaration* member) {
       pp_MemberAttributes(*info);
       // The calculated value, when it is not the value term itself.
       const termValue* value = constant->info->_tryGetValue();
-      if (value && value->term() && !eTree::equalValues(value->term(), constant->info->_getValueTerm())) {
+      if (value && value->isValue() && !eTree::equalValues(value->term(), constant->info->_getValueTerm())) {
         write(u" /* ");
         pp_eTerm(value->term());
         write(u" */");

@@ -82,8 +82,12 @@ termValue semanticCalculate::_checkNumericConstantCalculatedValue(eConstantInfo&
 
 void semanticCalculate::checkConstValue(termValue value, const eTerm* term) {
   if (!value.is(termValue::Kind::noCalculate)) return;
-  // An unresolved or ambiguous name is reported by name linking.
-  if (auto* named = value.term()->as<eTerm::namedTerm>())
+  // An unresolved or ambiguous name is reported by name linking; so is
+  // one converted (the conversion of a name gives no value when the name
+  // gives none).
+  const eTerm* blocking = value.term();
+  while (auto* conversion = blocking->as<eTerm::conversionOperation>()) blocking = conversion->term;
+  if (auto* named = blocking->as<eTerm::namedTerm>())
     if (named->selector->info->_getMemberDeclarationList().size() != 1) return;
   maybeReportNotConstantExpression(term);
 }
