@@ -37,6 +37,11 @@ class calculationTest : public calculateTest {
     return make<E::termReference>(ctx, eTermReferenceInfo::_private_new(ctx, apply(operatorName, {type})));
   }
   std::string valueOf(eConstantInfo* info) { return show(*info->_tryGetValue()); }
+  // The codes reported after the first `before` ones.
+  std::vector<uint32_t> codesSince(size_t before) {
+    std::vector<uint32_t> all = codes();
+    return std::vector<uint32_t>(all.begin() + std::ptrdiff_t(before), all.end());
+  }
 
   semanticCalculate analysis{ctx};
 };
@@ -70,8 +75,7 @@ TEST_P(calculationTest, ArithmeticFaultsAreReportedOnceWhoeverAsksFirst) {
     // An evaluator asks first, then the constants pass meets it again.
     analysis.evaluator()._calculateTerm(nameOfConstant(k));
     analysis.constantSemantic(analysis.evaluator(), *k);
-    std::vector<uint32_t> all = codes();
-    EXPECT_EQ(std::vector<uint32_t>(all.begin() + std::ptrdiff_t(before), all.end()), c.codes);
+    EXPECT_EQ(codesSince(before), c.codes);
   }
 }
 
@@ -168,8 +172,7 @@ TEST_P(calculationTest, IntegralDomainsUnderAParent) {
     size_t before = codes().size();
     eDomainInfo* child = integralDomain(u"q", parentName(parent), c.low, c.high);
     analysis.domainSemantic(analysis.evaluator(), *child);
-    std::vector<uint32_t> all = codes();
-    EXPECT_EQ(std::vector<uint32_t>(all.begin() + std::ptrdiff_t(before), all.end()), c.codes);
+    EXPECT_EQ(codesSince(before), c.codes);
     EXPECT_EQ(child->unifyOperationKind(), basicTypes::unifyOperationKind::unifyAs_Unsigned);
   }
 }
@@ -186,6 +189,22 @@ TEST_P(calculationTest, TheStateIsClearedForTheNextRun) {
   analysis.constantSemantic(analysis.evaluator(), *b);
   EXPECT_EQ(valueOf(b), "value 2u");
   EXPECT_TRUE(codes().empty());
+}
+
+TEST_P(calculationTest, AComponentNameIsAStringLiteralOrAStringConstantWithItsValue) {
+  EXPECT_EQ(text(analysis._getFromComponentName(str(u"kernel"))), "kernel");
+  eConstantInfo* name = constant(u"name");
+  name->setValueTerm(str(u"lib"));
+  analysis.constantSemantic(analysis.evaluator(), *name);
+  EXPECT_EQ(text(analysis._getFromComponentName(nameOfConstant(name))), "lib");
+  EXPECT_EQ(name->_getUsed(), eMemberInfo::isUsedState::usedState);
+  EXPECT_TRUE(codes().empty());
+  // Read, not calculated: a constant without its value does not qualify.
+  eConstantInfo* later = constant(u"later");
+  later->setValueTerm(str(u"lib"));
+  EXPECT_EQ(text(analysis._getFromComponentName(nameOfConstant(later))), "");
+  EXPECT_EQ(text(analysis._getFromComponentName(u(1))), "");
+  EXPECT_EQ(codes(), (std::vector<uint32_t>{200, 200}));
 }
 
 ZRK_BOTH_TARGETS(calculationTest);
