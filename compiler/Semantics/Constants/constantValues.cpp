@@ -81,15 +81,14 @@ termValue semanticCalculate::_checkNumericConstantCalculatedValue(eConstantInfo&
 }
 
 void semanticCalculate::checkConstValue(termValue value, const eTerm* term) {
-  if (!value.is(termValue::Kind::noCalculate)) return;
-  // An unresolved or ambiguous name is reported by name linking; so is
-  // one converted (the conversion of a name gives no value when the name
-  // gives none).
-  const eTerm* blocking = value.term();
+  if (value.is(termValue::Kind::noCalculate) && !isNotCalculatedSilently(value.term()))
+    maybeReportNotConstantExpression(term);
+}
+
+bool semanticCalculate::isNotCalculatedSilently(const eTerm* blocking) {
   while (auto* conversion = blocking->as<eTerm::conversionOperation>()) blocking = conversion->term;
-  if (auto* named = blocking->as<eTerm::namedTerm>())
-    if (named->selector->info->_getMemberDeclarationList().size() != 1) return;
-  maybeReportNotConstantExpression(term);
+  if (blocking->as<eTerm::anonymousPredicateTerm>()) return true;
+  return blocking->as<eTerm::namedTerm>() && !_tryGetMemberIfNamedTerm(blocking);
 }
 
 void semanticCalculate::maybeReportNotConstantExpression(const eTerm* term) {
@@ -111,9 +110,9 @@ void semanticCalculate::clear() {
 std::u16string semanticCalculate::_getFromComponentName(const eTerm* term) {
   if (auto* literal = term->as<eTerm::constant>())
     if (auto* text = literal->literal->as<eLiteral::string>()) return std::u16string(text->value);
-  if (auto* named = term->as<eTerm::namedTerm>()) {
-    List<const eMemberDeclaration*> members = named->selector->info->_getMemberDeclarationList();
-    auto* constant = members.size() == 1 ? members.front()->as<eMemberDeclaration::constant>() : nullptr;
+  if (term->as<eTerm::namedTerm>()) {
+    const eMemberDeclaration* member = _tryGetMemberIfNamedTerm(term);
+    auto* constant = member ? member->as<eMemberDeclaration::constant>() : nullptr;
     if (constant) {
       constant->info->setUsed(eMemberInfo::isUsedState::usedState);
       const termValue* value = constant->info->_tryGetValue();

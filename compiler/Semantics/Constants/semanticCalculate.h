@@ -44,6 +44,11 @@ class semanticCalculate : public constantSemantics {
   void constantSemantic(calculate& evaluator, eConstantInfo& constant) override;
   // The constants pass: every constant of the enumerated scopes' tables.
   void constantsSemantic_eCompilationUnit(const scopeEnumerator& scopes);
+  // The term that blocked an evaluation (noCalculate) is reported by
+  // others or is no fault: a name that resolved to nothing or to several
+  // declarations (name linking reports it), also converted, or an
+  // anonymous predicate (a legal constant value made at run time).
+  static bool isNotCalculatedSilently(const eTerm* blocking);
   // c204 at the term, unless the constant at the top of the running chain
   // is erroneous.
   void maybeReportNotConstantExpression(const eTerm* term);

@@ -85,7 +85,8 @@ std::optional<const eLiteral*> domainCalculation::_boundValue2eLiteralOpt(const 
   };
   switch (value.kind()) {
     case termValue::Kind::noCalculate:
-      if (value.term()->as<eTerm::noTerm>()) return std::nullopt;
+      if (value.term()->as<eTerm::noTerm>() || semanticCalculate::isNotCalculatedSilently(value.term()))
+        return std::nullopt;
       return notNumeric();
     case termValue::Kind::value:
       if (auto* literal = value.term()->as<eTerm::constant>()) return literal->literal;
