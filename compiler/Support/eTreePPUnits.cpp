@@ -11,6 +11,7 @@
 #include "compiler/eTree/Scope/ClassImplementation/eClassImplementation.h"
 #include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/eTree/eTreeDump.h"
+#include "compiler/eTree/eTreeEquality.h"
 #include "compiler/eTree/memberTypeTools.h"
 #include "compiler/eTree/treeAccessors.h"
 
@@ -197,6 +198,13 @@ void eTreePP::lpp_eMemberDeclaration2(const eMemberDeclaration* member) {
       write(u" = \n");
       pp_eTerm(constant->info->_getValueTerm());
       pp_MemberAttributes(*info);
+      // The calculated value, when it is not the value term itself.
+      const termValue* value = constant->info->_tryGetValue();
+      if (value && value->isValue() && !eTree::equalValues(value->term(), constant->info->_getValueTerm())) {
+        write(u" /* ");
+        pp_eTerm(value->term());
+        write(u" */");
+      }
     } else if (auto* predicate = member->as<M::predicate>()) {
       const eTerm* linkName = predicate->info->_tryGetLinkName();
       if (linkName && !linkName->as<eTerm::noTerm>()) {

@@ -26,14 +26,6 @@ namespace predicateChecks {
 inline void check_PredicateClausesAndPropertyImplementationsAll(eTreeContext&, eClassImplementation&) {}
 }  // namespace predicateChecks
 
-namespace semanticCalculate {
-inline void attributesSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
-inline void constantsSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
-inline void domainSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
-inline void attributesPostSemantic_eCompilationUnit(eTreeContext&, const semantics::scopeEnumerator&) {}
-inline void clear(eTreeContext&) {}
-}  // namespace semanticCalculate
-
 namespace conflictChecker {
 inline void checkLocalPredicatesAndFactsConflicts(eTreeContext&, const semantics::scopeEnumerator&) {}
 inline void checkMemberConflicts(eTreeContext&, unit::eCompilationUnit&, bool /*implementationsStep*/,

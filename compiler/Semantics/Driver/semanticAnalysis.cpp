@@ -3,6 +3,7 @@
 #include "compiler/Semantics/AttributeLinking/attributeLinking.h"
 #include "compiler/Semantics/Clauses/clausesSemantics.h"
 #include "compiler/Semantics/Facts/factSemantics.h"
+#include "compiler/Semantics/Constants/constantRangeCheck.h"
 #include "compiler/Semantics/Driver/pendingPhaseSteps.h"
 #include "compiler/Semantics/Export/exportExternally.h"
 #include "compiler/Semantics/Linker/scopeExpressionLinking.h"
@@ -26,7 +27,7 @@ using unit::eCompilationUnit;
 // cleared, and an implementation pass forgets the light-semantics mark.
 void finishSemanticAnalyser(scopeLinker& linker, bool implementationsStep) {
   if (implementationsStep) linker.isImplementationsLightSemanticOnly = false;
-  semanticCalculate::clear(linker.treeContext());
+  linker.calculation().clear();
   linker.clear();
 }
 
@@ -95,9 +96,9 @@ bool semanticAnalyser_step03(scopeLinker& linker, eCompilationUnit& unit, bool i
     maybeUpdateOrderedPredicates_inInterface(scopes);
     scopeQualifiers::copyPredicatesFrom_eCompilationUnit(linker.treeContext(), unit);
   }
-  semanticCalculate::attributesSemantic_eCompilationUnit(linker.treeContext(), scopes);
-  semanticCalculate::constantsSemantic_eCompilationUnit(linker.treeContext(), scopes);
-  semanticCalculate::domainSemantic_eCompilationUnit(linker.treeContext(), scopes);
+  semanticCalculate::attributesSemantic_eCompilationUnit(scopes);
+  linker.calculation().constantsSemantic_eCompilationUnit(scopes);
+  linker.calculation().domainSemantic_eCompilationUnit(scopes);
   semanticCalculate::attributesPostSemantic_eCompilationUnit(linker.treeContext(), scopes);
   conflictChecker::checkLocalPredicatesAndFactsConflicts(linker.treeContext(), scopes);
   return true;
@@ -145,7 +146,7 @@ void semanticAnalyser_step04(scopeLinker& linker, eCompilationUnit& unit, bool i
   if (implementationsStep) monitorSemantics::init_MonitorSupportAll(linker.treeContext(), unit);
   semantics::linkAllClauseTerms(linker);
   semantics::substituteDomainFunctions(linker);
-  if (!implementationsStep) processExportAndExternallyDirectives(linker.treeContext(), unit);
+  if (!implementationsStep) processExportAndExternallyDirectives(linker.treeContext(), linker.calculation(), unit);
   semantics::link_scopeAndMemberAttributes(linker, implementationsStep);
   semantics::attributeLinking::linkNameReferenceAttributes(linker, scopes);
   checkUnusedScopeParameters(linker, scopes);

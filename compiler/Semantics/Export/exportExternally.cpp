@@ -77,9 +77,9 @@ const ePredicateResolution* _mk_PredicateResolution(eTreeContext& ctx, const syn
 }
 
 // One resolution externally from the component per predicate of the class.
-void addExternalPredicatesResolutionsFrom(eTreeContext& ctx, eClassDeclaration& declaration,
+void addExternalPredicatesResolutionsFrom(eTreeContext& ctx, semanticCalculate& calculation, eClassDeclaration& declaration,
                                           eClassImplementation& implementation, const eTerm* component) {
-  const std::u16string name = semanticCalculate::_getFromComponentName(ctx, component);
+  const std::u16string name = calculation._getFromComponentName(component);
   const syntax::cursor at = implementation.getCursor();
   for (const eMemberDeclaration* member : declaration.getMemberDeclaration_nd()) {
     auto* predicate = member->as<eMemberDeclaration::predicate>();
@@ -90,7 +90,7 @@ void addExternalPredicatesResolutionsFrom(eTreeContext& ctx, eClassDeclaration& 
   }
 }
 
-void processDirectiveExternallySubject(eTreeContext& ctx, eClassDeclaration& declaration,
+void processDirectiveExternallySubject(eTreeContext& ctx, semanticCalculate& calculation, eClassDeclaration& declaration,
                                        const unit::externalScope& external, unit::eCompilationUnit& unit) {
   if (!external.from) {
     declaration.exportImportFlag(exportImport::importedClass);
@@ -107,12 +107,13 @@ void processDirectiveExternallySubject(eTreeContext& ctx, eClassDeclaration& dec
   eClassImplementation* generated = _mk_ExternallyFromClassImplementation(ctx, external.scope);
   generated->setClassDeclaration(declaration);
   unit.addClassImplementation(*generated);
-  addExternalPredicatesResolutionsFrom(ctx, declaration, *generated, external.from);
+  addExternalPredicatesResolutionsFrom(ctx, calculation, declaration, *generated, external.from);
 }
 
 }  // namespace
 
-void processExportAndExternallyDirectives(eTreeContext& ctx, unit::eCompilationUnit& unit) {
+void processExportAndExternallyDirectives(eTreeContext& ctx, semanticCalculate& calculation,
+                                          unit::eCompilationUnit& unit) {
   checkClassesForBothExportedAndExternal(ctx, unit);
   for (const eScopeExpr* exported : unit._getExportClasses_nd())
     if (eClassDeclaration* declaration = eTools::tryScopeExpr2Class(exported)) {
@@ -122,7 +123,7 @@ void processExportAndExternallyDirectives(eTreeContext& ctx, unit::eCompilationU
   for (const unit::externalScope& external : unit._getExternallyClasses_nd())
     if (eClassDeclaration* declaration = eTools::tryScopeExpr2Class(external.scope)) {
       checkNotObject(ctx, *declaration, external.scope);
-      processDirectiveExternallySubject(ctx, *declaration, external, unit);
+      processDirectiveExternallySubject(ctx, calculation, *declaration, external, unit);
     }
 }
 

@@ -14,7 +14,7 @@ state emptyOutState() {
   return {stateNormalizeMode::stateNM_out, eTree::noTerm(), eTree::noTerm(), std::nullopt, unifyOrBind::bind};
 }
 
-scopeLinker::scopeLinker(eTreeContext& ctx) : ctx_(ctx) {}
+scopeLinker::scopeLinker(eTreeContext& ctx) : ctx_(ctx), calculation_(ctx) {}
 scopeLinker::~scopeLinker() = default;
 
 void scopeLinker::initiate(eCompilationUnit& unit) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "compiler/Semantics/Constants/semanticCalculate.h"
 #include "compiler/eTree/Attribute/attribute.h"
 #include "compiler/eTree/Unit/eCompilationUnit.h"
 #include "compiler/eTree/eTree.h"
@@ -75,6 +76,9 @@ class scopeLinker {
 
   eTreeContext& treeContext() const { return ctx_; }
   MessageManager& messages() const { return ctx_.messages(); }
+  // The calculations of constants and domains of the compilation, which
+  // the phase runs and evaluation asks on demand.
+  semanticCalculate& calculation() { return calculation_; }
 
   // --- Life cycle --------------------------------------------------------
 
@@ -151,6 +155,7 @@ class scopeLinker {
 
  private:
   eTreeContext& ctx_;
+  semanticCalculate calculation_;
   eCompilationUnit* unit_ = nullptr;
   eScopeSupport* currentScope_ = nullptr;
   eClauseInfo* clauseInfo_ = nullptr;

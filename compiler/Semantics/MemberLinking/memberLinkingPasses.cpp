@@ -13,7 +13,6 @@
 #include "compiler/Semantics/TypeLinking/typeExpressionLinking.h"
 #include "compiler/Support/messageMgr.h"
 #include "compiler/eTree/Calculate/calculate.h"
-#include "compiler/eTree/Calculate/semanticCalculate.h"
 #include "compiler/eTree/ClauseInfo/eTermReferenceInfo.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/DeclInfo/ePredicateInfo.h"
@@ -174,12 +173,8 @@ void link_FactAndFactVariables(scopeLinker& linker) {
 
 void substituteDomainFunctions(scopeLinker& linker) {
   if (linker.typeExprOperators_nd.empty()) return;
-  // The evaluator of the run's constants until the phase calculates them
-  // itself.
   eTreeContext& ctx = linker.treeContext();
-  semanticCalculate constants(ctx);
-  specialPredicates special(ctx, constants);
-  calculate evaluator(special, constants);
+  calculate& evaluator = linker.calculation().evaluator();
   // Taken in the order recorded, each removed as it is taken.
   while (!linker.typeExprOperators_nd.empty()) {
     eTermReferenceInfo* reference = linker.typeExprOperators_nd.front();

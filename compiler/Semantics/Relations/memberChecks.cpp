@@ -1,5 +1,6 @@
 // Members that a class without objects cannot have, and the dispatch of
 // the checks of one member by its kind.
+#include "compiler/Semantics/Constants/constantRangeCheck.h"
 #include "compiler/Semantics/Relations/pendingMemberChecks.h"
 #include "compiler/Semantics/Relations/semanticChecks.h"
 #include "compiler/Support/messageMgr.h"

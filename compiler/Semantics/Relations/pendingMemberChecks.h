@@ -1,9 +1,8 @@
 // STAND-INS for the checks of one member that the member declaration
 // checks hand over: predicate and constructor declarations, domain
 // declarations, properties and the fact variables that implement
-// properties (the predicate, domain and property semantics), and the range
-// check of a constant's value, which reads the values that the constant
-// calculation stores. Each has its final signature and does nothing; each
+// properties (the predicate, domain and property semantics). Each has its
+// final signature and does nothing; each
 // is deleted here when its own code defines it.
 #pragma once
 
@@ -23,9 +22,5 @@ namespace propertySemantics {
 inline void check_Property(eTreeContext&, ePropertyInfo&) {}
 inline void check_IfFactVariableImplementsPropertyAll(eTreeContext&, eFactInfo&, eMemberKind) {}
 }  // namespace propertySemantics
-
-namespace semanticChecks {
-inline void check_Constant(eTreeContext&, eConstantInfo&) {}
-}  // namespace semanticChecks
 
 }  // namespace zrk::compiler

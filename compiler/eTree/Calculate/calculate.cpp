@@ -112,9 +112,9 @@ std::optional<termValue> calculate::_tryGetConstantValue(const eMemberDeclaratio
   auto* constant = member->as<eMemberDeclaration::constant>();
   if (!constant) return std::nullopt;
   constant->info->setUsed(eMemberInfo::isUsedState::usedState);
-  if (auto value = constants_.tryGetValue(*constant->info)) return value;
-  constants_.constantSemantic(*this, *constant->info);
-  return constants_.tryGetValue(*constant->info);
+  if (!constant->info->_tryGetValue()) constants_.constantSemantic(*this, *constant->info);
+  if (const termValue* value = constant->info->_tryGetValue()) return *value;
+  return std::nullopt;
 }
 
 termValue calculate::_calculateTermApplication(const eTerm::termApplication* application, calcMode mode) {

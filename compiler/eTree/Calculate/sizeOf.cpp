@@ -69,7 +69,7 @@ sp_result specialPredicates::_calcSizeOf_eSelector(const eSelector* selector) {
                              convention && *convention == CallingConvention::cc_zarnik ? 2 * address : address);
   }
   if (auto* constant = member->as<eMemberDeclaration::constant>()) {
-    auto value = constants_.tryGetValue(*constant->info);
+    const termValue* value = constant->info->_tryGetValue();
     if (value && value->isValue()) return _calcSizeOf_eTerm(value->term());
   }
   return sp_result::noValue();

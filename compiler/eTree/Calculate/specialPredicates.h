@@ -16,7 +16,6 @@
 #include <string_view>
 
 #include "compiler/api/basicTypes.h"
-#include "compiler/eTree/Calculate/constantSemantics.h"
 #include "compiler/eTree/Calculate/termValue.h"
 #include "compiler/eTree/eTree.h"
 
@@ -29,9 +28,9 @@ class specialPredicates {
  public:
   using kind = basicTypes::specialPredicates;
 
-  // The constants' stored values (sizeof of a named constant) come from
-  // the analysis; both outlive this object.
-  specialPredicates(eTreeContext& ctx, const constantSemantics& constants) : ctx_(ctx), constants_(constants) {}
+  // The context outlives this object. The constants' stored values
+  // (sizeof of a named constant) are read from their information.
+  explicit specialPredicates(eTreeContext& ctx) : ctx_(ctx) {}
   specialPredicates(const specialPredicates&) = delete;
   specialPredicates& operator=(const specialPredicates&) = delete;
 
@@ -136,7 +135,6 @@ class specialPredicates {
   sp_result _calc_toAny(const eTerm* argument);
 
   eTreeContext& ctx_;
-  const constantSemantics& constants_;
   bool isErrorReportON_Flag_ = true;
   const eTerm* mainTerm_ = nullptr;
 };

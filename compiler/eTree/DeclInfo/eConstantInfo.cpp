@@ -23,6 +23,11 @@ eDomainInfo* eConstantInfo::_isFactDbRepresentation() const {
   return domain->isFactDB() ? domain : nullptr;
 }
 
+void eConstantInfo::setValue(termValue value) {
+  if (value_) runTimeErrors::raiseDetermFactIsAlreadyAsserted(u"value_db", u"eConstantInfo");
+  value_ = value;
+}
+
 void eReservedTermInfo::setSpeciallyHandledPredicates(basicTypes::specialPredicates operation) {
   if (special_) runTimeErrors::raiseDetermFactIsAlreadyAsserted(u"speciallyHandledPredicates_db", u"eReservedTermInfo");
   special_ = operation;

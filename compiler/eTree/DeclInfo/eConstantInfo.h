@@ -1,11 +1,13 @@
 // The declaration information of named constants (their value term as
-// written and the flags of their type check) and of reserved terms (the
+// written, the value compile-time evaluation calculated for it, and the
+// flags of their type check) and of reserved terms (the
 // built-in names the compiler treats specially, with the special
 // operation some of them stand for).
 #pragma once
 
 #include <optional>
 
+#include "compiler/eTree/Calculate/termValue.h"
 #include "compiler/eTree/DeclInfo/eMemberInfo.h"
 
 namespace zrk::compiler {
@@ -28,6 +30,12 @@ class eConstantInfo : public eMemberInfo {
 
   const eTerm* _getValueTerm() const { return valueTerm_; }
   void setValueTerm(const eTerm* term) { valueTerm_ = term; }
+  // The calculated value; null (fails) while none is stored.
+  const termValue* _tryGetValue() const { return value_ ? &*value_ : nullptr; }
+  // Once per constant (else the run time's error of a second determ fact).
+  void setValue(termValue value);
+  // Replaces a stored value (or stores the first).
+  void resetValue(termValue value) { value_ = value; }
   bool isTypeChecked() const { return isTypeChecked_; }
   void isTypeChecked(bool value) { isTypeChecked_ = value; }
   bool isTypeDefinedExplicitly() const { return isTypeDefinedExplicitly_; }
@@ -38,6 +46,7 @@ class eConstantInfo : public eMemberInfo {
 
  private:
   const eTerm* valueTerm_;
+  std::optional<termValue> value_;
   bool isTypeChecked_ = false;
   bool isTypeDefinedExplicitly_;
 };

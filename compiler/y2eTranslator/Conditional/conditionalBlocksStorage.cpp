@@ -4,7 +4,7 @@
 
 #include "compiler/api/basicTypes.h"
 #include "compiler/compiler/compilation.h"
-#include "compiler/eTree/Calculate/semanticCalculate.h"
+#include "compiler/eTree/Calculate/specialPredicates.h"
 #include "compiler/eTree/flowAndNameEquality.h"
 #include "compiler/eTree/sourceCursors.h"
 #include "compiler/eTree/Scope/eScopeSupport/eScopeSupport.h"
@@ -97,8 +97,7 @@ bool y2eTranslateOneBlock_det(Compilation& c, unit::eCompilationUnit& unit) {
   moveBlocks(blocks);
   if (blocks.conditionalBlocks.empty()) return false;
   unit::unitConditionScopes scopes{unit};
-  semanticCalculate constants{c.treeContext};
-  specialPredicates special{c.treeContext, constants};
+  specialPredicates special{c.treeContext};
   primitiveLookUp lookUp{c.treeContext, scopes};
   ::zrk::compiler::primitiveCalculate evaluator{lookUp, special};
   for (auto it = blocks.conditionalBlocks.begin(); it != blocks.conditionalBlocks.end();) {

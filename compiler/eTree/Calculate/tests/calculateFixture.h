@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "compiler/eTree/Calculate/calculate.h"
-#include "compiler/eTree/Calculate/semanticCalculate.h"
 #include "compiler/eTree/Calculate/specialPredicates.h"
+#include "compiler/eTree/Calculate/tests/bareConstantSemantics.h"
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/Texts/termTexts.h"
 #include "compiler/eTree/TypeTools/typeClassification.h"
@@ -149,8 +149,8 @@ class calculateTest : public typeToolsTest {
     return messages.collected().back();
   }
 
-  semanticCalculate constants{ctx};
-  specialPredicates special{ctx, constants};
+  bareConstantSemantics constants{ctx};
+  specialPredicates special{ctx};
   calculate calc{special, constants};
   std::map<std::u16string, variableInfo*> variables;
   eFunctorInfo* nilFunctor = nullptr;

@@ -208,9 +208,9 @@ TEST_P(conversionsTest, OperatorsInAnyOtherShapeAreInternalErrors) {
 
 // Analysis that gives a domain its properties on demand, as a domain
 // declared later in the source gets them.
-class domainAnalysis : public semanticCalculate {
+class domainAnalysis : public bareConstantSemantics {
  public:
-  using semanticCalculate::semanticCalculate;
+  using bareConstantSemantics::bareConstantSemantics;
   void domainSemantic(calculate&, eDomainInfo& domain) override {
     ++runs;
     domain.setNumericProperties(eDomainInfo::integralProperties{{0, false}, {999, false}, 10});

@@ -79,7 +79,7 @@ TEST_P(evaluatorTest, ANamedConstantIsEvaluatedOnceAndMarkedUsed) {
   const M* c = constantDeclaration(u"c", op(K::mulPredicate, {u(6), u(7)}));
   EXPECT_EQ(show(calc._calculateTerm(nameOf(c, u"c"))), "value 42u");
   EXPECT_EQ(c->as<M::constant>()->info->_getUsed(), eMemberInfo::isUsedState::usedState);
-  const eTerm* stored = constants.tryGetValue(*c->as<M::constant>()->info)->term();
+  const eTerm* stored = c->as<M::constant>()->info->_tryGetValue()->term();
   EXPECT_EQ(calc._calculateTerm(nameOf(c, u"c")).term(), stored);
 }
 
@@ -105,7 +105,6 @@ TEST_P(evaluatorTest, AConstantReferringToItselfIsReportedOnceAndEnds) {
 // Analysis that fails with an exception, as a neighbour's error would.
 class failingAnalysis : public constantSemantics {
  public:
-  std::optional<termValue> tryGetValue(const eConstantInfo&) const override { return std::nullopt; }
   void constantSemantic(calculate&, eConstantInfo&) override { throw std::runtime_error("neighbour failed"); }
   void domainSemantic(calculate&, eDomainInfo&) override { throw std::runtime_error("neighbour failed"); }
 };

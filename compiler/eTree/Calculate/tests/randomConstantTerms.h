@@ -18,7 +18,7 @@
 
 #include "compiler/eTree/Builtin/embeddedScopesBuilder.h"
 #include "compiler/eTree/Calculate/calculate.h"
-#include "compiler/eTree/Calculate/semanticCalculate.h"
+#include "compiler/eTree/Calculate/tests/bareConstantSemantics.h"
 #include "compiler/eTree/ClauseInfo/variableInfo.h"
 #include "compiler/eTree/Tools/memberAccessors.h"
 #include "compiler/eTree/eTreeInfo.h"
@@ -123,8 +123,8 @@ class constantTermRun : public compilerRun {
   const syntax::inputSourceFile* file = files.create(u"a.zar", u"a.zar");
   eScope builtInClass;
   eScope userScope;
-  semanticCalculate constants{ctx};
-  specialPredicates special{ctx, constants};
+  bareConstantSemantics constants{ctx};
+  specialPredicates special{ctx};
   calculate calc{special, constants};
 
  private:
