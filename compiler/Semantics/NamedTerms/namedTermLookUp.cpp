@@ -26,18 +26,6 @@ bool isRegisteredFactName(scopeLinker& linker, const eNamedTermInfo& name) {
   return std::find(linker.factTerm_nd.begin(), linker.factTerm_nd.end(), &name) != linker.factTerm_nd.end();
 }
 
-}  // namespace
-
-isObjectKind _get_isObjectKind(scopeLinker& linker) {
-  const eClauseInfo* clause = linker.tryGetClauseInfo();
-  if (!clause) return isObjectKind::noMatterIsObject;
-  const eMemberDeclaration* member = clause->_tryGetMemberDeclaration();
-  return member && eTools::getMemberInfo(member)->memberKind() == eMemberKind::objectMember
-             ? isObjectKind::noMatterIsObject
-             : isObjectKind::classKind;
-}
-
-namespace {
 
 eClassImplementation* currentImplementation(scopeLinker& linker) {
   eScopeSupport* current = linker.tryGetCurrentScope();

@@ -30,9 +30,6 @@ namespace zrk::compiler::semantics {
 
 // --- Look-up ------------------------------------------------------------------
 
-// Class members only inside the clause of a class member (a clause whose
-// member is not known counts as a class member's); any member elsewhere.
-isObjectKind _get_isObjectKind(scopeLinker& linker);
 // A registered fact name: a fact (or, left of :=, only a fact variable);
 // otherwise an ordinary name as the context uses it (value or call, with
 // or without an argument list, class members only inside a class
