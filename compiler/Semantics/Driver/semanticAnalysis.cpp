@@ -1,6 +1,5 @@
 #include "compiler/Semantics/Driver/semanticAnalysis.h"
 
-#include "compiler/Semantics/AttributeLinking/attributeLinking.h"
 #include "compiler/Semantics/Clauses/clausesSemantics.h"
 #include "compiler/Semantics/Facts/factSemantics.h"
 #include "compiler/Semantics/Constants/constantRangeCheck.h"
@@ -148,7 +147,6 @@ void semanticAnalyser_step04(scopeLinker& linker, eCompilationUnit& unit, bool i
   semantics::substituteDomainFunctions(linker);
   if (!implementationsStep) processExportAndExternallyDirectives(linker.treeContext(), linker.calculation(), unit);
   semantics::link_scopeAndMemberAttributes(linker, implementationsStep);
-  semantics::attributeLinking::linkNameReferenceAttributes(linker, scopes);
   checkUnusedScopeParameters(linker, scopes);
 }
 

@@ -46,7 +46,10 @@ void init_Facts(eTreeContext& ctx, unit::eCompilationUnit& unit) {
 void buildFactInitPredicate(eTreeContext& ctx, eClassImplementation& implementation, eMemberKind kind,
                             std::u16string_view name) {
   const std::vector<const eTerm*> chunks = _getInitFact_list(ctx, implementation, kind);
-  if (implementation.tryGetMonitorKind() == kind)
+  // The monitor's own initialisation is called only once the monitor
+  // support declares it: a call of an undeclared predicate would be a
+  // false c229 in every monitor class.
+  if (implementation.tryGetMonitorKind() == kind && monitorSemantics::monitorInitializerIsDeclared())
     createAndRegisterFactInitPredicate(
         ctx, implementation, kind, name, chunks,
         monitorSemantics::_mk_Call2MonitorInitialization(ctx, implementation.getCursor()));

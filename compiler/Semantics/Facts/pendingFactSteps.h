@@ -1,6 +1,7 @@
-// STAND-IN for what the fact initialisers take from later work: the
-// monitor support's call of the monitor initialiser, made as that support
-// will make it. It is deleted here when its own code defines it.
+// STAND-INS for what the fact initialisers take from later work: whether
+// the monitor support declares the monitor initialiser (not yet), and
+// that support's call of it, made as that support will make it. Each is
+// deleted here when its own code defines it.
 #pragma once
 
 #include "compiler/eTree/ClauseInfo/eApplicationInfo.h"
@@ -8,6 +9,8 @@
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 
 namespace zrk::compiler::monitorSemantics {
+
+inline bool monitorInitializerIsDeclared() { return false; }
 
 // _monitor_initializer(), every information at the cursor.
 inline const eTerm* _mk_Call2MonitorInitialization(eTreeContext& ctx, const syntax::cursor& at) {

@@ -283,9 +283,15 @@ void eTermVisitorSupport::default_visit_objectSelectorApplication(eTermInfo*, co
 }
 
 void eTermVisitorSupport::default_visit_termApplication(eApplicationInfo*, const eTerm* function,
-                                                        List<const eTerm*> arguments, dispatchTag) {
+                                                        List<const eTerm*> arguments, dispatchTag tag) {
   visit_eTerm(function);
-  visit_eTerm_list(arguments);
+  if (!tag.direct() || arguments.empty()) return visit_eTerm_list(arguments);
+  // A list cell holds the rest of the list in its last argument: handing
+  // that argument to the dispatching loop walks a long list without
+  // nesting a frame per cell.
+  List<const eTerm*> rest = arguments;
+  for (; !rest.tail().empty(); rest = rest.tail()) visit_eTerm(rest.front());
+  visitLast(tag, rest.front());
 }
 
 void eTermVisitorSupport::default_visit_box(eTermInfo*, const eTerm* value, dispatchTag tag) { visitLast(tag, value); }

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"runTimeSizeOfNoParameter",
                     "class c\ndomains\n    l{A} = A*.\npredicates\n    p : () -> unsigned.\nend class c\n\n"
                     "implement c\nclauses\n    p() = sizeofdomain(l{A}).\nend implement c\n",
-                    "t.zar(10,24) : error c200: Domain or generic class type parameter is expected\n", 1}),
+                    "t.zar(10,26) : error c353: Free parameter 'A' is used in type expression\n"
+                    "t.zar(10,24) : error c200: Domain or generic class type parameter is expected\n",
+                    1}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.what); });
 
 // A body of 100000 goals and a list of 100000 elements link without deep

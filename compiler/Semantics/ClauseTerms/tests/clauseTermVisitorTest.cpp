@@ -157,7 +157,11 @@ TEST_F(clauseTermVisitorTest, IfThenElseValueInAConditionIsASyntaxError) {
   auto [after, visited] = linker._visit_eTerm(formula, emptyInState());
   EXPECT_NE(visited->as<E::ifThenElseTerm>(), nullptr);
   EXPECT_EQ(after, emptyInState());
-  EXPECT_EQ(reports(), (std::vector<reported>{{150, "Syntax error", 12, {}}}));
+  // The fixture declares no predicates: the names a and q are undeclared
+  // (c229) besides.
+  std::vector<reported> found = reports();
+  std::erase_if(found, [](const reported& r) { return r.code == 229; });
+  EXPECT_EQ(found, (std::vector<reported>{{150, "Syntax error", 12, {}}}));
 }
 
 // p(if A then 1 else 2 end if), q: the formula computing the value goes

@@ -68,7 +68,9 @@ const ProgramCase cases[] = {
      "", 0},
     {"a component named by a name",
      "class tools\nend class tools\n\n#externally tools #from componentName\n",
-     "t.zar(4,25) : error c229: Undeclared identifier 'componentName'\n", 1},
+     "t.zar(4,25) : error c229: Undeclared identifier 'componentName'\n"
+     "t.zar(4,25) : error c200: String literal or constant is expected\n",
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, NamedTermPrograms, ::testing::ValuesIn(cases));

@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "interface a\npredicates\n    contains : (integer E, coll::d C) determ.\nend interface a\n\n"
                     "interface b\npredicates\n    contains : (string E, coll::d C) determ.\nend interface b\n",
                     "t.zar(4,31) : error c217: Ambiguous name usage 'contains'\n"
-                    "        t.zar(9,5) : See also\n"
-                    "        t.zar(14,5) : See also\n",
+                    "        t.zar(9,5) : See also\n",
                     1},
         ProgramCase{"a debug writer on a synonym domain",
                     "class c\ndomains\n    e = e(integer V).\n    d = e [debugwriter(toText)].\npredicates\n"

@@ -184,6 +184,7 @@ TEST(RelationPrograms, ExportAndExternally) {
            "class c\nend class c\n\nclass d : i\nend class d\n\nimplement d\nend implement d\n\n"
            "class e\npredicates\n    p : ().\nend class e\n\nimplement e\nclauses\n    p().\nend implement e\n\n"
            "class f\npredicates\n    q : ().\nend class f\n",
+           "directives.zar(2,39) : error c229: Undeclared identifier 'k'\n"
            "directives.zar(2,13) : error c321: The class 'c' is declared both as exported and external\n"
            "        directives.zar(1,9) : See also\n"
            "directives.zar(1,12) : error c320: The class 'd' that constructs objects cannot be declared as exported "
@@ -193,7 +194,8 @@ TEST(RelationPrograms, ExportAndExternally) {
            "have implementation\n"
            "        directives.zar(16,7) : See also\n"
            "        directives.zar(21,11) : See also\n"
-           "directives.zar(2,39) : error c200: String literal or constant is expected\n"},
+           "directives.zar(2,39) : error c200: String literal or constant is expected\n"
+           "directives.zar(2,39) : error c229: Undeclared identifier 'k'\n"},
       },
       1);
 }

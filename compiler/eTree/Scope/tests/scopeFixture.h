@@ -16,10 +16,11 @@
 
 namespace zrk::compiler::testing {
 
-// The look-up kind of a call: a predicate call by default.
+// The look-up kind of a call (the name with its argument list): a
+// predicate call by default.
 inline lookUpKind callOf(returnKind returns = returnKind::returnsVoid,
                          isObjectKind object = isObjectKind::noMatterIsObject) {
-  return lookUpKind::nodomain(returns, parenthesesKind::noMatterParenthesKind, object);
+  return lookUpKind::nodomain(returns, parenthesesKind::haveParentheses, object);
 }
 
 class scopeTest : public eTreeTest {

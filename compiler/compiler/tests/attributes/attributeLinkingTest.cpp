@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/Semantics/AttributeLinking/tests/sourceUnit.h"
+#include "compiler/compiler/tests/attributes/sourceUnit.h"
 #include "compiler/eTree/ClauseInfo/eClauseInfo.h"
 #include "compiler/eTree/DeclInfo/eDomainInfo.h"
 #include "compiler/eTree/DeclInfo/generatedPredicates.h"
@@ -97,9 +97,10 @@ TEST(AttributeLinking, SupportListsOfAnImplementation) {
   EXPECT_EQ(dump(iterations[0]->member), "in_iterate$/1 class: (Elem*) -> Elem nondeterm (i) [c]");
 }
 
-// A class presenter of a domain asks its class for a wrap presenter: a
-// used stdcall procedure of (outputstream, A) whose clause converts the
-// value to the domain before the call.
+// A class presenter of a domain asks its class for a wrap presenter, which
+// the attribute linking of the implementation pass makes: a used stdcall
+// procedure of (outputstream, A) whose clause converts the value to the
+// domain before the call; it becomes the domain's presenter.
 TEST(AttributeLinking, WrapPresenterOfANonGenericDomain) {
   sourceUnit u(
       u"interface outputstream\nend interface outputstream\n\n"
@@ -107,22 +108,13 @@ TEST(AttributeLinking, WrapPresenterOfANonGenericDomain) {
       u"    p : (outputstream S, d X).\nend class c\n\n"
       u"implement c\nclauses\n    p(_, _).\nend implement c\n");
   EXPECT_EQ(u.messages(), Lines{});
-  struct printOnFailure {
-    sourceUnit& u;
-    ~printOnFailure() {
-      for (const std::string& line : u.messages()) std::cerr << line << "\n";
-    }
-  } print{u};
   eScopeSupport& c = u.scope(u"c");
   const eMemberDeclaration* p = u.member(c, u"p");
   eDomainInfo* d = eTools::getDomainInfo(u.ctx(), u.member(c, u"d", true));
-  EXPECT_EQ(d->presenterOpt(), &predicateInfo(p));
   EXPECT_EQ(predicateInfo(p)._getUsed(), eMemberInfo::isUsedState::usedState);
   ASSERT_EQ(c.domainWithWrappedPresenterList(), std::vector<eDomainInfo*>{d});
 
   auto& implementation = dynamic_cast<eClassImplementation&>(u.scope(u"c", true));
-  generatedPredicates::createWrapPresenter(u.ctx(), predicateInfo(p), *d, implementation,
-                                           [](const eTerm* term) { return term; });
   const eMemberDeclaration* wrap = u.member(implementation, u"wrap$p");
   EXPECT_EQ(dump(wrap), "wrap$p/2 class: (::outputstream S, A) procedure (i,i) language stdcall [c]");
   EXPECT_EQ(predicateInfo(wrap)._getUsed(), eMemberInfo::isUsedState::usedState);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/Semantics/AttributeLinking/tests/sourceUnit.h"
+#include "compiler/compiler/tests/attributes/sourceUnit.h"
 #include "compiler/eTree/ClauseInfo/eTermInfo.h"
 #include "compiler/eTree/ClauseInfo/eVariableInfo.h"
 #include "compiler/eTree/Tools/arrowTypeParts.h"
