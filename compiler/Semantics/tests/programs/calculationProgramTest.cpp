@@ -1,8 +1,9 @@
 // zrkCompiler on small programs whose constants and domains the phase
 // calculates: the whole output and the exit code of each, and the unit
 // after phase 4 with the calculated values and the domains rewritten with
-// their bounds and sizes (golden/calculated). Constants defined through
-// other names (operators, constants, type operators) are tested on linked
+// their bounds and sizes (golden/calculated: `sum = 1 + 2 * 3` keeps its
+// value 7). The calculation's own cases (recursion through the evaluator,
+// reports made once when the evaluator asks first) are tested on linked
 // terms in ../calculationTest.cpp.
 #include "compiler/y2eTranslator/tests/programRun.h"
 
@@ -41,6 +42,14 @@ const ProgramCase calculationCases[] = {
      "t.zar(4,18) : error c294: The specified digits value (15) is greater than the digits value of the parent "
      "domain (10)\n",
      1},
+    {"a constant defined by itself", CLASS("constants\n    d : integer = d + 1.\n"),
+     "t.zar(3,5) : error c211: Recursive declaration 'd'\n", 1},
+    {"a division by zero", CLASS("constants\n    z : integer = 10 div 0.\n"),
+     "t.zar(3,19) : error c225: Division by zero\n"
+     "t.zar(3,19) : error c514: The operator 'div' cannot be applied to '10' and '0'\n",
+     1},
+    {"below the smallest 64-bit value", CLASS("constants\n    x : integer64 = -9223372036854775808 - 1.\n"),
+     "t.zar(3,21) : error c302: Numeric overflow for the value '-(-9223372036854775808, 1)'\n", 1},
     {"two integral domains each the parent of the other",
      CLASS("domains\n    d1 = d2 [0..10].\n    d2 = d1 [0..10].\n"),
      "t.zar(3,5) : error c211: Recursive declaration 'd1'\n", 1},
