@@ -66,6 +66,12 @@ const ProgramCase cases[] = {
      "class c\npredicates\n    run : ().\nend class c\n\nimplement c\nclass facts\n    counter : integer := 0.\n"
      "clauses\n    run() :-\n        counter := counter + 1.\nend implement c\n",
      "", 0},
+    {"a compile-time name in a constant's value",
+     "class c\nconstants\n    n : string = predicate_name().\nend class c\n",
+     "t.zar(3,18) : error c254: Illegal usage of the built-in compile time predicate\n", 1},
+    {"a compile-time name in a clause", "class c\npredicates\n    p : (string X) -> string.\nend class c\n\n"
+     "implement c\nclauses\n    p(_) = predicate_name().\nend implement c\n",
+     "", 0},
     {"a component named by a name",
      "class tools\nend class tools\n\n#externally tools #from componentName\n",
      "t.zar(4,25) : error c229: Undeclared identifier 'componentName'\n"
